@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the player, its tests and its benchmarks need; skips what is present.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libvlc-dev vlc-plugin-base vlc-plugin-video-output
+    fonts-noto-color-emoji
+)
+if [ "${1:-}" = "--test" ]; then
+    packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Makes the small media files the tests play; nothing is downloaded.
+set -euo pipefail
+out="${1:?usage: make-test-media.sh DIR}"
+mkdir -p "$out"
+cd "$out"
+[ -f .complete ] && exit 0
+
+ff() { ffmpeg -hide_banner -loglevel error -y "$@"; }
+
+# 120 s, 320x240 at 25 fps, test pattern with a 440 Hz tone.
+ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=120" \
+   -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=120" \
+   -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -shortest clip.mp4
+
+# 30 s clip with an embedded subtitle track.
+cat > subs.srt <<'SRT'
+1
+00:00:00,500 --> 00:00:29,500
+Korvalen test subtitle
+SRT
+ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=30" \
+   -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=30" \
+   -i subs.srt -map 0:v -map 1:a -map 2:s \
+   -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -c:s srt \
+   -shortest subs.mkv
+
+# 10 s clip without audio or subtitle tracks.
+ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=10" \
+   -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p silent.mp4
+
+# Broken inputs.
+head -c 20000 clip.mp4 > truncated.mp4
+: > empty.mp4
+printf 'This is not a video.\n' > notmedia.mp4
+
+# A playable file whose name needs escaping in a URL.
+cp clip.mp4 "my clip #1 100% é.mp4"
+
+touch .complete

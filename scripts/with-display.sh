@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a command with a private X server and a PulseAudio null sink, unless a display is given.
+set -euo pipefail
+
+runtime="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "${PULSE_STARTED:-}" ] && pulseaudio --kill 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ] || [ -n "${KORVALEN_PRIVATE_DISPLAY:-}" ] || [ -n "${CI:-}" ]; then
+    display=":$(( 90 + RANDOM % 400 ))"
+    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+    pids+=($!)
+    export DISPLAY="$display"
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+        sleep 0.1
+    done
+fi
+unset WAYLAND_DISPLAY
+
+if command -v pulseaudio >/dev/null; then
+    export XDG_RUNTIME_DIR="$runtime"
+    chmod 700 "$runtime"
+    if pulseaudio -n --daemonize=yes --exit-idle-time=-1 \
+        -L "module-null-sink sink_name=capture" -L module-native-protocol-unix \
+        >"$runtime/pulse.log" 2>&1; then
+        PULSE_STARTED=1
+    fi
+fi
+
+"$@"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Answers the next modal dialog from a single-shot timer, so a test can call code that runs exec().
+namespace ModalAnswerer {
+
+// Waits (up to timeoutMs) for a modal widget other than those already open, then hands it to
+// the action. Returns at once; the action runs from the event loop.
+void onNextModal(std::function<void(QWidget *modal)> action, int timeoutMs = 10000);
+
+// Clicks the button whose text (without '&') is buttonText in the next modal dialog.
+void clickButton(const QString &buttonText, int timeoutMs = 10000);
+
+// Types text into the first line edit of the next modal dialog, then clicks buttonText.
+void enterText(const QString &text, const QString &buttonText = QStringLiteral("OK"),
+               int timeoutMs = 10000);
+
+// Presses Escape in the next modal dialog.
+void pressEscape(int timeoutMs = 10000);
+
+// Clicks buttonText in the given dialog; returns false when no such button exists.
+bool clickButtonIn(QWidget *dialog, const QString &buttonText);
+
+// The text of the last modal dialog answered (its window title and label texts, joined).
+QString lastDialogText();
+
+} // namespace ModalAnswerer
