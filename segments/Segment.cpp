@@ -64,15 +64,15 @@ bool Segment::overlaps(const Segment &other) const
 
 QJsonObject Segment::toJson() const
 {
-    return QJsonObject{
-        {QStringLiteral("id"), id},
-        {QStringLiteral("startTime"), startTime},
-        {QStringLiteral("endTime"), endTime},
-        {QStringLiteral("label"), label},
-        {QStringLiteral("enabled"), enabled},
-        {QStringLiteral("muteAudio"), muteAudio},
-        {QStringLiteral("locked"), locked},
-        {QStringLiteral("created"), created.toString(Qt::ISODate)},
+    return QJsonObject {
+        { QStringLiteral("id"), id },
+        { QStringLiteral("startTime"), startTime },
+        { QStringLiteral("endTime"), endTime },
+        { QStringLiteral("label"), label },
+        { QStringLiteral("enabled"), enabled },
+        { QStringLiteral("muteAudio"), muteAudio },
+        { QStringLiteral("locked"), locked },
+        { QStringLiteral("created"), created.toString(Qt::ISODate) },
     };
 }
 
@@ -96,7 +96,7 @@ Segment Segment::fromJson(const QJsonObject &json)
     segment.enabled = json.value(QStringLiteral("enabled")).toBool(false);
     segment.muteAudio = json.value(QStringLiteral("muteAudio")).toBool(false);
     segment.locked = json.value(QStringLiteral("locked")).toBool(false);
-    segment.created = QDateTime::fromString(json.value(QStringLiteral("created")).toString(),
-                                            Qt::ISODate);
+    segment.created
+        = QDateTime::fromString(json.value(QStringLiteral("created")).toString(), Qt::ISODate);
     return segment;
 }

@@ -132,8 +132,9 @@ void tst_Segment::jsonRoundTrip()
 
 void tst_Segment::fromJsonFallbacks()
 {
-    const Segment segment = Segment::fromJson(QJsonObject{{QStringLiteral("startTime"), 150.9},
-                                                          {QStringLiteral("enabled"), QStringLiteral("yes")}});
+    const Segment segment
+        = Segment::fromJson(QJsonObject { { QStringLiteral("startTime"), 150.9 },
+                                          { QStringLiteral("enabled"), QStringLiteral("yes") } });
     QCOMPARE(segment.startTime, 150);
     QCOMPARE(segment.endTime, 0);
     QCOMPARE(segment.id.size(), 38);
@@ -161,7 +162,7 @@ void tst_Segment::fromJsonTimes()
     QFETCH(QJsonValue, end);
     QFETCH(bool, valid);
     const Segment segment = Segment::fromJson(
-        QJsonObject{{QStringLiteral("startTime"), start}, {QStringLiteral("endTime"), end}});
+        QJsonObject { { QStringLiteral("startTime"), start }, { QStringLiteral("endTime"), end } });
     QCOMPARE(segment.isValid(), valid);
 }
 

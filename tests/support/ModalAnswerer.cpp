@@ -22,7 +22,7 @@ QString plain(QString text)
 
 QString describe(QWidget *dialog)
 {
-    QStringList parts{dialog->windowTitle()};
+    QStringList parts { dialog->windowTitle() };
     const auto labels = dialog->findChildren<QLabel *>();
     for (const QLabel *label : labels)
         parts << label->text();

@@ -1,0 +1,42 @@
+#include "StyledMessageBox.h"
+
+#include "Styles.h"
+
+#include <QPushButton>
+
+namespace StyledMessageBox {
+
+int exec(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+         const QList<Button> &buttons, bool darkStyle, int defaultIndex)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    if (darkStyle)
+        box.setStyleSheet(Styles::darkDialog());
+    QList<QPushButton *> added;
+    for (const Button &button : buttons) {
+        QPushButton *pushButton = box.addButton(button.text, button.role);
+        if (!button.styleSheet.isEmpty())
+            pushButton->setStyleSheet(button.styleSheet);
+        added << pushButton;
+    }
+    if (defaultIndex >= 0 && defaultIndex < added.size())
+        box.setDefaultButton(added.at(defaultIndex));
+    box.exec();
+    return added.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+}
+
+bool askYesNo(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    return exec(parent, icon, title, text,
+                { { QStringLiteral("Yes"), QMessageBox::YesRole, Styles::confirmButton() },
+                  { QStringLiteral("No"), QMessageBox::NoRole, Styles::cancelButton() } })
+        == 0;
+}
+
+void inform(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    exec(parent, icon, title, text,
+         { { QStringLiteral("OK"), QMessageBox::AcceptRole, Styles::confirmButton() } });
+}
+
+} // namespace StyledMessageBox
