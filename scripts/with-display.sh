@@ -12,14 +12,13 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ] || [ -n "${KORVALEN_PRIVATE_DISPLAY:-}" ] || [ -n "${CI:-}" ]; then
-    display=":$(( 90 + RANDOM % 400 ))"
-    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+    # Xvfb picks a free display number and writes it to the pipe.
+    mkfifo "$runtime/displayfd"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$runtime/displayfd" \
+        >"$runtime/xvfb.log" 2>&1 &
     pids+=($!)
-    export DISPLAY="$display"
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-        sleep 0.1
-    done
+    read -r number <"$runtime/displayfd"
+    export DISPLAY=":$number"
 fi
 unset WAYLAND_DISPLAY
 
