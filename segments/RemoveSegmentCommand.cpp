@@ -1,0 +1,24 @@
+#include "RemoveSegmentCommand.h"
+
+#include "SegmentManager.h"
+
+RemoveSegmentCommand::RemoveSegmentCommand(SegmentManager *manager, const Segment &segment)
+    : manager(manager)
+    , segment(segment)
+{
+}
+
+void RemoveSegmentCommand::execute()
+{
+    manager->removeSegmentInternal(segment.id);
+}
+
+void RemoveSegmentCommand::undo()
+{
+    manager->addSegmentInternal(segment);
+}
+
+QString RemoveSegmentCommand::description() const
+{
+    return QStringLiteral("Delete Segment: %1").arg(segment.label);
+}

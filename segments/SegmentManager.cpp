@@ -1,0 +1,235 @@
+#include "SegmentManager.h"
+
+#include "AddSegmentCommand.h"
+#include "BatchDeleteCommand.h"
+#include "ClearAllSegmentsCommand.h"
+#include "CommandManager.h"
+#include "RemoveSegmentCommand.h"
+#include "UpdateSegmentCommand.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+bool anySegment(const Segment &)
+{
+    return true;
+}
+
+bool isMuteSegment(const Segment &segment)
+{
+    return segment.muteAudio;
+}
+
+bool isSkipSegment(const Segment &segment)
+{
+    return !segment.muteAudio;
+}
+
+} // namespace
+
+SegmentManager::SegmentManager(QObject *parent)
+    : QObject(parent)
+    , commandManager(new CommandManager(this))
+{
+    connect(commandManager, &CommandManager::canUndoChanged, this,
+            &SegmentManager::undoRedoStateChanged);
+    connect(commandManager, &CommandManager::canRedoChanged, this,
+            &SegmentManager::undoRedoStateChanged);
+}
+
+SegmentManager::~SegmentManager() = default;
+
+void SegmentManager::addSegment(const Segment &segment)
+{
+    if (!segment.isValid())
+        return;
+    commandManager->executeCommand(std::make_unique<AddSegmentCommand>(this, segment));
+}
+
+void SegmentManager::updateSegment(const QString &id, const Segment &segment)
+{
+    const Segment *current = findSegmentById(id);
+    if (!current)
+        return;
+    commandManager->executeCommand(std::make_unique<UpdateSegmentCommand>(this, *current, segment));
+}
+
+void SegmentManager::removeSegment(const QString &id)
+{
+    const Segment *current = findSegmentById(id);
+    if (!current)
+        return;
+    commandManager->executeCommand(std::make_unique<RemoveSegmentCommand>(this, *current));
+}
+
+void SegmentManager::batchRemoveSegments(const QList<Segment> &segments)
+{
+    if (segments.isEmpty())
+        return;
+    commandManager->executeCommand(std::make_unique<BatchDeleteCommand>(this, segments));
+}
+
+void SegmentManager::clearAllSegments()
+{
+    if (segmentList.isEmpty())
+        return;
+    commandManager->executeCommand(std::make_unique<ClearAllSegmentsCommand>(this, segmentList));
+}
+
+void SegmentManager::addSegmentInternal(const Segment &segment)
+{
+    insertSorted(segment);
+    emit segmentAdded(segment);
+    emit segmentsChanged();
+}
+
+void SegmentManager::updateSegmentInternal(const QString &id, const Segment &segment)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    // Taking the segment out and inserting the new contents keeps the order without a sort.
+    segmentList.removeAt(index);
+    insertSorted(segment);
+    emit segmentUpdated(segment);
+    emit segmentsChanged();
+}
+
+void SegmentManager::removeSegmentInternal(const QString &id)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    segmentList.removeAt(index);
+    emit segmentRemoved(id);
+    emit segmentsChanged();
+}
+
+void SegmentManager::clearAllSegmentsInternal()
+{
+    segmentList.clear();
+    emit segmentsChanged();
+}
+
+void SegmentManager::undo()
+{
+    commandManager->undo();
+}
+
+void SegmentManager::redo()
+{
+    commandManager->redo();
+}
+
+bool SegmentManager::canUndo() const
+{
+    return commandManager->canUndo();
+}
+
+bool SegmentManager::canRedo() const
+{
+    return commandManager->canRedo();
+}
+
+QString SegmentManager::undoDescription() const
+{
+    return commandManager->undoDescription();
+}
+
+QString SegmentManager::redoDescription() const
+{
+    return commandManager->redoDescription();
+}
+
+void SegmentManager::clearUndoHistory()
+{
+    commandManager->clear();
+}
+
+QList<Segment> SegmentManager::segments() const
+{
+    return segmentList;
+}
+
+void SegmentManager::setSkipEnabled(bool enabled)
+{
+    skipEnabled = enabled;
+}
+
+const Segment *SegmentManager::findSegmentById(const QString &id) const
+{
+    const qsizetype index = indexOf(id);
+    return index < 0 ? nullptr : &segmentList.at(index);
+}
+
+const Segment *SegmentManager::findSegmentAtTime(qint64 timeMs) const
+{
+    return firstContaining(timeMs, anySegment);
+}
+
+const Segment *SegmentManager::findMuteSegmentAtTime(qint64 timeMs) const
+{
+    return firstContaining(timeMs, isMuteSegment);
+}
+
+bool SegmentManager::shouldSkip(qint64 timeMs) const
+{
+    return firstContaining(timeMs, isSkipSegment) != nullptr;
+}
+
+qint64 SegmentManager::getSkipToTime(qint64 timeMs) const
+{
+    const Segment *skip = firstContaining(timeMs, isSkipSegment);
+    return skip ? skip->endTime : timeMs;
+}
+
+bool SegmentManager::shouldMuteAudio(qint64 timeMs) const
+{
+    return findMuteSegmentAtTime(timeMs) != nullptr;
+}
+
+qint64 SegmentManager::totalSkipDuration() const
+{
+    qint64 total = 0;
+    for (const Segment &segment : segmentList) {
+        if (segment.enabled)
+            total += segment.endTime - segment.startTime;
+    }
+    return total;
+}
+
+double SegmentManager::percentageSkipped(qint64 videoDurationMs) const
+{
+    if (videoDurationMs <= 0)
+        return 0.0;
+    return static_cast<double>(totalSkipDuration()) / static_cast<double>(videoDurationMs) * 100.0;
+}
+
+qsizetype SegmentManager::indexOf(const QString &id) const
+{
+    const auto found = std::find_if(segmentList.cbegin(), segmentList.cend(),
+                                    [&id](const Segment &segment) { return segment.id == id; });
+    return found == segmentList.cend() ? -1 : found - segmentList.cbegin();
+}
+
+void SegmentManager::insertSorted(const Segment &segment)
+{
+    const auto position = std::upper_bound(segmentList.cbegin(), segmentList.cend(), segment);
+    segmentList.insert(position - segmentList.cbegin(), segment);
+}
+
+const Segment *SegmentManager::firstContaining(qint64 timeMs, bool (*accept)(const Segment &)) const
+{
+    if (!skipEnabled)
+        return nullptr;
+    for (const Segment &segment : segmentList) {
+        // The list is in start order: no later segment can begin at or before this time.
+        if (segment.startTime > timeMs)
+            break;
+        if (segment.contains(timeMs) && accept(segment))
+            return &segment;
+    }
+    return nullptr;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Segment.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CommandManager;
+
+// The segments of the open video, kept in start order: the playback-time queries and the one
+// place where the list changes. Public changes are undoable commands.
+class SegmentManager final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SegmentManager(QObject *parent = nullptr);
+    ~SegmentManager() override;
+
+    // Undoable changes; each is one step of the history.
+    void addSegment(const Segment &segment);
+    void updateSegment(const QString &id, const Segment &segment);
+    void removeSegment(const QString &id);
+    void batchRemoveSegments(const QList<Segment> &segments);
+    void clearAllSegments();
+
+    // Used by the commands only: change the list without recording anything.
+    void addSegmentInternal(const Segment &segment);
+    void updateSegmentInternal(const QString &id, const Segment &segment);
+    void removeSegmentInternal(const QString &id);
+    void clearAllSegmentsInternal();
+
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    QString undoDescription() const;
+    QString redoDescription() const;
+    void clearUndoHistory();
+
+    QList<Segment> segments() const;
+    void setSkipEnabled(bool enabled);
+
+    // The pointers stay valid until the list next changes.
+    const Segment *findSegmentById(const QString &id) const;
+    const Segment *findSegmentAtTime(qint64 timeMs) const;
+    const Segment *findMuteSegmentAtTime(qint64 timeMs) const;
+
+    bool shouldSkip(qint64 timeMs) const;
+    qint64 getSkipToTime(qint64 timeMs) const;
+    bool shouldMuteAudio(qint64 timeMs) const;
+
+    qint64 totalSkipDuration() const;
+    double percentageSkipped(qint64 videoDurationMs) const;
+
+signals:
+    void segmentAdded(const Segment &segment);
+    void segmentUpdated(const Segment &segment);
+    void segmentRemoved(const QString &id);
+    void segmentsChanged();
+    void undoRedoStateChanged();
+
+private:
+    qsizetype indexOf(const QString &id) const;
+    void insertSorted(const Segment &segment);
+    const Segment *firstContaining(qint64 timeMs, bool (*accept)(const Segment &)) const;
+
+    QList<Segment> segmentList;
+    bool skipEnabled = true;
+    CommandManager *commandManager = nullptr;
+};

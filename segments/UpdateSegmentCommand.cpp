@@ -1,0 +1,26 @@
+#include "UpdateSegmentCommand.h"
+
+#include "SegmentManager.h"
+
+UpdateSegmentCommand::UpdateSegmentCommand(SegmentManager *manager, const Segment &oldSegment,
+                                           const Segment &newSegment)
+    : manager(manager)
+    , oldSegment(oldSegment)
+    , newSegment(newSegment)
+{
+}
+
+void UpdateSegmentCommand::execute()
+{
+    manager->updateSegmentInternal(newSegment.id, newSegment);
+}
+
+void UpdateSegmentCommand::undo()
+{
+    manager->updateSegmentInternal(oldSegment.id, oldSegment);
+}
+
+QString UpdateSegmentCommand::description() const
+{
+    return QStringLiteral("Edit Segment: %1").arg(newSegment.label);
+}
