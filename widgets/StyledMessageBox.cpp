@@ -7,9 +7,11 @@
 namespace StyledMessageBox {
 
 int exec(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-         const QList<Button> &buttons, bool darkStyle, int defaultIndex)
+         const QList<Button> &buttons, bool darkStyle, int defaultIndex,
+         const QString &informativeText)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.setInformativeText(informativeText);
     if (darkStyle)
         box.setStyleSheet(Styles::darkDialog());
     QList<QPushButton *> added;

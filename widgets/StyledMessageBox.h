@@ -16,9 +16,10 @@ struct Button
 
 // Runs the box modally and returns the index of the button chosen. Escape and the close button
 // choose the reject- or no-role button, as QMessageBox decides. With darkStyle the box carries
-// the dark dialog style sheet.
+// the dark dialog style sheet; informativeText, when given, goes below the text.
 int exec(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-         const QList<Button> &buttons, bool darkStyle = true, int defaultIndex = -1);
+         const QList<Button> &buttons, bool darkStyle = true, int defaultIndex = -1,
+         const QString &informativeText = {});
 
 // Yes (confirm style) and No (cancel style); true for Yes.
 bool askYesNo(QWidget *parent, const QString &title, const QString &text,

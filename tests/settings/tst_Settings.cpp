@@ -1,0 +1,251 @@
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+class tst_Settings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void filePathIsInTheConfigurationFolder();
+    void freshProfileReadsDefaults();
+    void settersPersistToTheFile();
+    void volumeIsNotClampedAndSignalsInOrder();
+    void speedSignalsInOrder();
+    void plainSettersSignalOnlySettingsChanged_data();
+    void plainSettersSignalOnlySettingsChanged();
+    void windowSettersStoreWithoutSignals();
+    void repeatModeKeepsAnyString();
+    void valuesWrittenElsewhereAreSeen();
+
+private:
+    static QSettings file()
+    {
+        return QSettings(Settings::settingsFilePath(), QSettings::IniFormat);
+    }
+};
+
+void tst_Settings::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_Settings::init()
+{
+    QSettings settings(Settings::settingsFilePath(), QSettings::IniFormat);
+    settings.clear();
+    settings.sync();
+}
+
+void tst_Settings::filePathIsInTheConfigurationFolder()
+{
+    const QString path = Settings::settingsFilePath();
+#ifdef Q_OS_WIN
+    const auto location = QStandardPaths::GenericDataLocation;
+#else
+    const auto location = QStandardPaths::GenericConfigLocation;
+#endif
+    QCOMPARE(path,
+             QStandardPaths::writableLocation(location)
+                 + QStringLiteral("/KorvalenPlayer/KorvalenPlayer.ini"));
+    // Test mode must redirect it away from the user's real file.
+    QVERIFY(path.contains(QStringLiteral("qttest")));
+}
+
+void tst_Settings::freshProfileReadsDefaults()
+{
+    const Settings *settings = Settings::instance();
+    QCOMPARE(settings->defaultVolume(), 50);
+    QCOMPARE(settings->defaultPlaybackSpeed(), 1.0f);
+    QVERIFY(settings->autoPlayOnOpen());
+    QVERIFY(settings->enableResumeDialog());
+    QVERIFY(settings->rememberWindowSize());
+    QVERIFY(settings->fullscreenHideControls());
+    QCOMPARE(settings->fullscreenControlTimeout(), 3000);
+    QVERIFY(settings->skipModeEnabledByDefault());
+    QVERIFY(settings->showSkipNotifications());
+    QCOMPARE(settings->lastPlaylistRepeatMode(), QStringLiteral("NoRepeat"));
+    QVERIFY(!settings->autoLoadPlaylist());
+    QVERIFY(settings->windowGeometry().isEmpty());
+    QVERIFY(settings->windowState().isEmpty());
+}
+
+void tst_Settings::settersPersistToTheFile()
+{
+    Settings *settings = Settings::instance();
+    settings->setDefaultVolume(80);
+    settings->setDefaultPlaybackSpeed(1.25f);
+    settings->setAutoPlayOnOpen(false);
+    settings->setEnableResumeDialog(false);
+    settings->setRememberWindowSize(false);
+    settings->setFullscreenHideControls(false);
+    settings->setFullscreenControlTimeout(5000);
+    settings->setSkipModeEnabledByDefault(false);
+    settings->setShowSkipNotifications(false);
+    settings->setLastPlaylistRepeatMode(QStringLiteral("RepeatAll"));
+    settings->setAutoLoadPlaylist(true);
+
+    // Read back from disk, not from the shared in-process cache.
+    QFile ini(Settings::settingsFilePath());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ini.readAll());
+    const QStringList expected {
+        QStringLiteral("[playback]"),
+        QStringLiteral("defaultVolume=80"),
+        QStringLiteral("defaultSpeed=1.25"),
+        QStringLiteral("autoPlay=false"),
+        QStringLiteral("[resume]"),
+        QStringLiteral("enableDialog=false"),
+        QStringLiteral("[ui]"),
+        QStringLiteral("rememberWindow=false"),
+        QStringLiteral("fullscreenHide=false"),
+        QStringLiteral("fullscreenTimeout=5000"),
+        QStringLiteral("[segments]"),
+        QStringLiteral("skipModeDefault=false"),
+        QStringLiteral("showNotifications=false"),
+        QStringLiteral("[playlist]"),
+        QStringLiteral("repeatMode=RepeatAll"),
+        QStringLiteral("autoLoad=true"),
+    };
+    for (const QString &line : expected)
+        QVERIFY2(text.contains(line), qPrintable(line));
+
+    QCOMPARE(settings->defaultVolume(), 80);
+    QCOMPARE(settings->defaultPlaybackSpeed(), 1.25f);
+    QVERIFY(!settings->autoPlayOnOpen());
+    QVERIFY(!settings->enableResumeDialog());
+    QVERIFY(!settings->rememberWindowSize());
+    QVERIFY(!settings->fullscreenHideControls());
+    QCOMPARE(settings->fullscreenControlTimeout(), 5000);
+    QVERIFY(!settings->skipModeEnabledByDefault());
+    QVERIFY(!settings->showSkipNotifications());
+    QCOMPARE(settings->lastPlaylistRepeatMode(), QStringLiteral("RepeatAll"));
+    QVERIFY(settings->autoLoadPlaylist());
+}
+
+void tst_Settings::volumeIsNotClampedAndSignalsInOrder()
+{
+    Settings *settings = Settings::instance();
+    QStringList order;
+    QList<int> volumes;
+    const QMetaObject::Connection a
+        = connect(settings, &Settings::volumeChanged, this, [&](int volume) {
+              order << QStringLiteral("volume");
+              volumes << volume;
+          });
+    const QMetaObject::Connection b = connect(settings, &Settings::settingsChanged, this,
+                                              [&] { order << QStringLiteral("settings"); });
+    settings->setDefaultVolume(150);
+    disconnect(a);
+    disconnect(b);
+
+    QCOMPARE(order, (QStringList { QStringLiteral("volume"), QStringLiteral("settings") }));
+    QCOMPARE(volumes, QList<int> { 150 });
+    QCOMPARE(settings->defaultVolume(), 150);
+    QCOMPARE(file().value(QStringLiteral("playback/defaultVolume")).toInt(), 150);
+}
+
+void tst_Settings::speedSignalsInOrder()
+{
+    Settings *settings = Settings::instance();
+    QStringList order;
+    const QMetaObject::Connection a
+        = connect(settings, &Settings::playbackSpeedChanged, this,
+                  [&](float speed) { order << QStringLiteral("speed %1").arg(speed); });
+    const QMetaObject::Connection b = connect(settings, &Settings::settingsChanged, this,
+                                              [&] { order << QStringLiteral("settings"); });
+    settings->setDefaultPlaybackSpeed(0.5f);
+    disconnect(a);
+    disconnect(b);
+    QCOMPARE(order, (QStringList { QStringLiteral("speed 0.5"), QStringLiteral("settings") }));
+}
+
+void tst_Settings::plainSettersSignalOnlySettingsChanged_data()
+{
+    QTest::addColumn<int>("setter");
+    const char *names[]
+        = { "autoPlay", "resumeDialog",  "rememberWindow", "fullscreenHide", "timeout",
+            "skipMode", "notifications", "repeatMode",     "autoLoad" };
+    for (int i = 0; i < int(std::size(names)); ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+void tst_Settings::plainSettersSignalOnlySettingsChanged()
+{
+    QFETCH(int, setter);
+    Settings *settings = Settings::instance();
+    QSignalSpy changed(settings, &Settings::settingsChanged);
+    QSignalSpy volume(settings, &Settings::volumeChanged);
+    QSignalSpy speed(settings, &Settings::playbackSpeedChanged);
+    switch (setter) {
+    case 0:
+        settings->setAutoPlayOnOpen(false);
+        break;
+    case 1:
+        settings->setEnableResumeDialog(false);
+        break;
+    case 2:
+        settings->setRememberWindowSize(false);
+        break;
+    case 3:
+        settings->setFullscreenHideControls(false);
+        break;
+    case 4:
+        settings->setFullscreenControlTimeout(-1);
+        break;
+    case 5:
+        settings->setSkipModeEnabledByDefault(false);
+        break;
+    case 6:
+        settings->setShowSkipNotifications(false);
+        break;
+    case 7:
+        settings->setLastPlaylistRepeatMode(QStringLiteral("RepeatOne"));
+        break;
+    case 8:
+        settings->setAutoLoadPlaylist(true);
+        break;
+    }
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(volume.count(), 0);
+    QCOMPARE(speed.count(), 0);
+}
+
+void tst_Settings::windowSettersStoreWithoutSignals()
+{
+    Settings *settings = Settings::instance();
+    QSignalSpy changed(settings, &Settings::settingsChanged);
+    const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03", 6);
+    const QByteArray state("\x00\xff\x00", 3);
+    settings->setWindowGeometry(geometry);
+    settings->setWindowState(state);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(settings->windowGeometry(), geometry);
+    QCOMPARE(settings->windowState(), state);
+    QVERIFY(QFile(Settings::settingsFilePath()).size() > 0);
+    QCOMPARE(file().value(QStringLiteral("window/geometry")).toByteArray(), geometry);
+}
+
+void tst_Settings::repeatModeKeepsAnyString()
+{
+    Settings::instance()->setLastPlaylistRepeatMode(QStringLiteral("Shuffle, please"));
+    QCOMPARE(Settings::instance()->lastPlaylistRepeatMode(), QStringLiteral("Shuffle, please"));
+}
+
+void tst_Settings::valuesWrittenElsewhereAreSeen()
+{
+    // The password store keeps its own QSettings on the same file.
+    QSettings other(Settings::settingsFilePath(), QSettings::IniFormat);
+    other.setValue(QStringLiteral("ui/fullscreenTimeout"), 1234);
+    QCOMPARE(Settings::instance()->fullscreenControlTimeout(), 1234);
+}
+
+QTEST_GUILESS_MAIN(tst_Settings)
+#include "tst_Settings.moc"
