@@ -1,10 +1,9 @@
 #include "Segment.h"
 
+#include "JsonNumber.h"
+
 #include <QJsonValue>
 #include <QUuid>
-
-#include <cmath>
-#include <optional>
 
 namespace {
 
@@ -13,20 +12,6 @@ const QString defaultLabel = QStringLiteral("Custom");
 QString newId()
 {
     return QUuid::createUuid().toString();
-}
-
-// Doubles outside the qint64 range cannot be converted without undefined behaviour,
-// so they give no time at all.
-std::optional<qint64> readTime(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double truncated = std::trunc(value.toDouble());
-    // 2^63 is exactly representable; anything at or beyond it does not fit.
-    constexpr double limit = 9223372036854775808.0;
-    if (!std::isfinite(truncated) || truncated >= limit || truncated < -limit)
-        return std::nullopt;
-    return static_cast<qint64>(truncated);
 }
 
 } // namespace
@@ -82,8 +67,8 @@ Segment Segment::fromJson(const QJsonObject &json)
     segment.id = json.value(QStringLiteral("id")).toString();
     if (segment.id.isEmpty())
         segment.id = newId();
-    const auto start = readTime(json.value(QStringLiteral("startTime")));
-    const auto end = readTime(json.value(QStringLiteral("endTime")));
+    const auto start = JsonNumber::toInt64(json.value(QStringLiteral("startTime")));
+    const auto end = JsonNumber::toInt64(json.value(QStringLiteral("endTime")));
     if (start && end) {
         segment.startTime = *start;
         segment.endTime = *end;

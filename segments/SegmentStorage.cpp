@@ -1,0 +1,281 @@
+#include "SegmentStorage.h"
+
+#include "JsonNumber.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QtDebug>
+
+namespace {
+
+constexpr qint64 sampleSize = 512 * 1024;
+
+const QString keyVideoFile = QStringLiteral("videoFile");
+const QString keySegments = QStringLiteral("segments");
+const QString keyPath = QStringLiteral("path");
+const QString keyFileName = QStringLiteral("fileName");
+const QString keyFileSize = QStringLiteral("fileSize");
+const QString keyChecksum = QStringLiteral("checksum");
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(Qt::ISODate);
+}
+
+// The valid segments of a skip-list document, in file order; anything else is dropped.
+QList<Segment> validSegments(const QJsonObject &document)
+{
+    QList<Segment> segments;
+    const QJsonArray array = document.value(keySegments).toArray();
+    for (const QJsonValue &value : array) {
+        const Segment segment = Segment::fromJson(value.toObject());
+        if (segment.isValid())
+            segments.append(segment);
+    }
+    return segments;
+}
+
+} // namespace
+
+SegmentStorage::SegmentStorage(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QList<Segment> SegmentStorage::loadSegments(const QString &videoPath)
+{
+    if (videoPath.isEmpty())
+        return failLoad(QStringLiteral("Video path is empty"));
+
+    // A video without a skip list is the normal case.
+    const QString skipListPath = getSkipListPath(videoPath);
+    if (!QFileInfo::exists(skipListPath)) {
+        emit loadCompleted(true, 0);
+        return {};
+    }
+
+    const QJsonObject document = readJsonFromFile(skipListPath);
+    if (document.isEmpty())
+        return failLoad(QStringLiteral("Failed to read skip list from: %1").arg(skipListPath));
+    if (!validateVideoMatch(videoPath, document))
+        return failLoad(QStringLiteral("Skip list does not match the current video file"));
+
+    const QList<Segment> segments = validSegments(document);
+    emit loadCompleted(true, static_cast<int>(segments.size()));
+    return segments;
+}
+
+bool SegmentStorage::saveSegments(const QString &videoPath, const QList<Segment> &segments)
+{
+    if (videoPath.isEmpty()) {
+        emit error(QStringLiteral("Video path is empty"));
+        return false;
+    }
+    const QString skipListPath = getSkipListPath(videoPath);
+    if (skipListPath.isEmpty()) {
+        emit error(QStringLiteral("Invalid or unsafe video path"));
+        return false;
+    }
+
+    const bool written = writeJsonToFile(skipListPath, createSkipListJson(videoPath, segments));
+    emit saveCompleted(written, skipListPath);
+    if (!written)
+        emit error(QStringLiteral("Failed to save skip list to: %1").arg(skipListPath));
+    return written;
+}
+
+bool SegmentStorage::exportSkipList(const QString &videoPath, const QList<Segment> &segments,
+                                    const QString &exportPath)
+{
+    if (videoPath.isEmpty() || exportPath.isEmpty()) {
+        emit error(QStringLiteral("Video path or export path is empty"));
+        return false;
+    }
+    if (!writeJsonToFile(exportPath, createSkipListJson(videoPath, segments))) {
+        emit error(QStringLiteral("Failed to export skip list to: %1").arg(exportPath));
+        return false;
+    }
+    return true;
+}
+
+bool SegmentStorage::importSkipList(const QString &importPath, QString &videoPath,
+                                    QList<Segment> &segments)
+{
+    videoPath.clear();
+    segments.clear();
+    if (!QFileInfo::exists(importPath)) {
+        emit error(QStringLiteral("Import file does not exist: %1").arg(importPath));
+        return false;
+    }
+    const QJsonObject document = readJsonFromFile(importPath);
+    if (document.isEmpty()) {
+        emit error(QStringLiteral("Failed to read import file: %1").arg(importPath));
+        return false;
+    }
+    videoPath = document.value(keyVideoFile).toObject().value(keyPath).toString();
+    if (videoPath.isEmpty()) {
+        emit error(QStringLiteral("Import file does not contain valid video path"));
+        return false;
+    }
+    segments = validSegments(document);
+    return true;
+}
+
+QString SegmentStorage::getSkipListPath(const QString &videoPath) const
+{
+    if (videoPath.isEmpty())
+        return {};
+    const QFileInfo video(videoPath);
+    QString resolved = video.canonicalFilePath();
+    if (resolved.isEmpty())
+        resolved = video.absoluteFilePath();
+    // A plain substring rule: it also refuses names that merely hold two dots in a row.
+    if (resolved.contains(QLatin1String("..")) || videoPath.contains(QLatin1String(".."))) {
+        qWarning().noquote() << "SECURITY WARNING: Rejected path with traversal sequence:"
+                             << videoPath;
+        return {};
+    }
+    return QFileInfo(resolved).dir().filePath(getSkipListFileName(resolved));
+}
+
+QString SegmentStorage::getSkipListFileName(const QString &videoPath)
+{
+    return QFileInfo(videoPath).completeBaseName() + QLatin1String(".korvalen.json");
+}
+
+bool SegmentStorage::skipListExists(const QString &videoPath) const
+{
+    return QFileInfo::exists(getSkipListPath(videoPath));
+}
+
+QJsonObject SegmentStorage::getVideoMetadata(const QString &videoPath) const
+{
+    const QFileInfo video(videoPath);
+    return QJsonObject {
+        { keyPath, video.absoluteFilePath() },
+        { keyFileName, video.fileName() },
+        { keyFileSize, getFileSize(videoPath) },
+        { keyChecksum, calculateChecksum(videoPath) },
+    };
+}
+
+QString SegmentStorage::calculateChecksum(const QString &videoPath) const
+{
+    QFile video(videoPath);
+    if (!video.open(QIODevice::ReadOnly))
+        return {};
+
+    // At most three samples (start, middle, end), so that a video of many gigabytes is
+    // checked as fast as a small one.
+    const qint64 size = video.size();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(video.read(sampleSize));
+    if (size > 2 * sampleSize && video.seek(size / 2 - sampleSize / 2))
+        hash.addData(video.read(sampleSize));
+    if (size > 3 * sampleSize && video.seek(size - sampleSize))
+        hash.addData(video.read(sampleSize));
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool SegmentStorage::compareVideoMetadata(const QJsonObject &stored,
+                                          const QJsonObject &current) const
+{
+    // A size that no 64-bit integer can hold matches nothing.
+    const std::optional<qint64> storedSize = JsonNumber::toInt64(stored.value(keyFileSize));
+    const std::optional<qint64> currentSize = JsonNumber::toInt64(current.value(keyFileSize));
+    if (!storedSize || !currentSize || *storedSize != *currentSize)
+        return false;
+    if (stored.value(keyFileName).toString() != current.value(keyFileName).toString())
+        return false;
+
+    const QString storedChecksum = stored.value(keyChecksum).toString();
+    const QString currentChecksum = current.value(keyChecksum).toString();
+    if (storedChecksum.isEmpty() || currentChecksum.isEmpty()) {
+        qWarning("WARNING: Missing checksum in metadata - skipping validation");
+        return false;
+    }
+    if (storedChecksum != currentChecksum) {
+        qWarning("WARNING: Checksum mismatch - different video files");
+        return false;
+    }
+    return true;
+}
+
+bool SegmentStorage::validateVideoMatch(const QString &videoPath, const QJsonObject &skipList) const
+{
+    return compareVideoMetadata(skipList.value(keyVideoFile).toObject(),
+                                getVideoMetadata(videoPath));
+}
+
+QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
+                                               const QList<Segment> &segments) const
+{
+    QJsonArray segmentArray;
+    for (const Segment &segment : segments)
+        segmentArray.append(segment.toJson());
+
+    const QJsonObject metadata {
+        { QStringLiteral("created"), now() },
+        { QStringLiteral("modified"), now() },
+        { QStringLiteral("author"), QStringLiteral("Anonymous") },
+    };
+    return QJsonObject {
+        { QStringLiteral("version"), QStringLiteral("1.0") },
+        { keyVideoFile, getVideoMetadata(videoPath) },
+        { QStringLiteral("metadata"), metadata },
+        { keySegments, segmentArray },
+    };
+}
+
+bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject &json) const
+{
+    // The data goes to a temporary file that replaces the target only on commit, so a failed
+    // write leaves the previous file as it was.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "Failed to open file for writing:" << filePath
+                             << file.errorString();
+        return false;
+    }
+    const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    const qint64 written = file.write(data);
+    if (written != data.size()) {
+        qWarning().noquote() << "Partial write detected! Expected:" << data.size()
+                             << "Written:" << written << "- Disk may be full";
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning().noquote() << "Failed to commit file:" << filePath << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QJsonObject SegmentStorage::readJsonFromFile(const QString &filePath) const
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    file.close();
+    return QJsonDocument::fromJson(data).object();
+}
+
+qint64 SegmentStorage::getFileSize(const QString &filePath) const
+{
+    return QFileInfo(filePath).size();
+}
+
+QList<Segment> SegmentStorage::failLoad(const QString &message)
+{
+    emit error(message);
+    emit loadCompleted(false, 0);
+    return {};
+}

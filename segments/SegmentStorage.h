@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Segment.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// Reads and writes each video's skip list beside it, and only hands back a skip list that still
+// matches the video (name, size and a sampled checksum); also exports and imports skip lists.
+class SegmentStorage final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SegmentStorage(QObject *parent = nullptr);
+
+    QList<Segment> loadSegments(const QString &videoPath);
+    bool saveSegments(const QString &videoPath, const QList<Segment> &segments);
+    bool exportSkipList(const QString &videoPath, const QList<Segment> &segments,
+                        const QString &exportPath);
+    bool importSkipList(const QString &importPath, QString &videoPath, QList<Segment> &segments);
+
+    QString getSkipListPath(const QString &videoPath) const;
+    static QString getSkipListFileName(const QString &videoPath);
+    bool skipListExists(const QString &videoPath) const;
+
+    QJsonObject getVideoMetadata(const QString &videoPath) const;
+    QString calculateChecksum(const QString &videoPath) const;
+    bool compareVideoMetadata(const QJsonObject &stored, const QJsonObject &current) const;
+    bool validateVideoMatch(const QString &videoPath, const QJsonObject &skipList) const;
+
+    QJsonObject createSkipListJson(const QString &videoPath, const QList<Segment> &segments) const;
+    bool writeJsonToFile(const QString &filePath, const QJsonObject &json) const;
+    QJsonObject readJsonFromFile(const QString &filePath) const;
+    qint64 getFileSize(const QString &filePath) const;
+
+signals:
+    void saveCompleted(bool success, const QString &filePath);
+    void loadCompleted(bool success, int segmentCount);
+    void error(const QString &errorMessage);
+
+private:
+    QList<Segment> failLoad(const QString &message);
+};

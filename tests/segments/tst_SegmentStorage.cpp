@@ -1,0 +1,608 @@
+#include "SegmentStorage.h"
+
+#include "TestMedia.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+constexpr qint64 sample = 512 * 1024;
+
+QByteArray randomBytes(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(42);
+    for (char &byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("Cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeDocument(const QString &path, const QJsonObject &document)
+{
+    writeFile(path, QJsonDocument(document).toJson());
+}
+
+Segment makeSegment(qint64 start, qint64 end, const QString &label)
+{
+    Segment segment(start, end, label);
+    // Whole seconds: the file keeps creation times to the second.
+    segment.created = QDateTime(QDate(2024, 3, 9), QTime(20, 15, 30));
+    return segment;
+}
+
+QStringList errorsOf(const QSignalSpy &spy)
+{
+    QStringList messages;
+    for (const QList<QVariant> &arguments : spy)
+        messages << arguments.first().toString();
+    return messages;
+}
+
+} // namespace
+
+class tst_SegmentStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void skipListFileName_data();
+    void skipListFileName();
+    void skipListPathIsBesideTheVideo();
+    void traversalIsRefused_data();
+    void traversalIsRefused();
+
+    void checksumSamples_data();
+    void checksumSamples();
+    void checksumIgnoresBytesPastFirstSampleUpToOneMebibyte();
+    void checksumOfMissingFileIsEmpty();
+
+    void saveAndLoadRoundTrip();
+    void documentIsCompactAndComplete();
+    void loadDropsInvalidSegments();
+    void mismatchIsNotLoaded_data();
+    void mismatchIsNotLoaded();
+    void unrepresentableSizeMatchesNothing_data();
+    void unrepresentableSizeMatchesNothing();
+    void skipListMovedWithItsVideoLoads();
+
+    void badFiles_data();
+    void badFiles();
+    void emptyPathsAreRefused();
+    void failedSaveReportsAndKeepsPreviousFile();
+    void partialWriteKeepsPreviousFile();
+    void exportAndImport();
+
+private:
+    QString videoWithBytes(const QString &name, const QByteArray &bytes);
+
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void tst_SegmentStorage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_SegmentStorage::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+QString tst_SegmentStorage::videoWithBytes(const QString &name, const QByteArray &bytes)
+{
+    return writeFile(dir->filePath(name), bytes);
+}
+
+void tst_SegmentStorage::skipListFileName_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("skipList");
+    QTest::newRow("windows path") << "C:/Videos/film.mkv"
+                                  << "film.korvalen.json";
+    QTest::newRow("two suffixes") << "holiday.part1.mp4"
+                                  << "holiday.part1.korvalen.json";
+    QTest::newRow("no suffix") << "/videos/film"
+                               << "film.korvalen.json";
+    QTest::newRow("spaces and signs") << "my clip #1 100% é.mp4"
+                                      << "my clip #1 100% é.korvalen.json";
+}
+
+void tst_SegmentStorage::skipListFileName()
+{
+    QFETCH(QString, video);
+    QTEST(SegmentStorage::getSkipListFileName(video), "skipList");
+}
+
+void tst_SegmentStorage::skipListPathIsBesideTheVideo()
+{
+    SegmentStorage storage;
+    const QString canonicalDir = QDir(dir->path()).canonicalPath();
+    const QString expected = canonicalDir + "/film.korvalen.json";
+    // Before the video exists the absolute path serves; afterwards the canonical one.
+    QCOMPARE(storage.getSkipListPath(dir->filePath("film.mkv")),
+             QDir(dir->path()).filePath("film.korvalen.json"));
+    videoWithBytes("film.mkv", "video");
+    QCOMPARE(storage.getSkipListPath(dir->filePath("film.mkv")), expected);
+    QVERIFY(!storage.skipListExists(dir->filePath("film.mkv")));
+    writeFile(expected, "{}");
+    QVERIFY(storage.skipListExists(dir->filePath("film.mkv")));
+}
+
+void tst_SegmentStorage::traversalIsRefused_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("parent folder") << "sub/../film.mp4";
+    QTest::newRow("two dots in a name") << "clip..final.mp4";
+}
+
+void tst_SegmentStorage::traversalIsRefused()
+{
+    QFETCH(QString, relative);
+    QDir(dir->path()).mkdir("sub");
+    videoWithBytes("clip..final.mp4", "video");
+    const QString path = dir->path() + '/' + relative;
+    const QString warning = "SECURITY WARNING: Rejected path with traversal sequence: " + path;
+    SegmentStorage storage;
+    QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
+    QSignalSpy errors(&storage, &SegmentStorage::error);
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(storage.getSkipListPath(path).isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(storage.loadSegments(path).isEmpty());
+    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { true, 0 }));
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(!storage.saveSegments(path, { makeSegment(0, 1000, "A") }));
+    QCOMPARE(errorsOf(errors), QStringList { "Invalid or unsafe video path" });
+    QCOMPARE(QDir(dir->path()).entryList({ "*.json" }, QDir::Files), QStringList());
+}
+
+void tst_SegmentStorage::checksumSamples_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QList<qint64>>("offsets");
+    QTest::newRow("1000 bytes") << qint64(1000) << QList<qint64> { 0 };
+    QTest::newRow("exactly 1 MiB") << qint64(1048576) << QList<qint64> { 0 };
+    QTest::newRow("1.25 MiB") << qint64(1310720) << QList<qint64> { 0, 393216 };
+    QTest::newRow("exactly 1.5 MiB") << qint64(1572864) << QList<qint64> { 0, 524288 };
+    QTest::newRow("2 MiB") << qint64(2097152) << QList<qint64> { 0, 786432, 1572864 };
+}
+
+void tst_SegmentStorage::checksumSamples()
+{
+    QFETCH(qint64, size);
+    QFETCH(QList<qint64>, offsets);
+    const QByteArray bytes = randomBytes(size);
+    QByteArray sampled;
+    for (qint64 offset : offsets)
+        sampled += bytes.mid(offset, sample);
+    const QString expected = QCryptographicHash::hash(sampled, QCryptographicHash::Sha256).toHex();
+
+    const QString checksum = SegmentStorage().calculateChecksum(videoWithBytes("v.mp4", bytes));
+
+    QCOMPARE(checksum, expected);
+    QCOMPARE(checksum.size(), 64);
+}
+
+void tst_SegmentStorage::checksumIgnoresBytesPastFirstSampleUpToOneMebibyte()
+{
+    QByteArray bytes = randomBytes(1048576);
+    SegmentStorage storage;
+    const QString video = videoWithBytes("v.mp4", bytes);
+    const QString original = storage.calculateChecksum(video);
+
+    bytes[600000] = static_cast<char>(~bytes[600000]);
+    bytes[bytes.size() - 1] = static_cast<char>(~bytes[bytes.size() - 1]);
+    writeFile(video, bytes);
+    QCOMPARE(storage.calculateChecksum(video), original);
+
+    bytes[100] = static_cast<char>(~bytes[100]);
+    writeFile(video, bytes);
+    QVERIFY(storage.calculateChecksum(video) != original);
+}
+
+void tst_SegmentStorage::checksumOfMissingFileIsEmpty()
+{
+    SegmentStorage storage;
+    QVERIFY(storage.calculateChecksum(dir->filePath("missing.mp4")).isEmpty());
+    QVERIFY(storage.calculateChecksum(dir->path()).isEmpty());
+}
+
+void tst_SegmentStorage::saveAndLoadRoundTrip()
+{
+    const QString video = TestMedia::copyTo("clip.mp4", dir->path());
+    Segment mute = makeSegment(1000, 2000, "Mute me");
+    mute.muteAudio = true;
+    mute.locked = true;
+    Segment disabled = makeSegment(500, 900, "Off");
+    disabled.enabled = false;
+    const QList<Segment> segments { makeSegment(90000, 95000, "Late"), mute, disabled };
+    SegmentStorage storage;
+    QSignalSpy saved(&storage, &SegmentStorage::saveCompleted);
+    QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
+
+    QVERIFY(storage.saveSegments(video, segments));
+    QCOMPARE(saved.takeFirst(), (QList<QVariant> { true, storage.getSkipListPath(video) }));
+    QVERIFY(QFileInfo::exists(dir->filePath("clip.korvalen.json")));
+
+    const QList<Segment> read = storage.loadSegments(video);
+    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { true, 3 }));
+    QCOMPARE(read.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(read[i].id, segments[i].id);
+        QCOMPARE(read[i].startTime, segments[i].startTime);
+        QCOMPARE(read[i].endTime, segments[i].endTime);
+        QCOMPARE(read[i].label, segments[i].label);
+        QCOMPARE(read[i].enabled, segments[i].enabled);
+        QCOMPARE(read[i].muteAudio, segments[i].muteAudio);
+        QCOMPARE(read[i].locked, segments[i].locked);
+        QCOMPARE(read[i].created, segments[i].created);
+    }
+}
+
+void tst_SegmentStorage::documentIsCompactAndComplete()
+{
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage;
+    QVERIFY(storage.saveSegments(video, { makeSegment(0, 1000, "A"), makeSegment(10, 20, "B") }));
+
+    const QByteArray text = readFile(dir->filePath("film.korvalen.json"));
+    QVERIFY(!text.contains('\n'));
+    QVERIFY(!text.contains(": "));
+    const QJsonObject document = QJsonDocument::fromJson(text).object();
+    QCOMPARE(document.keys(), (QStringList { "metadata", "segments", "version", "videoFile" }));
+    QCOMPARE(document["version"].toString(), QStringLiteral("1.0"));
+
+    const QJsonObject metadata = document["metadata"].toObject();
+    QCOMPARE(metadata["author"].toString(), QStringLiteral("Anonymous"));
+    for (const char *key : { "created", "modified" }) {
+        const QDateTime stamp = QDateTime::fromString(metadata[key].toString(), Qt::ISODate);
+        QVERIFY2(stamp.isValid(), key);
+        QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    const QJsonObject videoFile = document["videoFile"].toObject();
+    QCOMPARE(videoFile["path"].toString(), QFileInfo(video).absoluteFilePath());
+    QCOMPARE(videoFile["fileName"].toString(), QStringLiteral("film.mkv"));
+    QCOMPARE(videoFile["fileSize"].toInteger(), 3000);
+    QCOMPARE(videoFile["checksum"].toString(), storage.calculateChecksum(video));
+
+    const QJsonArray segments = document["segments"].toArray();
+    QCOMPARE(segments.size(), 2);
+    QCOMPARE(segments[0].toObject()["label"].toString(), QStringLiteral("A"));
+    QCOMPARE(segments[1].toObject()["startTime"].toInteger(), 10);
+}
+
+void tst_SegmentStorage::loadDropsInvalidSegments()
+{
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage;
+    QJsonObject document = storage.createSkipListJson(video, {});
+    const auto times = [](double start, double end) {
+        return QJsonObject { { "startTime", start }, { "endTime", end }, { "label", "bad" } };
+    };
+    document["segments"] = QJsonArray {
+        makeSegment(3000, 4000, "first").toJson(),
+        times(5000, 5000),
+        times(-1, 10),
+        times(900, 100),
+        times(0, 1e300),
+        times(-1e300, 10),
+        "not an object",
+        42,
+        makeSegment(100, 200, "second").toJson(),
+    };
+    writeDocument(storage.getSkipListPath(video), document);
+    QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
+
+    const QList<Segment> read = storage.loadSegments(video);
+
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[0].label, QStringLiteral("first"));
+    QCOMPARE(read[1].label, QStringLiteral("second"));
+    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { true, 2 }));
+}
+
+void tst_SegmentStorage::mismatchIsNotLoaded_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("other size") << "fileSize" << QJsonValue(2999) << QString();
+    QTest::newRow("other name") << "fileName" << QJsonValue("Film.mkv") << QString();
+    QTest::newRow("other checksum") << "checksum" << QJsonValue(QString(64, 'a'))
+                                    << "WARNING: Checksum mismatch - different video files";
+    QTest::newRow("empty checksum")
+        << "checksum" << QJsonValue("")
+        << "WARNING: Missing checksum in metadata - skipping validation";
+    QTest::newRow("huge size") << "fileSize" << QJsonValue(1e300) << QString();
+    QTest::newRow("size of 2^63") << "fileSize" << QJsonValue(9223372036854775808.0) << QString();
+}
+
+void tst_SegmentStorage::mismatchIsNotLoaded()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, warning);
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage;
+    QJsonObject document = storage.createSkipListJson(video, { makeSegment(0, 1000, "A") });
+    QJsonObject videoFile = document["videoFile"].toObject();
+    videoFile[key] = value;
+    document["videoFile"] = videoFile;
+    writeDocument(storage.getSkipListPath(video), document);
+    QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
+    QSignalSpy errors(&storage, &SegmentStorage::error);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+
+    QVERIFY(storage.loadSegments(video).isEmpty());
+
+    QCOMPARE(errorsOf(errors), QStringList { "Skip list does not match the current video file" });
+    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { false, 0 }));
+}
+
+void tst_SegmentStorage::unrepresentableSizeMatchesNothing_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::newRow("1e300") << 1e300;
+    QTest::newRow("-1e300") << -1e300;
+    QTest::newRow("2^63") << 9223372036854775808.0;
+}
+
+void tst_SegmentStorage::unrepresentableSizeMatchesNothing()
+{
+    QFETCH(double, size);
+    const QJsonObject metadata { { "fileName", "film.mkv" },
+                                 { "fileSize", size },
+                                 { "checksum", QString(64, 'a') } };
+    QVERIFY(!SegmentStorage().compareVideoMetadata(metadata, metadata));
+
+    // An ordinary size is truncated before it is compared.
+    QJsonObject fractional = metadata;
+    fractional["fileSize"] = 1234.9;
+    QJsonObject whole = metadata;
+    whole["fileSize"] = 1234;
+    QVERIFY(SegmentStorage().compareVideoMetadata(fractional, whole));
+}
+
+void tst_SegmentStorage::skipListMovedWithItsVideoLoads()
+{
+    const QString video = TestMedia::copyTo("my clip #1 100% é.mp4", dir->path());
+    SegmentStorage storage;
+    QVERIFY(storage.saveSegments(video, { makeSegment(0, 1000, "A") }));
+
+    QTemporaryDir elsewhere;
+    const QString movedVideo = QDir(elsewhere.path()).filePath("my clip #1 100% é.mp4");
+    QVERIFY(QFile::rename(video, movedVideo));
+    QVERIFY(QFile::rename(storage.getSkipListPath(video),
+                          QDir(elsewhere.path()).filePath("my clip #1 100% é.korvalen.json")));
+
+    const QList<Segment> read = storage.loadSegments(movedVideo);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().label, QStringLiteral("A"));
+}
+
+void tst_SegmentStorage::badFiles_data()
+{
+    // "@videoFile@" stands for the metadata of the test video, so that a load gets past matching.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("loadError");
+    QTest::addColumn<QString>("importError");
+    QTest::addColumn<int>("count");
+
+    const QString unreadable = "Failed to read skip list from: %1";
+    const QString unreadableImport = "Failed to read import file: %1";
+    const QString mismatch = "Skip list does not match the current video file";
+    const QString noPath = "Import file does not contain valid video path";
+
+    QTest::newRow("missing") << QByteArray("@missing@") << QString()
+                             << "Import file does not exist: %1" << 0;
+    QTest::newRow("a folder") << QByteArray("@folder@") << unreadable << unreadableImport << 0;
+    QTest::newRow("empty") << QByteArray() << unreadable << unreadableImport << 0;
+    QTest::newRow("not JSON") << QByteArray("skip 0:10 to 0:20") << unreadable << unreadableImport
+                              << 0;
+    QTest::newRow("truncated") << QByteArray(R"({"videoFile":@videoFile@,"segments":[)")
+                               << unreadable << unreadableImport << 0;
+    QTest::newRow("array") << QByteArray("[{\"startTime\":0,\"endTime\":10}]") << unreadable
+                           << unreadableImport << 0;
+    QTest::newRow("{}") << QByteArray("{}") << unreadable << unreadableImport << 0;
+    QTest::newRow("no videoFile") << QByteArray(R"({"segments":[{"startTime":0,"endTime":10}]})")
+                                  << mismatch << noPath << 0;
+    QTest::newRow("videoFile not an object")
+        << QByteArray(R"({"videoFile":"film.mkv","segments":[]})") << mismatch << noPath << 0;
+    QTest::newRow("path not a string")
+        << QByteArray(R"({"videoFile":{"path":7},"segments":[]})") << mismatch << noPath << 0;
+    QTest::newRow("segments not an array")
+        << QByteArray(R"({"videoFile":@videoFile@,"segments":{"startTime":0,"endTime":10}})")
+        << QString() << QString() << 0;
+    QTest::newRow("elements not objects") << QByteArray(
+        R"({"videoFile":@videoFile@,"segments":[1,"a",null,[0,10],{"startTime":0,"endTime":10,"enabled":true}]})")
+                                          << QString() << QString() << 1;
+}
+
+void tst_SegmentStorage::badFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, loadError);
+    QFETCH(QString, importError);
+    QFETCH(int, count);
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage;
+    const QString skipList = storage.getSkipListPath(video);
+    if (content == "@folder@") {
+        QVERIFY(QDir().mkpath(skipList));
+    } else if (content != "@missing@") {
+        const QByteArray metadata = QJsonDocument(storage.getVideoMetadata(video)).toJson();
+        writeFile(skipList, QByteArray(content).replace("@videoFile@", metadata));
+    }
+    QSignalSpy errors(&storage, &SegmentStorage::error);
+    QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
+
+    const QList<Segment> read = storage.loadSegments(video);
+    QCOMPARE(read.size(), loadError.isEmpty() ? count : 0);
+    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { loadError.isEmpty(), int(read.size()) }));
+    QCOMPARE(errorsOf(errors),
+             loadError.isEmpty() ? QStringList()
+                                 : QStringList { QString(loadError).replace("%1", skipList) });
+    errors.clear();
+
+    QString importedVideo = "stale";
+    QList<Segment> imported { makeSegment(0, 10, "stale") };
+    QCOMPARE(storage.importSkipList(skipList, importedVideo, imported), importError.isEmpty());
+    if (importError.isEmpty()) {
+        QCOMPARE(importedVideo, QFileInfo(video).absoluteFilePath());
+        QCOMPARE(imported.size(), count);
+        QVERIFY(errors.isEmpty());
+    } else {
+        QVERIFY(importedVideo.isEmpty());
+        QVERIFY(imported.isEmpty());
+        QCOMPARE(errorsOf(errors), QStringList { QString(importError).replace("%1", skipList) });
+    }
+}
+
+void tst_SegmentStorage::emptyPathsAreRefused()
+{
+    SegmentStorage storage;
+    QSignalSpy errors(&storage, &SegmentStorage::error);
+    QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
+    QSignalSpy saved(&storage, &SegmentStorage::saveCompleted);
+    const QString video = videoWithBytes("film.mkv", "video");
+
+    QVERIFY(storage.loadSegments(QString()).isEmpty());
+    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { false, 0 }));
+    QVERIFY(!storage.saveSegments(QString(), {}));
+    QVERIFY(!storage.exportSkipList(QString(), {}, dir->filePath("out.json")));
+    QVERIFY(!storage.exportSkipList(video, {}, QString()));
+
+    QCOMPARE(errorsOf(errors),
+             (QStringList { "Video path is empty", "Video path is empty",
+                            "Video path or export path is empty",
+                            "Video path or export path is empty" }));
+    QVERIFY(saved.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir->filePath("out.json")));
+}
+
+void tst_SegmentStorage::failedSaveReportsAndKeepsPreviousFile()
+{
+    const QString video = videoWithBytes("film.mkv", "video");
+    SegmentStorage storage;
+    const QString skipList = storage.getSkipListPath(video);
+    QVERIFY(QDir().mkpath(skipList));
+    QSignalSpy saved(&storage, &SegmentStorage::saveCompleted);
+    QSignalSpy errors(&storage, &SegmentStorage::error);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Failed to open file for writing: "
+                                            + QRegularExpression::escape(skipList)));
+
+    QVERIFY(!storage.saveSegments(video, { makeSegment(0, 1000, "A") }));
+
+    QCOMPARE(saved.takeFirst(), (QList<QVariant> { false, skipList }));
+    QCOMPARE(errorsOf(errors), QStringList { "Failed to save skip list to: " + skipList });
+    QVERIFY(QFileInfo(skipList).isDir());
+}
+
+void tst_SegmentStorage::partialWriteKeepsPreviousFile()
+{
+#ifdef Q_OS_UNIX
+    const QString video = videoWithBytes("film.mkv", "video");
+    SegmentStorage storage;
+    QVERIFY(storage.saveSegments(video, { makeSegment(0, 1000, "A") }));
+    const QString skipList = storage.getSkipListPath(video);
+    const QByteArray previous = readFile(skipList);
+
+    QList<Segment> many;
+    for (int i = 0; i < 2000; ++i)
+        many.append(makeSegment(i * 1000, i * 1000 + 500, "many"));
+    // Simulate a full disk: no file of this process may grow past 4 KiB.
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            R"(^Partial write detected! Expected: \d+ Written: \d+ - Disk may be full$)"));
+    const bool written = storage.saveSegments(video, many);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(readFile(skipList), previous);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+void tst_SegmentStorage::exportAndImport()
+{
+    const QString video = videoWithBytes("film.mkv", "video");
+    const QString exported = dir->filePath("shared/film segments.json");
+    SegmentStorage storage;
+    QSignalSpy errors(&storage, &SegmentStorage::error);
+    Segment valid = makeSegment(1000, 2000, "Kept");
+    valid.muteAudio = true;
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to open file for writing:"));
+    QVERIFY(!storage.exportSkipList(video, { valid }, exported));
+    QCOMPARE(errorsOf(errors), QStringList { "Failed to export skip list to: " + exported });
+    errors.clear();
+
+    QVERIFY(QDir(dir->path()).mkdir("shared"));
+    QVERIFY(storage.exportSkipList(video, { makeSegment(5, 5, "Dropped"), valid }, exported));
+    QVERIFY(!storage.skipListExists(video));
+
+    QString importedVideo;
+    QList<Segment> imported;
+    QVERIFY(storage.importSkipList(exported, importedVideo, imported));
+    QCOMPARE(importedVideo, QFileInfo(video).absoluteFilePath());
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(imported.first().id, valid.id);
+    QVERIFY(imported.first().muteAudio);
+    QVERIFY(errors.isEmpty());
+
+    // The named video need not exist for an import.
+    QVERIFY(QFile::remove(video));
+    QVERIFY(storage.importSkipList(exported, importedVideo, imported));
+    QCOMPARE(imported.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_SegmentStorage)
+#include "tst_SegmentStorage.moc"
