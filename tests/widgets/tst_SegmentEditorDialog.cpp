@@ -1,0 +1,670 @@
+#include "SegmentEditorProbe.h"
+
+#include "ModalAnswerer.h"
+#include "TestMedia.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr qint64 clipLength = 120000;
+constexpr qint64 tenHours = 36000000;
+
+Segment makeSegment(qint64 start, qint64 end)
+{
+    Segment segment(start, end, QStringLiteral("Bad words"));
+    segment.enabled = false;
+    segment.locked = true;
+    segment.created = QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30));
+    return segment;
+}
+
+} // namespace
+
+class tst_SegmentEditorDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void parsesFieldText_data();
+    void parsesFieldText();
+    void showsSegmentTimesAsWholeSeconds_data();
+    void showsSegmentTimesAsWholeSeconds();
+    void durationText_data();
+    void durationText();
+
+    void addModeStartsEmpty();
+    void validationOrder_data();
+    void validationOrder();
+    void passingOkHidesMessage();
+    void addModeRunsModallyAndBuildsSegment();
+    void editKeepsIdentityAndTruncatesToSeconds();
+    void muteBoxSetsMuteOnly();
+
+    void stepButtonsClamp_data();
+    void stepButtonsClamp();
+    void timelineDragWritesWholeSecondToField();
+
+    void pointButtonsSelectOneAtATime();
+    void scrubberSteps();
+    void startAndEndPointSteps_data();
+    void startAndEndPointSteps();
+    void deselectedPointIgnoresStepsAndKeys();
+    void escapeStillClosesWithPointSelected();
+
+private:
+    std::unique_ptr<SegmentEditorDialog> addDialog(qint64 length = clipLength);
+    static QString clip() { return TestMedia::path(QStringLiteral("clip.mp4")); }
+};
+
+void tst_SegmentEditorDialog::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+std::unique_ptr<SegmentEditorDialog> tst_SegmentEditorDialog::addDialog(qint64 length)
+{
+    return std::make_unique<SegmentEditorDialog>(clip(), length);
+}
+
+void tst_SegmentEditorDialog::parsesFieldText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("ms");
+    QTest::newRow("m:ss") << "1:05" << qint64(65000);
+    QTest::newRow("hh:mm:ss") << "01:02:03" << qint64(3723000);
+    QTest::newRow("minutes past an hour") << "75:00" << qint64(4500000);
+    QTest::newRow("zero") << "00:00:00" << qint64(0);
+    QTest::newRow("half typed") << "2:" << qint64(120000);
+    QTest::newRow("blanks around fields") << " 1 : 05 " << qint64(65000);
+    QTest::newRow("hours past a day") << "30:00:00" << qint64(108000000);
+    QTest::newRow("60 seconds") << "1:60" << qint64(-1);
+    QTest::newRow("four fields") << "1:2:3:4" << qint64(-1);
+    QTest::newRow("60 minutes") << "01:60:00" << qint64(-1);
+    QTest::newRow("negative minutes") << "-1:05" << qint64(-1);
+    QTest::newRow("one field") << "5" << qint64(-1);
+}
+
+// The timeline follows every field that parses; one that does not fails validation.
+void tst_SegmentEditorDialog::parsesFieldText()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, ms);
+    auto dialog = addDialog(tenHours * 10);
+    SegmentEditorProbe editor(*dialog);
+    QVERIFY(editor.complete());
+
+    editor.setTimes(QStringLiteral("00:00:07"), QStringLiteral("99:00:00"));
+    editor.startEdit->setText(text);
+    if (ms >= 0) {
+        QCOMPARE(editor.timeline->getStartTime(), ms);
+    } else {
+        QCOMPARE(editor.timeline->getStartTime(), qint64(7000));
+        editor.okButton->click();
+        QCOMPARE(editor.errorLabel->text(), QStringLiteral("Invalid start time format"));
+    }
+
+    editor.setTimes(QStringLiteral("00:00:00"), QStringLiteral("00:00:09"));
+    editor.endEdit->setText(text);
+    if (ms >= 0) {
+        QCOMPARE(editor.timeline->getEndTime(), ms);
+    } else {
+        QCOMPARE(editor.timeline->getEndTime(), qint64(9000));
+        editor.okButton->click();
+        QCOMPARE(editor.errorLabel->text(), QStringLiteral("Invalid end time format"));
+    }
+}
+
+void tst_SegmentEditorDialog::showsSegmentTimesAsWholeSeconds_data()
+{
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("end");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("endText");
+    QTest::newRow("seconds") << qint64(12345) << qint64(65999) << "00:12"
+                             << "01:05";
+    QTest::newRow("hours") << qint64(3600000) << qint64(3723000) << "01:00:00"
+                           << "01:02:03";
+}
+
+void tst_SegmentEditorDialog::showsSegmentTimesAsWholeSeconds()
+{
+    QFETCH(qint64, start);
+    QFETCH(qint64, end);
+    SegmentEditorDialog dialog(clip(), makeSegment(start, end), tenHours);
+    SegmentEditorProbe editor(dialog);
+    QTEST(editor.startEdit->text(), "startText");
+    QTEST(editor.endEdit->text(), "endText");
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Segment - Video Preview"));
+    QCOMPARE(editor.timeline->getScrubberTime(), start);
+}
+
+void tst_SegmentEditorDialog::durationText_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("seconds") << "00:00"
+                             << "00:59"
+                             << "Duration: 59s";
+    QTest::newRow("minutes") << "00:30"
+                             << "02:00"
+                             << "Duration: 1m 30s";
+    QTest::newRow("hours stay minutes") << "00:00"
+                                        << "02:00:00"
+                                        << "Duration: 120m 0s";
+    QTest::newRow("empty range") << "01:00"
+                                 << "01:00"
+                                 << "Duration: --";
+    QTest::newRow("reversed") << "02:00"
+                              << "01:00"
+                              << "Duration: --";
+    QTest::newRow("start invalid") << "1:60"
+                                   << "02:00"
+                                   << "Duration: --";
+    QTest::newRow("end empty") << "00:10"
+                               << ""
+                               << "Duration: --";
+}
+
+void tst_SegmentEditorDialog::durationText()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, text);
+    auto dialog = addDialog(tenHours);
+    SegmentEditorProbe editor(*dialog);
+    editor.setTimes(start, end);
+    QCOMPARE(editor.durationLabel->text(), text);
+    const QString colour = text.endsWith(QLatin1String("--")) ? "#888" : "#4ec9b0";
+    QVERIFY2(editor.durationLabel->styleSheet().contains(colour),
+             qPrintable(editor.durationLabel->styleSheet()));
+}
+
+void tst_SegmentEditorDialog::addModeStartsEmpty()
+{
+    auto dialog = addDialog();
+    SegmentEditorProbe editor(*dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Segment - Video Preview"));
+    QCOMPARE(editor.startEdit->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(editor.endEdit->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(editor.durationLabel->text(), QStringLiteral("Duration: --"));
+    QVERIFY(editor.errorLabel->isHidden());
+    QVERIFY(!editor.muteBox->isChecked());
+
+    editor.okButton->click();
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QVERIFY(!editor.errorLabel->isHidden());
+    QCOMPARE(editor.errorLabel->text(), QStringLiteral("End time must be after start time"));
+}
+
+void tst_SegmentEditorDialog::validationOrder_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "Start time is required";
+    QTest::newRow("blank start") << "   "
+                                 << "01:00"
+                                 << "Start time is required";
+    QTest::newRow("bad start before missing end") << "1:60"
+                                                  << ""
+                                                  << "Invalid start time format";
+    QTest::newRow("missing end") << "00:10"
+                                 << " "
+                                 << "End time is required";
+    QTest::newRow("bad end") << "00:10"
+                             << "1:2:3:4"
+                             << "Invalid end time format";
+    QTest::newRow("bad end before order") << "05:00"
+                                          << "01:60:00"
+                                          << "Invalid end time format";
+    QTest::newRow("equal") << "00:10"
+                           << "00:10"
+                           << "End time must be after start time";
+    QTest::newRow("order before length") << "03:00"
+                                         << "02:59"
+                                         << "End time must be after start time";
+    QTest::newRow("one second too long") << "00:10"
+                                         << "02:01"
+                                         << "End time exceeds video duration";
+    QTest::newRow("exactly the length") << "00:10"
+                                        << "02:00"
+                                        << "";
+}
+
+void tst_SegmentEditorDialog::validationOrder()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    auto dialog = addDialog();
+    SegmentEditorProbe editor(*dialog);
+    dialog->show();
+    QSignalSpy accepted(dialog.get(), &QDialog::accepted);
+    editor.setTimes(start, end);
+    editor.okButton->click();
+    if (message.isEmpty()) {
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(editor.errorLabel->isHidden());
+    } else {
+        QCOMPARE(accepted.count(), 0);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(editor.errorLabel->isVisible());
+        QCOMPARE(editor.errorLabel->text(), message);
+    }
+}
+
+void tst_SegmentEditorDialog::passingOkHidesMessage()
+{
+    auto dialog = addDialog();
+    SegmentEditorProbe editor(*dialog);
+    dialog->show();
+    editor.setTimes(QStringLiteral("00:30"), QStringLiteral("00:10"));
+    editor.okButton->click();
+    QVERIFY(editor.errorLabel->isVisible());
+    editor.endEdit->setText(QStringLiteral("00:40"));
+    QVERIFY(editor.errorLabel->isVisible()); // stays until the next OK
+    editor.okButton->click();
+    QVERIFY(editor.errorLabel->isHidden());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+// The caller's road: exec(), a rejected OK, corrected fields, an accepted OK.
+void tst_SegmentEditorDialog::addModeRunsModallyAndBuildsSegment()
+{
+    SegmentEditorDialog dialog(clip(), clipLength);
+    SegmentEditorProbe editor(dialog);
+    QString firstMessage;
+    ModalAnswerer::onNextModal([&](QWidget *modal) {
+        QCOMPARE(modal, &dialog);
+        editor.okButton->click();
+        firstMessage = editor.errorLabel->text();
+        editor.setTimes(QStringLiteral("00:05"), QStringLiteral("01:15"));
+        QTest::keyClick(editor.endEdit, Qt::Key_Return); // Enter presses the default "OK"
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(firstMessage, QStringLiteral("End time must be after start time"));
+
+    const Segment result = dialog.getSegment();
+    QCOMPARE(result.startTime, qint64(5000));
+    QCOMPARE(result.endTime, qint64(75000));
+    QCOMPARE(result.label, QStringLiteral("Skip Segment"));
+    QVERIFY(result.enabled);
+    QVERIFY(!result.locked);
+    QVERIFY(!result.muteAudio);
+    QCOMPARE(result.id.size(), 38);
+    QVERIFY(result.created.secsTo(QDateTime::currentDateTime()) < 60);
+}
+
+void tst_SegmentEditorDialog::editKeepsIdentityAndTruncatesToSeconds()
+{
+    const Segment original = makeSegment(12345, 47890);
+    SegmentEditorDialog dialog(clip(), original, clipLength);
+    SegmentEditorProbe editor(dialog);
+    QCOMPARE(editor.startEdit->text(), QStringLiteral("00:12"));
+    editor.okButton->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    const Segment result = dialog.getSegment();
+    QCOMPARE(result.startTime, qint64(12000));
+    QCOMPARE(result.endTime, qint64(47000));
+    QCOMPARE(result.label, QStringLiteral("Skip Segment"));
+    QCOMPARE(result.id, original.id);
+    QCOMPARE(result.enabled, original.enabled);
+    QCOMPARE(result.locked, original.locked);
+    QCOMPARE(result.created, original.created);
+}
+
+void tst_SegmentEditorDialog::muteBoxSetsMuteOnly()
+{
+    for (const bool mute : { false, true }) {
+        SegmentEditorDialog dialog(clip(), makeSegment(10000, 20000), clipLength);
+        SegmentEditorProbe editor(dialog);
+        editor.muteBox->setChecked(mute);
+        editor.okButton->click();
+        const Segment result = dialog.getSegment();
+        QCOMPARE(result.muteAudio, mute);
+        QCOMPARE(result.startTime, qint64(10000));
+        QCOMPARE(result.endTime, qint64(20000));
+    }
+    // A mute segment opened for editing shows its box ticked and stays a mute segment.
+    Segment muted = makeSegment(10000, 20000);
+    muted.muteAudio = true;
+    SegmentEditorDialog dialog(clip(), muted, clipLength);
+    SegmentEditorProbe editor(dialog);
+    QVERIFY(editor.muteBox->isChecked());
+    editor.okButton->click();
+    QVERIFY(dialog.getSegment().muteAudio);
+}
+
+void tst_SegmentEditorDialog::stepButtonsClamp_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("startAfter");
+    QTest::addColumn<QString>("endAfter");
+    const QString startEarlier = "Decrease start time (move backward)";
+    const QString startLater = "Increase start time (move forward)";
+    const QString endEarlier = "Decrease end time (move backward)";
+    const QString endLater = "Increase end time (move forward)";
+    QTest::newRow("start stays at zero") << clipLength << "00:00"
+                                         << "01:00" << startEarlier << 2 << "00:00"
+                                         << "01:00";
+    QTest::newRow("start moves later") << clipLength << "00:10"
+                                       << "01:00" << startLater << 3 << "00:13"
+                                       << "01:00";
+    QTest::newRow("start stops 1 s before end") << clipLength << "00:57"
+                                                << "01:00" << startLater << 5 << "00:59"
+                                                << "01:00";
+    QTest::newRow("start without an end stops before the video's end")
+        << clipLength << "01:58"
+        << "" << startLater << 5 << "01:59"
+        << "";
+    QTest::newRow("unparsable start counts as zero") << clipLength << "1:60"
+                                                     << "01:00" << startLater << 1 << "00:01"
+                                                     << "01:00";
+    QTest::newRow("end stops at video length") << clipLength << "00:10"
+                                               << "01:58" << endLater << 5 << "00:10"
+                                               << "02:00";
+    QTest::newRow("end stops 1 s after start") << clipLength << "00:10"
+                                               << "00:13" << endEarlier << 5 << "00:10"
+                                               << "00:11";
+    QTest::newRow("end moves earlier") << clipLength << "00:10"
+                                       << "00:30" << endEarlier << 2 << "00:10"
+                                       << "00:28";
+    QTest::newRow("unparsable end counts as zero") << clipLength << ""
+                                                   << "abc" << endLater << 1 << ""
+                                                   << "00:01";
+    // The video's length need not be a whole second; the field shows the second it falls in.
+    QTest::newRow("end at a fractional length") << qint64(90500) << "00:10"
+                                                << "01:29" << endLater << 3 << "00:10"
+                                                << "01:30";
+}
+
+void tst_SegmentEditorDialog::stepButtonsClamp()
+{
+    QFETCH(qint64, length);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, button);
+    QFETCH(int, clicks);
+    auto dialog = addDialog(length);
+    SegmentEditorProbe editor(*dialog);
+    editor.setTimes(start, end);
+    QPushButton *step = editor.buttonWithToolTip(button);
+    QVERIFY(step);
+    for (int i = 0; i < clicks; ++i)
+        step->click();
+    QTEST(editor.startEdit->text(), "startAfter");
+    QTEST(editor.endEdit->text(), "endAfter");
+}
+
+void tst_SegmentEditorDialog::timelineDragWritesWholeSecondToField()
+{
+    auto dialog = addDialog(100000);
+    SegmentEditorProbe editor(*dialog);
+    editor.setTimes(QStringLiteral("00:10"), QStringLiteral("00:50"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    SegmentTimelineWidget *timeline = editor.timeline;
+    const int span = timeline->width() - 26;
+    const auto xOf = [span](qint64 ms) {
+        return 13 + int(span * (ms / 100000.0));
+    };
+    QTest::mousePress(timeline, Qt::LeftButton, {}, QPoint(xOf(10000), 23));
+    QTest::mouseMove(timeline, QPoint(xOf(30500), 23));
+    QTest::mouseRelease(timeline, Qt::LeftButton, {}, QPoint(xOf(30500), 23));
+
+    QCOMPARE(editor.startEdit->text(), QStringLiteral("00:30"));
+    QCOMPARE(timeline->getStartTime(), qint64(30000)); // snapped to the field's second
+    QCOMPARE(editor.durationLabel->text(), QStringLiteral("Duration: 20s"));
+}
+
+namespace {
+
+// Sends a key to whatever has the keyboard focus, as typing does.
+void type(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key);
+}
+
+void turnWheel(QWidget *widget, int angle)
+{
+    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+struct ActiveEditor
+{
+    ActiveEditor(const Segment &segment)
+        : dialog(TestMedia::path(QStringLiteral("clip.mp4")), segment, clipLength)
+        , probe(dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+    }
+
+    SegmentEditorDialog dialog;
+    SegmentEditorProbe probe;
+};
+
+} // namespace
+
+void tst_SegmentEditorDialog::pointButtonsSelectOneAtATime()
+{
+    ActiveEditor editor(makeSegment(10000, 50000));
+    QPushButton *start = editor.probe.buttonWithText(QStringLiteral("Start"));
+    QPushButton *scrubber = editor.probe.buttonWithText(QStringLiteral("Scrubber"));
+    QPushButton *end = editor.probe.buttonWithText(QStringLiteral("End"));
+    QVERIFY(start && scrubber && end);
+    const QString neutral = start->styleSheet();
+    QVERIFY(neutral.contains(QLatin1String("#3f3f46")));
+
+    struct Step
+    {
+        QPushButton *click;
+        QPushButton *selected; // null: none
+        const char *colour;
+    };
+    const Step steps[] = { { start, start, "#76B947" },
+                           { scrubber, scrubber, "#FFC107" },
+                           { end, end, "#F44336" },
+                           { end, nullptr, nullptr } };
+    for (const Step &step : steps) {
+        step.click->click();
+        for (QPushButton *button : { start, scrubber, end }) {
+            const bool selected = button == step.selected;
+            QCOMPARE(button->isChecked(), selected);
+            if (selected)
+                QVERIFY(button->styleSheet().contains(QLatin1String(step.colour)));
+            else
+                QCOMPARE(button->styleSheet(), neutral);
+        }
+    }
+}
+
+void tst_SegmentEditorDialog::scrubberSteps()
+{
+    ActiveEditor editor(makeSegment(10000, 50000));
+    QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
+    SegmentTimelineWidget *timeline = editor.probe.timeline;
+    QCOMPARE(timeline->getScrubberTime(), qint64(10000));
+
+    editor.probe.startEdit->setFocus(); // keys must not end up in a field
+    editor.probe.buttonWithText(QStringLiteral("Scrubber"))->click();
+    QCOMPARE(QApplication::focusWidget(), &editor.dialog);
+
+    QPushButton *frameBack
+        = editor.probe.buttonWithToolTip(QStringLiteral("Move selected point backward one frame"));
+    QPushButton *frameForward
+        = editor.probe.buttonWithToolTip(QStringLiteral("Move selected point forward one frame"));
+    const std::pair<std::function<void()>, qint64> steps[] = {
+        { [] { type(Qt::Key_Right); }, 11000 },
+        { [] { type(Qt::Key_Left); }, 10960 },
+        { [] { type(Qt::Key_Down); }, 15960 },
+        { [] { type(Qt::Key_Up); }, 10960 },
+        { [] { type(Qt::Key_Up); }, 10000 }, // held at the start field's time
+        { [&] { frameForward->click(); }, 10040 },
+        { [&] { frameForward->click(); }, 10080 },
+        { [&] { frameBack->click(); }, 10040 },
+        { [&] { turnWheel(&editor.dialog, 120); }, 10000 },
+        { [&] { turnWheel(&editor.dialog, -120); }, 10040 },
+        { [&] { turnWheel(&editor.dialog, 0); }, 10040 },
+    };
+    for (const auto &[act, expected] : steps) {
+        act();
+        QCOMPARE(timeline->getScrubberTime(), expected);
+    }
+    editor.probe.endEdit->setText(QStringLiteral("00:12"));
+    editor.probe.buttonWithText(QStringLiteral("Scrubber"))->click();
+    editor.probe.buttonWithText(QStringLiteral("Scrubber"))->click();
+    for (int i = 0; i < 3; ++i)
+        type(Qt::Key_Down);
+    QCOMPARE(timeline->getScrubberTime(), qint64(12000)); // held at the end field's time
+    QCOMPARE(editor.probe.startEdit->text(), QStringLiteral("00:10"));
+}
+
+void tst_SegmentEditorDialog::startAndEndPointSteps_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("input"); // f/b: frame buttons, w/W: wheel away/toward, else a key
+    QTest::addColumn<QString>("startAfter");
+    QTest::addColumn<QString>("endAfter");
+    QTest::newRow("start +1 frame stays") << "Start"
+                                          << "f"
+                                          << "00:10"
+                                          << "00:50";
+    QTest::newRow("start -1 frame: previous second") << "Start"
+                                                     << "b"
+                                                     << "00:09"
+                                                     << "00:50";
+    QTest::newRow("start wheel away") << "Start"
+                                      << "w"
+                                      << "00:09"
+                                      << "00:50";
+    QTest::newRow("start wheel toward") << "Start"
+                                        << "W"
+                                        << "00:10"
+                                        << "00:50";
+    QTest::newRow("start Right") << "Start"
+                                 << "R"
+                                 << "00:11"
+                                 << "00:50";
+    QTest::newRow("start Down") << "Start"
+                                << "D"
+                                << "00:15"
+                                << "00:50";
+    QTest::newRow("start Up x3 stops at 0") << "Start"
+                                            << "UUU"
+                                            << "00:00"
+                                            << "00:50";
+    QTest::newRow("end +1 frame stays") << "End"
+                                        << "f"
+                                        << "00:10"
+                                        << "00:50";
+    QTest::newRow("end -1 frame") << "End"
+                                  << "b"
+                                  << "00:10"
+                                  << "00:49";
+    QTest::newRow("end Left") << "End"
+                              << "L"
+                              << "00:10"
+                              << "00:49";
+    QTest::newRow("end Up x9 stops after start") << "End"
+                                                 << "UUUUUUUUU"
+                                                 << "00:10"
+                                                 << "00:11";
+    QTest::newRow("end Down x20 stops at length") << "End"
+                                                  << "DDDDDDDDDDDDDDDDDDDD"
+                                                  << "00:10"
+                                                  << "02:00";
+}
+
+void tst_SegmentEditorDialog::startAndEndPointSteps()
+{
+    QFETCH(QString, point);
+    QFETCH(QString, input);
+    ActiveEditor editor(makeSegment(10000, 50000));
+    QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
+    editor.probe.buttonWithText(point)->click();
+    for (const QChar c : input) {
+        switch (c.toLatin1()) {
+        case 'f':
+            editor.probe.buttonWithToolTip("Move selected point forward one frame")->click();
+            break;
+        case 'b':
+            editor.probe.buttonWithToolTip("Move selected point backward one frame")->click();
+            break;
+        case 'w':
+            turnWheel(&editor.dialog, 120);
+            break;
+        case 'W':
+            turnWheel(&editor.dialog, -120);
+            break;
+        case 'L':
+            type(Qt::Key_Left);
+            break;
+        case 'R':
+            type(Qt::Key_Right);
+            break;
+        case 'U':
+            type(Qt::Key_Up);
+            break;
+        case 'D':
+            type(Qt::Key_Down);
+            break;
+        }
+    }
+    QTEST(editor.probe.startEdit->text(), "startAfter");
+    QTEST(editor.probe.endEdit->text(), "endAfter");
+}
+
+void tst_SegmentEditorDialog::deselectedPointIgnoresStepsAndKeys()
+{
+    ActiveEditor editor(makeSegment(10000, 50000));
+    QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
+    QPushButton *start = editor.probe.buttonWithText(QStringLiteral("Start"));
+    start->click();
+    start->click();
+    QVERIFY(!start->isChecked());
+    editor.probe.buttonWithToolTip("Move selected point forward one frame")->click();
+    editor.probe.buttonWithToolTip("Move selected point backward one frame")->click();
+    QTest::keyClick(&editor.dialog, Qt::Key_Down);
+    turnWheel(&editor.dialog, 120);
+    QCOMPARE(editor.probe.startEdit->text(), QStringLiteral("00:10"));
+    QCOMPARE(editor.probe.endEdit->text(), QStringLiteral("00:50"));
+    QCOMPARE(editor.probe.timeline->getScrubberTime(), qint64(10000));
+}
+
+void tst_SegmentEditorDialog::escapeStillClosesWithPointSelected()
+{
+    ActiveEditor editor(makeSegment(10000, 50000));
+    QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
+    editor.probe.buttonWithText(QStringLiteral("End"))->click();
+    type(Qt::Key_Escape);
+    QVERIFY(!editor.dialog.isVisible());
+    QCOMPARE(editor.dialog.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(tst_SegmentEditorDialog)
+#include "tst_SegmentEditorDialog.moc"

@@ -1,0 +1,613 @@
+#include "SegmentEditorDialog.h"
+
+#include "SegmentTimelineWidget.h"
+#include "Styles.h"
+#include "TimeFormat.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The fields show whole seconds; the step buttons move by one and keep the segment this long.
+constexpr qint64 oneSecond = 1000;
+// One frame, whatever the video's real frame rate.
+constexpr qint64 frameStep = 40;
+constexpr qint64 largeStep = 5000;
+
+const QString timePattern = QStringLiteral("^([0-9]{1,2}:)?[0-5]?[0-9]:[0-5][0-9]$");
+
+QString pointButtonStyle(const char *background, const char *border, const char *text,
+                         const char *hoverBackground, const char *hoverBorder)
+{
+    return QStringLiteral("QPushButton { background-color: %1; color: %3; font-weight: bold;"
+                          " border: 2px solid %2; border-radius: 5px; padding: 8px 16px; }"
+                          "QPushButton:hover { background-color: %4; border-color: %5; }")
+        .arg(QLatin1String(background), QLatin1String(border), QLatin1String(text),
+             QLatin1String(hoverBackground), QLatin1String(hoverBorder));
+}
+
+QString neutralPointStyle()
+{
+    return pointButtonStyle("#3f3f46", "#555555", "white", "#4a4a51", "#666666");
+}
+
+QString selectedPointStyle(const char *colour, const char *text, const char *hover)
+{
+    return pointButtonStyle(colour, colour, text, hover, colour);
+}
+
+QPushButton *stepButton(const QString &arrow, const QString &toolTip)
+{
+    auto *button = new QPushButton(arrow);
+    button->setFixedSize(30, 20);
+    button->setToolTip(toolTip);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(500);
+    button->setAutoRepeatInterval(100);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *timeEdit()
+{
+    auto *edit = new QLineEdit;
+    edit->setPlaceholderText(QStringLiteral("HH:MM:SS or MM:SS"));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(timePattern), edit));
+    return edit;
+}
+
+// A time field with its "▲" (earlier) and "▼" (later) pair beside it.
+QHBoxLayout *timeRow(QLineEdit *edit, QPushButton *earlier, QPushButton *later)
+{
+    auto *arrows = new QVBoxLayout;
+    arrows->setSpacing(0);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->addWidget(earlier);
+    arrows->addWidget(later);
+    auto *row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addLayout(arrows);
+    return row;
+}
+
+} // namespace
+
+SegmentEditorDialog::SegmentEditorDialog(const QString &videoPath, qint64 videoDuration,
+                                         QWidget *parent)
+    : SegmentEditorDialog(videoPath, videoDuration, Segment(), false, parent)
+{
+    startTimeEdit->setText(QStringLiteral("00:00:00"));
+    endTimeEdit->setText(QStringLiteral("00:00:00"));
+}
+
+SegmentEditorDialog::SegmentEditorDialog(const QString &videoPath, const Segment &segment,
+                                         qint64 videoDuration, QWidget *parent)
+    : SegmentEditorDialog(videoPath, videoDuration, segment, true, parent)
+{
+    loadSegment(this->segment);
+}
+
+SegmentEditorDialog::SegmentEditorDialog(const QString &videoPath, qint64 videoDuration,
+                                         const Segment &segment, bool isEditMode, QWidget *parent)
+    : QDialog(parent)
+    , videoPath(videoPath)
+    , videoDuration(videoDuration)
+    , segment(segment)
+    , isEditMode(isEditMode)
+    , seekTimer(new QTimer(this))
+{
+    seekTimer->setSingleShot(true);
+    seekTimer->setInterval(50);
+    setupUI();
+    setupConnections();
+    setupPreviewPlayer();
+}
+
+SegmentEditorDialog::~SegmentEditorDialog() = default;
+
+Segment SegmentEditorDialog::getSegment() const
+{
+    return segment;
+}
+
+void SegmentEditorDialog::setupUI()
+{
+    setWindowTitle(isEditMode ? QStringLiteral("Edit Segment - Video Preview")
+                              : QStringLiteral("Add Segment - Video Preview"));
+    setMinimumSize(900, 700);
+    setStyleSheet(Styles::darkDialog());
+
+    errorLabel = new QLabel;
+    errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    errorLabel->setWordWrap(true);
+    errorLabel->setStyleSheet(QStringLiteral("color: #f48771; font-weight: bold;"));
+    errorLabel->hide();
+
+    okButton = new QPushButton(QStringLiteral("OK"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    okButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Green));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    cancelButton->setAutoDefault(false);
+    cancelButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Grey));
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(okButton);
+    buttonRow->addWidget(cancelButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(createPreviewGroup());
+    layout->addWidget(createTimeRangeGroup());
+    layout->addWidget(createOptionsGroup());
+    layout->addWidget(errorLabel);
+    layout->addLayout(buttonRow);
+}
+
+QWidget *SegmentEditorDialog::createPreviewGroup()
+{
+    previewWidget = new QWidget;
+    previewWidget->setMinimumSize(640, 360);
+    previewWidget->setMaximumSize(800, 450);
+
+    timelineWidget = new SegmentTimelineWidget;
+    timelineWidget->setObjectName(QStringLiteral("timelineWidget"));
+    timelineWidget->setVideoDuration(videoDuration);
+
+    const auto pointButton = [](const QString &text, const QString &toolTip) {
+        auto *button = new QPushButton(text);
+        button->setCheckable(true);
+        button->setFixedHeight(40);
+        button->setToolTip(toolTip);
+        button->setAutoDefault(false);
+        button->setStyleSheet(neutralPointStyle());
+        return button;
+    };
+    startPointButton = pointButton(QStringLiteral("Start"),
+                                   QStringLiteral("Select Start marker (S) for adjustment"));
+    scrubberPointButton = pointButton(QStringLiteral("Scrubber"),
+                                      QStringLiteral("Select Scrubber (P) for adjustment"));
+    endPointButton = pointButton(QStringLiteral("End"),
+                                 QStringLiteral("Select End marker (E) for adjustment"));
+
+    const auto mediaButton = [this](QStyle::StandardPixmap icon, const QString &toolTip) {
+        auto *button = new QPushButton(style()->standardIcon(icon), QString());
+        button->setFixedSize(40, 40);
+        button->setToolTip(toolTip);
+        button->setAutoDefault(false);
+        return button;
+    };
+    frameBackButton = mediaButton(QStyle::SP_MediaSkipBackward,
+                                  QStringLiteral("Move selected point backward one frame"));
+    previewPlayButton
+        = mediaButton(QStyle::SP_MediaPlay, QStringLiteral("Play from selected point"));
+    previewStopButton = mediaButton(QStyle::SP_MediaStop, QStringLiteral("Stop Preview"));
+    frameForwardButton = mediaButton(QStyle::SP_MediaSkipForward,
+                                     QStringLiteral("Move selected point forward one frame"));
+
+    previewTimeLabel = new QLabel(QStringLiteral("00:00:00"));
+    previewTimeLabel->setObjectName(QStringLiteral("previewTimeLabel"));
+    previewTimeLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+    previewTimeLabel->setMinimumWidth(100);
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(startPointButton);
+    controls->addWidget(scrubberPointButton);
+    controls->addWidget(endPointButton);
+    controls->addSpacing(30);
+    controls->addWidget(frameBackButton);
+    controls->addWidget(previewPlayButton);
+    controls->addWidget(previewStopButton);
+    controls->addWidget(frameForwardButton);
+    controls->addStretch();
+    controls->addWidget(previewTimeLabel);
+
+    auto *group = new QGroupBox(QStringLiteral("Video Preview"));
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(previewWidget);
+    layout->addWidget(timelineWidget);
+    layout->addLayout(controls);
+    return group;
+}
+
+QWidget *SegmentEditorDialog::createTimeRangeGroup()
+{
+    startTimeEdit = timeEdit();
+    startTimeEdit->setObjectName(QStringLiteral("startTimeEdit"));
+    endTimeEdit = timeEdit();
+    endTimeEdit->setObjectName(QStringLiteral("endTimeEdit"));
+
+    auto *startEarlier
+        = stepButton(QStringLiteral("▲"), QStringLiteral("Decrease start time (move backward)"));
+    auto *startLater
+        = stepButton(QStringLiteral("▼"), QStringLiteral("Increase start time (move forward)"));
+    auto *endEarlier
+        = stepButton(QStringLiteral("▲"), QStringLiteral("Decrease end time (move backward)"));
+    auto *endLater
+        = stepButton(QStringLiteral("▼"), QStringLiteral("Increase end time (move forward)"));
+    connect(startEarlier, &QPushButton::clicked, this, [this] { adjustStartTime(-oneSecond); });
+    connect(startLater, &QPushButton::clicked, this, [this] { adjustStartTime(oneSecond); });
+    connect(endEarlier, &QPushButton::clicked, this, [this] { adjustEndTime(-oneSecond); });
+    connect(endLater, &QPushButton::clicked, this, [this] { adjustEndTime(oneSecond); });
+
+    durationLabel = new QLabel(QStringLiteral("Duration: 0s"));
+    durationLabel->setObjectName(QStringLiteral("durationLabel"));
+
+    auto *group = new QGroupBox(QStringLiteral("Time Range"));
+    auto *form = new QFormLayout(group);
+    form->addRow(QStringLiteral("Start Time:"), timeRow(startTimeEdit, startEarlier, startLater));
+    form->addRow(QStringLiteral("End Time:"), timeRow(endTimeEdit, endEarlier, endLater));
+    form->addRow(QString(), durationLabel);
+    return group;
+}
+
+QWidget *SegmentEditorDialog::createOptionsGroup()
+{
+    muteCheckBox = new QCheckBox(QStringLiteral("Mute Audio & Subtitles (don't skip video)"));
+    muteCheckBox->setObjectName(QStringLiteral("muteCheckBox"));
+    muteCheckBox->setToolTip(
+        QStringLiteral("When enabled, the video will continue playing but audio and subtitles "
+                       "will be muted during this segment.\nUseful for content with "
+                       "inappropriate language but acceptable visuals."));
+    muteCheckBox->setStyleSheet(QStringLiteral("font-size: 13px; padding: 5px;"));
+
+    auto *hint = new QLabel(QStringLiteral(
+        "💡 Use this for scenes with inappropriate language - audio AND subtitles will be muted."));
+    hint->setWordWrap(true);
+    hint->setStyleSheet(
+        QStringLiteral("color: #888; font-size: 11px; font-style: italic; padding-left: 20px;"));
+
+    auto *group = new QGroupBox(QStringLiteral("Segment Options"));
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(muteCheckBox);
+    layout->addWidget(hint);
+    return group;
+}
+
+void SegmentEditorDialog::setupConnections()
+{
+    connect(startTimeEdit, &QLineEdit::textChanged, this, &SegmentEditorDialog::onStartTimeChanged);
+    connect(endTimeEdit, &QLineEdit::textChanged, this, &SegmentEditorDialog::onEndTimeChanged);
+    connect(timelineWidget, &SegmentTimelineWidget::startTimeChanged, this,
+            [this](qint64 time) { startTimeEdit->setText(millisecondsToTimeString(time)); });
+    connect(timelineWidget, &SegmentTimelineWidget::endTimeChanged, this,
+            [this](qint64 time) { endTimeEdit->setText(millisecondsToTimeString(time)); });
+    connect(okButton, &QPushButton::clicked, this, &SegmentEditorDialog::onValidateAndAccept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(previewPlayButton, &QPushButton::clicked, this,
+            &SegmentEditorDialog::onPlayPausePreview);
+    connect(previewStopButton, &QPushButton::clicked, this, &SegmentEditorDialog::onStopPreview);
+    connect(frameBackButton, &QPushButton::clicked, this, &SegmentEditorDialog::onScrubberBackward);
+    connect(frameForwardButton, &QPushButton::clicked, this,
+            &SegmentEditorDialog::onScrubberForward);
+    connect(startPointButton, &QPushButton::clicked, this,
+            &SegmentEditorDialog::onSelectStartPoint);
+    connect(scrubberPointButton, &QPushButton::clicked, this,
+            &SegmentEditorDialog::onSelectScrubberPoint);
+    connect(endPointButton, &QPushButton::clicked, this, &SegmentEditorDialog::onSelectEndPoint);
+    connect(seekTimer, &QTimer::timeout, this, [this] { pendingSeekTime = -1; });
+}
+
+void SegmentEditorDialog::setupPreviewPlayer() { }
+
+// Validation and result
+
+void SegmentEditorDialog::onValidateAndAccept()
+{
+    if (validateInput())
+        accept();
+}
+
+bool SegmentEditorDialog::validateInput()
+{
+    const auto fail = [this](const QString &message) {
+        errorLabel->setText(message);
+        errorLabel->show();
+        return false;
+    };
+    if (startTimeEdit->text().trimmed().isEmpty())
+        return fail(QStringLiteral("Start time is required"));
+    const qint64 start = parsedStartTime();
+    if (start < 0)
+        return fail(QStringLiteral("Invalid start time format"));
+    if (endTimeEdit->text().trimmed().isEmpty())
+        return fail(QStringLiteral("End time is required"));
+    const qint64 end = parsedEndTime();
+    if (end < 0)
+        return fail(QStringLiteral("Invalid end time format"));
+    if (start >= end)
+        return fail(QStringLiteral("End time must be after start time"));
+    if (end > videoDuration)
+        return fail(QStringLiteral("End time exceeds video duration"));
+
+    if (isEditMode) {
+        segment.startTime = start;
+        segment.endTime = end;
+        segment.label = QStringLiteral("Skip Segment");
+    } else {
+        segment = Segment(start, end, QStringLiteral("Skip Segment"));
+    }
+    segment.muteAudio = muteCheckBox->isChecked();
+    errorLabel->hide();
+    return true;
+}
+
+// Time text
+
+qint64 SegmentEditorDialog::timeStringToMilliseconds(const QString &text) const
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    QList<qint64> fields;
+    for (const QString &part : parts)
+        fields << part.toInt(); // empty, not a number or out of range: 0
+
+    if (fields.size() == 2) {
+        const qint64 minutes = fields[0];
+        const qint64 seconds = fields[1];
+        if (minutes < 0 || seconds < 0 || seconds > 59)
+            return -1;
+        return (minutes * 60 + seconds) * 1000;
+    }
+    if (fields.size() == 3) {
+        const qint64 hours = fields[0];
+        const qint64 minutes = fields[1];
+        const qint64 seconds = fields[2];
+        if (hours < 0 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
+            return -1;
+        return (hours * 3600 + minutes * 60 + seconds) * 1000;
+    }
+    return -1;
+}
+
+QString SegmentEditorDialog::millisecondsToTimeString(qint64 ms) const
+{
+    return TimeFormat::format(ms);
+}
+
+qint64 SegmentEditorDialog::parsedStartTime() const
+{
+    return timeStringToMilliseconds(startTimeEdit->text());
+}
+
+qint64 SegmentEditorDialog::parsedEndTime() const
+{
+    return timeStringToMilliseconds(endTimeEdit->text());
+}
+
+// Fields
+
+void SegmentEditorDialog::onStartTimeChanged()
+{
+    const qint64 start = parsedStartTime();
+    if (start >= 0)
+        timelineWidget->setStartTime(start);
+    updateDurationLabel();
+}
+
+void SegmentEditorDialog::onEndTimeChanged()
+{
+    const qint64 end = parsedEndTime();
+    if (end >= 0)
+        timelineWidget->setEndTime(end);
+    updateDurationLabel();
+}
+
+void SegmentEditorDialog::updateDurationLabel()
+{
+    const qint64 start = parsedStartTime();
+    const qint64 end = parsedEndTime();
+    if (start < 0 || end < 0 || start >= end) {
+        durationLabel->setText(QStringLiteral("Duration: --"));
+        durationLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
+        return;
+    }
+    const qint64 duration = end - start;
+    const qint64 minutes = duration / 60000;
+    const qint64 seconds = (duration / 1000) % 60;
+    durationLabel->setText(minutes == 0
+                               ? QStringLiteral("Duration: %1s").arg(seconds)
+                               : QStringLiteral("Duration: %1m %2s").arg(minutes).arg(seconds));
+    durationLabel->setStyleSheet(QStringLiteral("color: #4ec9b0; font-weight: bold;"));
+}
+
+void SegmentEditorDialog::loadSegment(const Segment &segment)
+{
+    startTimeEdit->setText(millisecondsToTimeString(segment.startTime));
+    endTimeEdit->setText(millisecondsToTimeString(segment.endTime));
+    muteCheckBox->setChecked(segment.muteAudio);
+    timelineWidget->setStartTime(segment.startTime);
+    timelineWidget->setEndTime(segment.endTime);
+    timelineWidget->setScrubberTime(segment.startTime);
+    updateDurationLabel();
+}
+
+void SegmentEditorDialog::adjustStartTime(qint64 step)
+{
+    const qint64 start = std::max<qint64>(parsedStartTime(), 0) + step;
+    const qint64 parsedEnd = parsedEndTime();
+    const qint64 end = parsedEnd >= 0 ? parsedEnd : videoDuration;
+    const qint64 newStart = std::max<qint64>(0, std::min(start, end - oneSecond));
+    startTimeEdit->setText(millisecondsToTimeString(newStart));
+    seekPreviewSoon(newStart);
+    qDebug() << "Adjusted start time to:" << newStart;
+}
+
+void SegmentEditorDialog::adjustEndTime(qint64 step)
+{
+    const qint64 end = std::max<qint64>(parsedEndTime(), 0) + step;
+    const qint64 lowest = std::max<qint64>(parsedStartTime(), 0) + oneSecond;
+    const qint64 newEnd = std::max(lowest, std::min(end, videoDuration));
+    endTimeEdit->setText(millisecondsToTimeString(newEnd));
+    seekPreviewSoon(newEnd);
+    qDebug() << "Adjusted end time to:" << newEnd;
+}
+
+// Repeated steps within the timer's interval restart it, so the preview seeks once.
+void SegmentEditorDialog::seekPreviewSoon(qint64 time)
+{
+    pendingSeekTime = time;
+    seekTimer->start();
+}
+
+// Preview
+
+void SegmentEditorDialog::onPlayPausePreview() { }
+
+void SegmentEditorDialog::onStopPreview() { }
+
+void SegmentEditorDialog::onPreviewTimeChanged(qint64) { }
+
+void SegmentEditorDialog::onPreviewPositionChanged(float) { }
+
+void SegmentEditorDialog::onPreviewStateChanged(int) { }
+
+void SegmentEditorDialog::onScrubberBackward()
+{
+    if (selectedPoint == NoPoint) {
+        qDebug() << "No point selected, Frame Back button has no effect";
+        return;
+    }
+    moveSelectedPoint(-frameStep);
+}
+
+void SegmentEditorDialog::onScrubberForward()
+{
+    if (selectedPoint == NoPoint) {
+        qDebug() << "No point selected, Frame Next button has no effect";
+        return;
+    }
+    moveSelectedPoint(frameStep);
+}
+
+void SegmentEditorDialog::onSelectStartPoint()
+{
+    selectPoint(StartPoint);
+    qDebug() << "Start point selected:" << (selectedPoint == StartPoint);
+}
+
+void SegmentEditorDialog::onSelectScrubberPoint()
+{
+    selectPoint(ScrubberPoint);
+    qDebug() << "Scrubber point selected:" << (selectedPoint == ScrubberPoint);
+}
+
+void SegmentEditorDialog::onSelectEndPoint()
+{
+    selectPoint(EndPoint);
+    qDebug() << "End point selected:" << (selectedPoint == EndPoint);
+}
+
+// Selecting the selected point again deselects it.
+void SegmentEditorDialog::selectPoint(SelectedPoint point)
+{
+    if (selectedPoint == point) {
+        selectedPoint = NoPoint;
+    } else {
+        selectedPoint = point;
+        // Arrow keys must reach the dialog, not a time field.
+        setFocus(Qt::OtherFocusReason);
+    }
+    updatePointButtonStyles();
+}
+
+void SegmentEditorDialog::updatePointButtonStyles()
+{
+    for (QPushButton *button : { startPointButton, scrubberPointButton, endPointButton }) {
+        button->setChecked(false);
+        button->setStyleSheet(neutralPointStyle());
+    }
+    switch (selectedPoint) {
+    case StartPoint:
+        startPointButton->setChecked(true);
+        startPointButton->setStyleSheet(selectedPointStyle("#76B947", "white", "#689f3c"));
+        break;
+    case ScrubberPoint:
+        scrubberPointButton->setChecked(true);
+        scrubberPointButton->setStyleSheet(selectedPointStyle("#FFC107", "black", "#e6ad06"));
+        break;
+    case EndPoint:
+        endPointButton->setChecked(true);
+        endPointButton->setStyleSheet(selectedPointStyle("#F44336", "white", "#da190b"));
+        break;
+    case NoPoint:
+        break;
+    }
+}
+
+void SegmentEditorDialog::moveSelectedPoint(qint64 step)
+{
+    switch (selectedPoint) {
+    case StartPoint:
+        adjustStartTime(step);
+        break;
+    case EndPoint:
+        adjustEndTime(step);
+        break;
+    case ScrubberPoint: {
+        const qint64 moved = std::max(
+            parsedStartTime(), std::min(parsedEndTime(), timelineWidget->getScrubberTime() + step));
+        timelineWidget->setScrubberTime(moved);
+        qDebug() << "Moved scrubber to:" << moved;
+        break;
+    }
+    case NoPoint:
+        break;
+    }
+}
+
+void SegmentEditorDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (selectedPoint != NoPoint) {
+        qint64 step = 0;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            step = -frameStep;
+            break;
+        case Qt::Key_Right:
+            step = oneSecond;
+            break;
+        case Qt::Key_Up:
+            step = -largeStep;
+            break;
+        case Qt::Key_Down:
+            step = largeStep;
+            break;
+        default:
+            break;
+        }
+        if (step != 0) {
+            moveSelectedPoint(step);
+            setFocus(Qt::OtherFocusReason);
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SegmentEditorDialog::wheelEvent(QWheelEvent *event)
+{
+    if (selectedPoint == NoPoint) {
+        QDialog::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if (delta != 0)
+        moveSelectedPoint(delta > 0 ? -frameStep : frameStep);
+    event->accept();
+}

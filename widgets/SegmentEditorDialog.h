@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Segment.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class SegmentTimelineWidget;
+
+// Adds a segment or edits one: two time fields with a timeline and a preview of the video.
+// The caller reads getSegment() after an accepted exec() and applies it to the segment list.
+class SegmentEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SegmentEditorDialog(const QString &videoPath, qint64 videoDuration, QWidget *parent = nullptr);
+    SegmentEditorDialog(const QString &videoPath, const Segment &segment, qint64 videoDuration,
+                        QWidget *parent = nullptr);
+    ~SegmentEditorDialog() override;
+
+    Segment getSegment() const;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void onValidateAndAccept();
+    void onStartTimeChanged();
+    void onEndTimeChanged();
+    void onPlayPausePreview();
+    void onStopPreview();
+    void onPreviewTimeChanged(qint64 time);
+    void onPreviewPositionChanged(float position);
+    void onPreviewStateChanged(int state);
+    void onScrubberBackward();
+    void onScrubberForward();
+    void onSelectStartPoint();
+    void onSelectScrubberPoint();
+    void onSelectEndPoint();
+
+private:
+    enum SelectedPoint { NoPoint = 0, StartPoint = 1, ScrubberPoint = 2, EndPoint = 3 };
+
+    SegmentEditorDialog(const QString &videoPath, qint64 videoDuration, const Segment &segment,
+                        bool isEditMode, QWidget *parent);
+
+    void setupUI();
+    QWidget *createPreviewGroup();
+    QWidget *createTimeRangeGroup();
+    QWidget *createOptionsGroup();
+    void setupConnections();
+    void setupPreviewPlayer();
+
+    bool validateInput();
+    qint64 timeStringToMilliseconds(const QString &text) const;
+    QString millisecondsToTimeString(qint64 ms) const;
+    qint64 parsedStartTime() const;
+    qint64 parsedEndTime() const;
+    void updateDurationLabel();
+    void loadSegment(const Segment &segment);
+    void adjustStartTime(qint64 step);
+    void adjustEndTime(qint64 step);
+    void seekPreviewSoon(qint64 time);
+
+    void selectPoint(SelectedPoint point);
+    void moveSelectedPoint(qint64 step);
+    void updatePointButtonStyles();
+
+    QString videoPath;
+    qint64 videoDuration;
+    Segment segment;
+    bool isEditMode;
+    QWidget *previewWidget = nullptr;
+    SegmentTimelineWidget *timelineWidget = nullptr;
+    QLabel *previewTimeLabel = nullptr;
+    QPushButton *previewPlayButton = nullptr;
+    QPushButton *previewStopButton = nullptr;
+    QPushButton *frameBackButton = nullptr;
+    QPushButton *frameForwardButton = nullptr;
+    QPushButton *startPointButton = nullptr;
+    QPushButton *scrubberPointButton = nullptr;
+    QPushButton *endPointButton = nullptr;
+    SelectedPoint selectedPoint = NoPoint;
+    QTimer *seekTimer = nullptr;
+    qint64 pendingSeekTime = -1;
+    QLineEdit *startTimeEdit = nullptr;
+    QLineEdit *endTimeEdit = nullptr;
+    QLabel *durationLabel = nullptr;
+    QCheckBox *muteCheckBox = nullptr;
+    QLabel *errorLabel = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+};
