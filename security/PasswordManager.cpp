@@ -158,7 +158,9 @@ QString manualResetGuide()
                "place!</p>");
 }
 
-const QStringList &securityQuestions()
+} // namespace
+
+const QStringList &PasswordManager::securityQuestions()
 {
     static const QStringList questions {
         PasswordManager::tr("What was the name of your first pet?"),
@@ -170,8 +172,6 @@ const QStringList &securityQuestions()
     };
     return questions;
 }
-
-} // namespace
 
 PasswordManager *PasswordManager::instance()
 {

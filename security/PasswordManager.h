@@ -34,6 +34,8 @@ public:
     // Resets a forgotten password through the security question, with three attempts.
     bool resetPassword(QWidget *parent);
     static void showManualResetInstructions(QWidget *parent);
+    // The questions offered when a security question is chosen.
+    static const QStringList &securityQuestions();
 
     // Small dark dialogs with one line edit; *ok tells whether the user accepted.
     static QString getStyledPasswordInput(QWidget *parent, const QString &title,
