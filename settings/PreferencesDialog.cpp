@@ -1,0 +1,550 @@
+#include "PreferencesDialog.h"
+
+#include "PasswordManager.h"
+#include "Settings.h"
+#include "Styles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int defaultVolume = 50;
+constexpr int defaultSpeedIndex = 2; // "1.0x (Normal)"
+constexpr int defaultHideTimeout = 3000;
+constexpr int hideTimeoutStep = 500;
+
+struct SpeedEntry
+{
+    const char *text;
+    float speed;
+};
+
+constexpr SpeedEntry speedEntries[] = {
+    { "0.5x (Slow)", 0.5f }, { "0.75x", 0.75f }, { "1.0x (Normal)", 1.0f }, { "1.25x", 1.25f },
+    { "1.5x", 1.5f },        { "1.75x", 1.75f }, { "2.0x (Fast)", 2.0f },
+};
+
+struct RepeatEntry
+{
+    const char *text;
+    const char *mode;
+};
+
+constexpr RepeatEntry repeatEntries[] = {
+    { "No Repeat", "NoRepeat" },
+    { "Repeat One", "RepeatOne" },
+    { "Repeat All", "RepeatAll" },
+};
+
+enum class Panel { Information, Warning };
+
+QLabel *panelLabel(const QString &richText, Panel panel, QWidget *parent)
+{
+    auto *label = new QLabel(richText, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setStyleSheet(panel == Panel::Information
+                             ? QStringLiteral("background-color: #2d2d30; padding: 10px;"
+                                              " border-radius: 5px;")
+                             : QStringLiteral("background-color: #3d2d1f; padding: 10px;"
+                                              " border-radius: 5px; color: #ffb74d;"));
+    return label;
+}
+
+QCheckBox *checkBox(const QString &text, const QString &toolTip, QWidget *parent)
+{
+    auto *box = new QCheckBox(text, parent);
+    if (!toolTip.isEmpty())
+        box->setToolTip(toolTip);
+    return box;
+}
+
+QString askPassword(QWidget *parent, const QString &title, const QString &label, bool *ok)
+{
+    return QInputDialog::getText(parent, title, label, QLineEdit::Password, QString(), ok);
+}
+
+void selectByData(QComboBox *comboBox, const QVariant &data)
+{
+    const int index = comboBox->findData(data);
+    if (index >= 0)
+        comboBox->setCurrentIndex(index);
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Preferences"));
+    setMinimumSize(600, 500);
+    setupUI();
+    loadSettings();
+}
+
+void PreferencesDialog::setupUI()
+{
+    auto *layout = new QVBoxLayout(this);
+    tabWidget = new QTabWidget(this);
+    tabWidget->addTab(setupPlaybackTab(), QStringLiteral("Playback"));
+    tabWidget->addTab(setupUITab(), QStringLiteral("User Interface"));
+    tabWidget->addTab(setupSegmentsTab(), QStringLiteral("Skip Segments"));
+    tabWidget->addTab(setupSecurityTab(), QStringLiteral("Security"));
+    tabWidget->addTab(setupAdvancedTab(), QStringLiteral("Advanced"));
+    layout->addWidget(tabWidget);
+
+    restoreDefaultsButton = new QPushButton(QStringLiteral("Restore Defaults"), this);
+    restoreDefaultsButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: #f44336; font-weight: bold;"
+                       " font-size: 11pt; padding: 8px 16px; border-radius: 10px;"
+                       " border: 2px solid transparent; }"
+                       "QPushButton:hover { border: 2px solid #f44336; }"
+                       "QPushButton:pressed { background-color: rgba(244, 67, 54, 10%); }"));
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setDefault(true);
+    okButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Green));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Grey));
+    applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Blue));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(restoreDefaultsButton);
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(applyButton);
+    layout->addLayout(buttons);
+
+    connect(restoreDefaultsButton, &QPushButton::clicked, this,
+            &PreferencesDialog::onRestoreDefaults);
+    connect(okButton, &QPushButton::clicked, this, &PreferencesDialog::onOk);
+    connect(cancelButton, &QPushButton::clicked, this, &PreferencesDialog::onCancel);
+    connect(applyButton, &QPushButton::clicked, this, &PreferencesDialog::onApply);
+}
+
+QWidget *PreferencesDialog::setupPlaybackTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+
+    auto *volumeGroup = new QGroupBox(QStringLiteral("Default Volume"), page);
+    auto *volumeRow = new QHBoxLayout(volumeGroup);
+    volumeSlider = new QSlider(Qt::Horizontal, volumeGroup);
+    volumeSlider->setRange(0, 100);
+    volumeSlider->setTickPosition(QSlider::TicksBelow);
+    volumeSlider->setTickInterval(10);
+    // The application sheet rounds every slider's groove and handle, which leaves a slider
+    // without a look of its own invisible; this one brings its own.
+    volumeSlider->setStyleSheet(QStringLiteral(
+        "QSlider::groove:horizontal { height: 6px; background: #191919;"
+        " border: 1px solid #5a5a5a; border-radius: 3px; }"
+        "QSlider::sub-page:horizontal { background: #2a82da; border-radius: 3px; }"
+        "QSlider::handle:horizontal { width: 16px; margin: -6px 0; background: white;"
+        " border: 1px solid #2a82da; border-radius: 8px; }"));
+    volumeLabel = new QLabel(volumeGroup);
+    volumeLabel->setMinimumWidth(40);
+    volumeRow->addWidget(volumeSlider);
+    volumeRow->addWidget(volumeLabel);
+    connect(volumeSlider, &QSlider::valueChanged, volumeLabel,
+            [this](int value) { volumeLabel->setText(QStringLiteral("%1%").arg(value)); });
+    volumeLabel->setText(QStringLiteral("%1%").arg(volumeSlider->value()));
+    layout->addWidget(volumeGroup);
+
+    auto *speedGroup = new QGroupBox(QStringLiteral("Default Playback Speed"), page);
+    auto *speedForm = new QFormLayout(speedGroup);
+    speedComboBox = new QComboBox(speedGroup);
+    for (const SpeedEntry &entry : speedEntries)
+        speedComboBox->addItem(QLatin1String(entry.text), entry.speed);
+    speedForm->addRow(QStringLiteral("Speed:"), speedComboBox);
+    layout->addWidget(speedGroup);
+
+    auto *behaviorGroup = new QGroupBox(QStringLiteral("Behavior"), page);
+    auto *behavior = new QVBoxLayout(behaviorGroup);
+    autoPlayCheckBox
+        = checkBox(QStringLiteral("Automatically play video when opened"), {}, behaviorGroup);
+    behavior->addWidget(autoPlayCheckBox);
+    layout->addWidget(behaviorGroup);
+
+    layout->addStretch();
+    return page;
+}
+
+QWidget *PreferencesDialog::setupUITab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+
+    auto *resumeGroup = new QGroupBox(QStringLiteral("Resume Playback"), page);
+    auto *resume = new QVBoxLayout(resumeGroup);
+    resumeDialogCheckBox = checkBox(
+        QStringLiteral("Show resume dialog on startup"),
+        QStringLiteral("Ask to continue from last position when opening the application"),
+        resumeGroup);
+    resume->addWidget(resumeDialogCheckBox);
+    layout->addWidget(resumeGroup);
+
+    auto *windowGroup = new QGroupBox(QStringLiteral("Window"), page);
+    auto *window = new QVBoxLayout(windowGroup);
+    rememberWindowCheckBox
+        = checkBox(QStringLiteral("Remember window size and position"), {}, windowGroup);
+    window->addWidget(rememberWindowCheckBox);
+    layout->addWidget(windowGroup);
+
+    auto *fullscreenGroup = new QGroupBox(QStringLiteral("Fullscreen"), page);
+    auto *fullscreen = new QVBoxLayout(fullscreenGroup);
+    autoHideControlsCheckBox
+        = checkBox(QStringLiteral("Auto-hide controls in fullscreen"), {}, fullscreenGroup);
+    fullscreen->addWidget(autoHideControlsCheckBox);
+    auto *timeoutRow = new QHBoxLayout;
+    timeoutRow->addWidget(new QLabel(QStringLiteral("Control hide timeout:"), fullscreenGroup));
+    hideTimeoutSpinBox = new QSpinBox(fullscreenGroup);
+    hideTimeoutSpinBox->setRange(1000, 10000);
+    hideTimeoutSpinBox->setSingleStep(hideTimeoutStep);
+    hideTimeoutSpinBox->setSuffix(QStringLiteral(" ms"));
+    // Typed values snap to the nearest step, as the arrows do.
+    connect(hideTimeoutSpinBox, &QSpinBox::editingFinished, hideTimeoutSpinBox, [this] {
+        const int value = hideTimeoutSpinBox->value();
+        hideTimeoutSpinBox->setValue(qRound(double(value) / hideTimeoutStep) * hideTimeoutStep);
+    });
+    timeoutRow->addWidget(hideTimeoutSpinBox);
+    timeoutRow->addStretch();
+    fullscreen->addLayout(timeoutRow);
+    layout->addWidget(fullscreenGroup);
+
+    layout->addStretch();
+    return page;
+}
+
+QWidget *PreferencesDialog::setupSegmentsTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+
+    auto *skipGroup = new QGroupBox(QStringLiteral("Auto-Skip Segments"), page);
+    auto *skip = new QVBoxLayout(skipGroup);
+    autoSkipCheckBox
+        = checkBox(QStringLiteral("Enable auto-skip mode by default"),
+                   QStringLiteral("Automatically skip marked segments during playback"), skipGroup);
+    skipNotificationsCheckBox = checkBox(
+        QStringLiteral("Show notifications when skipping"),
+        QStringLiteral("Display a message in the status bar when a segment is skipped"), skipGroup);
+    skip->addWidget(autoSkipCheckBox);
+    skip->addWidget(skipNotificationsCheckBox);
+    layout->addWidget(skipGroup);
+
+    layout->addWidget(panelLabel(
+        QStringLiteral("<p><b>About Skip Segments:</b></p><p>Skip segments allow you to "
+                       "automatically skip inappropriate or unwanted content in videos. Mark "
+                       "the start and end points, and Korvalen Player will jump over them "
+                       "during playback.</p>"),
+        Panel::Information, page));
+
+    layout->addStretch();
+    return page;
+}
+
+QWidget *PreferencesDialog::setupSecurityTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+
+    auto *passwordGroup = new QGroupBox(QStringLiteral("Admin Password Protection"), page);
+    auto *password = new QVBoxLayout(passwordGroup);
+    password->addWidget(panelLabel(
+        QStringLiteral("<p><b>About Password Protection:</b></p><p>The admin password protects "
+                       "important features like segment management, import/export, and "
+                       "preferences. This ensures kids cannot modify or bypass content "
+                       "filtering.</p>"),
+        Panel::Information, passwordGroup));
+    password->addSpacing(15);
+    passwordStatusLabel = new QLabel(passwordGroup);
+    passwordStatusLabel->setObjectName(QStringLiteral("passwordStatusLabel"));
+    password->addWidget(passwordStatusLabel);
+    password->addSpacing(10);
+
+    changePasswordButton = new QPushButton(QIcon::fromTheme(QStringLiteral("document-edit")),
+                                           QStringLiteral("Change Password"), passwordGroup);
+    changePasswordButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Blue));
+    changePasswordButton->setMinimumHeight(40);
+    removePasswordButton = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-delete")),
+                                           QStringLiteral("Remove Password"), passwordGroup);
+    removePasswordButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Red));
+    removePasswordButton->setMinimumHeight(40);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(changePasswordButton);
+    buttons->addWidget(removePasswordButton);
+    buttons->addStretch();
+    password->addLayout(buttons);
+    layout->addWidget(passwordGroup);
+
+    layout->addWidget(panelLabel(
+        QStringLiteral("<p><b>⚠️ Important Security Notice</b></p><p>• Do NOT share your "
+                       "password with children<br>• Choose a password that kids cannot "
+                       "guess<br>• If you forget your password, you'll need to manually delete "
+                       "the settings file</p>"),
+        Panel::Warning, page));
+
+    connect(changePasswordButton, &QPushButton::clicked, this,
+            &PreferencesDialog::onChangePassword);
+    connect(removePasswordButton, &QPushButton::clicked, this,
+            &PreferencesDialog::onRemovePassword);
+    updatePasswordStatus();
+
+    layout->addStretch();
+    return page;
+}
+
+QWidget *PreferencesDialog::setupAdvancedTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+
+    auto *playlistGroup = new QGroupBox(QStringLiteral("Playlist"), page);
+    auto *playlist = new QFormLayout(playlistGroup);
+    repeatModeComboBox = new QComboBox(playlistGroup);
+    for (const RepeatEntry &entry : repeatEntries)
+        repeatModeComboBox->addItem(QLatin1String(entry.text), QLatin1String(entry.mode));
+    playlist->addRow(QStringLiteral("Default repeat mode:"), repeatModeComboBox);
+    autoLoadPlaylistCheckBox = checkBox(
+        QStringLiteral("Auto-load playlist from folder"),
+        QStringLiteral("Automatically load all videos when opening a single file"), playlistGroup);
+    playlist->addRow(QString(), autoLoadPlaylistCheckBox);
+    layout->addWidget(playlistGroup);
+
+    layout->addWidget(panelLabel(
+        QStringLiteral("<p><b>⚠️ Advanced Settings</b></p><p>These settings are for advanced "
+                       "users. Changing them may affect application behavior.</p>"),
+        Panel::Warning, page));
+
+    layout->addStretch();
+    return page;
+}
+
+void PreferencesDialog::loadSettings()
+{
+    const Settings *settings = Settings::instance();
+    volumeSlider->setValue(settings->defaultVolume());
+    selectByData(speedComboBox, settings->defaultPlaybackSpeed());
+    autoPlayCheckBox->setChecked(settings->autoPlayOnOpen());
+    resumeDialogCheckBox->setChecked(settings->enableResumeDialog());
+    rememberWindowCheckBox->setChecked(settings->rememberWindowSize());
+    autoHideControlsCheckBox->setChecked(settings->fullscreenHideControls());
+    hideTimeoutSpinBox->setValue(settings->fullscreenControlTimeout());
+    autoSkipCheckBox->setChecked(settings->skipModeEnabledByDefault());
+    skipNotificationsCheckBox->setChecked(settings->showSkipNotifications());
+    selectByData(repeatModeComboBox, settings->lastPlaylistRepeatMode());
+    autoLoadPlaylistCheckBox->setChecked(settings->autoLoadPlaylist());
+}
+
+void PreferencesDialog::saveSettings()
+{
+    Settings *settings = Settings::instance();
+    settings->setDefaultVolume(volumeSlider->value());
+    settings->setDefaultPlaybackSpeed(speedComboBox->currentData().toFloat());
+    settings->setAutoPlayOnOpen(autoPlayCheckBox->isChecked());
+    settings->setEnableResumeDialog(resumeDialogCheckBox->isChecked());
+    settings->setRememberWindowSize(rememberWindowCheckBox->isChecked());
+    settings->setFullscreenHideControls(autoHideControlsCheckBox->isChecked());
+    settings->setFullscreenControlTimeout(hideTimeoutSpinBox->value());
+    settings->setSkipModeEnabledByDefault(autoSkipCheckBox->isChecked());
+    settings->setShowSkipNotifications(skipNotificationsCheckBox->isChecked());
+    settings->setLastPlaylistRepeatMode(repeatModeComboBox->currentData().toString());
+    settings->setAutoLoadPlaylist(autoLoadPlaylistCheckBox->isChecked());
+}
+
+void PreferencesDialog::onOk()
+{
+    saveSettings();
+    accept();
+}
+
+void PreferencesDialog::onCancel()
+{
+    reject();
+}
+
+void PreferencesDialog::onApply()
+{
+    saveSettings();
+    QMessageBox::information(this, QStringLiteral("Settings Saved"),
+                             QStringLiteral("Your preferences have been saved successfully!"));
+}
+
+void PreferencesDialog::onRestoreDefaults()
+{
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Restore Defaults"),
+        QStringLiteral("Are you sure you want to restore all settings to their default values?"),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    volumeSlider->setValue(defaultVolume);
+    speedComboBox->setCurrentIndex(defaultSpeedIndex);
+    autoPlayCheckBox->setChecked(true);
+    resumeDialogCheckBox->setChecked(true);
+    rememberWindowCheckBox->setChecked(true);
+    autoHideControlsCheckBox->setChecked(true);
+    hideTimeoutSpinBox->setValue(defaultHideTimeout);
+    autoSkipCheckBox->setChecked(true);
+    skipNotificationsCheckBox->setChecked(true);
+    repeatModeComboBox->setCurrentIndex(0);
+    autoLoadPlaylistCheckBox->setChecked(false);
+
+    QMessageBox::information(this, QStringLiteral("Defaults Restored"),
+                             QStringLiteral("All settings have been reset to default values.\n"
+                                            "Click 'Apply' or 'OK' to save changes."));
+}
+
+void PreferencesDialog::updatePasswordStatus()
+{
+    const PasswordManager *passwords = PasswordManager::instance();
+    const bool hasPassword = passwords->hasPassword();
+    QString text;
+    const char *background;
+    const char *color;
+    if (hasPassword) {
+        text = QStringLiteral("🔒 Password is currently SET");
+        text += passwords->hasSecurityQuestion()
+            ? QStringLiteral("\n✅ Security Question is configured")
+            : QStringLiteral("\n⚠️  Security Question NOT set (Password reset unavailable)");
+        background = "#2d5016";
+        color = "#81c784";
+    } else {
+        text = QStringLiteral("🔓 No password is currently set");
+        background = "#3d2d1f";
+        color = "#ffb74d";
+    }
+    passwordStatusLabel->setText(text);
+    passwordStatusLabel->setStyleSheet(
+        QStringLiteral("font-size: 12pt; padding: 8px; border-radius: 5px;"
+                       " background-color: %1; color: %2;")
+            .arg(QLatin1String(background), QLatin1String(color)));
+    changePasswordButton->setText(hasPassword ? QStringLiteral("Change Password")
+                                              : QStringLiteral("Set Password"));
+    removePasswordButton->setEnabled(hasPassword);
+}
+
+void PreferencesDialog::onChangePassword()
+{
+    PasswordManager *passwords = PasswordManager::instance();
+    bool ok = false;
+    if (passwords->hasPassword()) {
+        const QString current
+            = askPassword(this, QStringLiteral("Verify Current Password"),
+                          QStringLiteral("Enter your current admin password:"), &ok);
+        if (!ok)
+            return;
+        if (!passwords->verifyPassword(current)) {
+            QMessageBox::warning(this, QStringLiteral("Incorrect Password"),
+                                 QStringLiteral("The current password you entered is incorrect!"));
+            return;
+        }
+    }
+
+    const QString password = askPassword(
+        this, QStringLiteral("Set New Password"),
+        QStringLiteral("Enter a new admin password:\n(Choose something kids can't guess)"), &ok);
+    if (!ok || password.isEmpty())
+        return;
+    const QString confirmation
+        = askPassword(this, QStringLiteral("Confirm New Password"),
+                      QStringLiteral("Re-enter the new password to confirm:"), &ok);
+    if (!ok)
+        return;
+    if (password != confirmation) {
+        QMessageBox::warning(this, QStringLiteral("Password Mismatch"),
+                             QStringLiteral("The passwords do not match. Please try again."));
+        return;
+    }
+    if (!passwords->setPassword(password)) {
+        QMessageBox::critical(this, QStringLiteral("Error"),
+                              QStringLiteral("Failed to set password. Please try again."));
+        return;
+    }
+
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Update Security Question?"),
+        QStringLiteral("Password changed successfully!\n\n"
+                       "Would you like to update your security question as well?"),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        askForSecurityQuestion();
+    else
+        QMessageBox::information(this, QStringLiteral("Success"),
+                                 QStringLiteral("Admin password has been changed successfully!"));
+    updatePasswordStatus();
+}
+
+// Cancelling either step, or an empty answer, keeps the question stored before.
+void PreferencesDialog::askForSecurityQuestion()
+{
+    bool ok = false;
+    const QString question
+        = QInputDialog::getItem(this, QStringLiteral("Choose Security Question"),
+                                QStringLiteral("Select a security question:"),
+                                PasswordManager::securityQuestions(), 0, false, &ok);
+    if (!ok)
+        return;
+    const QString answer
+        = QInputDialog::getText(this, QStringLiteral("Security Answer"),
+                                QStringLiteral("Question: %1\n\nYour Answer:").arg(question),
+                                QLineEdit::Normal, QString(), &ok);
+    if (!ok || answer.isEmpty())
+        return;
+    PasswordManager::instance()->setSecurityQuestion(question, answer);
+    QMessageBox::information(
+        this, QStringLiteral("Success"),
+        QStringLiteral("Password and security question updated successfully!"));
+}
+
+void PreferencesDialog::onRemovePassword()
+{
+    PasswordManager *passwords = PasswordManager::instance();
+    // With no password every input would verify; the button is disabled then anyway.
+    if (!passwords->hasPassword())
+        return;
+    bool ok = false;
+    const QString password
+        = askPassword(this, QStringLiteral("Verify Password"),
+                      QStringLiteral("Enter your current admin password to remove it:"), &ok);
+    if (!ok)
+        return;
+    if (!passwords->verifyPassword(password)) {
+        QMessageBox::warning(this, QStringLiteral("Incorrect Password"),
+                             QStringLiteral("The password you entered is incorrect!"));
+        return;
+    }
+
+    const auto answer = QMessageBox::warning(
+        this, QStringLiteral("Remove Password Protection"),
+        QStringLiteral("Are you sure you want to remove the admin password?\n\n"
+                       "⚠️ WARNING: This will allow ANYONE (including kids) to:\n"
+                       "• Access segment management\n"
+                       "• Export/import segments\n"
+                       "• Change preferences\n\n"
+                       "This is NOT recommended!"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    passwords->clearPassword();
+    QMessageBox::information(this, QStringLiteral("Password Removed"),
+                             QStringLiteral("Admin password has been removed.\n\n"
+                                            "All protected features are now accessible without "
+                                            "a password."));
+    updatePasswordStatus();
+}

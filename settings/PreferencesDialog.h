@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+
+// The stored preferences in five tabs, written back only on "OK" or "Apply", and the Security
+// tab that sets, changes or removes the admin password.
+class PreferencesDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PreferencesDialog(QWidget *parent);
+
+private slots:
+    void onOk();
+    void onCancel();
+    void onApply();
+    void onRestoreDefaults();
+    void onChangePassword();
+    void onRemovePassword();
+
+private:
+    void setupUI();
+    QWidget *setupPlaybackTab();
+    QWidget *setupUITab();
+    QWidget *setupSegmentsTab();
+    QWidget *setupSecurityTab();
+    QWidget *setupAdvancedTab();
+    void loadSettings();
+    void saveSettings();
+    void updatePasswordStatus();
+    void askForSecurityQuestion();
+
+    QTabWidget *tabWidget = nullptr;
+
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *applyButton = nullptr;
+    QPushButton *restoreDefaultsButton = nullptr;
+
+    QSlider *volumeSlider = nullptr;
+    QLabel *volumeLabel = nullptr;
+    QComboBox *speedComboBox = nullptr;
+    QCheckBox *autoPlayCheckBox = nullptr;
+
+    QCheckBox *resumeDialogCheckBox = nullptr;
+    QCheckBox *rememberWindowCheckBox = nullptr;
+    QCheckBox *autoHideControlsCheckBox = nullptr;
+    QSpinBox *hideTimeoutSpinBox = nullptr;
+
+    QCheckBox *autoSkipCheckBox = nullptr;
+    QCheckBox *skipNotificationsCheckBox = nullptr;
+
+    QLabel *passwordStatusLabel = nullptr;
+    QPushButton *changePasswordButton = nullptr;
+    QPushButton *removePasswordButton = nullptr;
+
+    QComboBox *repeatModeComboBox = nullptr;
+    QCheckBox *autoLoadPlaylistCheckBox = nullptr;
+};

@@ -1,0 +1,568 @@
+#include "PreferencesDialog.h"
+
+#include "ModalAnswerer.h"
+#include "PasswordManager.h"
+#include "Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+class tst_PreferencesDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void hasFiveTabs();
+    void loadsStoredValues();
+    void unknownStoredChoicesKeepTheFirstEntry_data();
+    void unknownStoredChoicesKeepTheFirstEntry();
+    void volumeLabelFollowsTheSlider();
+    void hideTimeoutTakesWholeStepsOnly();
+    void okStoresAndClosesWithoutAMessage();
+    void applyStoresAndStaysOpen();
+    void cancelStoresNothing();
+    void restoreDefaults_data();
+    void restoreDefaults();
+    void securityTabShowsThePasswordState_data();
+    void securityTabShowsThePasswordState();
+    void passwordFlows_data();
+    void passwordFlows();
+    void removingThePasswordAlsoRemovesTheQuestion();
+};
+
+namespace {
+
+const QString oldPassword = QStringLiteral("old secret");
+const QString storedQuestion = QStringLiteral("What city were you born in?");
+const QString storedAnswer = QStringLiteral("Paris");
+
+enum class Protection { None, Password, PasswordAndQuestion };
+
+// Modal answers from earlier tests must not touch the dialogs of later ones.
+int currentFlow = 0;
+
+// Answers the coming modal dialogs one after another, appending each one's title. A step is a
+// button text, "type:TEXT" (fill the line edit, then "OK") or "pick:N" (choose item N, then "OK").
+void answerInOrder(QStringList steps, std::shared_ptr<QStringList> titles)
+{
+    if (steps.isEmpty())
+        return;
+    const QString step = steps.takeFirst();
+    const int flow = currentFlow;
+    ModalAnswerer::onNextModal([step, steps, titles, flow](QWidget *modal) {
+        if (flow != currentFlow)
+            return;
+        titles->append(modal->windowTitle());
+        answerInOrder(steps, titles);
+        if (step.startsWith(QLatin1String("type:"))) {
+            modal->findChild<QLineEdit *>()->setText(step.mid(5));
+            ModalAnswerer::clickButtonIn(modal, QStringLiteral("OK"));
+        } else if (step.startsWith(QLatin1String("pick:"))) {
+            modal->findChild<QComboBox *>()->setCurrentIndex(step.mid(5).toInt());
+            ModalAnswerer::clickButtonIn(modal, QStringLiteral("OK"));
+        } else {
+            ModalAnswerer::clickButtonIn(modal, step);
+        }
+    });
+}
+
+template<typename T> T *childWithText(const QWidget &parent, const QString &text)
+{
+    const auto children = parent.findChildren<T *>();
+    for (T *child : children) {
+        if (child->text() == text)
+            return child;
+    }
+    return nullptr;
+}
+
+QComboBox *comboWithItem(const QWidget &parent, const QString &itemText)
+{
+    const auto combos = parent.findChildren<QComboBox *>();
+    for (QComboBox *combo : combos) {
+        if (combo->findText(itemText) >= 0)
+            return combo;
+    }
+    return nullptr;
+}
+
+QComboBox *speedCombo(const QWidget &dialog)
+{
+    return comboWithItem(dialog, QStringLiteral("1.0x (Normal)"));
+}
+
+QComboBox *repeatCombo(const QWidget &dialog)
+{
+    return comboWithItem(dialog, QStringLiteral("No Repeat"));
+}
+
+QCheckBox *box(const QWidget &dialog, const char *text)
+{
+    return childWithText<QCheckBox>(dialog, QString::fromUtf8(text));
+}
+
+QPushButton *button(const QWidget &dialog, const char *text)
+{
+    return childWithText<QPushButton>(dialog, QString::fromUtf8(text));
+}
+
+QString statusText(const QWidget &dialog)
+{
+    return dialog.findChild<QLabel *>(QStringLiteral("passwordStatusLabel"))->text();
+}
+
+// Every stored preference away from its default.
+void storeNonDefaults()
+{
+    Settings *settings = Settings::instance();
+    settings->setDefaultVolume(20);
+    settings->setDefaultPlaybackSpeed(1.5f);
+    settings->setAutoPlayOnOpen(false);
+    settings->setEnableResumeDialog(false);
+    settings->setRememberWindowSize(false);
+    settings->setFullscreenHideControls(false);
+    settings->setFullscreenControlTimeout(4500);
+    settings->setSkipModeEnabledByDefault(false);
+    settings->setShowSkipNotifications(false);
+    settings->setLastPlaylistRepeatMode(QStringLiteral("RepeatAll"));
+    settings->setAutoLoadPlaylist(true);
+}
+
+void verifyNonDefaultsStored()
+{
+    const Settings *settings = Settings::instance();
+    QCOMPARE(settings->defaultVolume(), 20);
+    QCOMPARE(settings->defaultPlaybackSpeed(), 1.5f);
+    QCOMPARE(settings->autoPlayOnOpen(), false);
+    QCOMPARE(settings->enableResumeDialog(), false);
+    QCOMPARE(settings->rememberWindowSize(), false);
+    QCOMPARE(settings->fullscreenHideControls(), false);
+    QCOMPARE(settings->fullscreenControlTimeout(), 4500);
+    QCOMPARE(settings->skipModeEnabledByDefault(), false);
+    QCOMPARE(settings->showSkipNotifications(), false);
+    QCOMPARE(settings->lastPlaylistRepeatMode(), QStringLiteral("RepeatAll"));
+    QCOMPARE(settings->autoLoadPlaylist(), true);
+}
+
+void protect(Protection protection)
+{
+    PasswordManager *passwords = PasswordManager::instance();
+    passwords->clearPassword();
+    if (protection != Protection::None)
+        QVERIFY(passwords->setPassword(oldPassword));
+    if (protection == Protection::PasswordAndQuestion)
+        passwords->setSecurityQuestion(storedQuestion, storedAnswer);
+}
+
+} // namespace
+
+void tst_PreferencesDialog::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_PreferencesDialog::init()
+{
+    ++currentFlow;
+    QSettings file(Settings::settingsFilePath(), QSettings::IniFormat);
+    file.clear();
+    file.sync();
+}
+
+void tst_PreferencesDialog::hasFiveTabs()
+{
+    const PreferencesDialog dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
+    const auto *tabs = dialog.findChild<QTabWidget *>();
+    const QStringList expected { "Playback", "User Interface", "Skip Segments", "Security",
+                                 "Advanced" };
+    QCOMPARE(tabs->count(), expected.size());
+    for (int i = 0; i < tabs->count(); ++i)
+        QCOMPARE(tabs->tabText(i), expected.at(i));
+    QVERIFY(button(dialog, "OK")->isDefault());
+}
+
+void tst_PreferencesDialog::loadsStoredValues()
+{
+    storeNonDefaults();
+    Settings::instance()->setDefaultVolume(0);
+    const PreferencesDialog dialog(nullptr);
+    QCOMPARE(dialog.findChild<QSlider *>()->value(), 0);
+    QVERIFY(childWithText<QLabel>(dialog, QStringLiteral("0%")));
+    QCOMPARE(speedCombo(dialog)->currentText(), QStringLiteral("1.5x"));
+    QCOMPARE(repeatCombo(dialog)->currentText(), QStringLiteral("Repeat All"));
+    QCOMPARE(dialog.findChild<QSpinBox *>()->value(), 4500);
+    QVERIFY(!box(dialog, "Automatically play video when opened")->isChecked());
+    QVERIFY(!box(dialog, "Show resume dialog on startup")->isChecked());
+    QVERIFY(!box(dialog, "Remember window size and position")->isChecked());
+    QVERIFY(!box(dialog, "Auto-hide controls in fullscreen")->isChecked());
+    QVERIFY(!box(dialog, "Enable auto-skip mode by default")->isChecked());
+    QVERIFY(!box(dialog, "Show notifications when skipping")->isChecked());
+    QVERIFY(box(dialog, "Auto-load playlist from folder")->isChecked());
+}
+
+void tst_PreferencesDialog::unknownStoredChoicesKeepTheFirstEntry_data()
+{
+    QTest::addColumn<float>("speed");
+    QTest::addColumn<QString>("repeatMode");
+    QTest::addColumn<QString>("shownSpeed");
+    QTest::addColumn<QString>("shownRepeat");
+    QTest::addColumn<float>("savedSpeed");
+    QTest::addColumn<QString>("savedRepeat");
+    QTest::newRow("speed 0.8") << 0.8f << QStringLiteral("RepeatOne")
+                               << QStringLiteral("0.5x (Slow)") << QStringLiteral("Repeat One")
+                               << 0.5f << QStringLiteral("RepeatOne");
+    QTest::newRow("unknown repeat mode")
+        << 2.0f << QStringLiteral("Shuffle") << QStringLiteral("2.0x (Fast)")
+        << QStringLiteral("No Repeat") << 2.0f << QStringLiteral("NoRepeat");
+}
+
+void tst_PreferencesDialog::unknownStoredChoicesKeepTheFirstEntry()
+{
+    QFETCH(float, speed);
+    QFETCH(QString, repeatMode);
+    QFETCH(QString, shownSpeed);
+    QFETCH(QString, shownRepeat);
+    QFETCH(float, savedSpeed);
+    QFETCH(QString, savedRepeat);
+
+    Settings::instance()->setDefaultPlaybackSpeed(speed);
+    Settings::instance()->setLastPlaylistRepeatMode(repeatMode);
+    PreferencesDialog dialog(nullptr);
+    QCOMPARE(speedCombo(dialog)->currentText(), shownSpeed);
+    QCOMPARE(repeatCombo(dialog)->currentText(), shownRepeat);
+    button(dialog, "OK")->click();
+    QCOMPARE(Settings::instance()->defaultPlaybackSpeed(), savedSpeed);
+    QCOMPARE(Settings::instance()->lastPlaylistRepeatMode(), savedRepeat);
+}
+
+void tst_PreferencesDialog::volumeLabelFollowsTheSlider()
+{
+    const PreferencesDialog dialog(nullptr);
+    auto *slider = dialog.findChild<QSlider *>();
+    QCOMPARE(slider->value(), 50);
+    QVERIFY(childWithText<QLabel>(dialog, QStringLiteral("50%")));
+    slider->setValue(73);
+    QVERIFY(childWithText<QLabel>(dialog, QStringLiteral("73%")));
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 100);
+}
+
+void tst_PreferencesDialog::hideTimeoutTakesWholeStepsOnly()
+{
+    PreferencesDialog dialog(nullptr);
+    auto *spin = dialog.findChild<QSpinBox *>();
+    QCOMPARE(spin->minimum(), 1000);
+    QCOMPARE(spin->maximum(), 10000);
+    QCOMPARE(spin->singleStep(), 500);
+    QCOMPARE(spin->suffix(), QStringLiteral(" ms"));
+    QCOMPARE(spin->text(), QStringLiteral("3000 ms"));
+
+    // A typed value between two steps is taken as the nearest step; Enter then presses "OK".
+    dialog.show();
+    dialog.findChild<QTabWidget *>()->setCurrentIndex(1);
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("4321"));
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(spin->value(), 4500);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Settings::instance()->fullscreenControlTimeout(), 4500);
+}
+
+void tst_PreferencesDialog::okStoresAndClosesWithoutAMessage()
+{
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    dialog.findChild<QSlider *>()->setValue(35);
+    box(dialog, "Auto-load playlist from folder")->setChecked(true);
+
+    bool messageShown = false;
+    ModalAnswerer::onNextModal(
+        [&messageShown](QWidget *modal) {
+            messageShown = true;
+            modal->close();
+        },
+        500);
+    button(dialog, "OK")->click();
+    QVERIFY(!messageShown);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(Settings::instance()->defaultVolume(), 35);
+    QVERIFY(Settings::instance()->autoLoadPlaylist());
+}
+
+void tst_PreferencesDialog::applyStoresAndStaysOpen()
+{
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    speedCombo(dialog)->setCurrentIndex(5);
+    repeatCombo(dialog)->setCurrentIndex(1);
+
+    ModalAnswerer::clickButton(QStringLiteral("OK"));
+    button(dialog, "Apply")->click();
+    QVERIFY(ModalAnswerer::lastDialogText().contains(QStringLiteral("Settings Saved")));
+    QVERIFY(ModalAnswerer::lastDialogText().contains(
+        QStringLiteral("Your preferences have been saved successfully!")));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Settings::instance()->defaultPlaybackSpeed(), 1.75f);
+    QCOMPARE(Settings::instance()->lastPlaylistRepeatMode(), QStringLiteral("RepeatOne"));
+}
+
+void tst_PreferencesDialog::cancelStoresNothing()
+{
+    storeNonDefaults();
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    dialog.findChild<QSlider *>()->setValue(90);
+    box(dialog, "Automatically play video when opened")->setChecked(true);
+    repeatCombo(dialog)->setCurrentIndex(0);
+    button(dialog, "Cancel")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    verifyNonDefaultsStored();
+}
+
+void tst_PreferencesDialog::restoreDefaults_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("yes") << QStringLiteral("Yes") << true;
+    QTest::newRow("no") << QStringLiteral("No") << false;
+}
+
+// Restoring only changes the controls; the password and the stored values stay until OK/Apply.
+void tst_PreferencesDialog::restoreDefaults()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, restored);
+
+    storeNonDefaults();
+    protect(Protection::PasswordAndQuestion);
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+
+    auto titles = std::make_shared<QStringList>();
+    answerInOrder(restored ? QStringList { answer, "OK" } : QStringList { answer }, titles);
+    button(dialog, "Restore Defaults")->click();
+    QCOMPARE(*titles,
+             restored ? QStringList({ "Restore Defaults", "Defaults Restored" })
+                      : QStringList({ "Restore Defaults" }));
+
+    QCOMPARE(dialog.findChild<QSlider *>()->value(), restored ? 50 : 20);
+    QCOMPARE(speedCombo(dialog)->currentText(),
+             restored ? QStringLiteral("1.0x (Normal)") : QStringLiteral("1.5x"));
+    QCOMPARE(dialog.findChild<QSpinBox *>()->value(), restored ? 3000 : 4500);
+    QCOMPARE(repeatCombo(dialog)->currentText(),
+             restored ? QStringLiteral("No Repeat") : QStringLiteral("Repeat All"));
+    QCOMPARE(box(dialog, "Automatically play video when opened")->isChecked(), restored);
+    QCOMPARE(box(dialog, "Show notifications when skipping")->isChecked(), restored);
+    QCOMPARE(box(dialog, "Auto-load playlist from folder")->isChecked(), !restored);
+
+    button(dialog, "Cancel")->click();
+    verifyNonDefaultsStored();
+    QVERIFY(PasswordManager::instance()->verifyPassword(oldPassword));
+    QVERIFY(PasswordManager::instance()->hasSecurityQuestion());
+}
+
+void tst_PreferencesDialog::securityTabShowsThePasswordState_data()
+{
+    QTest::addColumn<int>("protection");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("changeText");
+    QTest::addColumn<bool>("canRemove");
+    QTest::addColumn<QString>("background");
+    QTest::newRow("none") << int(Protection::None)
+                          << QStringLiteral("🔓 No password is currently set")
+                          << QStringLiteral("Set Password") << false << QStringLiteral("#3d2d1f");
+    QTest::newRow("password")
+        << int(Protection::Password)
+        << QStringLiteral("🔒 Password is currently SET\n"
+                          "⚠️  Security Question NOT set (Password reset unavailable)")
+        << QStringLiteral("Change Password") << true << QStringLiteral("#2d5016");
+    QTest::newRow("password and question")
+        << int(Protection::PasswordAndQuestion)
+        << QStringLiteral("🔒 Password is currently SET\n✅ Security Question is configured")
+        << QStringLiteral("Change Password") << true << QStringLiteral("#2d5016");
+}
+
+void tst_PreferencesDialog::securityTabShowsThePasswordState()
+{
+    QFETCH(int, protection);
+    QFETCH(QString, status);
+    QFETCH(QString, changeText);
+    QFETCH(bool, canRemove);
+    QFETCH(QString, background);
+
+    protect(Protection(protection));
+    const PreferencesDialog dialog(nullptr);
+    QCOMPARE(statusText(dialog), status);
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("passwordStatusLabel"))
+                ->styleSheet()
+                .contains(background));
+    QVERIFY(childWithText<QPushButton>(dialog, changeText));
+    QCOMPARE(button(dialog, "Remove Password")->isEnabled(), canRemove);
+}
+
+void tst_PreferencesDialog::passwordFlows_data()
+{
+    QTest::addColumn<int>("protection");
+    QTest::addColumn<QString>("buttonText");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("password"); // the one that verifies afterwards, empty: none set
+    QTest::addColumn<QString>("question"); // stored afterwards, empty: none
+    QTest::addColumn<QString>("answer");
+
+    const auto none = int(Protection::None);
+    const auto withQuestion = int(Protection::PasswordAndQuestion);
+    const QString set = QStringLiteral("Set Password");
+    const QString change = QStringLiteral("Change Password");
+    const QString remove = QStringLiteral("Remove Password");
+    const QString typeOld = QStringLiteral("type:") + oldPassword;
+    const QString movie = QStringLiteral("What is your favorite movie?");
+
+    QTest::newRow("set without asking for a current one")
+        << none << set << QStringList { "type:new", "type:new", "No", "OK" }
+        << QStringList { "Set New Password", "Confirm New Password", "Update Security Question?",
+                         "Success" }
+        << "new"
+        << ""
+        << "";
+    QTest::newRow("set with a question")
+        << none << set
+        << QStringList { "type:new", "type:new", "Yes", "pick:4", "type:Matrix", "OK" }
+        << QStringList { "Set New Password",          "Confirm New Password",
+                         "Update Security Question?", "Choose Security Question",
+                         "Security Answer",           "Success" }
+        << "new" << movie << " MATRIX ";
+    QTest::newRow("set, empty password")
+        << none << set << QStringList { "type:" } << QStringList { "Set New Password" } << ""
+        << ""
+        << "";
+    QTest::newRow("change, current cancelled") << withQuestion << change << QStringList { "Cancel" }
+                                               << QStringList { "Verify Current Password" }
+                                               << oldPassword << storedQuestion << storedAnswer;
+    QTest::newRow("change, current wrong")
+        << withQuestion << change << QStringList { "type:wrong", "OK" }
+        << QStringList { "Verify Current Password", "Incorrect Password" } << oldPassword
+        << storedQuestion << storedAnswer;
+    QTest::newRow("change, new password cancelled")
+        << withQuestion << change << QStringList { typeOld, "Cancel" }
+        << QStringList { "Verify Current Password", "Set New Password" } << oldPassword
+        << storedQuestion << storedAnswer;
+    QTest::newRow("change, confirmation cancelled")
+        << withQuestion << change << QStringList { typeOld, "type:new", "Cancel" }
+        << QStringList { "Verify Current Password", "Set New Password", "Confirm New Password" }
+        << oldPassword << storedQuestion << storedAnswer;
+    QTest::newRow("change, confirmation differs")
+        << withQuestion << change << QStringList { typeOld, "type:new", "type:New", "OK" }
+        << QStringList { "Verify Current Password", "Set New Password", "Confirm New Password",
+                         "Password Mismatch" }
+        << oldPassword << storedQuestion << storedAnswer;
+    QTest::newRow("change, question kept")
+        << withQuestion << change << QStringList { typeOld, "type:new", "type:new", "No", "OK" }
+        << QStringList { "Verify Current Password", "Set New Password", "Confirm New Password",
+                         "Update Security Question?", "Success" }
+        << "new" << storedQuestion << storedAnswer;
+    QTest::newRow("change, question choice cancelled")
+        << withQuestion << change
+        << QStringList { typeOld, "type:new", "type:new", "Yes", "Cancel" }
+        << QStringList { "Verify Current Password", "Set New Password", "Confirm New Password",
+                         "Update Security Question?", "Choose Security Question" }
+        << "new" << storedQuestion << storedAnswer;
+    QTest::newRow("change, empty answer")
+        << withQuestion << change
+        << QStringList { typeOld, "type:new", "type:new", "Yes", "pick:0", "type:" }
+        << QStringList { "Verify Current Password",  "Set New Password",
+                         "Confirm New Password",     "Update Security Question?",
+                         "Choose Security Question", "Security Answer" }
+        << "new" << storedQuestion << storedAnswer;
+    QTest::newRow("remove, cancelled")
+        << withQuestion << remove << QStringList { "Cancel" } << QStringList { "Verify Password" }
+        << oldPassword << storedQuestion << storedAnswer;
+    QTest::newRow("remove, wrong password")
+        << withQuestion << remove << QStringList { "type:wrong", "OK" }
+        << QStringList { "Verify Password", "Incorrect Password" } << oldPassword << storedQuestion
+        << storedAnswer;
+    QTest::newRow("remove, declined")
+        << withQuestion << remove << QStringList { typeOld, "No" }
+        << QStringList { "Verify Password", "Remove Password Protection" } << oldPassword
+        << storedQuestion << storedAnswer;
+    QTest::newRow("remove") << withQuestion << remove << QStringList { typeOld, "Yes", "OK" }
+                            << QStringList { "Verify Password", "Remove Password Protection",
+                                             "Password Removed" }
+                            << ""
+                            << ""
+                            << "";
+}
+
+void tst_PreferencesDialog::passwordFlows()
+{
+    QFETCH(int, protection);
+    QFETCH(QString, buttonText);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, password);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+
+    protect(Protection(protection));
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    dialog.findChild<QTabWidget *>()->setCurrentIndex(3);
+
+    auto answered = std::make_shared<QStringList>();
+    answerInOrder(steps, answered);
+    childWithText<QPushButton>(dialog, buttonText)->click();
+    QCOMPARE(*answered, titles);
+
+    const PasswordManager *passwords = PasswordManager::instance();
+    QCOMPARE(passwords->hasPassword(), !password.isEmpty());
+    if (!password.isEmpty()) {
+        QVERIFY(passwords->verifyPassword(password));
+        QVERIFY(password == oldPassword || !passwords->verifyPassword(oldPassword));
+    }
+    QCOMPARE(passwords->getSecurityQuestion(), question);
+    QCOMPARE(passwords->hasSecurityQuestion(), !question.isEmpty());
+    if (!question.isEmpty())
+        QVERIFY(passwords->verifySecurityAnswer(answer));
+
+    // The tab shows what is stored now.
+    QCOMPARE(statusText(dialog).startsWith(QStringLiteral("🔒")), passwords->hasPassword());
+    QCOMPARE(statusText(dialog).contains(QStringLiteral("✅")), passwords->hasSecurityQuestion());
+    QVERIFY(button(dialog, passwords->hasPassword() ? "Change Password" : "Set Password"));
+    QCOMPARE(button(dialog, "Remove Password")->isEnabled(), passwords->hasPassword());
+}
+
+void tst_PreferencesDialog::removingThePasswordAlsoRemovesTheQuestion()
+{
+    protect(Protection::PasswordAndQuestion);
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+
+    auto answered = std::make_shared<QStringList>();
+    answerInOrder({ QStringLiteral("type:") + oldPassword, "Yes", "OK" }, answered);
+    button(dialog, "Remove Password")->click();
+    answerInOrder({ "type:again", "type:again", "No", "OK" }, answered);
+    button(dialog, "Set Password")->click();
+    QCOMPARE(answered->size(), 7);
+
+    QVERIFY(PasswordManager::instance()->verifyPassword(QStringLiteral("again")));
+    QVERIFY(!PasswordManager::instance()->hasSecurityQuestion());
+    QVERIFY(statusText(dialog).contains(QStringLiteral("Security Question NOT set")));
+}
+
+QTEST_MAIN(tst_PreferencesDialog)
+#include "tst_PreferencesDialog.moc"
