@@ -1,0 +1,351 @@
+#include "ControlPanel.h"
+
+#include "SegmentTimeline.h"
+#include "TimeFormat.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int perMille = 1000;
+
+// Background colours: normal, hover, pressed.
+struct Look
+{
+    const char *normal, *hover, *pressed;
+};
+
+// Disabled buttons lose their colour, so a bar without a video does not look clickable.
+const QString disabledRule
+    = QStringLiteral("QPushButton:disabled { background-color: #4a4a4a; color: #9e9e9e; }");
+
+QString colourRules(Look look)
+{
+    return QStringLiteral("QPushButton:hover { background-color: %1; }"
+                          "QPushButton:pressed { background-color: %2; }")
+               .arg(QLatin1String(look.hover), QLatin1String(look.pressed))
+        + disabledRule;
+}
+
+QPushButton *createButton(QWidget *parent, const char *name, const QString &toolTip,
+                          QSize minimumSize, QSizePolicy sizePolicy, const QString &styleSheet)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(toolTip);
+    button->setMinimumSize(minimumSize);
+    button->setSizePolicy(sizePolicy);
+    button->setStyleSheet(styleSheet);
+    return button;
+}
+
+// The transport buttons: circles (or pills) with an icon or a short white label.
+QPushButton *createRoundButton(QWidget *parent, const char *name, const QString &toolTip,
+                               QSize size, Look look)
+{
+    const QString sheet
+        = QStringLiteral("QPushButton { background-color: %1; color: white; font-weight: bold;"
+                         " border: none; border-radius: %2px; padding: 0px; text-align: center; }")
+              .arg(QLatin1String(look.normal))
+              .arg(size.height() / 2)
+        + colourRules(look);
+    QPushButton *button = createButton(parent, name, toolTip, size,
+                                       { QSizePolicy::Fixed, QSizePolicy::Fixed }, sheet);
+    // The style's 16 px media icons would look lost in a 45 px circle.
+    button->setIconSize(size / 2);
+    return button;
+}
+
+// The labelled buttons, which share the row's spare width.
+QPushButton *createTextButton(QWidget *parent, const char *name, const QString &text,
+                              const QString &toolTip, Look look,
+                              const QString &extraRules = QString())
+{
+    const QString sheet
+        = QStringLiteral("QPushButton { background-color: %1; color: white; font-weight: bold;"
+                         " border: none; border-radius: 5px; padding: 5px; %2 }")
+              .arg(QLatin1String(look.normal), extraRules)
+        + colourRules(look);
+    QPushButton *button
+        = createButton(parent, name, toolTip, { 110, 40 },
+                       { QSizePolicy::MinimumExpanding, QSizePolicy::Fixed }, sheet);
+    button->setText(text);
+    return button;
+}
+
+const QString positionSliderSheet = QStringLiteral(
+    "QSlider::groove:horizontal { height: 10px; background: #404040; border-radius: 5px; }"
+    "QSlider::handle:horizontal { width: 20px; height: 20px; margin: -8px 0; border-radius: 10px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e0e0e0);"
+    " border: 2px solid #2196F3; }"
+    "QSlider::handle:horizontal:hover { width: 24px; height: 24px; margin: -10px 0;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2196F3, stop:1 #1976D2);"
+    " border: 3px solid #0D47A1; }"
+    "QSlider::handle:horizontal:pressed {"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1976D2, stop:1 #0D47A1); }");
+
+const QString volumeSliderSheet = QStringLiteral(
+    "QSlider::groove:horizontal { height: 8px; border: 1px solid #999; background: #404040;"
+    " border-radius: 4px; }"
+    "QSlider::handle:horizontal { width: 16px; height: 16px; margin: -5px 0; border-radius: 8px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFA726, stop:1 #FF9800);"
+    " border: 2px solid #F57C00; }"
+    "QSlider::handle:horizontal:hover { width: 18px; height: 18px; margin: -6px 0;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFB74D, stop:1 #FFA726);"
+    " border: 2px solid #FF9800; }"
+    "QSlider::sub-page:horizontal { background: #FF9800; border-radius: 4px; }");
+
+} // namespace
+
+ControlPanel::ControlPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUI();
+    setupConnections();
+}
+
+void ControlPanel::setPosition(float position)
+{
+    // The engine drives the strip only while the user is not holding its handle.
+    if (isSliderPressed)
+        return;
+    // Bounded first: a float outside the int range (or NaN) cannot be converted safely.
+    const float bounded = std::clamp(position, 0.0f, 1.0f);
+    segmentTimeline->setValue(int(bounded * perMille));
+}
+
+void ControlPanel::setTime(qint64 currentTime, qint64 totalTime)
+{
+    timeLabel->setText(
+        QStringLiteral("%1 / %2").arg(formatTime(currentTime), formatTime(totalTime)));
+}
+
+void ControlPanel::setVolume(int volume)
+{
+    const QSignalBlocker blocker(volumeSlider);
+    volumeSlider->setValue(volume);
+}
+
+void ControlPanel::setMuteState(bool muted)
+{
+    muteButton->setIcon(
+        style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+}
+
+void ControlPanel::setPlayPauseState(bool playing)
+{
+    isPlaying = playing;
+    playPauseButton->setIcon(
+        style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    playPauseButton->setToolTip(playing ? tr("Pause (Space)") : tr("Play (Space)"));
+    setSegmentButtonsEnabled(true);
+    updateJumpButtonLabels();
+}
+
+void ControlPanel::setFullscreenState(bool fullscreen)
+{
+    fullscreenButton->setText(fullscreen ? tr("EXIT FULLSCREEN") : tr("FULLSCREEN"));
+    fullscreenButton->setToolTip(fullscreen ? tr("Exit Fullscreen (F key)")
+                                            : tr("Toggle Fullscreen (F key)"));
+}
+
+void ControlPanel::setVideoDuration(qint64 duration)
+{
+    segmentTimeline->setVideoDuration(duration);
+}
+
+void ControlPanel::showMarkingSegment(qint64 startTime)
+{
+    segmentTimeline->setCurrentMarkingStart(startTime);
+}
+
+void ControlPanel::hideMarkingSegment()
+{
+    segmentTimeline->clearCurrentMarking();
+}
+
+void ControlPanel::updateSegmentDisplay(const QList<Segment> &segments)
+{
+    // A disabled segment is not enforced, so it is neither drawn nor selectable.
+    QList<Segment> enabledSegments;
+    enabledSegments.reserve(segments.size());
+    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(enabledSegments),
+                 [](const Segment &segment) { return segment.enabled; });
+    segmentTimeline->setSegments(enabledSegments);
+}
+
+void ControlPanel::setVideoLoaded(bool loaded)
+{
+    setSegmentButtonsEnabled(loaded);
+    jumpBackwardButton->setEnabled(loaded);
+    jumpForwardButton->setEnabled(loaded);
+    updateJumpButtonLabels();
+}
+
+SegmentTimeline *ControlPanel::getSegmentTimeline() const
+{
+    return segmentTimeline;
+}
+
+void ControlPanel::setupUI()
+{
+    auto *panelLayout = new QVBoxLayout(this);
+    panelLayout->setContentsMargins(5, 5, 5, 5);
+    panelLayout->setSpacing(5);
+
+    auto *positionRow = new QHBoxLayout;
+    segmentTimeline = new SegmentTimeline(Qt::Horizontal, this);
+    segmentTimeline->setObjectName(QStringLiteral("segmentTimeline"));
+    segmentTimeline->setRange(0, perMille);
+    segmentTimeline->setValue(0);
+    segmentTimeline->setStyleSheet(positionSliderSheet);
+    // Tall enough for the enlarged hover handle, which reaches above and below the groove.
+    segmentTimeline->setMinimumHeight(30);
+    timeLabel = new QLabel(QStringLiteral("00:00:00 / 00:00:00"), this);
+    timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    timeLabel->setMinimumWidth(150);
+    timeLabel->setAlignment(Qt::AlignCenter);
+    positionRow->addWidget(segmentTimeline, 1);
+    positionRow->addWidget(timeLabel, 0);
+
+    jumpBackwardButton
+        = createRoundButton(this, "jumpBackwardButton", tr("Quick jump backward (← key)"),
+                            { 60, 45 }, { "#3949AB", "#5C6BC0", "#283593" });
+    jumpBackwardButton->setText(tr("-10s"));
+    previousButton = createRoundButton(this, "previousButton", tr("Previous (P)"), { 45, 45 },
+                                       { "#FF6B35", "#FF8A65", "#E64A19" });
+    previousButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    playPauseButton = createRoundButton(this, "playPauseButton", tr("Play/Pause (Space)"),
+                                        { 55, 55 }, { "#4CAF50", "#66BB6A", "#388E3C" });
+    playPauseButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    stopButton = createRoundButton(this, "stopButton", tr("Stop (S)"), { 45, 45 },
+                                   { "#F44336", "#EF5350", "#D32F2F" });
+    stopButton->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    nextButton = createRoundButton(this, "nextButton", tr("Next (N)"), { 45, 45 },
+                                   { "#9C27B0", "#AB47BC", "#7B1FA2" });
+    nextButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
+    jumpForwardButton
+        = createRoundButton(this, "jumpForwardButton", tr("Quick jump forward (→ key)"), { 60, 45 },
+                            { "#00897B", "#26A69A", "#00695C" });
+    jumpForwardButton->setText(tr("+10s"));
+
+    const Look markLook { "#CC0000", "#FF0000", "#990000" };
+    markStartButton = createTextButton(this, "markStartButton", tr("MARK START"),
+                                       tr("Mark segment start (Ctrl+[)"), markLook);
+    markEndButton = createTextButton(this, "markEndButton", tr("MARK END"),
+                                     tr("Mark segment end (Ctrl+])"), markLook);
+    segmentManagerButton = createTextButton(this, "segmentManagerButton", tr("SEGMENTS"),
+                                            tr("Manage skip segments (Ctrl+S)"),
+                                            { "#0066CC", "#0080FF", "#004C99" });
+    exportButton
+        = createTextButton(this, "exportButton", tr("EXPORT"), tr("Export segments to share"),
+                           { "#FF9800", "#FFA726", "#F57C00" });
+    importButton
+        = createTextButton(this, "importButton", tr("IMPORT"), tr("Import segments from file"),
+                           { "#9C27B0", "#AB47BC", "#7B1FA2" });
+
+    muteButton = createRoundButton(this, "muteButton", tr("Mute/Unmute (M)"), { 45, 45 },
+                                   { "#FF9800", "#FFB74D", "#F57C00" });
+    setMuteState(false);
+    volumeSlider = new QSlider(Qt::Horizontal, this);
+    volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
+    volumeSlider->setRange(0, 100);
+    volumeSlider->setValue(50);
+    volumeSlider->setMaximumWidth(100);
+    // The labelled buttons take spare width first; in a narrow window the slider must not
+    // shrink to nothing but its handle.
+    volumeSlider->setMinimumWidth(60);
+    volumeSlider->setToolTip(tr("Volume"));
+    volumeSlider->setStyleSheet(volumeSliderSheet);
+    fullscreenButton = createTextButton(
+        this, "fullscreenButton", tr("FULLSCREEN"), tr("Toggle Fullscreen (F key)"),
+        { "#2E7D32", "#388E3C", "#1B5E20" }, QStringLiteral("font-size: 12px;"));
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(5);
+    for (QWidget *control : { jumpBackwardButton, previousButton, playPauseButton, stopButton,
+                              nextButton, jumpForwardButton })
+        buttonRow->addWidget(control);
+    buttonRow->addSpacing(20);
+    for (QWidget *control :
+         { markStartButton, markEndButton, segmentManagerButton, exportButton, importButton })
+        buttonRow->addWidget(control);
+    buttonRow->addSpacing(20);
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { muteButton, volumeSlider, fullscreenButton })
+        buttonRow->addWidget(control);
+
+    panelLayout->addLayout(positionRow);
+    panelLayout->addLayout(buttonRow);
+
+    // Every key belongs to the main window: Space, the arrows and the shortcuts must work
+    // whatever the user clicked last.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setFocusPolicy(Qt::NoFocus);
+
+    jumpBackwardButton->setEnabled(false);
+    jumpForwardButton->setEnabled(false);
+    setSegmentButtonsEnabled(false);
+}
+
+void ControlPanel::setupConnections()
+{
+    connect(playPauseButton, &QPushButton::clicked, this, &ControlPanel::playPauseClicked);
+    connect(stopButton, &QPushButton::clicked, this, &ControlPanel::stopClicked);
+    connect(previousButton, &QPushButton::clicked, this, &ControlPanel::previousClicked);
+    connect(nextButton, &QPushButton::clicked, this, &ControlPanel::nextClicked);
+    connect(jumpBackwardButton, &QPushButton::clicked, this, &ControlPanel::jumpBackwardClicked);
+    connect(jumpForwardButton, &QPushButton::clicked, this, &ControlPanel::jumpForwardClicked);
+    connect(muteButton, &QPushButton::clicked, this, &ControlPanel::muteClicked);
+    connect(fullscreenButton, &QPushButton::clicked, this, &ControlPanel::fullscreenClicked);
+    connect(markStartButton, &QPushButton::clicked, this, &ControlPanel::markStartClicked);
+    connect(markEndButton, &QPushButton::clicked, this, &ControlPanel::markEndClicked);
+    connect(segmentManagerButton, &QPushButton::clicked, this,
+            &ControlPanel::segmentManagerClicked);
+    connect(exportButton, &QPushButton::clicked, this, &ControlPanel::exportSegmentsClicked);
+    connect(importButton, &QPushButton::clicked, this, &ControlPanel::importSegmentsClicked);
+
+    // Only a released handle seeks; while it is held the engine's position updates are
+    // ignored so the handle and the engine never fight.
+    connect(segmentTimeline, &QSlider::sliderPressed, this, [this] { isSliderPressed = true; });
+    connect(segmentTimeline, &QSlider::sliderReleased, this, [this] {
+        emit positionChanged(float(segmentTimeline->value() / double(perMille)));
+        isSliderPressed = false;
+    });
+
+    connect(volumeSlider, &QSlider::valueChanged, this, &ControlPanel::volumeChanged);
+}
+
+QString ControlPanel::formatTime(qint64 ms) const
+{
+    return TimeFormat::format(ms);
+}
+
+void ControlPanel::updateJumpButtonLabels()
+{
+    if (isPlaying) {
+        jumpBackwardButton->setText(tr("-10s"));
+        jumpBackwardButton->setToolTip(tr("Quick jump backward 10 seconds (← key)"));
+        jumpForwardButton->setText(tr("+10s"));
+        jumpForwardButton->setToolTip(tr("Quick jump forward 10 seconds (→ key)"));
+    } else {
+        jumpBackwardButton->setText(tr("-0.25s"));
+        jumpBackwardButton->setToolTip(tr("Fine rewind 0.25 seconds (← key while paused)"));
+        jumpForwardButton->setText(tr("+0.25s"));
+        jumpForwardButton->setToolTip(tr("Fine advance 0.25 seconds (→ key while paused)"));
+    }
+}
+
+void ControlPanel::setSegmentButtonsEnabled(bool enabled)
+{
+    for (QPushButton *button :
+         { markStartButton, markEndButton, segmentManagerButton, exportButton, importButton })
+        button->setEnabled(enabled);
+}

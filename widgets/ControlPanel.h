@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Segment.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class SegmentTimeline;
+
+// The control bar under the video. It only reports what the user does and shows what it is
+// told: every action leaves as a signal, the player's state comes back through the setters.
+class ControlPanel final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ControlPanel(QWidget *parent = nullptr);
+
+    void setPosition(float position);
+    void setTime(qint64 currentTime, qint64 totalTime);
+    void setVolume(int volume);
+    void setMuteState(bool muted);
+    void setPlayPauseState(bool playing);
+    void setFullscreenState(bool fullscreen);
+    void setVideoDuration(qint64 duration);
+    void showMarkingSegment(qint64 startTime);
+    void hideMarkingSegment();
+    void updateSegmentDisplay(const QList<Segment> &segments);
+    void setVideoLoaded(bool loaded);
+    SegmentTimeline *getSegmentTimeline() const;
+
+signals:
+    void playPauseClicked();
+    void stopClicked();
+    void previousClicked();
+    void nextClicked();
+    void jumpBackwardClicked();
+    void jumpForwardClicked();
+    void positionChanged(float position);
+    void volumeChanged(int volume);
+    void muteClicked();
+    void fullscreenClicked();
+    void markStartClicked();
+    void markEndClicked();
+    void segmentManagerClicked();
+    void exportSegmentsClicked();
+    void importSegmentsClicked();
+
+private:
+    void setupUI();
+    void setupConnections();
+    QString formatTime(qint64 ms) const;
+    void updateJumpButtonLabels();
+    void setSegmentButtonsEnabled(bool enabled);
+
+    QPushButton *previousButton = nullptr;
+    QPushButton *playPauseButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QPushButton *nextButton = nullptr;
+    QPushButton *jumpBackwardButton = nullptr;
+    QPushButton *jumpForwardButton = nullptr;
+    SegmentTimeline *segmentTimeline = nullptr;
+    QLabel *timeLabel = nullptr;
+    QPushButton *markStartButton = nullptr;
+    QPushButton *markEndButton = nullptr;
+    QPushButton *segmentManagerButton = nullptr;
+    QPushButton *exportButton = nullptr;
+    QPushButton *importButton = nullptr;
+    QPushButton *muteButton = nullptr;
+    QSlider *volumeSlider = nullptr;
+    QPushButton *fullscreenButton = nullptr;
+    bool isSliderPressed = false;
+    bool isPlaying = false;
+};

@@ -1,0 +1,305 @@
+#include "SegmentTimeline.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int perMille = 1000;
+// How far from an edge, in pixels, a press still grabs it.
+constexpr int edgeReach = 8;
+// An edge drag never makes a segment shorter than this.
+constexpr qint64 minimumLengthMs = 100;
+// Narrower ranges would vanish.
+constexpr int minimumPaintWidth = 2;
+
+const QColor selectedFill(0, 120, 255, 180);
+const QColor selectedOutline(0, 100, 220);
+const QColor muteFill(255, 165, 0, 150);
+const QColor skipFill(255, 0, 0, 150);
+const QColor markingFill(255, 165, 0, 200);
+const QColor markingOutline(255, 255, 0);
+
+void outline(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+    painter.setPen(Qt::NoPen);
+}
+
+} // namespace
+
+SegmentTimeline::SegmentTimeline(Qt::Orientation orientation, QWidget *parent)
+    : QSlider(orientation, parent)
+{
+    setRange(0, perMille);
+    // Hovering must reach mouseMoveEvent to show the resize cursor over an edge.
+    setMouseTracking(true);
+}
+
+void SegmentTimeline::setSegments(const QList<Segment> &newSegments)
+{
+    segments = newSegments;
+    update();
+}
+
+void SegmentTimeline::setVideoDuration(qint64 duration)
+{
+    videoDuration = duration;
+    update();
+}
+
+void SegmentTimeline::setCurrentMarkingStart(qint64 startTime)
+{
+    currentMarkingStart = startTime;
+    isMarking = true;
+    update();
+}
+
+void SegmentTimeline::clearCurrentMarking()
+{
+    isMarking = false;
+    currentMarkingStart = -1;
+    update();
+}
+
+void SegmentTimeline::setSelectedSegmentId(const QString &segmentId)
+{
+    selectedSegmentId = segmentId;
+    update();
+}
+
+void SegmentTimeline::clearSelection()
+{
+    selectedSegmentId.clear();
+    update();
+}
+
+int SegmentTimeline::timeToPosition(qint64 ms) const
+{
+    if (!hasVideo())
+        return 0;
+    // A segment may reach past the end of the video (an imported list, a nudged end): it is
+    // drawn up to the end of the strip, not beyond it.
+    const double fraction = std::clamp(double(ms) / double(videoDuration), 0.0, 1.0);
+    return int(fraction * perMille);
+}
+
+qint64 SegmentTimeline::positionToTime(int x) const
+{
+    if (!hasVideo())
+        return 0;
+    const StripGeometry geometry = stripGeometry();
+    double ratio = double(x - geometry.origin) / double(geometry.width);
+    if (ratio > 1.0)
+        ratio = 1.0;
+    if (!(ratio > 0.0)) // also catches NaN
+        ratio = 0.0;
+    return qint64(double(videoDuration) * ratio);
+}
+
+SegmentTimeline::EdgeHit SegmentTimeline::detectEdgeAtPosition(int x, int y) const
+{
+    if (!hasVideo() || selectedSegmentId.isEmpty())
+        return {};
+    const StripGeometry geometry = stripGeometry();
+    if (!geometry.groove.contains(x, y))
+        return {};
+    for (const Segment &segment : segments) {
+        if (segment.id != selectedSegmentId)
+            continue;
+        const int start = geometry.origin + pixelOffset(segment.startTime, geometry.width);
+        const int end = geometry.origin + pixelOffset(segment.endTime, geometry.width);
+        if (qAbs(x - start) <= edgeReach)
+            return { true, segment.id, StartEdge };
+        if (qAbs(x - end) <= edgeReach)
+            return { true, segment.id, EndEdge };
+    }
+    return {};
+}
+
+void SegmentTimeline::mousePressEvent(QMouseEvent *event)
+{
+    if (!hasVideo()) {
+        if (event->button() == Qt::LeftButton)
+            QSlider::mousePressEvent(event);
+        else
+            event->ignore();
+        return;
+    }
+
+    const QPoint point = event->position().toPoint();
+    switch (event->button()) {
+    case Qt::LeftButton: {
+        const EdgeHit hit = detectEdgeAtPosition(point.x(), point.y());
+        if (!hit.found) {
+            QSlider::mousePressEvent(event);
+            return;
+        }
+        isDraggingEdge = true;
+        draggingSegmentId = hit.segmentId;
+        draggingEdge = hit.edge;
+        event->accept();
+        return;
+    }
+    case Qt::RightButton:
+        selectSegmentAt(point.x());
+        event->accept();
+        return;
+    default:
+        event->ignore();
+        return;
+    }
+}
+
+void SegmentTimeline::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!isDraggingEdge) {
+        QSlider::mouseReleaseEvent(event);
+        return;
+    }
+    endEdgeDrag();
+    event->accept();
+}
+
+void SegmentTimeline::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    if (isDraggingEdge) {
+        dragEdgeTo(point.x());
+        event->accept();
+        return;
+    }
+    updateHoverCursor(point);
+    QSlider::mouseMoveEvent(event);
+}
+
+void SegmentTimeline::paintEvent(QPaintEvent *event)
+{
+    QSlider::paintEvent(event);
+    if (!hasVideo())
+        return;
+
+    const StripGeometry geometry = stripGeometry();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const Segment &segment : std::as_const(segments))
+        paintSegment(painter, geometry, segment);
+    if (isMarking && currentMarkingStart >= 0)
+        paintMarking(painter, geometry);
+}
+
+SegmentTimeline::StripGeometry SegmentTimeline::stripGeometry() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove
+        = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const int thickness = style()->pixelMetric(QStyle::PM_SliderThickness, &option, this);
+    return { groove, groove.left() + thickness / 2, groove.width() - thickness };
+}
+
+int SegmentTimeline::pixelOffset(qint64 ms, int usableWidth) const
+{
+    return timeToPosition(ms) * usableWidth / perMille;
+}
+
+const Segment *SegmentTimeline::findSegment(const QString &segmentId) const
+{
+    const auto found
+        = std::find_if(segments.cbegin(), segments.cend(),
+                       [&](const Segment &segment) { return segment.id == segmentId; });
+    return found == segments.cend() ? nullptr : &*found;
+}
+
+void SegmentTimeline::selectSegmentAt(int x)
+{
+    const qint64 time = positionToTime(x);
+    for (const Segment &segment : std::as_const(segments)) {
+        if (segment.startTime <= time && time <= segment.endTime) {
+            // A copy: the receiver may replace the list while the signal runs.
+            const QString segmentId = segment.id;
+            emit segmentClicked(segmentId);
+            return;
+        }
+    }
+}
+
+void SegmentTimeline::dragEdgeTo(int x)
+{
+    const Segment *current = findSegment(draggingSegmentId);
+    if (!current)
+        return;
+
+    const qint64 time = positionToTime(x);
+    // Copied, because the receivers hand the strip a new list before the signals return.
+    const QString segmentId = current->id;
+    qint64 start = current->startTime;
+    qint64 end = current->endTime;
+    qint64 previewTime = 0;
+    if (draggingEdge == StartEdge) {
+        start = std::max<qint64>(0, std::min(time, end - minimumLengthMs));
+        previewTime = start;
+    } else {
+        end = std::max(start + minimumLengthMs, time);
+        previewTime = end;
+    }
+
+    // Every report becomes an undo step and a write of the skip list; a move that changes
+    // nothing (a vertical wiggle, a move within one pixel) must not push real steps out of the
+    // bounded history.
+    if (start == current->startTime && end == current->endTime)
+        return;
+
+    emit previewTimeRequested(previewTime);
+    emit segmentEdgeAdjusted(segmentId, start, end);
+}
+
+void SegmentTimeline::endEdgeDrag()
+{
+    isDraggingEdge = false;
+    draggingSegmentId.clear();
+    draggingEdge = NoEdge;
+    setCursor(Qt::ArrowCursor);
+}
+
+void SegmentTimeline::updateHoverCursor(const QPoint &point)
+{
+    const bool overEdge = detectEdgeAtPosition(point.x(), point.y()).found;
+    const Qt::CursorShape shape = overEdge ? Qt::SizeHorCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void SegmentTimeline::paintSegment(QPainter &painter, const StripGeometry &geometry,
+                                   const Segment &segment) const
+{
+    const bool selected = !selectedSegmentId.isEmpty() && segment.id == selectedSegmentId;
+    const int start = pixelOffset(segment.startTime, geometry.width);
+    const int end = pixelOffset(segment.endTime, geometry.width);
+    const QRect rect(geometry.origin + start, geometry.groove.top(),
+                     std::max(minimumPaintWidth, end - start), geometry.groove.height());
+
+    painter.fillRect(rect, selected ? selectedFill : segment.muteAudio ? muteFill : skipFill);
+    if (selected)
+        outline(painter, rect, selectedOutline);
+}
+
+void SegmentTimeline::paintMarking(QPainter &painter, const StripGeometry &geometry) const
+{
+    const int start = pixelOffset(currentMarkingStart, geometry.width);
+    const int position = geometry.width * value() / perMille;
+    if (start >= position)
+        return;
+    const int width = position - start == 1 ? minimumPaintWidth : position - start;
+    const QRect rect(geometry.origin + start, geometry.groove.top(), width,
+                     geometry.groove.height());
+    painter.fillRect(rect, markingFill);
+    outline(painter, rect, markingOutline);
+}
