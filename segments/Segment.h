@@ -33,4 +33,5 @@ public:
     QDateTime created;
 };
 
+Q_DECLARE_TYPEINFO(Segment, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(Segment)
