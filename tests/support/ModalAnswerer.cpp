@@ -14,6 +14,7 @@ namespace ModalAnswerer {
 namespace {
 
 QString lastText;
+int generation = 0; // bumped by cancelPending
 
 QString plain(QString text)
 {
@@ -30,8 +31,10 @@ QString describe(QWidget *dialog)
 }
 
 void poll(QPointer<QWidget> previous, std::function<void(QWidget *)> action,
-          QDeadlineTimer deadline)
+          QDeadlineTimer deadline, int pollGeneration)
 {
+    if (pollGeneration != generation)
+        return;
     QWidget *modal = QApplication::activeModalWidget();
     if (modal && modal != previous && modal->isVisible()) {
         lastText = describe(modal);
@@ -42,7 +45,7 @@ void poll(QPointer<QWidget> previous, std::function<void(QWidget *)> action,
         qWarning("ModalAnswerer: no modal dialog appeared");
         return;
     }
-    QTimer::singleShot(20, qApp, [=] { poll(previous, action, deadline); });
+    QTimer::singleShot(20, qApp, [=] { poll(previous, action, deadline, pollGeneration); });
 }
 
 } // namespace
@@ -51,7 +54,8 @@ void onNextModal(std::function<void(QWidget *modal)> action, int timeoutMs)
 {
     QPointer<QWidget> previous = QApplication::activeModalWidget();
     const QDeadlineTimer deadline(timeoutMs);
-    QTimer::singleShot(0, qApp, [=] { poll(previous, action, deadline); });
+    const int pollGeneration = generation;
+    QTimer::singleShot(0, qApp, [=] { poll(previous, action, deadline, pollGeneration); });
 }
 
 bool clickButtonIn(QWidget *dialog, const QString &buttonText)
@@ -70,28 +74,66 @@ bool clickButtonIn(QWidget *dialog, const QString &buttonText)
 
 void clickButton(const QString &buttonText, int timeoutMs)
 {
-    onNextModal([buttonText](QWidget *modal) { clickButtonIn(modal, buttonText); }, timeoutMs);
+    onNextModal(clicking(buttonText), timeoutMs);
 }
 
 void enterText(const QString &text, const QString &buttonText, int timeoutMs)
 {
-    onNextModal(
-        [text, buttonText](QWidget *modal) {
-            if (auto *edit = modal->findChild<QLineEdit *>())
-                edit->setText(text);
-            clickButtonIn(modal, buttonText);
-        },
-        timeoutMs);
+    onNextModal(typing(text, buttonText), timeoutMs);
 }
 
 void pressEscape(int timeoutMs)
 {
-    onNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); }, timeoutMs);
+    onNextModal(escaping(), timeoutMs);
 }
 
 QString lastDialogText()
 {
     return lastText;
+}
+
+Answer clicking(const QString &buttonText)
+{
+    return [buttonText](QWidget *modal) {
+        clickButtonIn(modal, buttonText);
+    };
+}
+
+Answer typing(const QString &text, const QString &buttonText)
+{
+    return [text, buttonText](QWidget *modal) {
+        if (auto *edit = modal->findChild<QLineEdit *>())
+            edit->setText(text);
+        clickButtonIn(modal, buttonText);
+    };
+}
+
+Answer escaping()
+{
+    return [](QWidget *modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+    };
+}
+
+void answerInTurn(QList<Answer> answers, QStringList *seen, int timeoutMs)
+{
+    if (answers.isEmpty())
+        return;
+    onNextModal(
+        [answers, seen, timeoutMs](QWidget *modal) mutable {
+            const Answer answer = answers.takeFirst();
+            if (seen)
+                *seen << lastText;
+            // Wait for the following dialog before this one closes, so it is told apart.
+            answerInTurn(answers, seen, timeoutMs);
+            answer(modal);
+        },
+        timeoutMs);
+}
+
+void cancelPending()
+{
+    ++generation;
 }
 
 } // namespace ModalAnswerer

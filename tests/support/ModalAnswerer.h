@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,5 +30,20 @@ bool clickButtonIn(QWidget *dialog, const QString &buttonText);
 
 // The text of the last modal dialog answered (its window title and label texts, joined).
 QString lastDialogText();
+
+// One answer to a modal dialog, for answerInTurn.
+using Answer = std::function<void(QWidget *modal)>;
+Answer clicking(const QString &buttonText);
+Answer typing(const QString &text, const QString &buttonText = QStringLiteral("OK"));
+Answer escaping();
+
+// Answers the next modal dialogs one after another, one answer each; each answer waits for a
+// dialog other than the one answered before it. The text of every dialog answered (as
+// lastDialogText gives it) is appended to *seen when seen is given.
+void answerInTurn(QList<Answer> answers, QStringList *seen = nullptr, int timeoutMs = 10000);
+
+// Drops every answer still waiting for its dialog (call it in cleanup(), so a flow that ended
+// early cannot answer the next test's dialogs).
+void cancelPending();
 
 } // namespace ModalAnswerer
