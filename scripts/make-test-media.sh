@@ -2,9 +2,11 @@
 # Makes the small media files the tests play; nothing is downloaded.
 set -euo pipefail
 out="${1:?usage: make-test-media.sh DIR}"
+# Made again whenever this script changes.
+stamp="$(sha1sum < "${BASH_SOURCE[0]}")"
 mkdir -p "$out"
 cd "$out"
-[ -f .complete ] && exit 0
+[ "$(cat .complete 2>/dev/null)" = "$stamp" ] && exit 0
 
 ff() { ffmpeg -hide_banner -loglevel error -y "$@"; }
 
@@ -23,7 +25,7 @@ ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=30" \
    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=30" \
    -i subs.srt -map 0:v -map 1:a -map 2:s \
    -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -c:s srt \
-   -shortest subs.mkv
+   -t 30 subs.mkv
 
 # 10 s clip without audio or subtitle tracks.
 ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=10" \
@@ -37,4 +39,4 @@ printf 'This is not a video.\n' > notmedia.mp4
 # A playable file whose name needs escaping in a URL.
 cp clip.mp4 "my clip #1 100% é.mp4"
 
-touch .complete
+echo "$stamp" > .complete
