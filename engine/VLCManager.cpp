@@ -1,0 +1,476 @@
+#include "VLCManager.h"
+
+#include <vlc/vlc.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QUrl>
+
+#include <array>
+
+namespace {
+
+const QString fileScheme = QStringLiteral("file:///");
+
+constexpr std::array<libvlc_event_type_t, 8> playerEvents = {
+    libvlc_MediaPlayerPlaying,       libvlc_MediaPlayerPaused,
+    libvlc_MediaPlayerStopped,       libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerTimeChanged,   libvlc_MediaPlayerPositionChanged,
+    libvlc_MediaPlayerLengthChanged, libvlc_MediaPlayerEncounteredError,
+};
+
+// The first entry of a track list that satisfies the predicate, or null.
+template<typename Predicate>
+const libvlc_track_description_t *findTrack(const libvlc_track_description_t *list,
+                                            Predicate predicate)
+{
+    for (auto *entry = list; entry; entry = entry->p_next) {
+        if (predicate(*entry))
+            return entry;
+    }
+    return nullptr;
+}
+
+QString trackName(libvlc_track_description_t *list, int trackId)
+{
+    const auto *entry = findTrack(list, [trackId](const auto &e) { return e.i_id == trackId; });
+    const QString name = entry ? QString::fromUtf8(entry->psz_name) : QString();
+    libvlc_track_description_list_release(list);
+    return name;
+}
+
+int firstEnabledTrackId(libvlc_track_description_t *list)
+{
+    const auto *entry = findTrack(list, [](const auto &e) { return e.i_id >= 0; });
+    const int id = entry ? entry->i_id : -1;
+    libvlc_track_description_list_release(list);
+    return id;
+}
+
+} // namespace
+
+VLCManager::VLCManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+VLCManager::~VLCManager()
+{
+    releaseCurrentMedia();
+    if (mediaPlayer) {
+        detachEvents();
+        libvlc_media_player_stop(mediaPlayer);
+        libvlc_media_player_release(mediaPlayer);
+    }
+    if (vlcInstance)
+        libvlc_release(vlcInstance);
+}
+
+bool VLCManager::initialize()
+{
+    const char *const arguments[] = {
+        "--no-video-title-show",
+        "--no-stats",
+        "--no-snapshot-preview",
+        "--intf=dummy",
+        "--quiet",
+        "--mouse-hide-timeout=0",
+        "--no-video-on-top",
+        "--no-plugins-cache",
+        "--no-media-library",
+        "--no-osd",
+        "--disable-screensaver",
+        "--no-audio-time-stretch",
+        "--avcodec-fast",
+    };
+    vlcInstance = libvlc_new(int(std::size(arguments)), arguments);
+    if (!vlcInstance) {
+        emit error(QStringLiteral("Failed to initialize video player"));
+        return false;
+    }
+    return createPlayer();
+}
+
+bool VLCManager::initializeWithInstance(libvlc_instance_t *instance)
+{
+    if (!instance) {
+        emit error(QStringLiteral("Invalid VLC instance"));
+        return false;
+    }
+    vlcInstance = instance;
+    return createPlayer();
+}
+
+bool VLCManager::createPlayer()
+{
+    mediaPlayer = libvlc_media_player_new(vlcInstance);
+    if (!mediaPlayer) {
+        emit error(QStringLiteral("Failed to create media player"));
+        return false;
+    }
+    setupEventManager();
+    return true;
+}
+
+void VLCManager::setVideoWidget(void *widget)
+{
+    if (!mediaPlayer)
+        return;
+#if defined(Q_OS_WIN)
+    libvlc_media_player_set_hwnd(mediaPlayer, widget);
+#elif defined(Q_OS_MACOS)
+    libvlc_media_player_set_nsobject(mediaPlayer, widget);
+#else
+    libvlc_media_player_set_xwindow(mediaPlayer, uint32_t(reinterpret_cast<quintptr>(widget)));
+#endif
+    // Clicks and keys belong to the widget; LibVLC would otherwise try to take them.
+    libvlc_video_set_mouse_input(mediaPlayer, 0);
+    libvlc_video_set_key_input(mediaPlayer, 0);
+}
+
+QString VLCManager::mediaLocation(const QString &path)
+{
+    if (path.startsWith(fileScheme))
+        return path;
+    const QString absolute = QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath();
+    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded);
+}
+
+bool VLCManager::openMedia(const QString &path)
+{
+    const QMutexLocker locker(&openMutex);
+    ++newestOpenTicket; // loaders created before this call are superseded by it
+    return openMediaLocked(path);
+}
+
+quint64 VLCManager::takeOpenTicket()
+{
+    return ++newestOpenTicket;
+}
+
+VLCManager::OpenResult VLCManager::openMediaWithTicket(const QString &path, quint64 ticket)
+{
+    const QMutexLocker locker(&openMutex);
+    if (ticket != newestOpenTicket)
+        return OpenResult::Superseded;
+    return openMediaLocked(path) ? OpenResult::Opened : OpenResult::Failed;
+}
+
+bool VLCManager::openMediaLocked(const QString &path)
+{
+    releaseMediaLocked();
+    const QString location = mediaLocation(path);
+    // LibVLC accepts any location and only fails once playing; a missing file fails here.
+    const QUrl url(location);
+    const bool missingFile = url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile();
+    if (mediaPlayer && !missingFile)
+        currentMedia = libvlc_media_new_location(vlcInstance, location.toUtf8().constData());
+    if (!currentMedia) {
+        emit error(QStringLiteral("Failed to open video file"));
+        return false;
+    }
+    libvlc_media_player_set_media(mediaPlayer, currentMedia);
+    timeReported = false;
+    currentMediaPath = path;
+    emit mediaChanged(path);
+    return true;
+}
+
+void VLCManager::releaseCurrentMedia()
+{
+    const QMutexLocker locker(&openMutex);
+    releaseMediaLocked();
+}
+
+void VLCManager::releaseMediaLocked()
+{
+    if (currentMedia) {
+        libvlc_media_release(currentMedia);
+        currentMedia = nullptr;
+    }
+    currentMediaPath.clear();
+}
+
+QString VLCManager::getCurrentMediaPath() const
+{
+    const QMutexLocker locker(&openMutex);
+    return currentMediaPath;
+}
+
+bool VLCManager::hasMedia() const
+{
+    const QMutexLocker locker(&openMutex);
+    return currentMedia != nullptr;
+}
+
+bool VLCManager::addSubtitleFile(const QString &path)
+{
+    if (!mediaPlayer)
+        return false;
+    const QString uri = QFileInfo::exists(path)
+        ? QUrl::fromLocalFile(QDir::fromNativeSeparators(path)).toString(QUrl::FullyEncoded)
+        : path;
+    return libvlc_media_player_add_slave(mediaPlayer, libvlc_media_slave_type_subtitle,
+                                         uri.toUtf8().constData(), true)
+        == 0;
+}
+
+void VLCManager::play()
+{
+    if (mediaPlayer)
+        libvlc_media_player_play(mediaPlayer);
+}
+
+void VLCManager::pause()
+{
+    if (mediaPlayer)
+        libvlc_media_player_pause(mediaPlayer);
+}
+
+void VLCManager::stop()
+{
+    if (mediaPlayer)
+        libvlc_media_player_stop(mediaPlayer);
+}
+
+bool VLCManager::isPlaying() const
+{
+    return mediaPlayer && libvlc_media_player_is_playing(mediaPlayer) == 1;
+}
+
+bool VLCManager::isPaused() const
+{
+    return mediaPlayer && libvlc_media_player_get_state(mediaPlayer) == libvlc_Paused;
+}
+
+int VLCManager::getState() const
+{
+    return mediaPlayer ? int(libvlc_media_player_get_state(mediaPlayer)) : 0;
+}
+
+bool VLCManager::isSeekable() const
+{
+    return mediaPlayer && libvlc_media_player_is_seekable(mediaPlayer) == 1;
+}
+
+bool VLCManager::isSeekableNow() const
+{
+    if (!isSeekable())
+        return false;
+    const libvlc_state_t state = libvlc_media_player_get_state(mediaPlayer);
+    return state == libvlc_Playing || state == libvlc_Paused;
+}
+
+void VLCManager::setPosition(float position)
+{
+    if (isSeekableNow())
+        libvlc_media_player_set_position(mediaPlayer, position);
+}
+
+float VLCManager::getPosition() const
+{
+    return mediaPlayer ? libvlc_media_player_get_position(mediaPlayer) : 0.0f;
+}
+
+void VLCManager::setTime(qint64 time)
+{
+    if (isSeekableNow())
+        libvlc_media_player_set_time(mediaPlayer, time);
+}
+
+qint64 VLCManager::getTime() const
+{
+    return mediaPlayer ? libvlc_media_player_get_time(mediaPlayer) : 0;
+}
+
+qint64 VLCManager::getLength() const
+{
+    return mediaPlayer ? libvlc_media_player_get_length(mediaPlayer) : 0;
+}
+
+void VLCManager::setVolume(int volume)
+{
+    if (mediaPlayer)
+        libvlc_audio_set_volume(mediaPlayer, qBound(0, volume, 100));
+}
+
+int VLCManager::getVolume() const
+{
+    return mediaPlayer ? libvlc_audio_get_volume(mediaPlayer) : 50;
+}
+
+void VLCManager::setMute(bool mute)
+{
+    if (mediaPlayer)
+        libvlc_audio_set_mute(mediaPlayer, mute ? 1 : 0);
+}
+
+bool VLCManager::isMuted() const
+{
+    return mediaPlayer && libvlc_audio_get_mute(mediaPlayer) == 1;
+}
+
+void VLCManager::setRate(float rate)
+{
+    if (!mediaPlayer)
+        return;
+    if (rate > 2.0f)
+        rate = 2.0f;
+    else if (!(rate > 0.5f)) // also catches not-a-number
+        rate = 0.5f;
+    libvlc_media_player_set_rate(mediaPlayer, rate);
+}
+
+float VLCManager::getRate() const
+{
+    return mediaPlayer ? libvlc_media_player_get_rate(mediaPlayer) : 1.0f;
+}
+
+int VLCManager::getAudioTrackCount() const
+{
+    return mediaPlayer ? libvlc_audio_get_track_count(mediaPlayer) : 0;
+}
+
+void VLCManager::setAudioTrack(int trackId)
+{
+    if (mediaPlayer)
+        libvlc_audio_set_track(mediaPlayer, trackId);
+}
+
+int VLCManager::getAudioTrack() const
+{
+    return mediaPlayer ? libvlc_audio_get_track(mediaPlayer) : -1;
+}
+
+QString VLCManager::getAudioTrackDescription(int trackId) const
+{
+    if (!mediaPlayer)
+        return {};
+    return trackName(libvlc_audio_get_track_description(mediaPlayer), trackId);
+}
+
+int VLCManager::getSubtitleTrackCount() const
+{
+    return mediaPlayer ? libvlc_video_get_spu_count(mediaPlayer) : 0;
+}
+
+void VLCManager::setSubtitleTrack(int trackId)
+{
+    if (mediaPlayer)
+        libvlc_video_set_spu(mediaPlayer, trackId);
+}
+
+int VLCManager::getSubtitleTrack() const
+{
+    return mediaPlayer ? libvlc_video_get_spu(mediaPlayer) : -1;
+}
+
+QString VLCManager::getSubtitleTrackDescription(int trackId) const
+{
+    if (!mediaPlayer)
+        return {};
+    return trackName(libvlc_video_get_spu_description(mediaPlayer), trackId);
+}
+
+void VLCManager::setSubtitleEnabled(bool enabled)
+{
+    if (!mediaPlayer)
+        return;
+    if (!enabled) {
+        libvlc_video_set_spu(mediaPlayer, -1);
+        return;
+    }
+    const int trackId = getFirstEnabledSubtitleTrackId();
+    if (trackId >= 0)
+        libvlc_video_set_spu(mediaPlayer, trackId);
+}
+
+int VLCManager::getFirstEnabledSubtitleTrackId() const
+{
+    if (!mediaPlayer)
+        return -1;
+    return firstEnabledTrackId(libvlc_video_get_spu_description(mediaPlayer));
+}
+
+QString VLCManager::getAspectRatio() const
+{
+    if (!mediaPlayer)
+        return {};
+    char *ratio = libvlc_video_get_aspect_ratio(mediaPlayer);
+    const QString text = QString::fromUtf8(ratio);
+    libvlc_free(ratio);
+    return text;
+}
+
+void VLCManager::setAspectRatio(const QString &ratio)
+{
+    if (!mediaPlayer)
+        return;
+    const QByteArray utf8 = ratio.toUtf8();
+    libvlc_video_set_aspect_ratio(mediaPlayer, ratio.isEmpty() ? nullptr : utf8.constData());
+}
+
+void VLCManager::setupEventManager()
+{
+    if (!mediaPlayer)
+        return;
+    libvlc_event_manager_t *events = libvlc_media_player_event_manager(mediaPlayer);
+    for (const libvlc_event_type_t type : playerEvents)
+        libvlc_event_attach(events, type, &VLCManager::handleEvents, this);
+}
+
+void VLCManager::detachEvents()
+{
+    libvlc_event_manager_t *events = libvlc_media_player_event_manager(mediaPlayer);
+    for (const libvlc_event_type_t type : playerEvents)
+        libvlc_event_detach(events, type, &VLCManager::handleEvents, this);
+}
+
+void VLCManager::handleEvents(const libvlc_event_t *event, void *userData)
+{
+    auto *manager = static_cast<VLCManager *>(userData);
+    // Events come on LibVLC's threads, or synchronously inside a call such as set_time: emitting
+    // from our own event loop keeps every receiver out of LibVLC and on this object's thread.
+    const auto post = [manager](auto emitter) {
+        QMetaObject::invokeMethod(manager, emitter, Qt::QueuedConnection);
+    };
+    const auto postPlaybackError = [&] {
+        post([manager] { emit manager->error(QStringLiteral("Playback error occurred")); });
+    };
+    switch (event->type) {
+    case libvlc_MediaPlayerEndReached:
+        if (!manager->timeReported)
+            postPlaybackError();
+        Q_FALLTHROUGH();
+    case libvlc_MediaPlayerPlaying:
+    case libvlc_MediaPlayerPaused:
+    case libvlc_MediaPlayerStopped: {
+        const int code = event->type;
+        post([manager, code] { emit manager->stateChanged(code); });
+        break;
+    }
+    case libvlc_MediaPlayerTimeChanged: {
+        const qint64 time = event->u.media_player_time_changed.new_time;
+        if (time > 0)
+            manager->timeReported = true;
+        post([manager, time] { emit manager->timeChanged(time); });
+        break;
+    }
+    case libvlc_MediaPlayerPositionChanged: {
+        const float position = event->u.media_player_position_changed.new_position;
+        post([manager, position] { emit manager->positionChanged(position); });
+        break;
+    }
+    case libvlc_MediaPlayerLengthChanged: {
+        const qint64 length = event->u.media_player_length_changed.new_length;
+        post([manager, length] { emit manager->lengthChanged(length); });
+        break;
+    }
+    case libvlc_MediaPlayerEncounteredError:
+        postPlaybackError();
+        break;
+    default:
+        break;
+    }
+}

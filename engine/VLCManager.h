@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+struct libvlc_event_t;
+struct libvlc_instance_t;
+struct libvlc_media_player_t;
+struct libvlc_media_t;
+
+// The program's one gateway to LibVLC: owns a media player and turns its events into signals.
+// Every signal that stems from a LibVLC event is emitted on the thread this object lives in,
+// from its event loop.
+class VLCManager final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VLCManager(QObject *parent = nullptr);
+    ~VLCManager() override;
+
+    bool initialize();
+    bool initializeWithInstance(libvlc_instance_t *instance);
+    void setVideoWidget(void *widget);
+
+    bool openMedia(const QString &path);
+    bool addSubtitleFile(const QString &path);
+    void releaseCurrentMedia();
+    QString getCurrentMediaPath() const;
+    bool hasMedia() const;
+
+    // For loaders on worker threads: a ticket taken later (or a later openMedia) supersedes
+    // every earlier ticket, so an open whose ticket is no longer the newest is dropped and the
+    // newest request wins whatever order the threads run in.
+    quint64 takeOpenTicket();
+    enum class OpenResult { Opened, Failed, Superseded };
+    OpenResult openMediaWithTicket(const QString &path, quint64 ticket);
+
+    // The text handed to LibVLC for a path: "file:///" locations as given, local paths as URLs.
+    static QString mediaLocation(const QString &path);
+
+    void play();
+    void pause();
+    void stop();
+    bool isPlaying() const;
+    bool isPaused() const;
+    int getState() const;
+    bool isSeekable() const;
+
+    void setPosition(float position);
+    float getPosition() const;
+    void setTime(qint64 time);
+    qint64 getTime() const;
+    qint64 getLength() const;
+
+    void setVolume(int volume);
+    int getVolume() const;
+    void setMute(bool mute);
+    bool isMuted() const;
+    void setRate(float rate);
+    float getRate() const;
+
+    int getAudioTrackCount() const;
+    void setAudioTrack(int trackId);
+    int getAudioTrack() const;
+    QString getAudioTrackDescription(int trackId) const;
+
+    int getSubtitleTrackCount() const;
+    void setSubtitleTrack(int trackId);
+    int getSubtitleTrack() const;
+    QString getSubtitleTrackDescription(int trackId) const;
+    void setSubtitleEnabled(bool enabled);
+    int getFirstEnabledSubtitleTrackId() const;
+
+    QString getAspectRatio() const;
+    void setAspectRatio(const QString &ratio);
+
+signals:
+    void positionChanged(float position);
+    void timeChanged(qint64 time);
+    void lengthChanged(qint64 length);
+    void stateChanged(int state);
+    void volumeChanged(int volume);
+    void mediaChanged(const QString &filePath);
+    void error(const QString &errorMessage);
+
+private:
+    bool createPlayer();
+    void setupEventManager();
+    void detachEvents();
+    bool openMediaLocked(const QString &path);
+    void releaseMediaLocked();
+    bool isSeekableNow() const;
+    static void handleEvents(const libvlc_event_t *event, void *userData);
+
+    libvlc_instance_t *vlcInstance = nullptr;
+    libvlc_media_player_t *mediaPlayer = nullptr;
+    libvlc_media_t *currentMedia = nullptr;
+    QString currentMediaPath;
+
+    // Loader threads open on the player the GUI thread plays with: one open at a time.
+    mutable QMutex openMutex;
+    std::atomic<quint64> newestOpenTicket { 0 };
+    // Whether the current media ever reported a time: LibVLC ends unplayable files without an
+    // error event, so an end with nothing played is reported as a playback error.
+    std::atomic<bool> timeReported { false };
+};
