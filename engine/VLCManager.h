@@ -101,8 +101,10 @@ private:
     libvlc_media_t *currentMedia = nullptr;
     QString currentMediaPath;
 
-    // Loader threads open on the player the GUI thread plays with: one open at a time.
-    mutable QMutex openMutex;
+    // Loader threads open on the player the GUI thread plays with: one open at a time. Held
+    // while mediaChanged or error is emitted, so that they come in the order of the opens;
+    // recursive, so that a receiver called directly may ask for the current media.
+    mutable QRecursiveMutex openMutex;
     std::atomic<quint64> newestOpenTicket { 0 };
     // Whether the current media ever reported a time: LibVLC ends unplayable files without an
     // error event, so an end with nothing played is reported as a playback error.

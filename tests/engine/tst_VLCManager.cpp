@@ -214,10 +214,13 @@ void tst_VLCManager::mediaChangedCarriesPathAsGiven()
 {
     QFETCH(QString, argument);
     Player player;
-    QSignalSpy changes(&player.manager, &VLCManager::mediaChanged);
+    QStringList received;
+    // A direct receiver may ask the player about the media it was just told of.
+    connect(&player.manager, &VLCManager::mediaChanged, this, [&](const QString &filePath) {
+        received << filePath << player.manager.getCurrentMediaPath();
+    });
     QVERIFY(player.manager.openMedia(argument));
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(changes.first().first().toString(), argument);
+    QCOMPARE(received, QStringList({ argument, argument }));
     QCOMPARE(player.manager.getCurrentMediaPath(), argument);
     QVERIFY(waitForPlaying(player.manager));
 }
