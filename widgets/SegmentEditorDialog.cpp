@@ -3,6 +3,8 @@
 #include "SegmentTimelineWidget.h"
 #include "Styles.h"
 #include "TimeFormat.h"
+#include "VLCManager.h"
+#include "VideoWidget.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -29,6 +31,27 @@ constexpr qint64 oneSecond = 1000;
 constexpr qint64 frameStep = 40;
 constexpr qint64 largeStep = 5000;
 
+// How far an arrow key moves the selected point; 0 for other keys. Right moves a second, not
+// a frame, so that a point can be walked forward quickly.
+qint64 arrowKeyStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return -frameStep;
+    case Qt::Key_Right:
+        return oneSecond;
+    case Qt::Key_Up:
+        return -largeStep;
+    case Qt::Key_Down:
+        return largeStep;
+    default:
+        return 0;
+    }
+}
+
+// LibVLC's code for the playing state in VLCManager::stateChanged.
+constexpr int playingState = 260;
+
 const QString timePattern = QStringLiteral("^([0-9]{1,2}:)?[0-5]?[0-9]:[0-5][0-9]$");
 
 QString pointButtonStyle(const char *background, const char *border, const char *text,
@@ -50,6 +73,14 @@ QString selectedPointStyle(const char *colour, const char *text, const char *hov
 {
     return pointButtonStyle(colour, colour, text, hover, colour);
 }
+
+// The style's media icons are dark glyphs: they need a light face to be seen in a dark dialog.
+const QString mediaButtonStyle = QStringLiteral(
+    "QPushButton { background-color: #d0d0d0; border: 2px solid #555555; border-radius: 5px;"
+    " padding: 0px; }"
+    "QPushButton:hover { background-color: #e6e6e6; }"
+    "QPushButton:pressed { background-color: #b0b0b0; }"
+    "QPushButton:disabled { background-color: #5a5a5a; }");
 
 QPushButton *stepButton(const QString &arrow, const QString &toolTip)
 {
@@ -118,7 +149,15 @@ SegmentEditorDialog::SegmentEditorDialog(const QString &videoPath, qint64 videoD
     setupPreviewPlayer();
 }
 
-SegmentEditorDialog::~SegmentEditorDialog() = default;
+SegmentEditorDialog::~SegmentEditorDialog()
+{
+    // The engine must stop drawing into the preview surface before the widgets go.
+    if (previewPlayer) {
+        previewPlayer->stop();
+        delete previewPlayer;
+        previewPlayer = nullptr;
+    }
+}
 
 Segment SegmentEditorDialog::getSegment() const
 {
@@ -151,6 +190,11 @@ void SegmentEditorDialog::setupUI()
     buttonRow->addWidget(cancelButton);
 
     auto *layout = new QVBoxLayout(this);
+    // Below its contents' minimum the preview's native surface would cover the timeline and the
+    // controls, so the contents set the floor; the strut keeps the width at 900 px or more.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(minimumWidth() - margins.left() - margins.right());
     layout->addWidget(createPreviewGroup());
     layout->addWidget(createTimeRangeGroup());
     layout->addWidget(createOptionsGroup());
@@ -160,7 +204,7 @@ void SegmentEditorDialog::setupUI()
 
 QWidget *SegmentEditorDialog::createPreviewGroup()
 {
-    previewWidget = new QWidget;
+    previewWidget = new VideoWidget;
     previewWidget->setMinimumSize(640, 360);
     previewWidget->setMaximumSize(800, 450);
 
@@ -187,6 +231,7 @@ QWidget *SegmentEditorDialog::createPreviewGroup()
     const auto mediaButton = [this](QStyle::StandardPixmap icon, const QString &toolTip) {
         auto *button = new QPushButton(style()->standardIcon(icon), QString());
         button->setFixedSize(40, 40);
+        button->setStyleSheet(mediaButtonStyle);
         button->setToolTip(toolTip);
         button->setAutoDefault(false);
         return button;
@@ -257,7 +302,8 @@ QWidget *SegmentEditorDialog::createTimeRangeGroup()
 
 QWidget *SegmentEditorDialog::createOptionsGroup()
 {
-    muteCheckBox = new QCheckBox(QStringLiteral("Mute Audio & Subtitles (don't skip video)"));
+    // "&&" shows one ampersand instead of making a mnemonic.
+    muteCheckBox = new QCheckBox(QStringLiteral("Mute Audio && Subtitles (don't skip video)"));
     muteCheckBox->setObjectName(QStringLiteral("muteCheckBox"));
     muteCheckBox->setToolTip(
         QStringLiteral("When enabled, the video will continue playing but audio and subtitles "
@@ -300,10 +346,92 @@ void SegmentEditorDialog::setupConnections()
     connect(scrubberPointButton, &QPushButton::clicked, this,
             &SegmentEditorDialog::onSelectScrubberPoint);
     connect(endPointButton, &QPushButton::clicked, this, &SegmentEditorDialog::onSelectEndPoint);
-    connect(seekTimer, &QTimer::timeout, this, [this] { pendingSeekTime = -1; });
+    connect(seekTimer, &QTimer::timeout, this, [this] {
+        if (pendingSeekTime >= 0 && previewPlayer) {
+            previewPlayer->setTime(pendingSeekTime);
+            pendingSeekTime = -1;
+        }
+    });
+    connect(timelineWidget, &SegmentTimelineWidget::seekRequested, this, [this](qint64 time) {
+        if (previewPlayer)
+            previewPlayer->setTime(time);
+    });
+    connect(timelineWidget, &SegmentTimelineWidget::startMarkerDragging, this, [this](qint64 time) {
+        if (hasPreviewMedia())
+            qDebug() << "Dragging start marker to:" << time;
+        followTimelineDrag(time);
+    });
+    connect(timelineWidget, &SegmentTimelineWidget::endMarkerDragging, this, [this](qint64 time) {
+        if (hasPreviewMedia())
+            qDebug() << "Dragging end marker to:" << time;
+        followTimelineDrag(time);
+    });
+    connect(timelineWidget, &SegmentTimelineWidget::scrubberDragging, this,
+            &SegmentEditorDialog::followTimelineDrag);
 }
 
-void SegmentEditorDialog::setupPreviewPlayer() { }
+// The preview starts in timed steps; each is bound to the dialog, so closing it drops the rest.
+void SegmentEditorDialog::setupPreviewPlayer()
+{
+    previewPlayer = new VLCManager(this);
+    if (!previewPlayer->initialize()) {
+        showPreviewUnavailable();
+        return;
+    }
+    QTimer::singleShot(100, this, &SegmentEditorDialog::attachPreviewPlayer);
+}
+
+void SegmentEditorDialog::attachPreviewPlayer()
+{
+    previewPlayer->setVideoWidget(reinterpret_cast<void *>(previewWidget->winId()));
+    // Queued: LibVLC may report inside a call made from here, and the slots call back into it.
+    connect(previewPlayer, &VLCManager::timeChanged, this,
+            &SegmentEditorDialog::onPreviewTimeChanged, Qt::QueuedConnection);
+    connect(previewPlayer, &VLCManager::positionChanged, this,
+            &SegmentEditorDialog::onPreviewPositionChanged, Qt::QueuedConnection);
+    connect(previewPlayer, &VLCManager::stateChanged, this,
+            &SegmentEditorDialog::onPreviewStateChanged, Qt::QueuedConnection);
+    QTimer::singleShot(200, this, &SegmentEditorDialog::openPreviewMedia);
+}
+
+void SegmentEditorDialog::openPreviewMedia()
+{
+    if (!previewPlayer->openMedia(videoPath)) {
+        qDebug() << "Failed to open media in preview player";
+        return;
+    }
+    QTimer::singleShot(300, this, [this] { previewPlayer->play(); });
+    QTimer::singleShot(1000, this, &SegmentEditorDialog::parkPreviewAtStart);
+}
+
+// Shows the segment's first frame, paused, once playback has settled.
+void SegmentEditorDialog::parkPreviewAtStart()
+{
+    const qint64 start = parsedStartTime();
+    if (start <= 0) {
+        pausePreviewIfPlaying();
+        return;
+    }
+    qDebug() << "Seeking to start time:" << start;
+    previewPlayer->setTime(start);
+    QTimer::singleShot(200, this, &SegmentEditorDialog::pausePreviewIfPlaying);
+}
+
+void SegmentEditorDialog::showPreviewUnavailable()
+{
+    for (QPushButton *button : { previewPlayButton, previewStopButton, frameBackButton,
+                                 frameForwardButton, startPointButton, endPointButton })
+        button->setEnabled(false);
+
+    auto *message = new QLabel(QStringLiteral(
+        "Preview player initialization failed.\nYou can still edit segment times manually."));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    message->setStyleSheet(QStringLiteral(
+        "color: #f48771; font-weight: bold; background-color: #2d2d30; padding: 20px;"));
+    auto *layout = new QVBoxLayout(previewWidget);
+    layout->addWidget(message);
+}
 
 // Validation and result
 
@@ -443,8 +571,10 @@ void SegmentEditorDialog::adjustStartTime(qint64 step)
     const qint64 end = parsedEnd >= 0 ? parsedEnd : videoDuration;
     const qint64 newStart = std::max<qint64>(0, std::min(start, end - oneSecond));
     startTimeEdit->setText(millisecondsToTimeString(newStart));
-    seekPreviewSoon(newStart);
-    qDebug() << "Adjusted start time to:" << newStart;
+    if (hasPreviewMedia()) {
+        seekPreviewSoon(newStart);
+        qDebug() << "Adjusted start time to:" << newStart;
+    }
 }
 
 void SegmentEditorDialog::adjustEndTime(qint64 step)
@@ -453,28 +583,136 @@ void SegmentEditorDialog::adjustEndTime(qint64 step)
     const qint64 lowest = std::max<qint64>(parsedStartTime(), 0) + oneSecond;
     const qint64 newEnd = std::max(lowest, std::min(end, videoDuration));
     endTimeEdit->setText(millisecondsToTimeString(newEnd));
-    seekPreviewSoon(newEnd);
-    qDebug() << "Adjusted end time to:" << newEnd;
+    if (hasPreviewMedia()) {
+        seekPreviewSoon(newEnd);
+        qDebug() << "Adjusted end time to:" << newEnd;
+    }
 }
 
-// Repeated steps within the timer's interval restart it, so the preview seeks once.
+// Shows the stepped time, exact to the millisecond, in the paused preview. Repeated steps
+// within the timer's interval restart it, so the preview seeks once.
 void SegmentEditorDialog::seekPreviewSoon(qint64 time)
 {
+    pausePreviewIfPlaying();
     pendingSeekTime = time;
     seekTimer->start();
 }
 
 // Preview
 
-void SegmentEditorDialog::onPlayPausePreview() { }
+bool SegmentEditorDialog::hasPreviewMedia() const
+{
+    return previewPlayer && previewPlayer->getLength() > 0;
+}
 
-void SegmentEditorDialog::onStopPreview() { }
+// The engine's pause() toggles, so it is only called on a playing preview.
+void SegmentEditorDialog::pausePreviewIfPlaying()
+{
+    if (previewPlayer && previewPlayer->isPlaying())
+        previewPlayer->pause();
+}
 
-void SegmentEditorDialog::onPreviewTimeChanged(qint64) { }
+void SegmentEditorDialog::followTimelineDrag(qint64 time)
+{
+    if (!hasPreviewMedia())
+        return;
+    pausePreviewIfPlaying();
+    previewPlayer->setTime(time);
+}
+
+void SegmentEditorDialog::onPlayPausePreview()
+{
+    if (!previewPlayer)
+        return;
+    if (previewPlayer->isPlaying()) {
+        qDebug() << "Pausing preview";
+        previewPlayer->pause();
+        return;
+    }
+    const qint64 time = playTimeForSelectedPoint();
+    switch (selectedPoint) {
+    case StartPoint:
+        qDebug() << "Playing from Start point:" << time;
+        break;
+    case ScrubberPoint:
+        qDebug() << "Playing from Scrubber point:" << time;
+        break;
+    case EndPoint:
+        qDebug() << "Playing from End point to end of video:" << time;
+        break;
+    case NoPoint:
+        qDebug() << "Playing from default scrubber position:" << time;
+        break;
+    }
+    playPreviewFrom(time);
+}
+
+qint64 SegmentEditorDialog::playTimeForSelectedPoint() const
+{
+    switch (selectedPoint) {
+    case StartPoint:
+        return parsedStartTime();
+    case EndPoint:
+        return parsedEndTime();
+    case ScrubberPoint:
+    case NoPoint:
+        break;
+    }
+    return timelineWidget->getScrubberTime();
+}
+
+void SegmentEditorDialog::playPreviewFrom(qint64 time)
+{
+    if (previewPlayer->isPlaying() || previewPlayer->isPaused())
+        previewPlayer->setTime(time);
+    else
+        playFromTime = time; // after Stop or the video's end: seek once playback has begun
+    previewPlayer->play();
+}
+
+void SegmentEditorDialog::onStopPreview()
+{
+    if (previewPlayer)
+        previewPlayer->stop();
+}
+
+void SegmentEditorDialog::onPreviewTimeChanged(qint64 time)
+{
+    previewTimeLabel->setText(millisecondsToTimeString(time));
+    timelineWidget->setCurrentTime(time);
+    stopAtSegmentEnd(time);
+}
+
+// Playing from the start or the scrubber stops at the segment's end and returns to its start;
+// with the end point selected, playback runs on past it.
+void SegmentEditorDialog::stopAtSegmentEnd(qint64 time)
+{
+    if (!previewPlayer || !previewPlayer->isPlaying() || selectedPoint == EndPoint)
+        return;
+    const qint64 end = parsedEndTime();
+    if (end < 0 || time < end)
+        return;
+    qDebug() << "Reached segment end time:" << end << ", stopping playback";
+    previewPlayer->pause();
+    const qint64 start = parsedStartTime();
+    if (start >= 0)
+        QTimer::singleShot(100, this, [this, start] { previewPlayer->setTime(start); });
+}
 
 void SegmentEditorDialog::onPreviewPositionChanged(float) { }
 
-void SegmentEditorDialog::onPreviewStateChanged(int) { }
+void SegmentEditorDialog::onPreviewStateChanged(int state)
+{
+    const bool playing = state == playingState;
+    previewPlayButton->setIcon(
+        style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    previewPlayButton->setToolTip(playing ? QStringLiteral("Pause Preview")
+                                          : QStringLiteral("Play Preview"));
+    if (playing && playFromTime >= 0) {
+        previewPlayer->setTime(playFromTime);
+        playFromTime = -1;
+    }
+}
 
 void SegmentEditorDialog::onScrubberBackward()
 {
@@ -515,6 +753,7 @@ void SegmentEditorDialog::onSelectEndPoint()
 // Selecting the selected point again deselects it.
 void SegmentEditorDialog::selectPoint(SelectedPoint point)
 {
+    pausePreviewIfPlaying();
     if (selectedPoint == point) {
         selectedPoint = NoPoint;
     } else {
@@ -562,6 +801,10 @@ void SegmentEditorDialog::moveSelectedPoint(qint64 step)
         const qint64 moved = std::max(
             parsedStartTime(), std::min(parsedEndTime(), timelineWidget->getScrubberTime() + step));
         timelineWidget->setScrubberTime(moved);
+        if (previewPlayer) {
+            pausePreviewIfPlaying();
+            previewPlayer->setTime(moved);
+        }
         qDebug() << "Moved scrubber to:" << moved;
         break;
     }
@@ -572,30 +815,23 @@ void SegmentEditorDialog::moveSelectedPoint(qint64 step)
 
 void SegmentEditorDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (selectedPoint != NoPoint) {
-        qint64 step = 0;
-        switch (event->key()) {
-        case Qt::Key_Left:
-            step = -frameStep;
-            break;
-        case Qt::Key_Right:
-            step = oneSecond;
-            break;
-        case Qt::Key_Up:
-            step = -largeStep;
-            break;
-        case Qt::Key_Down:
-            step = largeStep;
-            break;
-        default:
-            break;
+    if (event->key() == Qt::Key_Space) {
+        if (previewPlayer) {
+            if (previewPlayer->isPlaying())
+                previewPlayer->pause();
+            else
+                playPreviewFrom(playTimeForSelectedPoint());
         }
-        if (step != 0) {
-            moveSelectedPoint(step);
-            setFocus(Qt::OtherFocusReason);
-            event->accept();
-            return;
-        }
+        setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    const qint64 step = arrowKeyStep(event->key());
+    if (selectedPoint != NoPoint && step != 0) {
+        moveSelectedPoint(step);
+        setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
     }
     QDialog::keyPressEvent(event);
 }

@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class SegmentTimelineWidget;
+class VLCManager;
+class VideoWidget;
 
 // Adds a segment or edits one: two time fields with a timeline and a preview of the video.
 // The caller reads getSegment() after an accepted exec() and applies it to the segment list.
@@ -56,6 +58,10 @@ private:
     QWidget *createOptionsGroup();
     void setupConnections();
     void setupPreviewPlayer();
+    void attachPreviewPlayer();
+    void openPreviewMedia();
+    void parkPreviewAtStart();
+    void showPreviewUnavailable();
 
     bool validateInput();
     qint64 timeStringToMilliseconds(const QString &text) const;
@@ -68,15 +74,23 @@ private:
     void adjustEndTime(qint64 step);
     void seekPreviewSoon(qint64 time);
 
+    bool hasPreviewMedia() const;
+    void pausePreviewIfPlaying();
+    void playPreviewFrom(qint64 time);
+    qint64 playTimeForSelectedPoint() const;
+    void stopAtSegmentEnd(qint64 time);
+    void followTimelineDrag(qint64 time);
+
     void selectPoint(SelectedPoint point);
     void moveSelectedPoint(qint64 step);
     void updatePointButtonStyles();
 
-    QString videoPath;
-    qint64 videoDuration;
+    const QString videoPath;
+    const qint64 videoDuration;
     Segment segment;
-    bool isEditMode;
-    QWidget *previewWidget = nullptr;
+    const bool isEditMode;
+    VLCManager *previewPlayer = nullptr;
+    VideoWidget *previewWidget = nullptr;
     SegmentTimelineWidget *timelineWidget = nullptr;
     QLabel *previewTimeLabel = nullptr;
     QPushButton *previewPlayButton = nullptr;
@@ -96,4 +110,6 @@ private:
     QLabel *errorLabel = nullptr;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
+    // A stopped or ended player ignores seeks: where to seek once playback has begun; -1 = none.
+    qint64 playFromTime = -1;
 };

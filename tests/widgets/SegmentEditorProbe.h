@@ -40,6 +40,17 @@ struct SegmentEditorProbe
         return nullptr;
     }
 
+    // Its tool tip follows the preview's state.
+    QPushButton *playButton() const
+    {
+        for (const char *toolTip :
+             { "Play from selected point", "Play Preview", "Pause Preview" }) {
+            if (QPushButton *button = buttonWithToolTip(QLatin1String(toolTip)))
+                return button;
+        }
+        return nullptr;
+    }
+
     QPushButton *buttonWithText(const QString &text) const
     {
         const auto buttons = dialog.findChildren<QPushButton *>();

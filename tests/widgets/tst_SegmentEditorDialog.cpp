@@ -2,6 +2,7 @@
 
 #include "ModalAnswerer.h"
 #include "TestMedia.h"
+#include "VideoWidget.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -42,6 +43,7 @@ private slots:
     void durationText_data();
     void durationText();
 
+    void previewSurfaceLeavesRoomForControls();
     void addModeStartsEmpty();
     void validationOrder_data();
     void validationOrder();
@@ -188,6 +190,30 @@ void tst_SegmentEditorDialog::durationText()
     const QString colour = text.endsWith(QLatin1String("--")) ? "#888" : "#4ec9b0";
     QVERIFY2(editor.durationLabel->styleSheet().contains(colour),
              qPrintable(editor.durationLabel->styleSheet()));
+}
+
+// LibVLC draws over whatever the surface overlaps: the layout must never squeeze it into the
+// timeline and the buttons below, neither at the opening size nor at the smallest.
+void tst_SegmentEditorDialog::previewSurfaceLeavesRoomForControls()
+{
+    auto dialog = addDialog();
+    SegmentEditorProbe editor(*dialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *surface = dialog->findChild<VideoWidget *>();
+    QVERIFY(surface);
+    QPushButton *start = editor.buttonWithText(QStringLiteral("Start"));
+    for (const QSize size : { dialog->size(), dialog->minimumSize() }) {
+        dialog->resize(size);
+        QTRY_COMPARE(dialog->size(), size);
+        const QRect surfaceRect(surface->mapTo(dialog.get(), QPoint()), surface->size());
+        const int timelineTop = editor.timeline->mapTo(dialog.get(), QPoint()).y();
+        QVERIFY2(surfaceRect.bottom() < timelineTop,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(surfaceRect.bottom()).arg(timelineTop)));
+        QVERIFY(surface->height() >= 360 && surface->width() >= 640);
+        QVERIFY(start->mapTo(dialog.get(), QPoint()).y() > timelineTop);
+    }
+    QVERIFY(dialog->minimumWidth() >= 900 && dialog->minimumHeight() >= 700);
 }
 
 void tst_SegmentEditorDialog::addModeStartsEmpty()
