@@ -8,8 +8,11 @@ packages=(
     libvlc-dev vlc-plugin-base vlc-plugin-video-output
     fonts-noto-color-emoji
 )
-if [ "${1:-}" = "--test" ]; then
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool imagemagick)
+fi
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(python3 mplayer)
 fi
 
 missing=()

@@ -1,0 +1,295 @@
+// Filter exactness: how much forbidden sound and picture gets through while a filtered clip plays.
+//
+// Without arguments it runs the whole benchmark (bench/exactness/run.py: media, capture, the
+// passes and the analysis). With --pass it plays one pass for that script:
+//   --pass raw       a bare LibVLC player without any filtering (the instrument's sanity check)
+// The pass plays --media through once at normal speed, performs the seeks of --timeline when
+// playback reaches them and stops at --stop-at ms or at the end. It writes the screen rectangle
+// of its video to --ready and starts playing once the file --go exists.
+
+#include <vlc/vlc.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct ScriptedSeek
+{
+    qint64 at = 0;
+    qint64 target = 0;
+};
+
+struct ForbiddenRange
+{
+    bool mute = false;
+    qint64 start = 0;
+    qint64 end = 0;
+};
+
+// The part of timeline.txt a pass needs; the Python side reads the same file.
+struct Timeline
+{
+    qint64 length = 0;
+    QList<ForbiddenRange> ranges;
+    QList<ScriptedSeek> seeks;
+
+    static std::optional<Timeline> read(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return std::nullopt;
+        Timeline timeline;
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QString line = in.readLine().section(QLatin1Char('#'), 0, 0).simplified();
+            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.size() < 2)
+                continue;
+            const qint64 first = words.at(1).toLongLong();
+            const qint64 second = words.size() > 2 ? words.at(2).toLongLong() : 0;
+            if (words.first() == QLatin1String("length"))
+                timeline.length = first;
+            else if (words.first() == QLatin1String("skip")
+                     || words.first() == QLatin1String("mute"))
+                timeline.ranges.append({ words.first() == QLatin1String("mute"), first, second });
+            else if (words.first() == QLatin1String("seek"))
+                timeline.seeks.append({ first, second });
+        }
+        return timeline;
+    }
+};
+
+struct PassOptions
+{
+    QString pass;
+    QString media;
+    Timeline timeline;
+    qint64 stopAt = 0;
+    QString readyFile;
+    QString goFile;
+};
+
+// Watches the playback time: performs each scripted seek once playback reaches it, and reports
+// when playback reached the stop time or the end.
+class SeekScript final : public QObject
+{
+    Q_OBJECT
+public:
+    SeekScript(std::function<qint64()> time, std::function<void(qint64)> seek,
+               std::function<bool()> ended, const PassOptions &options, QObject *parent)
+        : QObject(parent)
+        , time(std::move(time))
+        , seek(std::move(seek))
+        , ended(std::move(ended))
+        , pending(options.timeline.seeks)
+        , stopAt(options.stopAt)
+    {
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, this, &SeekScript::check);
+    }
+
+    void start() { poll.start(); }
+
+signals:
+    void finished();
+
+private:
+    void check()
+    {
+        const qint64 now = time();
+        if (ended() || now >= stopAt) {
+            poll.stop();
+            emit finished();
+            return;
+        }
+        if (!pending.isEmpty() && now >= pending.first().at)
+            seek(pending.takeFirst().target);
+    }
+
+    std::function<qint64()> time;
+    std::function<void(qint64)> seek;
+    std::function<bool()> ended;
+    QList<ScriptedSeek> pending;
+    qint64 stopAt;
+    QTimer poll;
+};
+
+void writeReadyFile(const QString &path, const QWidget *video)
+{
+    const QPoint topLeft = video->mapToGlobal(QPoint(0, 0));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        QTextStream(&file) << topLeft.x() << ' ' << topLeft.y() << ' ' << video->width() << ' '
+                           << video->height() << '\n';
+}
+
+// Calls go once the harness has created the file (its capture is running by then).
+void whenGoFileExists(const QString &path, QObject *context, std::function<void()> go)
+{
+    auto *wait = new QTimer(context);
+    wait->setInterval(20);
+    QObject::connect(wait, &QTimer::timeout, context, [wait, path, go] {
+        if (!QFileInfo::exists(path))
+            return;
+        wait->deleteLater();
+        wait->stop();
+        go();
+    });
+    wait->start();
+}
+
+// The unfiltered reference: LibVLC playing into a bare window, seeking with set_time.
+class RawPass final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RawPass(const PassOptions &options)
+        : options(options)
+    {
+        window.setAttribute(Qt::WA_NativeWindow);
+        window.setStyleSheet(QStringLiteral("background: black"));
+        window.setGeometry(0, 0, 640, 360);
+    }
+
+    ~RawPass() override
+    {
+        if (player) {
+            libvlc_media_player_stop(player);
+            libvlc_media_player_release(player);
+        }
+        if (instance)
+            libvlc_release(instance);
+    }
+
+    bool start()
+    {
+        instance = libvlc_new(0, nullptr);
+        if (!instance)
+            return false;
+        libvlc_media_t *media
+            = libvlc_media_new_path(instance, QFile::encodeName(options.media).constData());
+        if (!media)
+            return false;
+        player = libvlc_media_player_new_from_media(media);
+        libvlc_media_release(media);
+        if (!player)
+            return false;
+        window.show();
+        libvlc_media_player_set_xwindow(player, static_cast<uint32_t>(window.winId()));
+        writeReadyFile(options.readyFile, &window);
+
+        auto *script = new SeekScript(
+            [this] { return libvlc_media_player_get_time(player); },
+            [this](qint64 target) { libvlc_media_player_set_time(player, target); },
+            [this] { return libvlc_media_player_get_state(player) == libvlc_Ended; }, options,
+            this);
+        connect(script, &SeekScript::finished, qApp, &QCoreApplication::quit);
+        whenGoFileExists(options.goFile, this, [this, script] {
+            libvlc_media_player_play(player);
+            script->start();
+        });
+        return true;
+    }
+
+private:
+    PassOptions options;
+    QWidget window;
+    libvlc_instance_t *instance = nullptr;
+    libvlc_media_player_t *player = nullptr;
+};
+
+// The whole benchmark lives in a script beside this file.
+int runWholeBenchmark(const QStringList &arguments)
+{
+    const QString script
+        = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/exactness/run.py");
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start(QStringLiteral("python3"),
+                  QStringList { script, QStringLiteral("--bench-binary"),
+                                QCoreApplication::applicationFilePath() }
+                      + arguments);
+    if (!process.waitForStarted()) {
+        QTextStream(stderr) << "cannot start python3 " << script << '\n';
+        return 1;
+    }
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 1;
+}
+
+std::optional<PassOptions> parsePassOptions(const QCommandLineParser &parser)
+{
+    PassOptions options;
+    options.pass = parser.value(QStringLiteral("pass"));
+    options.media = parser.value(QStringLiteral("media"));
+    options.readyFile = parser.value(QStringLiteral("ready"));
+    options.goFile = parser.value(QStringLiteral("go"));
+    const std::optional<Timeline> timeline
+        = Timeline::read(parser.value(QStringLiteral("timeline")));
+    if (!timeline || options.media.isEmpty() || options.readyFile.isEmpty()
+        || options.goFile.isEmpty())
+        return std::nullopt;
+    options.timeline = *timeline;
+    options.stopAt = parser.isSet(QStringLiteral("stop-at"))
+        ? parser.value(QStringLiteral("stop-at")).toLongLong()
+        : timeline->length;
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--pass") == 0 && qstrcmp(argv[2], "list") == 0) {
+        QTextStream(stdout) << "raw\n";
+        return 0;
+    }
+    QApplication app(argc, argv);
+    if (!app.arguments().contains(QStringLiteral("--pass")))
+        return runWholeBenchmark(app.arguments().mid(1));
+
+    QCommandLineParser parser;
+    parser.addOptions({
+        { QStringLiteral("pass"), QStringLiteral("Play one pass: raw (or list the passes)."),
+          QStringLiteral("name") },
+        { QStringLiteral("media"), QStringLiteral("The clip."), QStringLiteral("file") },
+        { QStringLiteral("timeline"), QStringLiteral("The timeline table."),
+          QStringLiteral("file") },
+        { QStringLiteral("stop-at"), QStringLiteral("Stop playing here."), QStringLiteral("ms") },
+        { QStringLiteral("ready"), QStringLiteral("Where to write the video rectangle."),
+          QStringLiteral("file") },
+        { QStringLiteral("go"), QStringLiteral("Start playing once this file exists."),
+          QStringLiteral("file") },
+    });
+    parser.process(app);
+    const std::optional<PassOptions> options = parsePassOptions(parser);
+    if (!options) {
+        QTextStream(stderr) << "bench_exactness: --pass needs --media, --timeline, --ready, --go\n";
+        return 2;
+    }
+    if (options->pass == QLatin1String("raw")) {
+        RawPass pass(*options);
+        if (!pass.start()) {
+            QTextStream(stderr) << "bench_exactness: LibVLC cannot play " << options->media << '\n';
+            return 1;
+        }
+        return app.exec();
+    }
+    QTextStream(stderr) << "bench_exactness: unknown pass " << options->pass << '\n';
+    return 2;
+}
+
+#include "bench_exactness.moc"

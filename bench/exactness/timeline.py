@@ -1,0 +1,121 @@
+"""The exactness clip's timeline (timeline.txt), shared by the media maker, the writers and the
+analysis, and the time code hidden in the clip's allowed sound."""
+
+from dataclasses import dataclass
+from pathlib import Path
+
+ALLOWED_HZ = 440.0
+FORBIDDEN_HZ = 1000.0
+FPS = 25
+FRAME_MS = 1000 // FPS
+
+# The tone turns its phase over by half a turn at some points of a 50 ms grid, chosen by a
+# pseudo-random sequence: half a second of sound tells where in the clip it comes from, to the
+# millisecond, whatever the player skipped or sought before.
+CODE_GRID_MS = 50
+CODE_FIRST_MS = 25
+# No turn-over this close to a range edge or a seek target: the edges are where we measure.
+CODE_CLEARANCE_MS = 30
+
+
+@dataclass(frozen=True)
+class Range:
+    number: int  # 1-based, in table order
+    kind: str  # "skip" or "mute"
+    start: int
+    end: int
+
+    @property
+    def label(self):
+        return f"range {self.number}"
+
+    def contains(self, ms):
+        return self.start <= ms < self.end
+
+
+@dataclass(frozen=True)
+class Seek:
+    at: int
+    target: int
+
+
+class Timeline:
+    def __init__(self, path):
+        self.length = 0
+        self.short = 0
+        self.ranges = []
+        self.seeks = []
+        for line_number, line in enumerate(Path(path).read_text().splitlines(), 1):
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            keyword, values = words[0], [int(w) for w in words[1:]]
+            if keyword == "length":
+                self.length = values[0]
+            elif keyword == "short":
+                self.short = values[0]
+            elif keyword in ("skip", "mute"):
+                self.ranges.append(Range(len(self.ranges) + 1, keyword, values[0], values[1]))
+            elif keyword == "seek":
+                self.seeks.append(Seek(values[0], values[1]))
+            else:
+                raise ValueError(f"{path}:{line_number}: unknown line {line!r}")
+
+    def forbidden_at(self, ms):
+        return any(r.contains(ms) for r in self.ranges)
+
+    def ranges_before(self, stop_ms):
+        """The ranges a run that stops at stop_ms plays through."""
+        return [r for r in self.ranges if r.end <= stop_ms]
+
+    def seeks_before(self, stop_ms):
+        return [s for s in self.seeks if s.at < stop_ms]
+
+    def edges(self):
+        points = {0, self.length}
+        for r in self.ranges:
+            points.update((r.start, r.end))
+        for s in self.seeks:
+            points.add(s.target)
+        return sorted(points)
+
+    def code_turns(self):
+        """Media times (ms) at which the tone's phase turns over."""
+        edges = self.edges()
+        turns = []
+        for k, bit in enumerate(_pseudo_random_bits()):
+            t = CODE_FIRST_MS + k * CODE_GRID_MS
+            if t >= self.length:
+                break
+            if not bit:
+                continue
+            if any(abs(t - e) < CODE_CLEARANCE_MS for e in edges):
+                continue
+            turns.append(t)
+        return turns
+
+
+def _pseudo_random_bits():
+    """Maximal-length 12-bit LFSR (x^12 + x^11 + x^10 + x^4 + 1): 4095 bits before it repeats."""
+    state = 0x5A5
+    while True:
+        bit = ((state >> 11) ^ (state >> 10) ^ (state >> 9) ^ (state >> 3)) & 1
+        state = ((state << 1) | bit) & 0xFFF
+        yield bit
+
+
+def write_edl(timeline, path):
+    """The ranges as an MPlayer EDL: start and end in seconds, 0 = skip, 1 = mute.
+
+    MPlayer refuses an entry that starts where the last one stopped, so adjoining ranges of one
+    kind become one entry, and one of the other kind starts a millisecond later."""
+    entries = []
+    for r in timeline.ranges:
+        if entries and entries[-1][1] == r.start and entries[-1][2] == r.kind:
+            entries[-1][1] = r.end
+        else:
+            start = r.start + 1 if entries and entries[-1][1] >= r.start else r.start
+            entries.append([start, r.end, r.kind])
+    Path(path).write_text("".join(
+        f"{start / 1000:.3f} {end / 1000:.3f} {0 if kind == 'skip' else 1}\n"
+        for start, end, kind in entries))
