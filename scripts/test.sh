@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite under a private X server.
+# Installs what is missing, builds and runs the whole test suite; each test gets a private X server.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KORVALEN_BUILD_DIR:-$root/build}"
@@ -7,5 +7,4 @@ bash "$root/scripts/install-deps.sh" --test
 bash "$root/scripts/build.sh"
 rm -rf "$build/test-home"
 cd "$build"
-bash "$root/scripts/with-display.sh" \
-    ctest --output-on-failure --parallel "$(( $(nproc) > 8 ? 8 : $(nproc) ))" "$@"
+ctest --output-on-failure --parallel "$(( $(nproc) > 8 ? 8 : $(nproc) ))" "$@"

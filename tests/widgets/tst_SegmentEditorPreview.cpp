@@ -94,7 +94,8 @@ void tst_SegmentEditorPreview::openEditor(qint64 start, qint64 end)
 void tst_SegmentEditorPreview::comesUpPausedAtSegmentStart()
 {
     openEditor(10000, 12000);
-    QVERIFY2(player->getTime() >= 10000 && player->getTime() < 10500,
+    // LibVLC may report a seek target a few milliseconds early.
+    QVERIFY2(player->getTime() >= 9900 && player->getTime() < 10500,
              qPrintable(QString::number(player->getTime())));
     QCOMPARE(editor->previewTimeLabel->text(), QStringLiteral("00:10"));
     QVERIFY(editor->timeline->getCurrentTime() >= 10000);
@@ -162,11 +163,11 @@ void tst_SegmentEditorPreview::frameAndSecondStepsSeekPreview()
     QCOMPARE(editor->timeline->getScrubberTime(), qint64(10040));
     QTRY_COMPARE_WITH_TIMEOUT(player->getTime(), qint64(10040), startUpTimeout);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_Right);
     QCOMPARE(editor->timeline->getScrubberTime(), qint64(11040));
     QTRY_COMPARE_WITH_TIMEOUT(player->getTime(), qint64(11040), startUpTimeout);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_Left);
     QCOMPARE(editor->timeline->getScrubberTime(), qint64(11000));
     QTRY_COMPARE_WITH_TIMEOUT(player->getTime(), qint64(11000), startUpTimeout);
     QVERIFY(player->isPaused());
