@@ -1,7 +1,67 @@
+#include "AppStyle.h"
+#include "LoadingSplash.h"
+#include "MainWindow.h"
+
 #include <QApplication>
+#include <QByteArray>
+
+#include <cstdlib>
+#include <memory>
+
+#ifdef KORVALEN_HAVE_XLIB
+#include <X11/Xlib.h>
+#endif
+
+namespace {
+
+// The video is drawn into a native X11 child window; a Wayland surface cannot host it. So on a
+// Wayland session the program runs through XWayland, unless the user picked a platform.
+void preferX11()
+{
+#ifdef Q_OS_LINUX
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    if (wayland && qEnvironmentVariableIsSet("DISPLAY")
+        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+#endif
+#ifdef KORVALEN_HAVE_XLIB
+    // The editor's preview player lets LibVLC use its Xlib video outputs, which need Xlib made
+    // thread-safe before anyone (Qt included) opens a display.
+    XInitThreads();
+#endif
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    preferX11();
     QApplication app(argc, argv);
-    return 0;
+    AppStyle::apply(app);
+
+    auto *splash = new LoadingSplash;
+    splash->setMessage(QObject::tr("Initializing Korvalen Player..."));
+    splash->show();
+    QCoreApplication::processEvents();
+
+    // Deleted when the event loop has ended, so that playback stops before LibVLC is released.
+    const auto window = std::make_unique<MainWindow>();
+    splash->setMessage(QObject::tr("Loading video player engine..."));
+
+    QObject::connect(
+        window.get(), &MainWindow::loadingComplete, splash,
+        [window = window.get(), splash] {
+            window->showMaximized();
+            splash->close();
+            splash->deleteLater();
+        },
+        Qt::DirectConnection);
+    QObject::connect(window.get(), &MainWindow::loadingFailed, splash, [splash] {
+        splash->close();
+        splash->deleteLater();
+        QCoreApplication::exit(EXIT_FAILURE);
+    });
+
+    return QApplication::exec();
 }

@@ -4,12 +4,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libvlc-dev vlc-plugin-base vlc-plugin-video-output
     fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
-    packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool imagemagick)
+    packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)
 fi
 if [ "${1:-}" = "--bench" ]; then
     packages+=(python3 mplayer)

@@ -1,0 +1,296 @@
+#include "MainWindow.h"
+
+#include "ControlPanel.h"
+#include "Playlist.h"
+#include "ResumeManager.h"
+#include "SegmentManager.h"
+#include "SegmentStorage.h"
+#include "SegmentTimeline.h"
+#include "VLCManager.h"
+#include "VideoLoader.h"
+#include "VideoWidget.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// LibVLC's event codes as the engine reports them in stateChanged.
+constexpr int StatePlaying = 260;
+constexpr int StateEndReached = 265;
+
+// The resume point is kept only when more than this much of the video is left.
+constexpr qint64 ResumeTailMs = 10000;
+
+const char *const titleStyle = R"(
+QLabel {
+    background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0,
+        stop: 0 #FF6B6B, stop: 0.2 #FFA500, stop: 0.4 #FFD700,
+        stop: 0.6 #4ECB71, stop: 0.8 #45B7D1, stop: 1 #A78BFA);
+    color: white;
+    padding: 5px;
+    border-radius: 5px;
+})";
+
+// Checked means locked (red); unchecked means unlocked (green).
+const char *const lockStyle = R"(
+QPushButton {
+    background-color: #4ECB71;
+    border: 3px solid #2E7D4E;
+    border-radius: 8px;
+    padding: 5px;
+    color: white;
+    font-weight: bold;
+    text-align: center;
+}
+QPushButton:hover { background-color: #5DD685; border-color: #3E9D6E; }
+QPushButton:checked { background-color: #FF3B3B; border-color: #B82020; }
+QPushButton:checked:hover { background-color: #FF5555; border-color: #D93030; })";
+
+const char *const exitStyle = R"(
+QPushButton {
+    background-color: #37474F;
+    color: white;
+    font-weight: bold;
+    border: 3px solid #102027;
+    border-radius: 8px;
+    padding: 5px;
+}
+QPushButton:hover { background-color: #455A64; border-color: #1C313A; }
+QPushButton:pressed { background-color: #263238; })";
+
+int topBarHeight(const QScreen *screen)
+{
+    return screen && screen->availableGeometry().height() <= 768 ? 25 : 35;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setupUI();
+
+    segmentManager = new SegmentManager(this);
+    segmentStorage = new SegmentStorage(this);
+    resumeManager = new ResumeManager(this);
+    playlist = new Playlist(this);
+
+    setWindowTitle(tr("Korvalen Player"));
+    setMinimumSize(960, 540);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.png")));
+
+    startEngine();
+}
+
+MainWindow::~MainWindow()
+{
+    for (QTimer *timer : { controlsHideTimer, mouseCheckTimer, segmentSelectionTimer }) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    if (currentLoader) {
+        disconnect(currentLoader, nullptr, this, nullptr);
+        currentLoader->deleteLater();
+    }
+    if (vlcManager) {
+        disconnect(vlcManager, nullptr, this, nullptr);
+        vlcManager->stop();
+    }
+}
+
+void MainWindow::setupUI()
+{
+    const int barHeight = topBarHeight(screen());
+
+    videoWidget = new VideoWidget(this);
+    controlPanel = new ControlPanel(this);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createTopBar(barHeight));
+    layout->addWidget(videoWidget, 1);
+    layout->addWidget(controlPanel);
+    setCentralWidget(central);
+
+    statusBar()->showMessage(tr("Ready"));
+    setAcceptDrops(true);
+
+    controlsHideTimer = new QTimer(this);
+    controlsHideTimer->setSingleShot(true);
+    controlsHideTimer->setInterval(3000);
+    mouseCheckTimer = new QTimer(this);
+    mouseCheckTimer->setInterval(250);
+    mouseCheckTimer->setTimerType(Qt::CoarseTimer);
+    segmentSelectionTimer = new QTimer(this);
+    segmentSelectionTimer->setSingleShot(true);
+    segmentSelectionTimer->setInterval(30000);
+
+    setAttribute(Qt::WA_MouseTracking);
+    central->setAttribute(Qt::WA_MouseTracking);
+    videoWidget->setAttribute(Qt::WA_MouseTracking);
+    videoWidget->installEventFilter(this);
+    central->installEventFilter(this);
+}
+
+QWidget *MainWindow::createTopBar(int barHeight)
+{
+    auto *bar = new QWidget(this);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+
+    titleLabel = new QLabel(tr("🎬 KORVALEN PLAYER 🎬"), bar);
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setFont(QFont(QStringLiteral("Comic Sans MS"), 14, QFont::Bold));
+    titleLabel->setMaximumHeight(barHeight);
+    titleLabel->setStyleSheet(QLatin1String(titleStyle));
+
+    lockButton = new QPushButton(tr("🔒 LOCKED"), bar);
+    lockButton->setCheckable(true);
+    lockButton->setChecked(true);
+    lockButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    lockButton->setFixedSize(120, barHeight);
+    lockButton->setToolTip(tr("Click to UNLOCK (requires password)\n"
+                              "LOCKED = Segments auto-skip when seeking"));
+    lockButton->setCursor(Qt::PointingHandCursor);
+    lockButton->setStyleSheet(QLatin1String(lockStyle));
+
+    exitAppButton = new QPushButton(tr("EXIT APP"), bar);
+    exitAppButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    exitAppButton->setFixedSize(110, barHeight);
+    exitAppButton->setToolTip(tr("Close Korvalen Player"));
+    exitAppButton->setCursor(Qt::PointingHandCursor);
+    exitAppButton->setStyleSheet(QLatin1String(exitStyle));
+    exitAppButton->hide();
+    connect(exitAppButton, &QPushButton::clicked, this, &MainWindow::close);
+
+    layout->addWidget(titleLabel, 1);
+    layout->addWidget(lockButton);
+    layout->addWidget(exitAppButton);
+    return bar;
+}
+
+void MainWindow::setupConnections()
+{
+    connectEngine();
+}
+
+void MainWindow::showMessage(const QString &text, int timeout)
+{
+    statusBar()->showMessage(text, timeout);
+}
+
+void MainWindow::updateWindowTitle(const QString &name)
+{
+    setWindowTitle(name.isEmpty() ? tr("Korvalen Player") : tr("%1 - Korvalen Player").arg(name));
+}
+
+void MainWindow::clearSegmentSelection()
+{
+    controlPanel->getSegmentTimeline()->clearSelection();
+    segmentSelectionTimer->stop();
+}
+
+void MainWindow::quit()
+{
+    close();
+}
+
+void MainWindow::playPause()
+{
+    clearSegmentSelection();
+    if (!vlcManager)
+        return;
+    if (vlcManager->isPlaying())
+        vlcManager->pause();
+    else
+        vlcManager->play();
+}
+
+void MainWindow::stop()
+{
+    clearSegmentSelection();
+    if (vlcManager)
+        vlcManager->stop();
+}
+
+void MainWindow::onMediaChanged(const QString &filePath)
+{
+    const QString fileName = QFileInfo(filePath).fileName();
+    updateWindowTitle(fileName);
+    showMessage(tr("Opened: %1").arg(fileName), 3000);
+}
+
+void MainWindow::onStateChanged(int state)
+{
+    controlPanel->setPlayPauseState(state == StatePlaying);
+    if (state != StateEndReached)
+        return;
+    if (currentVideoIsUnplayable()) {
+        // LibVLC "plays" a file in which it found no stream, and ends at once without an error.
+        forgetCurrentVideo();
+        QMessageBox::critical(this, tr("Error"), tr("Failed to open video file."));
+        return;
+    }
+    showMessage(tr("Playback finished"), 3000);
+}
+
+void MainWindow::onPositionChanged(float position)
+{
+    controlPanel->setPosition(position);
+}
+
+void MainWindow::onTimeChanged(qint64 time)
+{
+    if (time > 0)
+        currentVideoPlayed = true;
+    controlPanel->setTime(time, vlcManager->getLength());
+}
+
+void MainWindow::onLengthChanged(qint64 length)
+{
+    if (length > 0)
+        currentVideoPlayed = true;
+    controlPanel->setVideoDuration(length);
+}
+
+void MainWindow::onVolumeChanged(int volume)
+{
+    controlPanel->setVolume(volume);
+}
+
+void MainWindow::onError(const QString &error)
+{
+    // An error before the video showed anything: the file cannot be played at all.
+    if (currentVideoIsUnplayable())
+        forgetCurrentVideo();
+    QMessageBox::critical(this, tr("Error"), error);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    saveResumePoint();
+    event->accept();
+}
+
+void MainWindow::saveResumePoint()
+{
+    if (currentVideoPath.isEmpty() || !vlcManager)
+        return;
+    const qint64 time = vlcManager->getTime();
+    const qint64 length = vlcManager->getLength();
+    if (length > 0 && time < length - ResumeTailMs)
+        resumeManager->saveResumePosition(currentVideoPath, time);
+}

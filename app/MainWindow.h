@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class ControlPanel;
+class Playlist;
+class QLabel;
+class QPushButton;
+class QTimer;
+class ResumeManager;
+class SegmentManager;
+class SegmentStorage;
+class VLCInitializer;
+class VLCManager;
+class VideoLoader;
+class VideoWidget;
+
+// The player's one window: owns the engine, the segments, the stores and every control, and
+// decides what each user action and engine event does.
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Every way of opening a video ends in one of these; they return at once.
+    void loadVideo(const QString &path);
+    void loadVideo(const QString &path, qint64 startPosition);
+    void loadVideoAsync(const QString &path, qint64 startPosition);
+
+signals:
+    // The engine has started and the window is wired; it may be shown now.
+    void loadingComplete();
+    // The engine could not start; the error has been shown and the window closed.
+    void loadingFailed();
+
+public slots:
+    void openFile();
+    void quit();
+    void playPause();
+    void stop();
+
+private slots:
+    void onMediaChanged(const QString &filePath);
+    void onStateChanged(int state);
+    void onPositionChanged(float position);
+    void onTimeChanged(qint64 time);
+    void onLengthChanged(qint64 length);
+    void onVolumeChanged(int volume);
+    void onError(const QString &error);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Window frame: layout, top bar, status bar
+    void setupUI();
+    QWidget *createTopBar(int barHeight);
+    void setupConnections();
+    void showMessage(const QString &text, int timeout);
+    void updateWindowTitle(const QString &name);
+
+    QLabel *titleLabel = nullptr;
+
+    // Engine and loading (MainWindowLoading.cpp)
+    void startEngine();
+    void onEngineStarted(VLCInitializer *initializer, bool success);
+    void failStart(const QString &message, VLCInitializer *initializer);
+    void connectEngine();
+    void onVideoLoaded(VideoLoader *loader, const QString &path, qint64 startPosition, bool success,
+                       const QString &errorMessage);
+    void startLoadedVideo(const QString &path, qint64 startPosition);
+    void loadStoredSegments(const QString &path);
+    void seekToResumePosition(qint64 position);
+    void discardLoader(VideoLoader *loader);
+    void reportOpenFailure(const QString &message);
+    bool currentVideoIsUnplayable() const;
+    void forgetCurrentVideo();
+    void showLoadingMessage(const QString &fileName);
+    void hideLoadingMessage();
+
+    VLCManager *vlcManager = nullptr;
+    VideoWidget *videoWidget = nullptr;
+    QLabel *loadingOverlay = nullptr;
+    VideoLoader *currentLoader = nullptr;
+    bool loadInProgress = false;
+    QString currentVideoPath;
+    // The current video has reported a length or a time: LibVLC found something to play in it.
+    bool currentVideoPlayed = false;
+
+    // Control bar and enforcement
+    void clearSegmentSelection();
+
+    ControlPanel *controlPanel = nullptr;
+    SegmentManager *segmentManager = nullptr;
+    SegmentStorage *segmentStorage = nullptr;
+
+    // Lock and protected seeking
+    QPushButton *lockButton = nullptr;
+
+    // Marking
+    QTimer *segmentSelectionTimer = nullptr;
+
+    // Fullscreen
+    QPushButton *exitAppButton = nullptr;
+    QTimer *controlsHideTimer = nullptr;
+    QTimer *mouseCheckTimer = nullptr;
+
+    // Resume and playlist
+    void saveResumePoint();
+
+    ResumeManager *resumeManager = nullptr;
+    Playlist *playlist = nullptr;
+};

@@ -1,0 +1,290 @@
+// The main window's side of the engine start and of video loading: the background start, the
+// asynchronous load behind the overlay, its completion, the Open dialog and drag and drop.
+#include "MainWindow.h"
+
+#include "ControlPanel.h"
+#include "Playlist.h"
+#include "SegmentManager.h"
+#include "SegmentStorage.h"
+#include "VLCInitializer.h"
+#include "VLCManager.h"
+#include "VideoLoader.h"
+#include "VideoWidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const char *const overlayStyle = "QLabel { background-color: rgba(0, 0, 0, 180); color: white;"
+                                 " font-weight: bold; font-size: 18px; padding: 30px;"
+                                 " border-radius: 10px; }";
+
+// LibVLC accepts any location and fails only once it plays, after the current video has been
+// stopped; a file that cannot hold a video is refused before that.
+bool isOpenableFile(const QString &path)
+{
+    const QString localPath
+        = path.startsWith(QLatin1String("file:///")) ? QUrl(path).toLocalFile() : path;
+    const QFileInfo info(localPath);
+    return info.isFile() && info.isReadable() && info.size() > 0;
+}
+
+} // namespace
+
+void MainWindow::startEngine()
+{
+    auto *initializer = new VLCInitializer(this);
+    connect(initializer, &VLCInitializer::initializationComplete, this,
+            [this, initializer](bool success) { onEngineStarted(initializer, success); });
+    initializer->start();
+}
+
+void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
+{
+    if (!success) {
+        failStart(tr("Failed to initialize video player. Please check LibVLC installation."),
+                  initializer);
+        return;
+    }
+    vlcManager = new VLCManager(this);
+    if (!vlcManager->initializeWithInstance(initializer->releaseInstance())) {
+        delete vlcManager;
+        vlcManager = nullptr;
+        failStart(tr("Failed to create media player."), initializer);
+        return;
+    }
+    initializer->deleteLater();
+    vlcManager->setVideoWidget(reinterpret_cast<void *>(videoWidget->winId()));
+    setupConnections();
+    emit loadingComplete();
+}
+
+void MainWindow::failStart(const QString &message, VLCInitializer *initializer)
+{
+    QMessageBox box(QMessageBox::Critical, tr("Error"), message, QMessageBox::Ok, this);
+    // The start-up splash stays on top; the box must not open hidden behind it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    QTimer::singleShot(0, this, [this] {
+        close();
+        emit loadingFailed();
+    });
+    initializer->deleteLater();
+}
+
+void MainWindow::connectEngine()
+{
+    // LibVLC may raise an event on the calling thread, inside a call such as setTime(); a direct
+    // call into a slot that calls LibVLC again would deadlock, so every engine signal is queued.
+    constexpr auto queued = Qt::QueuedConnection;
+    connect(vlcManager, &VLCManager::mediaChanged, this, &MainWindow::onMediaChanged, queued);
+    connect(vlcManager, &VLCManager::stateChanged, this, &MainWindow::onStateChanged, queued);
+    connect(vlcManager, &VLCManager::positionChanged, this, &MainWindow::onPositionChanged, queued);
+    connect(vlcManager, &VLCManager::timeChanged, this, &MainWindow::onTimeChanged, queued);
+    connect(vlcManager, &VLCManager::lengthChanged, this, &MainWindow::onLengthChanged, queued);
+    connect(vlcManager, &VLCManager::volumeChanged, this, &MainWindow::onVolumeChanged, queued);
+    connect(vlcManager, &VLCManager::error, this, &MainWindow::onError, queued);
+}
+
+void MainWindow::loadVideo(const QString &path)
+{
+    loadVideoAsync(path, 0);
+}
+
+void MainWindow::loadVideo(const QString &path, qint64 startPosition)
+{
+    loadVideoAsync(path, startPosition);
+}
+
+void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
+{
+    if (!vlcManager) {
+        qDebug("Cannot open file - video player engine is not ready");
+        return;
+    }
+    if (!isOpenableFile(path)) {
+        reportOpenFailure(tr("Failed to open video file."));
+        return;
+    }
+    if (loadInProgress && currentLoader) {
+        discardLoader(currentLoader);
+        currentLoader = nullptr;
+        qDebug("Cancelled previous video load to start new one");
+    }
+    loadInProgress = true;
+    showLoadingMessage(QFileInfo(path).fileName());
+
+    auto *loader = new VideoLoader(vlcManager, path, this);
+    currentLoader = loader;
+    connect(loader, &VideoLoader::loadingComplete, this,
+            [this, loader = QPointer<VideoLoader>(loader), path,
+             startPosition](bool success, const QString &errorMessage) {
+                onVideoLoaded(loader, path, startPosition, success, errorMessage);
+            });
+    loader->start();
+}
+
+void MainWindow::discardLoader(VideoLoader *loader)
+{
+    disconnect(loader, nullptr, this, nullptr);
+    loader->deleteLater();
+}
+
+void MainWindow::onVideoLoaded(VideoLoader *loader, const QString &path, qint64 startPosition,
+                               bool success, const QString &errorMessage)
+{
+    if (!loader || loader != currentLoader) {
+        qDebug("Video load completed but was superseded by newer load - ignoring");
+        if (loader)
+            loader->deleteLater();
+        return;
+    }
+    loadInProgress = false;
+    currentLoader = nullptr;
+    hideLoadingMessage();
+    loader->deleteLater();
+
+    if (success)
+        startLoadedVideo(path, startPosition);
+    else
+        reportOpenFailure(errorMessage.isEmpty() ? tr("Failed to open video file.") : errorMessage);
+}
+
+void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
+{
+    currentVideoPath = path;
+    currentVideoPlayed = false;
+    playlist->addFile(path); // a file already in the playlist is not added again
+    vlcManager->play();
+
+    QTimer::singleShot(100, this, [this] {
+        if (vlcManager)
+            vlcManager->setAspectRatio(QStringLiteral("16:9"));
+    });
+    if (startPosition > 0) {
+        QTimer::singleShot(500, this, [this, path, startPosition] {
+            if (currentVideoPath == path) // not meant for a video opened since
+                seekToResumePosition(startPosition);
+        });
+    }
+
+    loadStoredSegments(path);
+    const QList<Segment> segments = segmentManager->segments();
+    controlPanel->setVideoLoaded(true);
+    controlPanel->updateSegmentDisplay(segments);
+    if (!segments.isEmpty())
+        showMessage(tr("Loaded %1 skip segment(s)").arg(segments.size()), 3000);
+    if (playlist->count() > 1)
+        showMessage(tr("Video %1 of %2").arg(playlist->currentIndex() + 1).arg(playlist->count()),
+                    3000);
+
+    setFocus(Qt::OtherFocusReason);
+    activateWindow();
+}
+
+void MainWindow::loadStoredSegments(const QString &path)
+{
+    segmentManager->clearAllSegments();
+    const QList<Segment> stored = segmentStorage->loadSegments(path);
+    for (const Segment &segment : stored)
+        segmentManager->addSegment(segment);
+    // Undoing past this point would put the previous video's segments into this one, and the
+    // next save would write them into this video's skip list.
+    segmentManager->clearUndoHistory();
+}
+
+void MainWindow::seekToResumePosition(qint64 position)
+{
+    vlcManager->setTime(position);
+}
+
+void MainWindow::reportOpenFailure(const QString &message)
+{
+    // Queued: the request may come from inside a drop, which should end before a box runs.
+    QTimer::singleShot(0, this,
+                       [this, message] { QMessageBox::critical(this, tr("Error"), message); });
+}
+
+bool MainWindow::currentVideoIsUnplayable() const
+{
+    return !currentVideoPath.isEmpty() && !currentVideoPlayed;
+}
+
+void MainWindow::forgetCurrentVideo()
+{
+    // Nothing may be saved for, resumed in or marked on a file that cannot be played.
+    currentVideoPath.clear();
+    updateWindowTitle({});
+    controlPanel->setVideoLoaded(false);
+}
+
+void MainWindow::showLoadingMessage(const QString &fileName)
+{
+    if (!loadingOverlay) {
+        loadingOverlay = new QLabel(videoWidget);
+        loadingOverlay->setAlignment(Qt::AlignCenter);
+        loadingOverlay->setStyleSheet(QLatin1String(overlayStyle));
+    }
+    loadingOverlay->setText(
+        tr("Loading %1...\n\nPlease wait, this may take a moment for large 4K files")
+            .arg(fileName));
+    loadingOverlay->setGeometry(videoWidget->rect());
+    loadingOverlay->raise();
+    loadingOverlay->show();
+    // Paint it now: the GUI thread is about to be busy.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::hideLoadingMessage()
+{
+    if (loadingOverlay)
+        loadingOverlay->hide();
+}
+
+void MainWindow::openFile()
+{
+    if (loadInProgress) {
+        qDebug("Cannot open file - video is currently loading");
+        return;
+    }
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Open Video File"), QDir::homePath(),
+        tr("Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;"
+           "All Files (*.*)"));
+    if (!file.isEmpty())
+        loadVideoAsync(file, 0);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (loadInProgress) {
+        event->ignore();
+        return;
+    }
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (loadInProgress) {
+        event->ignore();
+        return;
+    }
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    event->acceptProposedAction();
+    loadVideoAsync(urls.first().toLocalFile(), 0);
+}

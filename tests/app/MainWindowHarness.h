@@ -1,0 +1,79 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "Playlist.h"
+#include "SegmentManager.h"
+#include "VLCManager.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+// Drives a real main window (real LibVLC) the way main() and a user would.
+namespace MainWindowHarness {
+
+// A window whose engine has started, shown as main() shows it; null when the engine never came.
+inline std::unique_ptr<MainWindow> startedWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    QSignalSpy ready(window.get(), &MainWindow::loadingComplete);
+    if (!ready.wait(30000))
+        return nullptr;
+    window->showMaximized();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+inline VLCManager *player(const MainWindow &window)
+{
+    return window.findChild<VLCManager *>();
+}
+
+inline SegmentManager *segments(const MainWindow &window)
+{
+    return window.findChild<SegmentManager *>();
+}
+
+inline Playlist *playlist(const MainWindow &window)
+{
+    return window.findChild<Playlist *>();
+}
+
+inline QString statusText(MainWindow &window)
+{
+    return window.statusBar()->currentMessage();
+}
+
+inline QString titleFor(const QString &fileName)
+{
+    return fileName + QStringLiteral(" - Korvalen Player");
+}
+
+struct DropResult
+{
+    bool enterAccepted = false;
+    bool dropAccepted = false;
+};
+
+// Drags the file onto the window and drops it there, as a file manager would.
+inline DropResult dropFile(MainWindow &window, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(path) });
+    const QPoint at = window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return { enter.isAccepted(), drop.isAccepted() };
+}
+
+} // namespace MainWindowHarness

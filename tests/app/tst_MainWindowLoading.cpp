@@ -1,0 +1,300 @@
+#include "MainWindowHarness.h"
+#include "ModalAnswerer.h"
+#include "SegmentStorage.h"
+#include "TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MainWindowHarness;
+
+namespace {
+
+constexpr int PlayTimeout = 15000;
+
+QList<Segment> twoSegments()
+{
+    return { Segment(20000, 25000, QStringLiteral("first")),
+             Segment(40000, 45000, QStringLiteral("second")) };
+}
+
+QStringList skipListsIn(const QString &dir)
+{
+    return QDir(dir).entryList({ QStringLiteral("*.korvalen.json") }, QDir::Files);
+}
+
+} // namespace
+
+class tst_MainWindowLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dropLoadsAndPlays();
+    void skipListOnLoad_data();
+    void skipListOnLoad();
+    void specialCharactersInPath();
+    void supersededLoadChangesNothing();
+    void dropsRefusedWhileLoading();
+    void openFileRefusedWhileLoading();
+    void undoStaysWithinTheVideo();
+    void startPosition_data();
+    void startPosition();
+    void playlistPositionShown();
+    void unplayableFile_data();
+    void unplayableFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_MainWindowLoading::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_MainWindowLoading::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    window = startedWindow();
+    QVERIFY(window);
+}
+
+void tst_MainWindowLoading::cleanup()
+{
+    window.reset();
+    dir.reset();
+}
+
+void tst_MainWindowLoading::dropLoadsAndPlays()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+
+    const DropResult result = dropFile(*window, video);
+
+    QVERIFY(result.enterAccepted);
+    QVERIFY(result.dropAccepted);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(window->windowTitle(), titleFor(QStringLiteral("clip.mp4")));
+    QTRY_COMPARE(statusText(*window), QStringLiteral("Opened: clip.mp4"));
+    const auto labels = window->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->text().startsWith(QLatin1String("Loading ")))
+            QVERIFY(!label->isVisible());
+    }
+    QTRY_COMPARE(player(*window)->getAspectRatio(), QStringLiteral("16:9"));
+}
+
+void tst_MainWindowLoading::skipListOnLoad_data()
+{
+    QTest::addColumn<QString>("skipListOf");
+    QTest::addColumn<int>("expectedSegments");
+    QTest::addColumn<QString>("expectedMessage");
+    QTest::newRow("matching") << QStringLiteral("clip.mp4") << 2
+                              << QStringLiteral("Loaded 2 skip segment(s)");
+    QTest::newRow("another video's")
+        << QStringLiteral("silent.mp4") << 0 << QStringLiteral("Opened: clip.mp4");
+    QTest::newRow("none") << QString() << 0 << QStringLiteral("Opened: clip.mp4");
+}
+
+void tst_MainWindowLoading::skipListOnLoad()
+{
+    QFETCH(QString, skipListOf);
+    QFETCH(int, expectedSegments);
+    QFETCH(QString, expectedMessage);
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    if (!skipListOf.isEmpty()) {
+        // Written for that video, then put where this video's skip list belongs.
+        QTemporaryDir other;
+        const QString source
+            = TestMedia::copyTo(skipListOf, other.path(), QStringLiteral("clip.mp4"));
+        SegmentStorage storage;
+        QVERIFY(storage.saveSegments(source, twoSegments()));
+        QVERIFY(QFile::copy(storage.getSkipListPath(source), storage.getSkipListPath(video)));
+    }
+
+    window->loadVideo(video);
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(segments(*window)->segments().size(), expectedSegments);
+    QCOMPARE(statusText(*window), expectedMessage);
+}
+
+void tst_MainWindowLoading::specialCharactersInPath()
+{
+    const QString name = QStringLiteral("my clip #1 100% é.mp4");
+    QDir(dir->path()).mkdir(QStringLiteral("a folder #2 50%"));
+    const QString video = TestMedia::copyTo(name, dir->filePath(QStringLiteral("a folder #2 50%")));
+    QVERIFY(SegmentStorage().saveSegments(video, { Segment(30000, 35000, QStringLiteral("x")) }));
+
+    QVERIFY(dropFile(*window, video).dropAccepted);
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(window->windowTitle(), titleFor(name));
+    QCOMPARE(statusText(*window), QStringLiteral("Loaded 1 skip segment(s)"));
+    QCOMPARE(segments(*window)->segments().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() > 0, PlayTimeout);
+}
+
+void tst_MainWindowLoading::supersededLoadChangesNothing()
+{
+    const QString first
+        = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path(), QStringLiteral("first.mp4"));
+    const QString second = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(),
+                                             QStringLiteral("second.mp4"));
+    QVERIFY(SegmentStorage().saveSegments(first, twoSegments()));
+    QTest::ignoreMessage(QtDebugMsg, "Cancelled previous video load to start new one");
+
+    window->loadVideo(first);
+    window->loadVideo(second);
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(window->windowTitle(), titleFor(QStringLiteral("second.mp4")));
+    QVERIFY(segments(*window)->segments().isEmpty());
+    QCOMPARE(playlist(*window)->count(), 1);
+    QCOMPARE(playlist(*window)->fileAt(0), second);
+}
+
+void tst_MainWindowLoading::dropsRefusedWhileLoading()
+{
+    const QString first
+        = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path(), QStringLiteral("first.mp4"));
+    const QString second = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(),
+                                             QStringLiteral("second.mp4"));
+
+    window->loadVideo(first);
+    const DropResult result = dropFile(*window, second);
+
+    QVERIFY(!result.enterAccepted);
+    QVERIFY(!result.dropAccepted);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(window->windowTitle(), titleFor(QStringLiteral("first.mp4")));
+    QCOMPARE(playlist(*window)->count(), 1);
+}
+
+void tst_MainWindowLoading::openFileRefusedWhileLoading()
+{
+    window->loadVideo(TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path()));
+    QTest::ignoreMessage(QtDebugMsg, "Cannot open file - video is currently loading");
+
+    window->openFile(); // returns at once instead of running the file dialog
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+}
+
+void tst_MainWindowLoading::undoStaysWithinTheVideo()
+{
+    const QString first
+        = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path(), QStringLiteral("first.mp4"));
+    const QString second
+        = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path(), QStringLiteral("second.mp4"));
+    QVERIFY(SegmentStorage().saveSegments(first, twoSegments()));
+    window->loadVideo(first);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(segments(*window)->segments().size(), 2);
+
+    window->loadVideo(second);
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), titleFor(QStringLiteral("second.mp4")),
+                              PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    SegmentManager *manager = segments(*window);
+    QVERIFY(!manager->canUndo());
+    manager->undo();
+
+    QVERIFY(manager->segments().isEmpty());
+}
+
+void tst_MainWindowLoading::startPosition_data()
+{
+    QTest::addColumn<qint64>("startPosition");
+    QTest::newRow("from the beginning") << qint64(0);
+    QTest::newRow("resumed at 60 s") << qint64(60000);
+}
+
+void tst_MainWindowLoading::startPosition()
+{
+    QFETCH(qint64, startPosition);
+    window->loadVideo(TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path()), startPosition);
+
+    if (startPosition > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= startPosition, PlayTimeout);
+    } else {
+        // By the time a second has played, a seek would have come.
+        QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() > 1000, PlayTimeout);
+        QVERIFY(player(*window)->getTime() < 30000);
+    }
+}
+
+void tst_MainWindowLoading::playlistPositionShown()
+{
+    const QString first
+        = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(), QStringLiteral("first.mp4"));
+    const QString second = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(),
+                                             QStringLiteral("second.mp4"));
+    window->loadVideo(first);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(statusText(*window), QStringLiteral("Opened: first.mp4"));
+
+    window->loadVideo(second);
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*window), QStringLiteral("Video 1 of 2"), PlayTimeout);
+
+    window->loadVideo(first); // already in the playlist: not added again
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), titleFor(QStringLiteral("first.mp4")),
+                              PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(playlist(*window)->count(), 2);
+}
+
+void tst_MainWindowLoading::unplayableFile_data()
+{
+    QTest::addColumn<QString>("media");
+    QTest::newRow("missing") << QString();
+    QTest::newRow("zero bytes") << QStringLiteral("empty.mp4");
+    QTest::newRow("truncated") << QStringLiteral("truncated.mp4");
+    QTest::newRow("not media") << QStringLiteral("notmedia.mp4");
+    QTest::newRow("a folder") << QStringLiteral(".");
+}
+
+void tst_MainWindowLoading::unplayableFile()
+{
+    QFETCH(QString, media);
+    QString path = dir->filePath(QStringLiteral("gone.mp4"));
+    if (media == QLatin1String("."))
+        path = dir->path();
+    else if (!media.isEmpty())
+        path = TestMedia::copyTo(media, dir->path());
+    QString boxText;
+    ModalAnswerer::onNextModal([&boxText](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            boxText = box->text();
+        ModalAnswerer::clickButtonIn(modal, QStringLiteral("OK"));
+    });
+
+    QVERIFY(dropFile(*window, path).dropAccepted);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), PlayTimeout);
+    QVERIFY2(boxText == QLatin1String("Failed to open video file.")
+                 || boxText == QLatin1String("Playback error occurred"),
+             qPrintable(boxText));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Korvalen Player"));
+    QVERIFY(skipListsIn(dir->path()).isEmpty());
+
+    // The player is still usable, and no second box followed the first.
+    window->loadVideo(TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path()));
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(tst_MainWindowLoading)
+#include "tst_MainWindowLoading.moc"

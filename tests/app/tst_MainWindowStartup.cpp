@@ -1,0 +1,114 @@
+// The player's start as a user sees it: the built program on the test's X display, looked at
+// from outside with the X tools.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(5000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QStringList visibleWindows(qint64 pid)
+{
+    return run(QStringLiteral("xdotool"),
+               { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                 QString::number(pid), QStringLiteral("--name"), QStringLiteral(".*") })
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString windowName(const QString &id)
+{
+    return run(QStringLiteral("xdotool"), { QStringLiteral("getwindowname"), id });
+}
+
+QString windowSize(const QString &id)
+{
+    const QString geometry
+        = run(QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), id });
+    const int at = geometry.indexOf(QLatin1String("Geometry: "));
+    return at < 0 ? QString() : geometry.mid(at + 10).section(QLatin1Char('\n'), 0, 0);
+}
+
+QString windowState(const QString &id)
+{
+    return run(QStringLiteral("xprop"),
+               { QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE") });
+}
+
+bool isMaximised(const QString &id)
+{
+    const QString state = windowState(id);
+    return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT"))
+        && state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+// The top-level window of that name; its native children carry the name too.
+bool hasMaximisedWindowNamed(qint64 pid, const QString &name)
+{
+    const QStringList ids = visibleWindows(pid);
+    return std::any_of(ids.begin(), ids.end(), [&name](const QString &id) {
+        return windowName(id) == name && isMaximised(id);
+    });
+}
+
+bool showsSplash(qint64 pid)
+{
+    const QStringList ids = visibleWindows(pid);
+    return std::any_of(ids.begin(), ids.end(), [](const QString &id) {
+        return windowSize(id) == QLatin1String("450x350");
+    });
+}
+
+} // namespace
+
+class tst_MainWindowStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowReplacesSplashMaximised();
+    void cleanup();
+
+private:
+    QProcess player;
+};
+
+void tst_MainWindowStartup::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        QSKIP("xdotool and xprop are needed to look at the player's windows");
+}
+
+void tst_MainWindowStartup::windowReplacesSplashMaximised()
+{
+    player.setProgram(qEnvironmentVariable("KORVALEN_BINARY"));
+    player.setProcessChannelMode(QProcess::ForwardedChannels);
+    player.start();
+    QVERIFY(player.waitForStarted());
+    const qint64 pid = player.processId();
+
+    QTRY_VERIFY_WITH_TIMEOUT(hasMaximisedWindowNamed(pid, QStringLiteral("Korvalen Player")),
+                             30000);
+    QTRY_VERIFY(!showsSplash(pid));
+}
+
+void tst_MainWindowStartup::cleanup()
+{
+    player.kill();
+    player.waitForFinished(10000);
+}
+
+QTEST_GUILESS_MAIN(tst_MainWindowStartup)
+#include "tst_MainWindowStartup.moc"
