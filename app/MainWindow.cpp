@@ -6,6 +6,7 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "SegmentTimeline.h"
+#include "TimeFormat.h"
 #include "VLCManager.h"
 #include "VideoLoader.h"
 #include "VideoWidget.h"
@@ -185,6 +186,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
 void MainWindow::setupConnections()
 {
     connectEngine();
+    connectLockControls();
 }
 
 void MainWindow::showMessage(const QString &text, int timeout)
@@ -195,6 +197,11 @@ void MainWindow::showMessage(const QString &text, int timeout)
 void MainWindow::updateWindowTitle(const QString &name)
 {
     setWindowTitle(name.isEmpty() ? tr("Korvalen Player") : tr("%1 - Korvalen Player").arg(name));
+}
+
+QString MainWindow::formatTime(qint64 ms)
+{
+    return TimeFormat::format(ms);
 }
 
 void MainWindow::clearSegmentSelection()

@@ -43,6 +43,10 @@ public slots:
     void playPause();
     void stop();
 
+    // Lock and protected seeking (MainWindowLock.cpp)
+    void jumpForward();
+    void jumpBackward();
+
 private slots:
     void onMediaChanged(const QString &filePath);
     void onStateChanged(int state);
@@ -51,6 +55,9 @@ private slots:
     void onLengthChanged(qint64 length);
     void onVolumeChanged(int volume);
     void onError(const QString &error);
+
+    // Lock and protected seeking (MainWindowLock.cpp)
+    void onSeekRequested(float position);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,6 +71,7 @@ private:
     void setupConnections();
     void showMessage(const QString &text, int timeout);
     void updateWindowTitle(const QString &name);
+    static QString formatTime(qint64 ms);
 
     QLabel *titleLabel = nullptr;
 
@@ -76,7 +84,6 @@ private:
                        const QString &errorMessage);
     void startLoadedVideo(const QString &path, qint64 startPosition);
     void loadStoredSegments(const QString &path);
-    void seekToResumePosition(qint64 position);
     void discardLoader(VideoLoader *loader);
     void reportOpenFailure(const QString &message);
     bool currentVideoIsUnplayable() const;
@@ -100,13 +107,35 @@ private:
     SegmentManager *segmentManager = nullptr;
     SegmentStorage *segmentStorage = nullptr;
 
-    // Lock and protected seeking
+    // Lock and protected seeking (MainWindowLock.cpp)
+    struct JumpThrottle
+    {
+        qint64 lastSeekTime = 0; // last accepted jump, ms since the epoch
+        qint64 lastThrottleMessageTime = 0; // last "too fast" notice, ms since the epoch
+    };
+
+    void connectLockControls();
+    void toggleSegmentLock();
+    void unlockSegments();
+    void lockSegments();
+    qint64 findSafeSeekPosition(qint64 position, bool forward) const;
+    bool acceptJump(JumpThrottle &throttle);
+    void seekForJump(qint64 time, bool playing);
+    void seekToResumePosition(qint64 position);
+
     QPushButton *lockButton = nullptr;
+    bool segmentLockEnabled = true;
+    // Stamped by every seek made for the user and every automatic skip; the automatic skip
+    // waits a little after it.
+    qint64 lastSeekOrSkipTime = 0;
+    JumpThrottle forwardJumps;
+    JumpThrottle backwardJumps;
 
     // Marking
     QTimer *segmentSelectionTimer = nullptr;
 
     // Fullscreen
+    bool isFullscreen = false;
     QPushButton *exitAppButton = nullptr;
     QTimer *controlsHideTimer = nullptr;
     QTimer *mouseCheckTimer = nullptr;

@@ -204,11 +204,6 @@ void MainWindow::loadStoredSegments(const QString &path)
     segmentManager->clearUndoHistory();
 }
 
-void MainWindow::seekToResumePosition(qint64 position)
-{
-    vlcManager->setTime(position);
-}
-
 void MainWindow::reportOpenFailure(const QString &message)
 {
     // Queued: the request may come from inside a drop, which should end before a box runs.

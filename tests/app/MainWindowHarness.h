@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlPanel.h"
 #include "MainWindow.h"
 #include "Playlist.h"
 #include "SegmentManager.h"
@@ -9,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -45,6 +47,22 @@ inline SegmentManager *segments(const MainWindow &window)
 inline Playlist *playlist(const MainWindow &window)
 {
     return window.findChild<Playlist *>();
+}
+
+inline ControlPanel *controls(const MainWindow &window)
+{
+    return window.findChild<ControlPanel *>();
+}
+
+// The segment lock's button in the top bar, found by its locked or unlocked text.
+inline QPushButton *lockButton(const MainWindow &window)
+{
+    const auto buttons = window.findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->text().endsWith(QLatin1String("LOCKED")))
+            return button;
+    }
+    return nullptr;
 }
 
 inline QString statusText(MainWindow &window)
