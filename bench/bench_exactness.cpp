@@ -3,15 +3,27 @@
 // Without arguments it runs the whole benchmark (bench/exactness/run.py: media, capture, the
 // passes and the analysis). With --pass it plays one pass for that script:
 //   --pass raw       a bare LibVLC player without any filtering (the instrument's sanity check)
+//   --pass player    the player's real main window, the ranges in the clip's skip list;
+//                    --scheduled 0 asks it for tick-only enforcement, 1 for scheduled
 // The pass plays --media through once at normal speed, performs the seeks of --timeline when
 // playback reaches them and stops at --stop-at ms or at the end. It writes the screen rectangle
 // of its video to --ready and starts playing once the file --go exists.
+
+#include "AppStyle.h"
+#include "ControlPanel.h"
+#include "MainWindow.h"
+#include "ResumeManager.h"
+#include "Segment.h"
+#include "SegmentManager.h"
+#include "SegmentStorage.h"
+#include "VLCManager.h"
+#include "VideoWidget.h"
 
 #include <vlc/vlc.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -71,6 +83,12 @@ struct Timeline
     }
 };
 
+// A remark for the benchmark's report about how the pass went.
+void note(const QString &text)
+{
+    QTextStream(stderr) << "bench_exactness: note: " << text << '\n';
+}
+
 struct PassOptions
 {
     QString pass;
@@ -79,10 +97,20 @@ struct PassOptions
     qint64 stopAt = 0;
     QString readyFile;
     QString goFile;
+    bool scheduled = true;
+};
+
+// One way of playing the clip.
+class Pass : public QObject
+{
+public:
+    // Sets the pass up; it plays once the go file appears and quits the application at the end.
+    virtual bool start() = 0;
 };
 
 // Watches the playback time: performs each scripted seek once playback reaches it, and reports
-// when playback reached the stop time or the end.
+// when playback reached the stop time or the end. A seek the player did not carry out within
+// two seconds is noted (the notes end up in the benchmark's report).
 class SeekScript final : public QObject
 {
     Q_OBJECT
@@ -114,14 +142,25 @@ private:
             emit finished();
             return;
         }
-        if (!pending.isEmpty() && now >= pending.first().at)
-            seek(pending.takeFirst().target);
+        if (unconfirmed && now >= unconfirmed->target - 100) {
+            unconfirmed.reset();
+        } else if (unconfirmed && clock.elapsed() > 2000) {
+            note(QStringLiteral("the seek to %1 ms was not carried out").arg(unconfirmed->target));
+            unconfirmed.reset();
+        }
+        if (!pending.isEmpty() && now >= pending.first().at) {
+            unconfirmed = pending.takeFirst();
+            clock.start();
+            seek(unconfirmed->target);
+        }
     }
 
     std::function<qint64()> time;
     std::function<void(qint64)> seek;
     std::function<bool()> ended;
     QList<ScriptedSeek> pending;
+    std::optional<ScriptedSeek> unconfirmed;
+    QElapsedTimer clock;
     qint64 stopAt;
     QTimer poll;
 };
@@ -151,9 +190,8 @@ void whenGoFileExists(const QString &path, QObject *context, std::function<void(
 }
 
 // The unfiltered reference: LibVLC playing into a bare window, seeking with set_time.
-class RawPass final : public QObject
+class RawPass final : public Pass
 {
-    Q_OBJECT
 public:
     explicit RawPass(const PassOptions &options)
         : options(options)
@@ -173,7 +211,7 @@ public:
             libvlc_release(instance);
     }
 
-    bool start()
+    bool start() override
     {
         instance = libvlc_new(0, nullptr);
         if (!instance)
@@ -210,6 +248,90 @@ private:
     libvlc_media_player_t *player = nullptr;
 };
 
+// The player as a user has it: the main window built as main() builds it, the clip opened the
+// way the Open dialog opens it, its skip list beside it, seeks made through the seek bar.
+class PlayerPass final : public Pass
+{
+public:
+    explicit PlayerPass(const PassOptions &options)
+        : options(options)
+    {
+    }
+
+    bool start() override
+    {
+        if (!writeSkipList())
+            return false;
+        // As if the viewer had ticked "Don't ask me again": no start-up prompt over the video.
+        ResumeManager().setShouldAskOnStartup(false);
+
+        AppStyle::apply(*qApp);
+        window = std::make_unique<MainWindow>();
+        if (!QMetaObject::invokeMethod(window.get(), "setScheduledEnforcement",
+                                       Q_ARG(bool, options.scheduled)))
+            note(QStringLiteral("the main window has no setScheduledEnforcement(bool) yet,"
+                                " so it enforced as it always does"));
+        connect(window.get(), &MainWindow::loadingComplete, this, &PlayerPass::onReady,
+                Qt::DirectConnection);
+        connect(window.get(), &MainWindow::loadingFailed, qApp, [] { QCoreApplication::exit(1); });
+        return true;
+    }
+
+private:
+    bool writeSkipList() const
+    {
+        QList<Segment> segments;
+        int number = 0;
+        for (const ForbiddenRange &range : options.timeline.ranges) {
+            Segment segment(range.start, range.end, QStringLiteral("range %1").arg(++number));
+            segment.muteAudio = range.mute;
+            segments.append(segment);
+        }
+        return SegmentStorage().saveSegments(options.media, segments);
+    }
+
+    void onReady()
+    {
+        window->showMaximized();
+        // The video surface has its place once the window has been laid out and shown.
+        QTimer::singleShot(500, this, [this] {
+            writeReadyFile(options.readyFile, window->findChild<VideoWidget *>());
+            whenGoFileExists(options.goFile, this, [this] { play(); });
+        });
+    }
+
+    void play()
+    {
+        auto *engine = window->findChild<VLCManager *>();
+        auto *seekBar = window->findChild<ControlPanel *>();
+        auto *script = new SeekScript(
+            [engine] { return engine->getTime(); },
+            [engine, seekBar](qint64 target) {
+                const qint64 length = engine->getLength();
+                if (length > 0)
+                    emit seekBar->positionChanged(float(target) / float(length));
+            },
+            [engine] { return engine->getState() == libvlc_Ended; }, options, this);
+        connect(script, &SeekScript::finished, qApp, &QCoreApplication::quit);
+        window->loadVideoAsync(options.media, 0);
+        script->start();
+        QTimer::singleShot(3000, this, [this] { checkSegmentsLoaded(); });
+    }
+
+    void checkSegmentsLoaded()
+    {
+        const auto *segments = window->findChild<SegmentManager *>();
+        const qsizetype loaded = segments ? segments->segments().size() : 0;
+        if (loaded != options.timeline.ranges.size())
+            note(QStringLiteral("the main window holds %1 segments, the skip list has %2")
+                     .arg(loaded)
+                     .arg(options.timeline.ranges.size()));
+    }
+
+    PassOptions options;
+    std::unique_ptr<MainWindow> window;
+};
+
 // The whole benchmark lives in a script beside this file.
 int runWholeBenchmark(const QStringList &arguments)
 {
@@ -243,6 +365,7 @@ std::optional<PassOptions> parsePassOptions(const QCommandLineParser &parser)
         || options.goFile.isEmpty())
         return std::nullopt;
     options.timeline = *timeline;
+    options.scheduled = parser.value(QStringLiteral("scheduled")) != QLatin1String("0");
     options.stopAt = parser.isSet(QStringLiteral("stop-at"))
         ? parser.value(QStringLiteral("stop-at")).toLongLong()
         : timeline->length;
@@ -254,7 +377,7 @@ std::optional<PassOptions> parsePassOptions(const QCommandLineParser &parser)
 int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--pass") == 0 && qstrcmp(argv[2], "list") == 0) {
-        QTextStream(stdout) << "raw\n";
+        QTextStream(stdout) << "raw\nplayer\n";
         return 0;
     }
     QApplication app(argc, argv);
@@ -263,7 +386,7 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.addOptions({
-        { QStringLiteral("pass"), QStringLiteral("Play one pass: raw (or list the passes)."),
+        { QStringLiteral("pass"), QStringLiteral("Play one pass: raw or player (or list them)."),
           QStringLiteral("name") },
         { QStringLiteral("media"), QStringLiteral("The clip."), QStringLiteral("file") },
         { QStringLiteral("timeline"), QStringLiteral("The timeline table."),
@@ -273,6 +396,9 @@ int main(int argc, char *argv[])
           QStringLiteral("file") },
         { QStringLiteral("go"), QStringLiteral("Start playing once this file exists."),
           QStringLiteral("file") },
+        { QStringLiteral("scheduled"),
+          QStringLiteral("Player pass: 1 for scheduled enforcement, 0 for tick-only."),
+          QStringLiteral("0|1"), QStringLiteral("1") },
     });
     parser.process(app);
     const std::optional<PassOptions> options = parsePassOptions(parser);
@@ -280,16 +406,20 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "bench_exactness: --pass needs --media, --timeline, --ready, --go\n";
         return 2;
     }
-    if (options->pass == QLatin1String("raw")) {
-        RawPass pass(*options);
-        if (!pass.start()) {
-            QTextStream(stderr) << "bench_exactness: LibVLC cannot play " << options->media << '\n';
-            return 1;
-        }
-        return app.exec();
+    std::unique_ptr<Pass> pass;
+    if (options->pass == QLatin1String("raw"))
+        pass = std::make_unique<RawPass>(*options);
+    else if (options->pass == QLatin1String("player"))
+        pass = std::make_unique<PlayerPass>(*options);
+    if (!pass) {
+        QTextStream(stderr) << "bench_exactness: unknown pass " << options->pass << '\n';
+        return 2;
     }
-    QTextStream(stderr) << "bench_exactness: unknown pass " << options->pass << '\n';
-    return 2;
+    if (!pass->start()) {
+        QTextStream(stderr) << "bench_exactness: cannot play " << options->media << '\n';
+        return 1;
+    }
+    return app.exec();
 }
 
 #include "bench_exactness.moc"

@@ -59,7 +59,7 @@ def _is_magenta(frame, stride, box):
 
 
 @dataclass
-class PictureResult:
+class Shown:
     frames: set  # clip frame numbers shown
     magenta: set  # of those, the ones shown magenta
     unreadable: int  # captured frames with picture but no readable number
@@ -78,7 +78,7 @@ def analyse_picture(path, width, height):
         frames.append(frame)
     decoder.wait()
     box = _picture_box(frames[::25], width, height)
-    result = PictureResult(set(), set(), 0)
+    result = Shown(set(), set(), 0)
     if box is None:
         return result
     stride = width * 3

@@ -9,9 +9,10 @@ from timeline import FRAME_MS
 @dataclass
 class PathResult:
     key: str
-    figures: list  # analyse.RangeFigures
-    sound: object  # analyse.SoundResult
-    picture: object  # analyse.PictureResult
+    figures: list  # figures.RangeFigures
+    sound: object  # sound.Heard
+    picture: object  # picture.Shown
+    notes: list  # what the pass remarked about how it went
 
     def total_forbidden_ms(self):
         return sum(f.forbidden_ms for f in self.figures)
@@ -86,6 +87,7 @@ def _checks(timeline, stop_ms, results):
                      f" worst turn-over off by {worst:.1f} ms, {s.unplaced_ms:.0f} ms unplaced;"
                      f" {len(result.picture.frames)} distinct frames seen,"
                      f" {result.picture.unreadable} captures unreadable")
+        lines.extend(f"  note: {n}" for n in result.notes)
         if result.key == "raw":
             lines.append("  instrument check (everything must come through): "
                          + _unfiltered_check(result))

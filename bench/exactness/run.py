@@ -33,7 +33,8 @@ import sound  # noqa: E402
 from timeline import Timeline, write_edl  # noqa: E402
 
 CAPTURE_FPS = 50
-CAPTURE_WIDTH = 256
+# The capture is scaled down to at least this size, enough to read the frame numbers.
+CAPTURE_MIN = (256, 144)
 MPLAYER_RECT = (0, 0, 640, 360)
 
 
@@ -57,7 +58,8 @@ class Capture:
         self.picture = folder / "picture.mkv"
         self.log = None
         x, y, w, h = rect
-        self.size = (CAPTURE_WIDTH, max(2, round(CAPTURE_WIDTH * h / w / 2) * 2))
+        scale = max(CAPTURE_MIN[0] / w, CAPTURE_MIN[1] / h)
+        self.size = (round(w * scale / 2) * 2, round(h * scale / 2) * 2)
         self.rect = rect
         self.processes = []
 
@@ -258,7 +260,10 @@ def main():
         heard = sound.analyse_sound(folder / "sound.s16", timeline)
         shown = picture.analyse_picture(folder / "picture.mkv", width, height)
         per_range = figures.range_figures(timeline, stop_ms, heard, shown)
-        results.append((title, report.PathResult(key, per_range, heard, shown)))
+        notes = [line.split("note: ", 1)[1].strip() for line in
+                 (folder / "player.log").read_text(errors="replace").splitlines()
+                 if line.startswith("bench_exactness: note: ")]
+        results.append((title, report.PathResult(key, per_range, heard, shown, notes)))
         (folder / "ranges.txt").write_text(report.range_table(per_range))
 
     print(report.render(timeline, stop_ms, results, args.detail))
