@@ -1,5 +1,7 @@
 #include "Styles.h"
 
+#include <QStringList>
+
 namespace Styles {
 namespace {
 
@@ -47,6 +49,11 @@ QString neutralButton()
 
 QString flatButton(FlatColor color)
 {
+    return flatButton(color, { QStringLiteral("QPushButton"), QStringLiteral("QToolButton") });
+}
+
+QString flatButton(FlatColor color, const QStringList &selectors)
+{
     struct Palette
     {
         const char *normal, *hover, *pressed, *disabled;
@@ -59,15 +66,21 @@ QString flatButton(FlatColor color)
         { "#757575", "#858585", "#656565", "#BDBDBD" }, // grey
     };
     const Palette &p = palettes[static_cast<int>(color)];
-    return QStringLiteral("QPushButton, QToolButton { background-color: %1; color: white;"
+    const auto in = [&selectors](const char *state) {
+        QStringList stated;
+        for (const QString &selector : selectors)
+            stated << selector + QLatin1String(state);
+        return stated.join(QLatin1String(", "));
+    };
+    return QStringLiteral("%1 { background-color: %5; color: white;"
                           " font-weight: bold; font-size: 11pt; border: none; border-radius: 10px;"
                           " padding: 8px 16px; }"
-                          "QPushButton:hover, QToolButton:hover { background-color: %2; }"
-                          "QPushButton:pressed, QToolButton:pressed { background-color: %3; }"
-                          "QPushButton:disabled, QToolButton:disabled { background-color: %4;"
+                          "%2 { background-color: %6; }"
+                          "%3 { background-color: %7; }"
+                          "%4 { background-color: %8;"
                           " color: #E0E0E0; }")
-        .arg(QLatin1String(p.normal), QLatin1String(p.hover), QLatin1String(p.pressed),
-             QLatin1String(p.disabled));
+        .arg(in(""), in(":hover"), in(":pressed"), in(":disabled"), QLatin1String(p.normal),
+             QLatin1String(p.hover), QLatin1String(p.pressed), QLatin1String(p.disabled));
 }
 
 QString bigButton(const QString &normal, const QString &hover, const QString &pressed)

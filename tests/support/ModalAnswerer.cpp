@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -82,6 +83,11 @@ void enterText(const QString &text, const QString &buttonText, int timeoutMs)
     onNextModal(typing(text, buttonText), timeoutMs);
 }
 
+void chooseFile(const QString &path, int timeoutMs)
+{
+    onNextModal(choosingFile(path), timeoutMs);
+}
+
 void pressEscape(int timeoutMs)
 {
     onNextModal(escaping(), timeoutMs);
@@ -105,6 +111,20 @@ Answer typing(const QString &text, const QString &buttonText)
         if (auto *edit = modal->findChild<QLineEdit *>())
             edit->setText(text);
         clickButtonIn(modal, buttonText);
+    };
+}
+
+Answer choosingFile(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!qobject_cast<QFileDialog *>(modal) || !edit) {
+            qWarning("ModalAnswerer: \"%s\" is not a Qt file dialog",
+                     qPrintable(modal->windowTitle()));
+            return;
+        }
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
     };
 }
 

@@ -22,6 +22,10 @@ void clickButton(const QString &buttonText, int timeoutMs = 10000);
 void enterText(const QString &text, const QString &buttonText = QStringLiteral("OK"),
                int timeoutMs = 10000);
 
+// Types path into the file-name field of the next file dialog (a Qt one: run with
+// Qt::AA_DontUseNativeDialogs) and presses Enter.
+void chooseFile(const QString &path, int timeoutMs = 10000);
+
 // Presses Escape in the next modal dialog.
 void pressEscape(int timeoutMs = 10000);
 
@@ -36,6 +40,8 @@ using Answer = std::function<void(QWidget *modal)>;
 Answer clicking(const QString &buttonText);
 Answer typing(const QString &text, const QString &buttonText = QStringLiteral("OK"));
 Answer escaping();
+// Types path into the file-name field of a Qt file dialog and presses Enter.
+Answer choosingFile(const QString &path);
 
 // Answers the next modal dialogs one after another, one answer each; each answer waits for a
 // dialog other than the one answered before it. The text of every dialog answered (as

@@ -1,0 +1,737 @@
+#include "SegmentEditorProbe.h"
+#include "SegmentManager.h"
+#include "SegmentManagerDialog.h"
+#include "SegmentStorage.h"
+
+#include "ModalAnswerer.h"
+#include "TestMedia.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace ModalAnswerer;
+
+namespace {
+
+constexpr qint64 clipLength = 120000;
+enum Column {
+    SelectColumn,
+    SwitchColumn,
+    StartColumn,
+    EndColumn,
+    DurationColumn,
+    EditColumn,
+    DeleteColumn
+};
+
+const QColor skipTint(255, 0, 0, 30);
+const QColor muteTint(255, 165, 0, 30);
+
+Segment makeSegment(qint64 start, qint64 end, const QString &label, bool mute = false,
+                    bool enabled = true)
+{
+    Segment segment(start, end, label);
+    segment.muteAudio = mute;
+    segment.enabled = enabled;
+    return segment;
+}
+
+// Three segments of a 120 s clip: a skip, a mute and a switched-off skip.
+QList<Segment> threeSegments()
+{
+    return { makeSegment(10000, 20000, QStringLiteral("Swearing")),
+             makeSegment(30000, 45000, QStringLiteral("Shouting"), true),
+             makeSegment(60000, 90000, QStringLiteral("Fight"), false, false) };
+}
+
+} // namespace
+
+// A video copied into a temporary folder, its segment list and skip-list store, and the dialog
+// on them, with the dialog's widgets found the way a user finds them.
+struct ManagerFixture
+{
+    explicit ManagerFixture(const QList<Segment> &segments = threeSegments(),
+                            const QString &videoName = QStringLiteral("clip.mp4"))
+    {
+        video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir.path(), videoName);
+        for (const Segment &segment : segments)
+            manager.addSegment(segment);
+        manager.clearUndoHistory();
+    }
+
+    void open(const QString &path = {})
+    {
+        dialog = std::make_unique<SegmentManagerDialog>(&manager, &storage,
+                                                        path.isEmpty() ? video : path, clipLength);
+        table = dialog->findChild<QTableWidget *>(QStringLiteral("segmentTable"));
+        statistics = dialog->findChild<QLabel *>(QStringLiteral("statisticsLabel"));
+        selectAll = dialog->findChild<QCheckBox *>(QStringLiteral("selectAllCheckBox"));
+    }
+
+    bool showActive()
+    {
+        dialog->show();
+        dialog->activateWindow(); // no window manager under Xvfb to do it
+        return QTest::qWaitForWindowActive(dialog.get());
+    }
+
+    QPushButton *button(const char *name) const
+    {
+        return dialog->findChild<QPushButton *>(QLatin1String(name));
+    }
+    template<typename T> T *cell(int row, int column) const
+    {
+        QWidget *widget = table->cellWidget(row, column);
+        return widget ? widget->findChild<T *>() : nullptr;
+    }
+    QCheckBox *rowBox(int row) const { return cell<QCheckBox>(row, SelectColumn); }
+    QSlider *rowSwitch(int row) const { return cell<QSlider>(row, SwitchColumn); }
+    QString text(int row, int column) const { return table->item(row, column)->text(); }
+    QList<bool> ticked() const
+    {
+        QList<bool> states;
+        for (int row = 0; row < table->rowCount(); ++row)
+            states << rowBox(row)->isChecked();
+        return states;
+    }
+    QList<Segment> saved() { return storage.loadSegments(video); }
+
+    QTemporaryDir dir;
+    QString video;
+    SegmentManager manager;
+    SegmentStorage storage;
+    std::unique_ptr<SegmentManagerDialog> dialog;
+    QTableWidget *table = nullptr;
+    QLabel *statistics = nullptr;
+    QCheckBox *selectAll = nullptr;
+};
+
+class tst_SegmentManagerDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void rowsShowSegmentsInStartOrder();
+    void rowWidgetsCarryTheSegment();
+    void timeColumns_data();
+    void timeColumns();
+    void emptyList();
+
+    void switchOffLowersStatisticsAndCtrlZUndoesIt();
+    void removedRowGoesOnlyAfterItsButtonSignal();
+    void rowsActOnTheSegmentTheyShowAfterARebuild();
+    void changesKeepTheScrollPosition();
+    void tickingRowsDrivesSelectAllAndToolbar();
+    void clickingSelectAll_data();
+    void clickingSelectAll();
+
+    void addRunsTheEditor();
+    void rowEditKeepsSegmentDisabled();
+    void toolbarEditWithoutTickedRow_data();
+    void toolbarEditWithoutTickedRow();
+    void rowDeleteAsksFirst_data();
+    void rowDeleteAsksFirst();
+    void batchDeleteIsOneUndoStep();
+
+    void exportAppendsSuffix_data();
+    void exportAppendsSuffix();
+    void importingTwiceAddsTwice();
+    void importAnsweredNoChangesNothing();
+    void importOfUnreadableFileIsReported();
+
+    void doubleClickEmitsStartAndKeepsDialogOpen();
+    void failedSaveIsReportedOncePerDialog_data();
+    void failedSaveIsReportedOncePerDialog();
+};
+
+void tst_SegmentManagerDialog::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // Qt's own file dialog, whose file-name field a test can fill.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void tst_SegmentManagerDialog::cleanup()
+{
+    cancelPending();
+}
+
+void tst_SegmentManagerDialog::rowsShowSegmentsInStartOrder()
+{
+    QList<Segment> reversed = threeSegments();
+    std::reverse(reversed.begin(), reversed.end());
+    ManagerFixture fixture(reversed);
+    fixture.open();
+
+    QCOMPARE(fixture.dialog->windowTitle(), QStringLiteral("Manage Skip Segments"));
+    QCOMPARE(fixture.table->columnCount(), 7);
+    QCOMPARE(fixture.table->horizontalHeaderItem(SwitchColumn)->text(),
+             QStringLiteral("Enable/Disable"));
+    QCOMPARE(fixture.table->rowCount(), 3);
+    const QStringList starts { "00:10", "00:30", "01:00" };
+    const QList<QColor> tints { skipTint, muteTint, skipTint }; // switched off: tinted the same
+    const QList<int> switches { 1, 1, 0 };
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(fixture.text(row, StartColumn), starts.at(row));
+        for (int column = StartColumn; column <= DurationColumn; ++column)
+            QCOMPARE(fixture.table->item(row, column)->background().color(), tints.at(row));
+        QCOMPARE(fixture.rowSwitch(row)->value(), switches.at(row));
+        QVERIFY(!fixture.rowBox(row)->isChecked());
+    }
+    QCOMPARE(fixture.statistics->text(),
+             QStringLiteral("Total Segments: 3 | Total Skip Duration: 25s | Percentage Skipped: "
+                            "20.8%"));
+    QCOMPARE(fixture.selectAll->checkState(), Qt::Unchecked);
+    QVERIFY(!fixture.button("editButton")->isEnabled());
+    QVERIFY(!fixture.button("deleteButton")->isEnabled());
+    QVERIFY(!fixture.button("undoButton")->isEnabled());
+}
+
+void tst_SegmentManagerDialog::rowWidgetsCarryTheSegment()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    const QList<Segment> segments = fixture.manager.segments();
+    for (int row = 0; row < segments.size(); ++row) {
+        const QString id = segments.at(row).id;
+        QCOMPARE(fixture.table->item(row, StartColumn)->data(Qt::UserRole).toString(), id);
+        QCOMPARE(fixture.rowBox(row)->property("segmentId").toString(), id);
+        QCOMPARE(fixture.rowSwitch(row)->property("segmentId").toString(), id);
+        QCOMPARE(fixture.cell<QPushButton>(row, EditColumn)->property("segmentId").toString(), id);
+        QCOMPARE(fixture.cell<QPushButton>(row, DeleteColumn)->text(), QStringLiteral("Delete"));
+    }
+}
+
+void tst_SegmentManagerDialog::timeColumns_data()
+{
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("end");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("endText");
+    QTest::addColumn<QString>("durationText");
+    QTest::newRow("minutes and seconds") << qint64(1000) << qint64(91500) << "00:01"
+                                         << "01:31"
+                                         << "1m 30s";
+    QTest::newRow("seconds only") << qint64(0) << qint64(45000) << "00:00"
+                                  << "00:45"
+                                  << "45s";
+    QTest::newRow("under a second") << qint64(59000) << qint64(59999) << "00:59"
+                                    << "00:59"
+                                    << "0s";
+    QTest::newRow("past an hour") << qint64(3725000) << qint64(3785000) << "01:02:05"
+                                  << "01:03:05"
+                                  << "1m 0s";
+}
+
+void tst_SegmentManagerDialog::timeColumns()
+{
+    QFETCH(qint64, start);
+    QFETCH(qint64, end);
+    ManagerFixture fixture({ makeSegment(start, end, QStringLiteral("One")) });
+    fixture.open();
+    QFETCH(QString, startText);
+    QFETCH(QString, endText);
+    QFETCH(QString, durationText);
+    QCOMPARE(fixture.text(0, StartColumn), startText);
+    QCOMPARE(fixture.text(0, EndColumn), endText);
+    QCOMPARE(fixture.text(0, DurationColumn), durationText);
+}
+
+void tst_SegmentManagerDialog::emptyList()
+{
+    ManagerFixture fixture(QList<Segment> {});
+    fixture.open();
+    QCOMPARE(fixture.table->rowCount(), 0);
+    QCOMPARE(fixture.statistics->text(),
+             QStringLiteral("Total Segments: 0 | Total Skip Duration: 0s | Percentage Skipped: "
+                            "0.0%"));
+    QCOMPARE(fixture.selectAll->checkState(), Qt::Unchecked);
+
+    // The toolbar Delete (its slot: the button is disabled) does nothing and asks nothing.
+    QStringList seen;
+    answerInTurn({ clicking(QStringLiteral("No")) }, &seen);
+    QMetaObject::invokeMethod(fixture.dialog.get(), "onDeleteSegment");
+    QVERIFY(seen.isEmpty());
+}
+
+void tst_SegmentManagerDialog::switchOffLowersStatisticsAndCtrlZUndoesIt()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    QVERIFY(fixture.showActive());
+    QSignalSpy updated(fixture.dialog.get(), &SegmentManagerDialog::segmentsUpdated);
+
+    QTest::keyClick(fixture.rowSwitch(0), Qt::Key_Left); // the user moves the switch to off
+
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(fixture.table->rowCount(), 3);
+    QCOMPARE(fixture.rowSwitch(0)->value(), 0);
+    QCOMPARE(fixture.table->item(0, StartColumn)->background().color(), skipTint);
+    QVERIFY(!fixture.manager.segments().at(0).enabled);
+    QVERIFY(!fixture.saved().at(0).enabled);
+    QCOMPARE(fixture.statistics->text(),
+             QStringLiteral("Total Segments: 3 | Total Skip Duration: 15s | Percentage Skipped: "
+                            "12.5%"));
+    QVERIFY(fixture.button("undoButton")->isEnabled());
+    QCOMPARE(fixture.button("undoButton")->toolTip(),
+             QStringLiteral("Undo: Edit Segment: Swearing (Ctrl+Z)"));
+
+    QTest::keyClick(fixture.dialog.get(), Qt::Key_Z, Qt::ControlModifier);
+
+    QVERIFY(fixture.manager.segments().at(0).enabled);
+    QVERIFY(fixture.saved().at(0).enabled);
+    QCOMPARE(fixture.rowSwitch(0)->value(), 1);
+    QVERIFY(fixture.statistics->text().contains(QStringLiteral("Total Skip Duration: 25s")));
+    QVERIFY(!fixture.button("undoButton")->isEnabled());
+    QCOMPARE(fixture.button("undoButton")->toolTip(),
+             QStringLiteral("Undo last operation (Ctrl+Z)"));
+    QCOMPARE(fixture.button("redoButton")->toolTip(),
+             QStringLiteral("Redo: Edit Segment: Swearing (Ctrl+Y)"));
+}
+
+void tst_SegmentManagerDialog::removedRowGoesOnlyAfterItsButtonSignal()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    QPointer<QPushButton> lastDelete = fixture.cell<QPushButton>(2, DeleteColumn);
+    bool aliveAfterRebuild = false;
+    // Runs after the dialog's own handler, which has removed the row by then.
+    connect(lastDelete, &QPushButton::clicked, this,
+            [&] { aliveAfterRebuild = !lastDelete.isNull(); });
+    answerInTurn({ clicking(QStringLiteral("Yes")) });
+
+    lastDelete->click();
+
+    QCOMPARE(fixture.table->rowCount(), 2);
+    QVERIFY(aliveAfterRebuild);
+    QTRY_VERIFY(lastDelete.isNull());
+}
+
+void tst_SegmentManagerDialog::rowsActOnTheSegmentTheyShowAfterARebuild()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    const QList<Segment> before = fixture.manager.segments();
+    answerInTurn({ clicking(QStringLiteral("Yes")) });
+    fixture.cell<QPushButton>(0, DeleteColumn)->click(); // the others move up a row
+
+    QCOMPARE(fixture.rowBox(0)->property("segmentId").toString(), before.at(1).id);
+    QCOMPARE(fixture.table->item(0, StartColumn)->background().color(), muteTint);
+    QTest::keyClick(fixture.rowSwitch(1), Qt::Key_Right); // the switched-off one, now row 1
+    QVERIFY(fixture.manager.findSegmentById(before.at(2).id)->enabled);
+    QVERIFY(fixture.manager.findSegmentById(before.at(1).id)->enabled);
+
+    QString editedStart;
+    onNextModal([&](QWidget *modal) {
+        SegmentEditorProbe editor(*qobject_cast<SegmentEditorDialog *>(modal));
+        editedStart = editor.startEdit->text();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    fixture.cell<QPushButton>(0, EditColumn)->click();
+    QCOMPARE(editedStart, QStringLiteral("00:30"));
+}
+
+void tst_SegmentManagerDialog::changesKeepTheScrollPosition()
+{
+    QList<Segment> many;
+    for (int i = 0; i < 60; ++i)
+        many << makeSegment(i * 1000, i * 1000 + 500, QStringLiteral("Many"));
+    ManagerFixture fixture(many);
+    fixture.open();
+    QVERIFY(fixture.showActive());
+    QScrollBar *scrollBar = fixture.table->verticalScrollBar();
+    fixture.table->scrollToItem(fixture.table->item(40, StartColumn));
+    const int position = scrollBar->value();
+    QVERIFY(position > 0);
+
+    QTest::keyClick(fixture.rowSwitch(40), Qt::Key_Left);
+
+    QVERIFY(!fixture.manager.segments().at(40).enabled);
+    QCOMPARE(scrollBar->value(), position);
+    answerInTurn({ clicking(QStringLiteral("Yes")) });
+    fixture.cell<QPushButton>(40, DeleteColumn)->click();
+    QCOMPARE(fixture.table->rowCount(), 59);
+    QCOMPARE(scrollBar->value(), position);
+    fixture.button("undoButton")->click();
+    fixture.button("undoButton")->click();
+    QCOMPARE(fixture.table->rowCount(), 60);
+    QCOMPARE(scrollBar->value(), position);
+}
+
+void tst_SegmentManagerDialog::tickingRowsDrivesSelectAllAndToolbar()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    QPushButton *edit = fixture.button("editButton");
+    QPushButton *remove = fixture.button("deleteButton");
+
+    fixture.rowBox(1)->click();
+    QCOMPARE(fixture.ticked(), QList<bool>({ false, true, false }));
+    QCOMPARE(fixture.selectAll->checkState(), Qt::PartiallyChecked);
+    QVERIFY(edit->isEnabled());
+    QVERIFY(remove->isEnabled());
+
+    fixture.rowBox(2)->click();
+    QCOMPARE(fixture.selectAll->checkState(), Qt::PartiallyChecked);
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(remove->isEnabled());
+
+    fixture.rowBox(0)->click();
+    QCOMPARE(fixture.selectAll->checkState(), Qt::Checked);
+
+    fixture.rowBox(0)->click();
+    fixture.rowBox(1)->click();
+    fixture.rowBox(2)->click();
+    QCOMPARE(fixture.selectAll->checkState(), Qt::Unchecked);
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(!remove->isEnabled());
+}
+
+void tst_SegmentManagerDialog::clickingSelectAll_data()
+{
+    QTest::addColumn<QList<bool>>("before");
+    QTest::addColumn<QList<bool>>("after");
+    QTest::addColumn<Qt::CheckState>("shown");
+    QTest::newRow("none ticked") << QList<bool> { false, false, false }
+                                 << QList<bool> { true, true, true } << Qt::Checked;
+    QTest::newRow("some ticked") << QList<bool> { true, false, true }
+                                 << QList<bool> { true, true, true } << Qt::Checked;
+    QTest::newRow("all ticked") << QList<bool> { true, true, true }
+                                << QList<bool> { false, false, false } << Qt::Unchecked;
+}
+
+void tst_SegmentManagerDialog::clickingSelectAll()
+{
+    QFETCH(QList<bool>, before);
+    QFETCH(QList<bool>, after);
+    QFETCH(Qt::CheckState, shown);
+    ManagerFixture fixture;
+    fixture.open();
+    for (int row = 0; row < before.size(); ++row)
+        fixture.rowBox(row)->setChecked(before.at(row));
+
+    fixture.selectAll->click();
+
+    QCOMPARE(fixture.ticked(), after);
+    QCOMPARE(fixture.selectAll->checkState(), shown);
+    QCOMPARE(fixture.button("deleteButton")->isEnabled(), fixture.ticked().contains(true));
+}
+
+void tst_SegmentManagerDialog::addRunsTheEditor()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    onNextModal([](QWidget *modal) {
+        SegmentEditorProbe editor(*qobject_cast<SegmentEditorDialog *>(modal));
+        editor.setTimes(QStringLiteral("00:02"), QStringLiteral("00:05"));
+        editor.muteBox->setChecked(true);
+        editor.okButton->click();
+    });
+
+    fixture.button("addButton")->click();
+
+    QCOMPARE(fixture.table->rowCount(), 4);
+    QCOMPARE(fixture.text(0, StartColumn), QStringLiteral("00:02"));
+    QCOMPARE(fixture.table->item(0, StartColumn)->background().color(), muteTint);
+    QCOMPARE(fixture.saved().size(), 4);
+    QCOMPARE(fixture.button("undoButton")->toolTip(),
+             QStringLiteral("Undo: Add Segment: Skip Segment (Ctrl+Z)"));
+}
+
+void tst_SegmentManagerDialog::rowEditKeepsSegmentDisabled()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    const QString id = fixture.manager.segments().at(2).id;
+    onNextModal([](QWidget *modal) {
+        SegmentEditorProbe editor(*qobject_cast<SegmentEditorDialog *>(modal));
+        QCOMPARE(editor.startEdit->text(), QStringLiteral("01:00"));
+        editor.setTimes(QStringLiteral("01:05"), QStringLiteral("01:40"));
+        editor.okButton->click();
+    });
+
+    fixture.cell<QPushButton>(2, EditColumn)->click();
+
+    const Segment *edited = fixture.manager.findSegmentById(id);
+    QVERIFY(edited);
+    QCOMPARE(edited->startTime, qint64(65000));
+    QCOMPARE(edited->endTime, qint64(100000));
+    QVERIFY(!edited->enabled);
+    QCOMPARE(fixture.rowSwitch(2)->value(), 0);
+    QCOMPARE(fixture.text(2, DurationColumn), QStringLiteral("35s"));
+    QVERIFY(!fixture.saved().at(2).enabled);
+    QCOMPARE(fixture.saved().at(2).startTime, qint64(65000));
+}
+
+void tst_SegmentManagerDialog::toolbarEditWithoutTickedRow_data()
+{
+    QTest::addColumn<bool>("vanished");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ticks cleared by a rebuild")
+        << false << "No segment selected. Please check a segment checkbox.";
+    QTest::newRow("ticked segment gone") << true << "Segment with ID '%1' not found!";
+}
+
+void tst_SegmentManagerDialog::toolbarEditWithoutTickedRow()
+{
+    QFETCH(bool, vanished);
+    QFETCH(QString, message);
+    ManagerFixture fixture;
+    fixture.open();
+    const QString id = fixture.manager.segments().at(0).id;
+    fixture.rowBox(0)->click();
+    QVERIFY(fixture.button("editButton")->isEnabled());
+    if (vanished) {
+        const QSignalBlocker quiet(&fixture.manager); // gone without the table hearing of it
+        fixture.manager.removeSegmentInternal(id);
+    } else {
+        QTest::keyClick(fixture.rowSwitch(1), Qt::Key_Left); // rebuilds, unticking every row
+        QVERIFY(fixture.button("editButton")->isEnabled());
+    }
+
+    QStringList seen;
+    answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
+    fixture.button("editButton")->click();
+
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen.first().contains(QString(message).replace(QLatin1String("%1"), id)),
+             qPrintable(seen.first()));
+}
+
+void tst_SegmentManagerDialog::rowDeleteAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("yes") << "Yes" << 2;
+    QTest::newRow("no") << "No" << 3;
+}
+
+void tst_SegmentManagerDialog::rowDeleteAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, rowsLeft);
+    ManagerFixture fixture;
+    fixture.open();
+    const QString id = fixture.manager.segments().at(1).id;
+    QStringList seen;
+    answerInTurn({ clicking(answer) }, &seen);
+
+    fixture.cell<QPushButton>(1, DeleteColumn)->click();
+
+    QVERIFY(
+        seen.value(0).contains(QStringLiteral("Are you sure you want to delete this segment?")));
+    QCOMPARE(fixture.table->rowCount(), rowsLeft);
+    QCOMPARE(fixture.manager.findSegmentById(id) == nullptr, rowsLeft == 2);
+    QCOMPARE(fixture.saved().size(), answer == QLatin1String("Yes") ? 2 : 0); // no save on "No"
+}
+
+void tst_SegmentManagerDialog::batchDeleteIsOneUndoStep()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    const QString kept = fixture.manager.segments().at(1).id;
+    fixture.rowBox(0)->click();
+    fixture.rowBox(2)->click();
+    QStringList seen;
+    answerInTurn({ clicking(QStringLiteral("Yes")) }, &seen);
+
+    fixture.button("deleteButton")->click();
+
+    QVERIFY(seen.value(0).contains(QStringLiteral("Are you sure you want to delete 2 segments?")));
+    QCOMPARE(fixture.table->rowCount(), 1);
+    QCOMPARE(fixture.rowBox(0)->property("segmentId").toString(), kept);
+    QCOMPARE(fixture.saved().size(), 1);
+    QCOMPARE(fixture.button("undoButton")->toolTip(),
+             QStringLiteral("Undo: Delete 2 Segment(s) (Ctrl+Z)"));
+
+    fixture.button("undoButton")->click();
+
+    QCOMPARE(fixture.table->rowCount(), 3);
+    QCOMPARE(fixture.saved().size(), 3);
+    QVERIFY(!fixture.manager.canUndo());
+}
+
+void tst_SegmentManagerDialog::exportAppendsSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "shared"
+                               << "shared.korvalen.json";
+    QTest::newRow("suffix present") << "shared.korvalen.json"
+                                    << "shared.korvalen.json";
+    QTest::newRow("suffix in other case") << "shared.KORVALEN.JSON"
+                                          << "shared.KORVALEN.JSON.korvalen.json";
+}
+
+void tst_SegmentManagerDialog::exportAppendsSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    ManagerFixture fixture;
+    fixture.open();
+    const QDir target(fixture.dir.path());
+    QStringList seen;
+    answerInTurn({ choosingFile(target.filePath(typed)), clicking(QStringLiteral("OK")) }, &seen);
+
+    fixture.button("exportButton")->click();
+
+    QVERIFY(seen.value(1).contains(QStringLiteral("Skip list exported successfully!")));
+    const QStringList files = target.entryList({ QStringLiteral("shared*") }, QDir::Files);
+    QCOMPARE(files, QStringList { written });
+    QString video;
+    QList<Segment> exported;
+    QVERIFY(fixture.storage.importSkipList(target.filePath(files.first()), video, exported));
+    QCOMPARE(exported.size(), 3);
+}
+
+void tst_SegmentManagerDialog::importingTwiceAddsTwice()
+{
+    ManagerFixture fixture;
+    const QString shared
+        = QDir(fixture.dir.path()).filePath(QStringLiteral("shared.korvalen.json"));
+    QVERIFY(fixture.storage.exportSkipList(fixture.video, threeSegments().mid(0, 2), shared));
+    fixture.open();
+
+    QStringList seen;
+    for (int round = 0; round < 2; ++round) {
+        answerInTurn({ choosingFile(shared), clicking(QStringLiteral("Yes")),
+                       clicking(QStringLiteral("OK")) },
+                     &seen);
+        fixture.button("importButton")->click();
+    }
+
+    QCOMPARE(seen.size(), 6);
+    QVERIFY(seen.at(1).contains(QStringLiteral("Found 2 segment(s).\n\nAdd to current video?")));
+    QVERIFY(seen.at(5).contains(QStringLiteral("Imported 2 segment(s)!")));
+    QCOMPARE(fixture.table->rowCount(), 7);
+    QCOMPARE(fixture.saved().size(), 7);
+    // Every row stays its own: changes made by identifier reach the row they were made on.
+    QSet<QString> ids;
+    for (const Segment &segment : fixture.manager.segments())
+        ids.insert(segment.id);
+    QCOMPARE(ids.size(), 7);
+    fixture.button("undoButton")->click(); // one step per imported segment
+    QCOMPARE(fixture.table->rowCount(), 6);
+}
+
+void tst_SegmentManagerDialog::importAnsweredNoChangesNothing()
+{
+    ManagerFixture fixture;
+    const QString shared
+        = QDir(fixture.dir.path()).filePath(QStringLiteral("shared.korvalen.json"));
+    QVERIFY(fixture.storage.exportSkipList(fixture.video, threeSegments(), shared));
+    fixture.open();
+    answerInTurn({ choosingFile(shared), clicking(QStringLiteral("No")) });
+
+    fixture.button("importButton")->click();
+
+    QCOMPARE(fixture.table->rowCount(), 3);
+    QVERIFY(!fixture.manager.canUndo());
+    QVERIFY(!fixture.storage.skipListExists(fixture.video));
+}
+
+void tst_SegmentManagerDialog::importOfUnreadableFileIsReported()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    QStringList seen;
+    answerInTurn({ choosingFile(TestMedia::path(QStringLiteral("notmedia.mp4"))),
+                   clicking(QStringLiteral("OK")) },
+                 &seen);
+
+    fixture.button("importButton")->click();
+
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen.at(1).contains(QStringLiteral("Failed to import skip list.")));
+    QCOMPARE(fixture.table->rowCount(), 3);
+}
+
+void tst_SegmentManagerDialog::doubleClickEmitsStartAndKeepsDialogOpen()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    QVERIFY(fixture.showActive());
+    QSignalSpy selected(fixture.dialog.get(), &SegmentManagerDialog::segmentSelected);
+    const QRect cell = fixture.table->visualItemRect(fixture.table->item(1, EndColumn));
+
+    // Through the window, so that Qt delivers the event sequence of a real double click.
+    QWidget *viewport = fixture.table->viewport();
+    QTest::mouseDClick(viewport->window()->windowHandle(), Qt::LeftButton, {},
+                       viewport->mapTo(viewport->window(), cell.center()));
+
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toString(), fixture.manager.segments().at(1).id);
+    QCOMPARE(selected.at(0).at(1).toLongLong(), qint64(30000));
+    QVERIFY(fixture.dialog->isVisible());
+}
+
+void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog_data()
+{
+    QTest::addColumn<bool>("pathWithDots");
+    QTest::newRow("skip-list name taken by a folder") << false;
+    QTest::newRow("video path with ..") << true;
+}
+
+void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog()
+{
+    QFETCH(bool, pathWithDots);
+    ManagerFixture fixture;
+    const QDir folder(fixture.dir.path());
+    QString path = fixture.video;
+    if (pathWithDots) {
+        QVERIFY(folder.mkdir(QStringLiteral("sub")));
+        path = folder.filePath(QStringLiteral("sub/../clip.mp4"));
+    } else {
+        QVERIFY(folder.mkdir(QStringLiteral("clip.korvalen.json")));
+    }
+    fixture.open(path);
+
+    QStringList seen;
+    answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
+    QTest::keyClick(fixture.rowSwitch(0), Qt::Key_Left);
+
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen.first().contains(
+                 QDir::toNativeSeparators(folder.filePath(QStringLiteral("clip.korvalen.json")))),
+             qPrintable(seen.first()));
+    QVERIFY(!fixture.manager.segments().at(0).enabled); // kept in memory
+
+    // Later failures stay quiet, and the work goes on.
+    seen.clear();
+    answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
+    QTest::keyClick(fixture.rowSwitch(1), Qt::Key_Left);
+    fixture.button("undoButton")->click();
+    QVERIFY(seen.isEmpty());
+    QCOMPARE(fixture.rowSwitch(1)->value(), 1);
+    QVERIFY(!fixture.manager.segments().at(0).enabled);
+    cancelPending();
+
+    // A new dialog tells again.
+    fixture.open(path);
+    answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
+    fixture.button("undoButton")->click();
+    QCOMPARE(seen.size(), 1);
+}
+
+QTEST_MAIN(tst_SegmentManagerDialog)
+#include "tst_SegmentManagerDialog.moc"
