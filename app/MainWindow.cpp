@@ -187,6 +187,8 @@ void MainWindow::setupConnections()
 {
     connectEngine();
     connectLockControls();
+    connect(controlPanel, &ControlPanel::segmentManagerClicked, this,
+            &MainWindow::openSegmentManager);
 }
 
 void MainWindow::showMessage(const QString &text, int timeout)

@@ -47,6 +47,9 @@ public slots:
     void jumpForward();
     void jumpBackward();
 
+    // Segment manager (MainWindowSegmentManager.cpp)
+    void openSegmentManager();
+
 private slots:
     void onMediaChanged(const QString &filePath);
     void onStateChanged(int state);

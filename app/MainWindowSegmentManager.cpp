@@ -1,0 +1,40 @@
+// Opening the segment manager from the player: behind the admin password, with playback paused
+// while the dialog is open.
+#include "MainWindow.h"
+
+#include "ControlPanel.h"
+#include "PasswordManager.h"
+#include "SegmentManager.h"
+#include "SegmentManagerDialog.h"
+#include "VLCManager.h"
+
+#include <QMessageBox>
+
+void MainWindow::openSegmentManager()
+{
+    clearSegmentSelection();
+    if (currentVideoPath.isEmpty() || !vlcManager) {
+        QMessageBox::information(this, tr("No Video"), tr("Please open a video first."));
+        return;
+    }
+    if (!PasswordManager::instance()->requestPassword(this, tr("Segment Manager Access")))
+        return;
+
+    const bool wasPlaying = vlcManager->isPlaying();
+    if (wasPlaying)
+        vlcManager->pause();
+
+    SegmentManagerDialog dialog(segmentManager, segmentStorage, currentVideoPath,
+                                vlcManager->getLength(), this);
+    connect(&dialog, &SegmentManagerDialog::segmentSelected, this,
+            [this](const QString & /*segmentId*/, qint64 startTime) {
+                vlcManager->setTime(startTime);
+                showMessage(tr("Jumped to segment at %1").arg(formatTime(startTime)), 3000);
+            });
+    connect(&dialog, &SegmentManagerDialog::segmentsUpdated, this,
+            [this] { controlPanel->updateSegmentDisplay(segmentManager->segments()); });
+    dialog.exec();
+
+    if (wasPlaying)
+        vlcManager->play();
+}
