@@ -79,6 +79,8 @@ int topBarHeight(const QScreen *screen)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    // The plug-in scan takes longest of all; it runs while the window is built.
+    startEngine();
     setupUI();
 
     segmentManager = new SegmentManager(this);
@@ -89,8 +91,6 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(tr("Korvalen Player"));
     setMinimumSize(960, 540);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.png")));
-
-    startEngine();
 }
 
 MainWindow::~MainWindow()

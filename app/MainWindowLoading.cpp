@@ -11,7 +11,6 @@
 #include "VideoLoader.h"
 #include "VideoWidget.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -123,7 +122,6 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
         qDebug("Cancelled previous video load to start new one");
     }
     loadInProgress = true;
-    showLoadingMessage(QFileInfo(path).fileName());
 
     auto *loader = new VideoLoader(vlcManager, path, this);
     currentLoader = loader;
@@ -132,7 +130,9 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
              startPosition](bool success, const QString &errorMessage) {
                 onVideoLoaded(loader, path, startPosition, success, errorMessage);
             });
+    // The file opens on the loader's thread, so the event loop paints the overlay meanwhile.
     loader->start();
+    showLoadingMessage(QFileInfo(path).fileName());
 }
 
 void MainWindow::discardLoader(VideoLoader *loader)
@@ -152,21 +152,21 @@ void MainWindow::onVideoLoaded(VideoLoader *loader, const QString &path, qint64 
     }
     loadInProgress = false;
     currentLoader = nullptr;
-    hideLoadingMessage();
     loader->deleteLater();
 
     if (success)
         startLoadedVideo(path, startPosition);
     else
         reportOpenFailure(errorMessage.isEmpty() ? tr("Failed to open video file.") : errorMessage);
+    hideLoadingMessage();
 }
 
 void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 {
+    vlcManager->play(); // first: LibVLC starts on its threads while the rest is set up
     currentVideoPath = path;
     currentVideoPlayed = false;
     playlist->addFile(path); // a file already in the playlist is not added again
-    vlcManager->play();
 
     QTimer::singleShot(100, this, [this] {
         if (vlcManager)
@@ -237,8 +237,6 @@ void MainWindow::showLoadingMessage(const QString &fileName)
     loadingOverlay->setGeometry(videoWidget->rect());
     loadingOverlay->raise();
     loadingOverlay->show();
-    // Paint it now: the GUI thread is about to be busy.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::hideLoadingMessage()

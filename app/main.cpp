@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
 
     // Deleted when the event loop has ended, so that playback stops before LibVLC is released.
     const auto window = std::make_unique<MainWindow>();
-    splash->setMessage(QObject::tr("Loading video player engine..."));
-
+    // Connected before anything runs the event loop: setMessage() below does, and the engine may
+    // be ready by then.
     QObject::connect(
         window.get(), &MainWindow::loadingComplete, splash,
         [window = window.get(), splash] {
@@ -62,6 +62,7 @@ int main(int argc, char *argv[])
         splash->deleteLater();
         QCoreApplication::exit(EXIT_FAILURE);
     });
+    splash->setMessage(QObject::tr("Loading video player engine..."));
 
     return QApplication::exec();
 }

@@ -162,8 +162,8 @@ void tst_MainWindowLoading::supersededLoadChangesNothing()
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
     QCOMPARE(window->windowTitle(), titleFor(QStringLiteral("second.mp4")));
     QVERIFY(segments(*window)->segments().isEmpty());
-    QCOMPARE(playlist(*window)->count(), 1);
     QCOMPARE(playlist(*window)->fileAt(0), second);
+    QCOMPARE(playlist(*window)->count(), 1);
 }
 
 void tst_MainWindowLoading::dropsRefusedWhileLoading()

@@ -1,0 +1,299 @@
+// Start-up and first play of the player against its floor: a bare program that only creates a
+// LibVLC instance and plays the same 1080p clip in a plain window. Every run is a fresh process
+// (this program started again with --player or --floor); the figures are medians.
+#include "AppStyle.h"
+#include "LoadingSplash.h"
+#include "MainWindow.h"
+#include "VLCManager.h"
+
+#include <vlc/vlc.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+const int Rounds = qEnvironmentVariableIntValue("KORVALEN_BENCH_ROUNDS") > 0
+    ? qEnvironmentVariableIntValue("KORVALEN_BENCH_ROUNDS")
+    : 9;
+constexpr int SettleMs = 500; // between the window shown and the load request
+constexpr int PlayingSettleMs = 3000; // memory is read after this much playback
+const QSize WindowSize(1920, 1080);
+
+qint64 monotonicNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double msSince(qint64 startNs)
+{
+    return double(monotonicNs() - startNs) / 1e6;
+}
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Calls the action once, when the window is first exposed on screen.
+class ExposeWatcher final : public QObject
+{
+public:
+    ExposeWatcher(QWindow *window, std::function<void()> action)
+        : QObject(window)
+        , action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (action && event->type() == QEvent::Expose
+            && static_cast<QWindow *>(watched)->isExposed()) {
+            auto done = std::move(action);
+            action = nullptr;
+            QTimer::singleShot(0, this, done);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action;
+};
+
+void report(const char *figure, double value)
+{
+    std::printf("%s %.3f\n", figure, value);
+    std::fflush(stdout);
+}
+
+// After playback has settled: the memory figure, then the process ends.
+void reportMemoryAndQuit()
+{
+    QTimer::singleShot(PlayingSettleMs, qApp, [] {
+        report("rss", residentMiB());
+        QCoreApplication::quit();
+    });
+}
+
+// The load request comes once the window has settled, as a user's would.
+void requestLoad(MainWindow &window, const QString &clip)
+{
+    VLCManager *player = window.findChild<VLCManager *>();
+    const qint64 requestNs = monotonicNs();
+    QObject::connect(player, &VLCManager::stateChanged, &window, [requestNs](int state) {
+        static bool seen = false;
+        if (state != libvlc_MediaPlayerPlaying || seen)
+            return;
+        seen = true;
+        report("playing", msSince(requestNs));
+        reportMemoryAndQuit();
+    });
+    window.loadVideo(clip);
+}
+
+// As main() starts the program.
+int runPlayer(int argc, char *argv[], const QString &clip, qint64 spawnNs)
+{
+    QApplication app(argc, argv);
+    AppStyle::apply(app);
+    auto *splash = new LoadingSplash;
+    splash->setMessage(QStringLiteral("Initializing Korvalen Player..."));
+    splash->show();
+    QCoreApplication::processEvents();
+
+    MainWindow window;
+    QObject::connect(&window, &MainWindow::loadingComplete, splash, [&, splash] {
+        window.showMaximized();
+        window.resize(WindowSize);
+        splash->close();
+        splash->deleteLater();
+        new ExposeWatcher(window.windowHandle(), [&] {
+            report("shown", msSince(spawnNs));
+            QTimer::singleShot(SettleMs, &window, [&] { requestLoad(window, clip); });
+        });
+    });
+    splash->setMessage(QStringLiteral("Loading video player engine..."));
+    return QApplication::exec();
+}
+
+// The same clip in a bare window, with nothing but LibVLC.
+int runFloor(int argc, char *argv[], const QString &clip, qint64 spawnNs)
+{
+    QApplication app(argc, argv);
+    const char *const arguments[] = { "--no-xlib", "--quiet", "--no-video-title-show" };
+    libvlc_instance_t *instance = libvlc_new(3, arguments);
+    libvlc_media_player_t *player = libvlc_media_player_new(instance);
+
+    QWidget window;
+    window.resize(WindowSize);
+    libvlc_media_player_set_xwindow(player, uint32_t(window.winId()));
+    window.show();
+
+    static std::atomic<qint64> requestNs { 0 };
+    const auto play = [&] {
+        libvlc_event_attach(
+            libvlc_media_player_event_manager(player), libvlc_MediaPlayerPlaying,
+            [](const libvlc_event_t *, void *) {
+                // Timed where a Qt program learns of it: on the GUI thread, as the player does.
+                QMetaObject::invokeMethod(qApp, [] {
+                    report("playing", msSince(requestNs));
+                    reportMemoryAndQuit();
+                });
+            },
+            nullptr);
+        requestNs = monotonicNs();
+        const QByteArray location = QUrl::fromLocalFile(clip).toString().toUtf8();
+        libvlc_media_t *media = libvlc_media_new_location(instance, location.constData());
+        libvlc_media_player_set_media(player, media);
+        libvlc_media_release(media);
+        libvlc_media_player_play(player);
+    };
+    new ExposeWatcher(window.windowHandle(), [&] {
+        report("shown", msSince(spawnNs));
+        QTimer::singleShot(SettleMs, &window, play);
+    });
+    const int result = QApplication::exec();
+    libvlc_media_player_stop(player);
+    libvlc_media_player_release(player);
+    libvlc_release(instance);
+    return result;
+}
+
+QString makeClip()
+{
+    const QString dir = qEnvironmentVariable("KORVALEN_TEST_MEDIA", QDir::tempPath());
+    const QString clip = QDir(dir).filePath(QStringLiteral("bench-1080p.mp4"));
+    if (QFileInfo::exists(clip))
+        return clip;
+    std::printf("making a 1080p clip with ffmpeg...\n");
+    std::fflush(stdout);
+    const int result
+        = QProcess::execute(QStringLiteral("ffmpeg"),
+                            { QStringLiteral("-hide_banner"),
+                              QStringLiteral("-loglevel"),
+                              QStringLiteral("error"),
+                              QStringLiteral("-y"),
+                              QStringLiteral("-f"),
+                              QStringLiteral("lavfi"),
+                              QStringLiteral("-i"),
+                              QStringLiteral("testsrc2=size=1920x1080:rate=25:duration=30"),
+                              QStringLiteral("-f"),
+                              QStringLiteral("lavfi"),
+                              QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=440:sample_rate=48000:duration=30"),
+                              QStringLiteral("-c:v"),
+                              QStringLiteral("libx264"),
+                              QStringLiteral("-preset"),
+                              QStringLiteral("veryfast"),
+                              QStringLiteral("-pix_fmt"),
+                              QStringLiteral("yuv420p"),
+                              QStringLiteral("-c:a"),
+                              QStringLiteral("aac"),
+                              QStringLiteral("-shortest"),
+                              clip });
+    if (result != 0)
+        qFatal("ffmpeg could not make %s", qPrintable(clip));
+    return clip;
+}
+
+// One fresh process in the given mode; its figures by name.
+std::map<std::string, double> runOnce(const QString &mode, const QString &clip)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    const qint64 spawnNs = monotonicNs();
+    child.start(QCoreApplication::applicationFilePath(), { mode, clip, QString::number(spawnNs) });
+    if (!child.waitForFinished(60000))
+        qFatal("%s run did not finish", qPrintable(mode));
+    std::map<std::string, double> figures;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            figures[parts[0].toStdString()] = parts[1].toDouble();
+    }
+    return figures;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+int compare(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString clip = makeClip();
+    std::map<std::string, std::vector<double>> player, floor;
+    for (int round = 0; round < Rounds; ++round) {
+        for (const auto &[name, value] : runOnce(QStringLiteral("--player"), clip))
+            player[name].push_back(value);
+        for (const auto &[name, value] : runOnce(QStringLiteral("--floor"), clip))
+            floor[name].push_back(value);
+    }
+
+    struct Row
+    {
+        const char *key;
+        const char *label;
+        const char *unit;
+        double target;
+    };
+    const Row rows[] = {
+        { "shown", "process start to window shown", "ms", 1.3 },
+        { "playing", "load request to Playing (1080p)", "ms", 1.3 },
+        { "rss", "resident memory while playing", "MiB", 1.2 },
+    };
+    std::printf("%d rounds, medians; floor = LibVLC instance and a bare window only\n", Rounds);
+    std::printf("%-34s %10s %10s %7s %7s\n", "", "player", "floor", "ratio", "target");
+    for (const Row &row : rows) {
+        const double ours = median(player[row.key]);
+        const double base = median(floor[row.key]);
+        const double ratio = base > 0 ? ours / base : 0;
+        std::printf("%-34s %8.1f%-3s %7.1f%-3s %6.2fx %6.1fx %s\n", row.label, ours, row.unit, base,
+                    row.unit, ratio, row.target, ratio <= row.target ? "ok" : "OVER");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4) {
+        const QString mode = QString::fromLocal8Bit(argv[1]);
+        const QString clip = QString::fromLocal8Bit(argv[2]);
+        const qint64 spawnNs = QByteArray(argv[3]).toLongLong();
+        if (mode == QLatin1String("--player"))
+            return runPlayer(argc, argv, clip, spawnNs);
+        if (mode == QLatin1String("--floor"))
+            return runFloor(argc, argv, clip, spawnNs);
+    }
+    return compare(argc, argv);
+}
