@@ -2,10 +2,11 @@
 # Installs the Debian packages the player, its tests and its benchmarks need; skips what is present.
 set -euo pipefail
 
+# libvlc-bin's trigger writes LibVLC's plug-in cache; without it every start scans all plug-ins.
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-    libvlc-dev vlc-plugin-base vlc-plugin-video-output
+    libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
