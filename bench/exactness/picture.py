@@ -65,24 +65,28 @@ class Shown:
     unreadable: int  # captured frames with picture but no readable number
 
 
-def analyse_picture(path, width, height):
+def _frames(path, width, height, every=1):
+    """The capture's frames as RGB bytes, one in `every`, streamed from ffmpeg."""
+    select = [] if every == 1 else ["-vf", f"select=not(mod(n\\,{every}))", "-vsync", "0"]
     decoder = subprocess.Popen(
-        ["ffmpeg", "-hide_banner", "-loglevel", "error", "-i", str(path),
-         "-f", "rawvideo", "-pix_fmt", "rgb24", "-"], stdout=subprocess.PIPE)
+        ["ffmpeg", "-hide_banner", "-loglevel", "error", "-i", str(path)] + select
+        + ["-f", "rawvideo", "-pix_fmt", "rgb24", "-"], stdout=subprocess.PIPE)
     size = width * height * 3
-    frames = []
     while True:
         frame = decoder.stdout.read(size)
         if len(frame) < size:
             break
-        frames.append(frame)
+        yield frame
     decoder.wait()
-    box = _picture_box(frames[::25], width, height)
+
+
+def analyse_picture(path, width, height):
+    box = _picture_box(_frames(path, width, height, every=25), width, height)
     result = Shown(set(), set(), 0)
     if box is None:
         return result
     stride = width * 3
-    for frame in frames:
+    for frame in _frames(path, width, height):
         number = _decode(frame, stride, box)
         if number is None:
             result.unreadable += max(frame) > 60

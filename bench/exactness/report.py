@@ -55,7 +55,7 @@ def render(timeline, stop_ms, results, detail):
                          + f"{cells[3]:>9}")
         lines.append("")
     lines.extend(_ratios(results))
-    lines.extend(_checks(timeline, stop_ms, results))
+    lines.extend(_checks(timeline, results))
     if detail:
         for title, result in results:
             if result is not None:
@@ -76,17 +76,21 @@ def _ratios(results):
     return lines + [""] if lines else []
 
 
-def _checks(timeline, stop_ms, results):
+def _checks(timeline, results):
     lines = []
     for title, result in results:
         if result is None:
             continue
-        s = result.sound
-        worst = max((p.residual for p in s.pieces if p.offset is not None), default=0.0)
+        s, p = result.sound, result.picture
+        worst = max((piece.residual for piece in s.pieces if piece.offset is not None),
+                    default=0.0)
+        # A frame's colour must agree with what its number says it is.
+        disagreeing = sum(1 for n in p.frames
+                          if timeline.forbidden_at(n * FRAME_MS) != (n in p.magenta))
         lines.append(f"{title}: {len(s.pieces)} sound pieces placed on the clip's time code,"
                      f" worst turn-over off by {worst:.1f} ms, {s.unplaced_ms:.0f} ms unplaced;"
-                     f" {len(result.picture.frames)} distinct frames seen,"
-                     f" {result.picture.unreadable} captures unreadable")
+                     f" {len(p.frames)} distinct frames seen, {p.unreadable} captures unreadable,"
+                     f" {disagreeing} frames whose colour disagrees with their number")
         lines.extend(f"  note: {n}" for n in result.notes)
         if result.key == "raw":
             lines.append("  instrument check (everything must come through): "
@@ -95,13 +99,20 @@ def _checks(timeline, stop_ms, results):
 
 
 def _unfiltered_check(result):
+    """Every forbidden sound must be heard; of the frames, which a busy player or the capture
+    may drop now and then, nine in ten."""
     bad = []
     for f in result.figures:
         length = f.range.end - f.range.start
-        frames = -(-f.range.end // FRAME_MS) - -(-f.range.start // FRAME_MS)
-        if f.forbidden_ms < 0.98 * length or (f.frames is not None and f.frames < 0.9 * frames):
-            bad.append(f"{f.range.label} ({f.forbidden_ms}/{length} ms, {f.frames} frames)")
-    return "passed" if not bad else "FAILED for " + ", ".join(bad)
+        if f.forbidden_ms < 0.98 * length:
+            bad.append(f"{f.range.label} ({f.forbidden_ms}/{length} ms)")
+    skips = [f for f in result.figures if f.frames is not None]
+    seen = sum(f.frames for f in skips)
+    expected = sum(-(-f.range.end // FRAME_MS) - -(-f.range.start // FRAME_MS) for f in skips)
+    if seen < 0.9 * expected:
+        bad.append(f"frames of skip ranges ({seen}/{expected})")
+    verdict = "passed" if not bad else "FAILED for " + ", ".join(bad)
+    return f"{verdict}; {seen} of the {expected} frames of skip ranges seen"
 
 
 def range_table(figures):
