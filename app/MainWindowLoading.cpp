@@ -163,7 +163,10 @@ void MainWindow::onVideoLoaded(VideoLoader *loader, const QString &path, qint64 
 
 void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 {
-    vlcManager->play(); // first: LibVLC starts on its threads while the rest is set up
+    // Before play() as well: LibVLC drops a ratio that arrives while it creates the video output,
+    // which is about when the 100 ms one comes.
+    vlcManager->setAspectRatio(QStringLiteral("16:9"));
+    vlcManager->play(); // early: LibVLC starts on its threads while the rest is set up
     currentVideoPath = path;
     currentVideoPlayed = false;
     playlist->addFile(path); // a file already in the playlist is not added again

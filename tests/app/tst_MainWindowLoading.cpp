@@ -2,11 +2,15 @@
 #include "ModalAnswerer.h"
 #include "SegmentStorage.h"
 #include "TestMedia.h"
+#include "VideoWidget.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +25,25 @@ QList<Segment> twoSegments()
 {
     return { Segment(20000, 25000, QStringLiteral("first")),
              Segment(40000, 45000, QStringLiteral("second")) };
+}
+
+// The shape of the picture on screen: width over height of what is not black in the widget.
+double pictureShape(QWidget &widget)
+{
+    widget.window()->raise();
+    const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
+    const QImage image
+        = QGuiApplication::primaryScreen()
+              ->grabWindow(0, origin.x(), origin.y(), widget.width(), widget.height())
+              .toImage();
+    QRect picture;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 32)
+                picture |= QRect(x, y, 1, 1);
+        }
+    }
+    return picture.isEmpty() ? 0 : double(picture.width()) / picture.height();
 }
 
 QStringList skipListsIn(const QString &dir)
@@ -40,6 +63,7 @@ private slots:
     void cleanup();
 
     void dropLoadsAndPlays();
+    void pictureIsWidescreen();
     void skipListOnLoad_data();
     void skipListOnLoad();
     void specialCharactersInPath();
@@ -94,6 +118,17 @@ void tst_MainWindowLoading::dropLoadsAndPlays()
             QVERIFY(!label->isVisible());
     }
     QTRY_COMPARE(player(*window)->getAspectRatio(), QStringLiteral("16:9"));
+}
+
+void tst_MainWindowLoading::pictureIsWidescreen()
+{
+    // clip.mp4 is 4:3; every video is shown 16:9.
+    window->loadVideo(TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path()));
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() > 1000, PlayTimeout);
+
+    auto *surface = window->findChild<VideoWidget *>();
+    QTRY_VERIFY2(qAbs(pictureShape(*surface) - 16.0 / 9.0) < 0.05,
+                 qPrintable(QString::number(pictureShape(*surface))));
 }
 
 void tst_MainWindowLoading::skipListOnLoad_data()
