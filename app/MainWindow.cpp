@@ -178,6 +178,8 @@ QWidget *MainWindow::createTopBar(int barHeight)
     connect(exitAppButton, &QPushButton::clicked, this, &MainWindow::close);
 
     layout->addWidget(titleLabel, 1);
+    // Takes the title's room when fullscreen hides it, so the buttons stay at the right.
+    layout->addStretch();
     layout->addWidget(lockButton);
     layout->addWidget(exitAppButton);
     return bar;
@@ -189,6 +191,8 @@ void MainWindow::setupConnections()
     connectLockControls();
     connect(controlPanel, &ControlPanel::segmentManagerClicked, this,
             &MainWindow::openSegmentManager);
+    connectFullscreenControls();
+    connectPlaylistControls();
 }
 
 void MainWindow::showMessage(const QString &text, int timeout)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 class ControlPanel;
@@ -50,6 +51,14 @@ public slots:
     // Segment manager (MainWindowSegmentManager.cpp)
     void openSegmentManager();
 
+    // Folder playlist (MainWindowPlaylist.cpp)
+    void openFolder();
+    void previous();
+    void next();
+
+    // Fullscreen (MainWindowFullscreen.cpp)
+    void toggleFullscreen();
+
 private slots:
     void onMediaChanged(const QString &filePath);
     void onStateChanged(int state);
@@ -62,7 +71,18 @@ private slots:
     // Lock and protected seeking (MainWindowLock.cpp)
     void onSeekRequested(float position);
 
+    // Fullscreen and the mouse on the video (MainWindowFullscreen.cpp)
+    void onVideoClicked();
+    void onVideoDoubleClicked();
+    void onVideoMouseMoved();
+    void hideFullscreenControls();
+    void checkMousePosition();
+
 protected:
+    // Fullscreen and the mouse on the video (MainWindowFullscreen.cpp)
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -138,13 +158,27 @@ private:
     QTimer *segmentSelectionTimer = nullptr;
 
     // Fullscreen
+    void connectFullscreenControls();
+    void enterFullscreen();
+    void leaveFullscreen();
+    // Any mouse activity in fullscreen brings the controls back for another 3 s.
+    void revealFullscreenControls();
+    // The C key in fullscreen.
+    void toggleFullscreenControls();
+
     bool isFullscreen = false;
     QPushButton *exitAppButton = nullptr;
     QTimer *controlsHideTimer = nullptr;
     QTimer *mouseCheckTimer = nullptr;
+    QPoint lastMousePosition;
 
     // Resume and playlist
     void saveResumePoint();
+    void showResumeDialog();
+    void showWelcome();
+    void showVideoNotFound();
+    void connectPlaylistControls();
+    void loadPlaylistFile(const QString &path);
 
     ResumeManager *resumeManager = nullptr;
     Playlist *playlist = nullptr;

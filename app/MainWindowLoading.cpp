@@ -67,6 +67,7 @@ void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
     vlcManager->setVideoWidget(reinterpret_cast<void *>(videoWidget->winId()));
     setupConnections();
     emit loadingComplete();
+    QTimer::singleShot(100, this, &MainWindow::showResumeDialog);
 }
 
 void MainWindow::failStart(const QString &message, VLCInitializer *initializer)

@@ -3,6 +3,7 @@
 #include "ControlPanel.h"
 #include "MainWindow.h"
 #include "Playlist.h"
+#include "ResumeManager.h"
 #include "SegmentManager.h"
 #include "VLCManager.h"
 
@@ -21,15 +22,23 @@
 // Drives a real main window (real LibVLC) the way main() and a user would.
 namespace MainWindowHarness {
 
+enum class StartupPrompt { Skipped, Shown };
+
 // A window whose engine has started, shown as main() shows it; null when the engine never came.
-inline std::unique_ptr<MainWindow> startedWindow()
+// The start-up prompt is switched off unless asked for: its modal box would wait for an answer.
+inline std::unique_ptr<MainWindow> startedWindow(StartupPrompt prompt = StartupPrompt::Skipped)
 {
+    if (prompt == StartupPrompt::Skipped)
+        ResumeManager().setShouldAskOnStartup(false);
     auto window = std::make_unique<MainWindow>();
+    // Shown the moment the engine is ready, before the prompt comes, as main() shows it.
+    QObject::connect(window.get(), &MainWindow::loadingComplete, window.get(),
+                     [shown = window.get()] { shown->showMaximized(); });
     QSignalSpy ready(window.get(), &MainWindow::loadingComplete);
     if (!ready.wait(30000))
         return nullptr;
-    window->showMaximized();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    // With the prompt, the window may be gone by the time it is exposed: the answer was Exit.
+    if (prompt == StartupPrompt::Skipped && !QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     return window;
 }

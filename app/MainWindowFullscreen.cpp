@@ -1,0 +1,158 @@
+// Fullscreen: only the video and its controls, which hide after 3 s without mouse activity while
+// a video plays; and the mouse on the video: a click toggles play/pause, a double click
+// fullscreen.
+#include "MainWindow.h"
+
+#include "ControlPanel.h"
+#include "VLCManager.h"
+#include "VideoWidget.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+void MainWindow::connectFullscreenControls()
+{
+    connect(controlPanel, &ControlPanel::fullscreenClicked, this, &MainWindow::toggleFullscreen);
+    connect(videoWidget, &VideoWidget::clicked, this, &MainWindow::onVideoClicked);
+    connect(videoWidget, &VideoWidget::doubleClicked, this, &MainWindow::onVideoDoubleClicked);
+    connect(videoWidget, &VideoWidget::mouseMoved, this, &MainWindow::onVideoMouseMoved);
+    connect(controlsHideTimer, &QTimer::timeout, this, &MainWindow::hideFullscreenControls);
+    connect(mouseCheckTimer, &QTimer::timeout, this, &MainWindow::checkMousePosition);
+}
+
+void MainWindow::toggleFullscreen()
+{
+    clearSegmentSelection();
+    if (isFullscreen)
+        leaveFullscreen();
+    else
+        enterFullscreen();
+}
+
+void MainWindow::enterFullscreen()
+{
+    if (QWidget *menu = menuWidget())
+        menu->hide();
+    statusBar()->hide();
+    titleLabel->hide();
+    lockButton->show();
+    exitAppButton->hide();
+    controlPanel->setFullscreenState(true);
+
+    showFullScreen();
+    isFullscreen = true;
+    // Without the window frame the exit button is the way out that needs no key.
+    exitAppButton->setVisible(segmentLockEnabled);
+
+    controlsHideTimer->start();
+    mouseCheckTimer->start();
+    lastMousePosition = QCursor::pos();
+
+    // The window manager may hand the focus elsewhere while it changes the window's state; take
+    // it back once that is done, so the keys work at once.
+    QTimer::singleShot(100, this, [this] {
+        setFocus(Qt::OtherFocusReason);
+        activateWindow();
+        raise();
+    });
+}
+
+void MainWindow::leaveFullscreen()
+{
+    if (QWidget *menu = menuWidget())
+        menu->show();
+    statusBar()->show();
+    titleLabel->show();
+    lockButton->show();
+    exitAppButton->hide();
+    controlPanel->setFullscreenState(false);
+
+    showNormal();
+    isFullscreen = false;
+
+    controlsHideTimer->stop();
+    mouseCheckTimer->stop();
+    controlPanel->show();
+    setCursor(Qt::ArrowCursor);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::revealFullscreenControls()
+{
+    if (!isFullscreen)
+        return;
+    controlPanel->show();
+    controlPanel->raise();
+    lockButton->show();
+    exitAppButton->setVisible(segmentLockEnabled);
+    setCursor(Qt::ArrowCursor);
+    controlsHideTimer->start();
+}
+
+void MainWindow::hideFullscreenControls()
+{
+    // Paused or stopped, the controls stay: the viewer is likely to reach for them.
+    if (!isFullscreen || !vlcManager || !vlcManager->isPlaying())
+        return;
+    controlPanel->hide();
+    lockButton->hide();
+    exitAppButton->hide();
+    setCursor(Qt::BlankCursor);
+}
+
+void MainWindow::toggleFullscreenControls()
+{
+    if (!isFullscreen)
+        return;
+    if (controlPanel->isHidden()) {
+        controlPanel->show();
+        controlPanel->raise();
+        setCursor(Qt::ArrowCursor);
+        controlsHideTimer->start();
+    } else {
+        controlPanel->hide();
+        setCursor(Qt::BlankCursor);
+    }
+}
+
+// The pointer over LibVLC's own video window reaches no widget of ours; only polling sees it.
+void MainWindow::checkMousePosition()
+{
+    const QPoint position = QCursor::pos();
+    if (position == lastMousePosition)
+        return;
+    lastMousePosition = position;
+    revealFullscreenControls();
+}
+
+void MainWindow::onVideoMouseMoved()
+{
+    revealFullscreenControls();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    revealFullscreenControls();
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    clearSegmentSelection();
+    QMainWindow::mousePressEvent(event);
+}
+
+void MainWindow::onVideoClicked()
+{
+    playPause();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::onVideoDoubleClicked()
+{
+    toggleFullscreen();
+}

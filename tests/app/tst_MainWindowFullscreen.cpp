@@ -1,0 +1,335 @@
+// Fullscreen as the viewer sees it: what is shown in each state, the controls hiding after 3 s
+// of a still mouse while playing, any move bringing them back, and the mouse on the video.
+// The test needs the shared X pointer to itself (it runs alone).
+#include "ControlPanel.h"
+#include "MainWindowHarness.h"
+#include "TestMedia.h"
+#include "VideoWidget.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace MainWindowHarness;
+
+namespace {
+
+constexpr int PlayTimeout = 15000;
+constexpr int HideTimeout = 10000;
+
+QPushButton *buttonWithText(const QWidget &parent, const QString &text)
+{
+    const auto buttons = parent.findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QTimer *timerWith(const MainWindow &window, int interval, bool singleShot)
+{
+    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
+    for (QTimer *timer : timers) {
+        if (timer->interval() == interval && timer->isSingleShot() == singleShot)
+            return timer;
+    }
+    return nullptr;
+}
+
+// The menu bar (once the window has one), the status bar and the title go and come together.
+enum class Chrome { Shown, Hidden, Mixed };
+
+// What the state table of fullscreen mode tells apart.
+struct Shown
+{
+    Chrome chrome;
+    bool lockButton;
+    bool exitButton;
+    bool controlPanel;
+    bool hideTimer;
+    bool pollTimer;
+    Qt::CursorShape cursor;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+class tst_MainWindowFullscreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void states_data();
+    void states();
+    void noHideWhilePaused();
+    void stillCursorKeepsControlsHidden();
+    void onePixelMoveReveals();
+    void leavingRestoresTheWindow();
+    void fullscreenButton();
+    void clickTogglesPlayback();
+    void doubleClickTogglesPlaybackOnceAndFullscreen();
+
+private:
+    bool enterFullscreen();
+    bool waitUntilHidden();
+    bool waitForPolls(int count);
+    Shown shown() const;
+
+    QLabel *title() const;
+    QPushButton *lockButton() const;
+    QPushButton *exitButton() const;
+    ControlPanel *panel() const;
+    VideoWidget *video() const;
+    QTimer *hideTimer() const { return timerWith(*window, 3000, true); }
+    QTimer *pollTimer() const { return timerWith(*window, 250, false); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_MainWindowFullscreen::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_MainWindowFullscreen::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    window = startedWindow();
+    QVERIFY(window);
+    QCursor::setPos(window->geometry().center());
+    window->loadVideo(TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path()));
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QVERIFY(hideTimer());
+    QVERIFY(pollTimer());
+}
+
+void tst_MainWindowFullscreen::cleanup()
+{
+    window.reset();
+    dir.reset();
+}
+
+QLabel *tst_MainWindowFullscreen::title() const
+{
+    const auto labels = window->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->text() == QStringLiteral("🎬 KORVALEN PLAYER 🎬"))
+            return label;
+    }
+    return nullptr;
+}
+
+QPushButton *tst_MainWindowFullscreen::lockButton() const
+{
+    return buttonWithText(*window, QStringLiteral("🔒 LOCKED"));
+}
+
+QPushButton *tst_MainWindowFullscreen::exitButton() const
+{
+    return buttonWithText(*window, QStringLiteral("EXIT APP"));
+}
+
+ControlPanel *tst_MainWindowFullscreen::panel() const
+{
+    return window->findChild<ControlPanel *>();
+}
+
+VideoWidget *tst_MainWindowFullscreen::video() const
+{
+    return window->findChild<VideoWidget *>();
+}
+
+Shown tst_MainWindowFullscreen::shown() const
+{
+    QList<const QWidget *> chrome { window->statusBar(), title() };
+    if (const QWidget *menu = window->menuWidget())
+        chrome << menu;
+    const auto visible = std::count_if(chrome.cbegin(), chrome.cend(),
+                                       [](const QWidget *widget) { return widget->isVisible(); });
+    return { visible == chrome.size() ? Chrome::Shown
+                 : visible == 0       ? Chrome::Hidden
+                                      : Chrome::Mixed,
+             lockButton()->isVisible(),
+             exitButton()->isVisible(),
+             panel()->isVisible(),
+             hideTimer()->isActive(),
+             pollTimer()->isActive(),
+             window->cursor().shape() };
+}
+
+bool tst_MainWindowFullscreen::enterFullscreen()
+{
+    window->toggleFullscreen();
+    return QTest::qWaitFor([this] { return window->isFullScreen(); });
+}
+
+bool tst_MainWindowFullscreen::waitUntilHidden()
+{
+    return QTest::qWaitFor([this] { return !panel()->isVisible(); }, HideTimeout);
+}
+
+bool tst_MainWindowFullscreen::waitForPolls(int count)
+{
+    QSignalSpy polls(pollTimer(), &QTimer::timeout);
+    return QTest::qWaitFor([&polls, count] { return polls.count() >= count; });
+}
+
+void tst_MainWindowFullscreen::states_data()
+{
+    QTest::addColumn<int>("step"); // 0 windowed, 1 fullscreen, 2 fullscreen and 3 s idle
+    QTest::addColumn<Shown>("expected");
+    QTest::newRow("windowed") << 0 << Shown { Chrome::Shown, true,  false,          true,
+                                              false,         false, Qt::ArrowCursor };
+    QTest::newRow("fullscreen, controls shown")
+        << 1 << Shown { Chrome::Hidden, true, true, true, true, true, Qt::ArrowCursor };
+    QTest::newRow("fullscreen, controls hidden")
+        << 2 << Shown { Chrome::Hidden, false, false, false, false, true, Qt::BlankCursor };
+}
+
+void tst_MainWindowFullscreen::states()
+{
+    QFETCH(int, step);
+    QFETCH(Shown, expected);
+    if (step >= 1)
+        QVERIFY(enterFullscreen());
+    if (step >= 2) {
+        QVERIFY(waitUntilHidden());
+        QVERIFY(waitForPolls(2));
+    }
+
+    const Shown actual = shown();
+
+    QCOMPARE(actual.chrome, expected.chrome);
+    QCOMPARE(actual.lockButton, expected.lockButton);
+    QCOMPARE(actual.exitButton, expected.exitButton);
+    QCOMPARE(actual.controlPanel, expected.controlPanel);
+    QCOMPARE(actual.hideTimer, expected.hideTimer);
+    QCOMPARE(actual.pollTimer, expected.pollTimer);
+    QCOMPARE(actual.cursor, expected.cursor);
+}
+
+void tst_MainWindowFullscreen::noHideWhilePaused()
+{
+    window->playPause();
+    QTRY_VERIFY(player(*window)->isPaused());
+    QVERIFY(enterFullscreen());
+    QSignalSpy hideTimeouts(hideTimer(), &QTimer::timeout);
+
+    QVERIFY(hideTimeouts.wait(HideTimeout));
+    QVERIFY(waitForPolls(2));
+
+    QVERIFY(panel()->isVisible());
+    QVERIFY(lockButton()->isVisible());
+    QVERIFY(exitButton()->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_MainWindowFullscreen::stillCursorKeepsControlsHidden()
+{
+    QVERIFY(enterFullscreen());
+    QVERIFY(waitUntilHidden());
+
+    QVERIFY(waitForPolls(8));
+
+    QVERIFY(!panel()->isVisible());
+    QVERIFY(!lockButton()->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::BlankCursor);
+}
+
+void tst_MainWindowFullscreen::onePixelMoveReveals()
+{
+    QVERIFY(enterFullscreen());
+    QVERIFY(waitUntilHidden());
+
+    QCursor::setPos(QCursor::pos() + QPoint(1, 0));
+
+    QTRY_VERIFY(panel()->isVisible());
+    QVERIFY(lockButton()->isVisible());
+    QVERIFY(exitButton()->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(hideTimer()->isActive());
+    // And the count starts again: still playing, they go again.
+    QVERIFY(waitUntilHidden());
+}
+
+void tst_MainWindowFullscreen::leavingRestoresTheWindow()
+{
+    QVERIFY(enterFullscreen());
+    QVERIFY(waitUntilHidden());
+
+    window->toggleFullscreen();
+
+    QTRY_VERIFY(!window->isFullScreen());
+    QCOMPARE(window->windowState(), Qt::WindowNoState);
+    const Shown actual = shown();
+    QCOMPARE(actual.chrome, Chrome::Shown);
+    QVERIFY(actual.lockButton);
+    QVERIFY(!actual.exitButton);
+    QVERIFY(actual.controlPanel);
+    QVERIFY(!actual.hideTimer);
+    QVERIFY(!actual.pollTimer);
+    QCOMPARE(actual.cursor, Qt::ArrowCursor);
+    QCOMPARE(panel()->findChild<QPushButton *>(QStringLiteral("fullscreenButton"))->text(),
+             QStringLiteral("FULLSCREEN"));
+}
+
+void tst_MainWindowFullscreen::fullscreenButton()
+{
+    auto *button = panel()->findChild<QPushButton *>(QStringLiteral("fullscreenButton"));
+    QVERIFY(button);
+
+    button->click();
+    QTRY_VERIFY(window->isFullScreen());
+    QCOMPARE(button->text(), QStringLiteral("EXIT FULLSCREEN"));
+
+    button->click();
+    QTRY_VERIFY(!window->isFullScreen());
+    QCOMPARE(button->text(), QStringLiteral("FULLSCREEN"));
+}
+
+void tst_MainWindowFullscreen::clickTogglesPlayback()
+{
+    QTest::mouseClick(video(), Qt::LeftButton);
+    QTRY_VERIFY(player(*window)->isPaused());
+
+    QTest::mouseClick(video(), Qt::LeftButton);
+    QTRY_VERIFY(player(*window)->isPlaying());
+    QVERIFY(!window->isFullScreen());
+}
+
+// A real double click reaches a widget as press, release, double click, release.
+void tst_MainWindowFullscreen::doubleClickTogglesPlaybackOnceAndFullscreen()
+{
+    const auto doubleClick = [this] {
+        QTest::mousePress(video(), Qt::LeftButton);
+        QTest::mouseRelease(video(), Qt::LeftButton);
+        QTest::mouseDClick(video(), Qt::LeftButton);
+        QTest::mouseRelease(video(), Qt::LeftButton);
+    };
+
+    doubleClick();
+    QTRY_VERIFY(window->isFullScreen());
+    QTRY_VERIFY(player(*window)->isPaused());
+
+    doubleClick();
+    QTRY_VERIFY(!window->isFullScreen());
+    QTRY_VERIFY(player(*window)->isPlaying());
+}
+
+QTEST_MAIN(tst_MainWindowFullscreen)
+#include "tst_MainWindowFullscreen.moc"
