@@ -1,8 +1,10 @@
 // Fullscreen as the viewer sees it: what is shown in each state, the controls hiding after 3 s
 // of a still mouse while playing, any move bringing them back, and the mouse on the video.
-// The test needs the shared X pointer to itself (it runs alone).
+// The test moves the pointer of its X server, which it has to itself.
 #include "ControlPanel.h"
 #include "MainWindowHarness.h"
+#include "ModalAnswerer.h"
+#include "PasswordManager.h"
 #include "TestMedia.h"
 #include "VideoWidget.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int PlayTimeout = 15000;
 constexpr int HideTimeout = 10000;
+const QString Password = QStringLiteral("bedtime-at-eight");
 
 QPushButton *buttonWithText(const QWidget &parent, const QString &text)
 {
@@ -83,15 +86,15 @@ private slots:
     void doubleClickTogglesPlaybackOnceAndFullscreen();
 
 private:
+    bool unlock();
     bool enterFullscreen();
     bool waitUntilHidden();
     bool waitForPolls(int count);
     Shown shown() const;
 
     QLabel *title() const;
-    QPushButton *lockButton() const;
     QPushButton *exitButton() const;
-    ControlPanel *panel() const;
+    ControlPanel *panel() const { return controls(*window); }
     VideoWidget *video() const;
     QTimer *hideTimer() const { return timerWith(*window, 3000, true); }
     QTimer *pollTimer() const { return timerWith(*window, 250, false); }
@@ -103,6 +106,7 @@ private:
 void tst_MainWindowFullscreen::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(PasswordManager::instance()->setPassword(Password));
 }
 
 void tst_MainWindowFullscreen::init()
@@ -120,6 +124,7 @@ void tst_MainWindowFullscreen::init()
 
 void tst_MainWindowFullscreen::cleanup()
 {
+    ModalAnswerer::cancelPending();
     window.reset();
     dir.reset();
 }
@@ -134,19 +139,9 @@ QLabel *tst_MainWindowFullscreen::title() const
     return nullptr;
 }
 
-QPushButton *tst_MainWindowFullscreen::lockButton() const
-{
-    return buttonWithText(*window, QStringLiteral("🔒 LOCKED"));
-}
-
 QPushButton *tst_MainWindowFullscreen::exitButton() const
 {
     return buttonWithText(*window, QStringLiteral("EXIT APP"));
-}
-
-ControlPanel *tst_MainWindowFullscreen::panel() const
-{
-    return window->findChild<ControlPanel *>();
 }
 
 VideoWidget *tst_MainWindowFullscreen::video() const
@@ -164,12 +159,20 @@ Shown tst_MainWindowFullscreen::shown() const
     return { visible == chrome.size() ? Chrome::Shown
                  : visible == 0       ? Chrome::Hidden
                                       : Chrome::Mixed,
-             lockButton()->isVisible(),
+             lockButton(*window)->isVisible(),
              exitButton()->isVisible(),
              panel()->isVisible(),
              hideTimer()->isActive(),
              pollTimer()->isActive(),
              window->cursor().shape() };
+}
+
+bool tst_MainWindowFullscreen::unlock()
+{
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("Enter Password")),
+                                  ModalAnswerer::typing(Password) });
+    lockButton(*window)->click();
+    return !lockButton(*window)->isChecked();
 }
 
 bool tst_MainWindowFullscreen::enterFullscreen()
@@ -191,20 +194,29 @@ bool tst_MainWindowFullscreen::waitForPolls(int count)
 
 void tst_MainWindowFullscreen::states_data()
 {
+    QTest::addColumn<bool>("locked");
     QTest::addColumn<int>("step"); // 0 windowed, 1 fullscreen, 2 fullscreen and 3 s idle
     QTest::addColumn<Shown>("expected");
-    QTest::newRow("windowed") << 0 << Shown { Chrome::Shown, true,  false,          true,
-                                              false,         false, Qt::ArrowCursor };
-    QTest::newRow("fullscreen, controls shown")
-        << 1 << Shown { Chrome::Hidden, true, true, true, true, true, Qt::ArrowCursor };
-    QTest::newRow("fullscreen, controls hidden")
-        << 2 << Shown { Chrome::Hidden, false, false, false, false, true, Qt::BlankCursor };
+    // chrome, lock button, exit button, control panel, hide timer, poll timer, cursor
+    const Shown windowed { Chrome::Shown, true, false, true, false, false, Qt::ArrowCursor };
+    const Shown shown { Chrome::Hidden, true, true, true, true, true, Qt::ArrowCursor };
+    const Shown hidden { Chrome::Hidden, false, false, false, false, true, Qt::BlankCursor };
+    Shown shownUnlocked = shown;
+    shownUnlocked.exitButton = false;
+    QTest::newRow("windowed") << true << 0 << windowed;
+    QTest::newRow("fullscreen, controls shown") << true << 1 << shown;
+    QTest::newRow("fullscreen, controls hidden") << true << 2 << hidden;
+    QTest::newRow("unlocked, windowed") << false << 0 << windowed;
+    QTest::newRow("unlocked, fullscreen, controls shown") << false << 1 << shownUnlocked;
 }
 
 void tst_MainWindowFullscreen::states()
 {
+    QFETCH(bool, locked);
     QFETCH(int, step);
     QFETCH(Shown, expected);
+    if (!locked)
+        QVERIFY(unlock());
     if (step >= 1)
         QVERIFY(enterFullscreen());
     if (step >= 2) {
@@ -234,7 +246,7 @@ void tst_MainWindowFullscreen::noHideWhilePaused()
     QVERIFY(waitForPolls(2));
 
     QVERIFY(panel()->isVisible());
-    QVERIFY(lockButton()->isVisible());
+    QVERIFY(lockButton(*window)->isVisible());
     QVERIFY(exitButton()->isVisible());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 }
@@ -247,7 +259,7 @@ void tst_MainWindowFullscreen::stillCursorKeepsControlsHidden()
     QVERIFY(waitForPolls(8));
 
     QVERIFY(!panel()->isVisible());
-    QVERIFY(!lockButton()->isVisible());
+    QVERIFY(!lockButton(*window)->isVisible());
     QCOMPARE(window->cursor().shape(), Qt::BlankCursor);
 }
 
@@ -259,7 +271,7 @@ void tst_MainWindowFullscreen::onePixelMoveReveals()
     QCursor::setPos(QCursor::pos() + QPoint(1, 0));
 
     QTRY_VERIFY(panel()->isVisible());
-    QVERIFY(lockButton()->isVisible());
+    QVERIFY(lockButton(*window)->isVisible());
     QVERIFY(exitButton()->isVisible());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(hideTimer()->isActive());
