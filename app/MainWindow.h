@@ -154,6 +154,15 @@ private:
     JumpThrottle forwardJumps;
     JumpThrottle backwardJumps;
 
+    // Import and export (MainWindowImportExport.cpp)
+    enum class ImportChoice { Replace, Add, Cancel };
+
+    void exportSegments();
+    void importSegments();
+    ImportChoice askImportChoice(qsizetype count);
+    // Writes the skip list; when that fails, says so in the status bar, naming the file.
+    bool saveSegmentsOrWarn();
+
     // Marking
     QTimer *segmentSelectionTimer = nullptr;
 

@@ -51,10 +51,13 @@ QString stepSeconds(qint64 ms)
 
 void MainWindow::connectLockControls()
 {
+    // The lock, the seeks it guards and the password-guarded segment transfers.
     connect(lockButton, &QPushButton::clicked, this, &MainWindow::toggleSegmentLock);
     connect(controlPanel, &ControlPanel::jumpForwardClicked, this, &MainWindow::jumpForward);
     connect(controlPanel, &ControlPanel::jumpBackwardClicked, this, &MainWindow::jumpBackward);
     connect(controlPanel, &ControlPanel::positionChanged, this, &MainWindow::onSeekRequested);
+    connect(controlPanel, &ControlPanel::exportSegmentsClicked, this, &MainWindow::exportSegments);
+    connect(controlPanel, &ControlPanel::importSegmentsClicked, this, &MainWindow::importSegments);
 }
 
 // --- The lock ------------------------------------------------------------------------------
@@ -62,6 +65,9 @@ void MainWindow::connectLockControls()
 void MainWindow::toggleSegmentLock()
 {
     clearSegmentSelection();
+    // The click has already flipped the button; it shows the lock as it is until that changes,
+    // not an open lock (green) under the password prompt.
+    lockButton->setChecked(segmentLockEnabled);
     if (segmentLockEnabled)
         unlockSegments();
     else
@@ -70,10 +76,8 @@ void MainWindow::toggleSegmentLock()
 
 void MainWindow::unlockSegments()
 {
-    if (!PasswordManager::instance()->requestPassword(this, tr("Unlock Segments"))) {
-        lockButton->setChecked(true); // the click has already unchecked it
+    if (!PasswordManager::instance()->requestPassword(this, tr("Unlock Segments")))
         return;
-    }
     lockButton->setChecked(false);
     segmentLockEnabled = false;
     lockButton->setText(tr("🔓 UNLOCKED"));

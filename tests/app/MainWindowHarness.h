@@ -79,6 +79,32 @@ inline QString statusText(MainWindow &window)
     return window.statusBar()->currentMessage();
 }
 
+// Every notice the window's status bar shows, in order (the clearing of one is left out).
+class NoticeLog
+{
+public:
+    explicit NoticeLog(MainWindow &window)
+        : spy(window.statusBar(), &QStatusBar::messageChanged)
+    {
+    }
+
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const QList<QVariant> &arguments : spy) {
+            const QString text = arguments.first().toString();
+            if (!text.isEmpty())
+                result << text;
+        }
+        return result;
+    }
+
+    void clear() { spy.clear(); }
+
+private:
+    QSignalSpy spy;
+};
+
 inline QString titleFor(const QString &fileName)
 {
     return fileName + QStringLiteral(" - Korvalen Player");

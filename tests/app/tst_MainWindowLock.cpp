@@ -4,9 +4,7 @@
 #include "SegmentStorage.h"
 #include "TestMedia.h"
 
-#include <QSignalSpy>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,11 +60,11 @@ private:
     void playClip(qint64 resumePosition = 0);
     void unlock();
     void seekTo(qint64 time, bool paused);
-    QStringList notices() const;
+    QStringList notices() const { return noticeLog->texts(); }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QSignalSpy> messages;
+    std::unique_ptr<NoticeLog> noticeLog;
     QString video;
 };
 
@@ -83,13 +81,13 @@ void tst_MainWindowLock::init()
     video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
     window = startedWindow();
     QVERIFY(window);
-    messages = std::make_unique<QSignalSpy>(window->statusBar(), &QStatusBar::messageChanged);
+    noticeLog = std::make_unique<NoticeLog>(*window);
 }
 
 void tst_MainWindowLock::cleanup()
 {
     ModalAnswerer::cancelPending();
-    messages.reset();
+    noticeLog.reset();
     window.reset();
     dir.reset();
 }
@@ -119,17 +117,7 @@ void tst_MainWindowLock::seekTo(qint64 time, bool paused)
     }
     engine->setTime(time);
     QTRY_VERIFY_WITH_TIMEOUT(isNear(engine->getTime(), time, paused), PlayTimeout);
-    messages->clear();
-}
-
-QStringList tst_MainWindowLock::notices() const
-{
-    QStringList texts;
-    for (const QList<QVariant> &arguments : *messages) {
-        if (!arguments.first().toString().isEmpty())
-            texts << arguments.first().toString();
-    }
-    return texts;
+    noticeLog->clear();
 }
 
 void tst_MainWindowLock::protectedSeek_data()

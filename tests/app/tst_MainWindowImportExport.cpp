@@ -1,0 +1,386 @@
+#include "MainWindowHarness.h"
+#include "ModalAnswerer.h"
+#include "PasswordManager.h"
+#include "SegmentStorage.h"
+#include "Styles.h"
+#include "TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MainWindowHarness;
+using ModalAnswerer::Answer;
+
+namespace {
+
+constexpr int PlayTimeout = 15000;
+const QString Password = QStringLiteral("kids-never-guess");
+
+QList<Segment> threeSegments()
+{
+    Segment skip(10000, 20000, QStringLiteral("fight"));
+    Segment mute(30000, 35000, QStringLiteral("language"));
+    mute.muteAudio = true;
+    Segment off(50000, 52000, QStringLiteral("maybe"));
+    off.enabled = false;
+    off.locked = true;
+    return { skip, mute, off };
+}
+
+// Every field the file carries (times to the second, as stored), so a round trip shows what
+// it kept.
+QStringList described(const QList<Segment> &segments)
+{
+    QStringList lines;
+    for (const Segment &s : segments) {
+        lines << QStringLiteral("%1 %2-%3 %4 enabled=%5 mute=%6 locked=%7 %8")
+                     .arg(s.id)
+                     .arg(s.startTime)
+                     .arg(s.endTime)
+                     .arg(s.label)
+                     .arg(s.enabled)
+                     .arg(s.muteAudio)
+                     .arg(s.locked)
+                     .arg(s.created.toString(Qt::ISODate));
+    }
+    return lines;
+}
+
+QList<Answer> grantedThen(const QList<Answer> &rest)
+{
+    return QList<Answer> { ModalAnswerer::clicking(QStringLiteral("Enter Password")),
+                           ModalAnswerer::typing(Password) }
+    + rest;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ModalAnswerer::Answer)
+
+class tst_MainWindowImportExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exportThenReplaceRestores();
+    void addTwiceDoubles();
+    void allInvalidImportsNothing();
+    void choiceDeclined_data();
+    void choiceDeclined();
+    void refusedPasswordStopsBeforeTheFile_data();
+    void refusedPasswordStopsBeforeTheFile();
+    void nothingWithoutVideo_data();
+    void nothingWithoutVideo();
+    void failedSaveAfterImportWarns();
+    void unreadableFileFails();
+
+private:
+    void playClip();
+    void addSegments(const QList<Segment> &segments);
+    void exportTo(const QString &path);
+    void importFrom(const QString &path, const Answer &choice, QStringList *seen = nullptr);
+    QStringList notices() const { return noticeLog->texts(); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<NoticeLog> noticeLog;
+    QString video;
+};
+
+void tst_MainWindowImportExport::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QVERIFY(PasswordManager::instance()->setPassword(Password));
+}
+
+void tst_MainWindowImportExport::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    window = startedWindow();
+    QVERIFY(window);
+    noticeLog = std::make_unique<NoticeLog>(*window);
+}
+
+void tst_MainWindowImportExport::cleanup()
+{
+    ModalAnswerer::cancelPending();
+    noticeLog.reset();
+    window.reset();
+    dir.reset();
+}
+
+void tst_MainWindowImportExport::playClip()
+{
+    window->loadVideo(video);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+}
+
+void tst_MainWindowImportExport::addSegments(const QList<Segment> &segments)
+{
+    for (const Segment &segment : segments)
+        MainWindowHarness::segments(*window)->addSegment(segment);
+}
+
+void tst_MainWindowImportExport::exportTo(const QString &path)
+{
+    ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(path) }));
+    emit controls(*window)->exportSegmentsClicked();
+    QCOMPARE(notices().last(), QStringLiteral("✓ Segments exported successfully!"));
+}
+
+void tst_MainWindowImportExport::importFrom(const QString &path, const Answer &choice,
+                                            QStringList *seen)
+{
+    ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(path), choice }), seen);
+    emit controls(*window)->importSegmentsClicked();
+}
+
+void tst_MainWindowImportExport::exportThenReplaceRestores()
+{
+    playClip();
+    addSegments(threeSegments());
+    const QStringList original = described(segments(*window)->segments());
+    const QString file = dir->filePath(QStringLiteral("shared.json"));
+    exportTo(file);
+    segments(*window)->clearAllSegments();
+    addSegments({ Segment(70000, 80000, QStringLiteral("other")) });
+
+    QString boxText;
+    QStringList buttonSheets;
+    importFrom(file, [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        boxText = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        for (const char *text : { "Replace", "Add", "Cancel" }) {
+            const auto buttons = box->findChildren<QPushButton *>();
+            for (const QPushButton *button : buttons) {
+                if (button->text() == QLatin1String(text))
+                    buttonSheets << button->styleSheet();
+            }
+        }
+        ModalAnswerer::clickButtonIn(modal, QStringLiteral("Replace"));
+    });
+
+    QCOMPARE(boxText,
+             QStringLiteral("Found 3 segment(s) to import.\n\nWhat would you like to do?"));
+    QCOMPARE(buttonSheets,
+             QStringList({ Styles::flatButton(Styles::FlatColor::Red),
+                           Styles::flatButton(Styles::FlatColor::Green),
+                           Styles::flatButton(Styles::FlatColor::Grey) }));
+    QCOMPARE(described(segments(*window)->segments()), original);
+    QCOMPARE(described(SegmentStorage().loadSegments(video)), original);
+    QCOMPARE(notices().last(), QStringLiteral("✓ Replaced with 3 segment(s)"));
+    // Undoable step by step: the three additions, then the clear.
+    QCOMPARE(segments(*window)->undoDescription(), QStringLiteral("Add Segment: maybe"));
+}
+
+void tst_MainWindowImportExport::addTwiceDoubles()
+{
+    playClip();
+    const QList<Segment> shared = threeSegments().mid(0, 2);
+    addSegments(shared);
+    const QString file = dir->filePath(QStringLiteral("shared.json"));
+    exportTo(file);
+
+    importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
+    QCOMPARE(notices().last(), QStringLiteral("✓ Added 2 segment(s)"));
+    importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
+
+    const QList<Segment> result = segments(*window)->segments();
+    QCOMPARE(result.size(), 6);
+    for (const Segment &segment : shared)
+        QCOMPARE(result.count(segment), 3); // equal identifiers
+    QCOMPARE(SegmentStorage().loadSegments(video).size(), 6);
+}
+
+void tst_MainWindowImportExport::allInvalidImportsNothing()
+{
+    playClip();
+    addSegments(threeSegments());
+    QJsonArray invalid;
+    for (const auto &[start, end] : { std::pair { 5000, 5000 }, { 9000, 4000 }, { -10, 100 } })
+        invalid.append(QJsonObject { { "startTime", start }, { "endTime", end } });
+    const QString file = dir->filePath(QStringLiteral("invalid.json"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(
+        QJsonDocument(QJsonObject { { "videoFile", QJsonObject { { "path", "/elsewhere.mp4" } } },
+                                    { "segments", invalid } })
+            .toJson());
+    out.close();
+    QStringList seen;
+
+    importFrom(file, ModalAnswerer::clicking(QStringLiteral("Replace")), &seen);
+
+    QTRY_COMPARE(seen.size(), 4);
+    QVERIFY(seen.last().contains(QLatin1String("Found 0 segment(s) to import.")));
+    QVERIFY(segments(*window)->segments().isEmpty());
+    QVERIFY(SegmentStorage().loadSegments(video).isEmpty());
+    QVERIFY(SegmentStorage().skipListExists(video));
+    QCOMPARE(notices().last(), QStringLiteral("✓ Replaced with 0 segment(s)"));
+}
+
+void tst_MainWindowImportExport::choiceDeclined_data()
+{
+    QTest::addColumn<Answer>("choice");
+    QTest::newRow("Cancel") << ModalAnswerer::clicking(QStringLiteral("Cancel"));
+    QTest::newRow("Escape") << ModalAnswerer::escaping();
+}
+
+void tst_MainWindowImportExport::choiceDeclined()
+{
+    QFETCH(Answer, choice);
+    playClip();
+    addSegments(threeSegments().mid(0, 1));
+    const QString file = dir->filePath(QStringLiteral("shared.json"));
+    exportTo(file);
+    QVERIFY(SegmentStorage().saveSegments(video, threeSegments()));
+    segments(*window)->clearAllSegments();
+    addSegments(threeSegments().mid(1));
+    const QStringList before = described(segments(*window)->segments());
+    const QString skipList = SegmentStorage().getSkipListPath(video);
+    const QByteArray stored = contentsOf(skipList);
+    noticeLog->clear();
+    QStringList seen;
+
+    importFrom(file, choice, &seen);
+
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(described(segments(*window)->segments()), before);
+    QCOMPARE(contentsOf(skipList), stored);
+    QCOMPARE(notices(), QStringList());
+}
+
+void tst_MainWindowImportExport::refusedPasswordStopsBeforeTheFile_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QList<Answer>>("refusal");
+    const QList<Answer> cancelled { ModalAnswerer::clicking(QStringLiteral("Cancel")) };
+    const QList<Answer> wrong { ModalAnswerer::clicking(QStringLiteral("Enter Password")),
+                                ModalAnswerer::typing(QStringLiteral("guess")),
+                                ModalAnswerer::clicking(QStringLiteral("OK")) };
+    QTest::newRow("export, cancelled") << true << cancelled;
+    QTest::newRow("export, wrong password") << true << wrong;
+    QTest::newRow("import, cancelled") << false << cancelled;
+    QTest::newRow("import, wrong password") << false << wrong;
+}
+
+void tst_MainWindowImportExport::refusedPasswordStopsBeforeTheFile()
+{
+    QFETCH(bool, exporting);
+    QFETCH(QList<Answer>, refusal);
+    playClip();
+    addSegments(threeSegments());
+    const QString file = dir->filePath(QStringLiteral("shared.json"));
+    SegmentStorage().exportSkipList(video, threeSegments().mid(0, 1), file);
+    const QByteArray fileBefore = contentsOf(file);
+    QStringList seen;
+    // Should a file dialog follow the refusal, this answer takes it and the test fails.
+    bool fileDialogShown = false;
+    ModalAnswerer::answerInTurn(refusal + QList<Answer> { [&fileDialogShown](QWidget *modal) {
+                                    fileDialogShown = true;
+                                    ModalAnswerer::escaping()(modal);
+                                } },
+                                &seen, 2000);
+
+    if (exporting)
+        emit controls(*window)->exportSegmentsClicked();
+    else
+        emit controls(*window)->importSegmentsClicked();
+
+    QCOMPARE(seen.size(), refusal.size());
+    QVERIFY(seen.first().startsWith(exporting ? QLatin1String("Export Segments")
+                                              : QLatin1String("Import Segments")));
+    QVERIFY(!fileDialogShown); // it would have run inside the emit
+    QCOMPARE(segments(*window)->segments().size(), 3);
+    QCOMPARE(contentsOf(file), fileBefore);
+}
+
+void tst_MainWindowImportExport::nothingWithoutVideo_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("export") << true;
+    QTest::newRow("import") << false;
+}
+
+void tst_MainWindowImportExport::nothingWithoutVideo()
+{
+    QFETCH(bool, exporting);
+    QString asked;
+    ModalAnswerer::onNextModal(
+        [&asked](QWidget *modal) {
+            asked = modal->windowTitle();
+            ModalAnswerer::escaping()(modal);
+        },
+        1000);
+
+    if (exporting)
+        emit controls(*window)->exportSegmentsClicked();
+    else
+        emit controls(*window)->importSegmentsClicked();
+
+    QCOMPARE(asked, QString()); // had a prompt come, it would have run inside the emit
+    QCOMPARE(notices(), QStringList());
+}
+
+void tst_MainWindowImportExport::failedSaveAfterImportWarns()
+{
+    playClip();
+    const QString file = dir->filePath(QStringLiteral("shared.json"));
+    QVERIFY(SegmentStorage().exportSkipList(video, threeSegments(), file));
+    // A folder where the skip list belongs: no one, not even root, can write the file there.
+    const QString skipList = SegmentStorage().getSkipListPath(video);
+    QVERIFY(QDir().mkpath(skipList));
+
+    importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
+
+    QCOMPARE(segments(*window)->segments().size(), 3); // kept in memory
+    QCOMPARE(notices().filter(QStringLiteral("✓")), QStringList());
+    QCOMPARE(notices().last(),
+             QStringLiteral("⚠️ Segments NOT saved - could not write %1")
+                 .arg(QDir::toNativeSeparators(skipList)));
+}
+
+void tst_MainWindowImportExport::unreadableFileFails()
+{
+    playClip();
+    addSegments(threeSegments());
+    const QString file = dir->filePath(QStringLiteral("broken.json"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("{ not json");
+    out.close();
+    QStringList seen;
+
+    // No choice box comes: the last answer is never used.
+    importFrom(file, ModalAnswerer::clicking(QStringLiteral("Replace")), &seen);
+
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(notices().last(), QStringLiteral("Failed to import segments"));
+    QCOMPARE(segments(*window)->segments().size(), 3);
+}
+
+QTEST_MAIN(tst_MainWindowImportExport)
+#include "tst_MainWindowImportExport.moc"
