@@ -6,8 +6,13 @@ runtime="$(mktemp -d)"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -n "${PULSE_STARTED:-}" ] && pulseaudio --kill 2>/dev/null || true
-    rm -rf "$runtime"
+    if [ -n "${PULSE_STARTED:-}" ]; then
+        pulseaudio --kill 2>/dev/null || true
+        # The daemon removes its own files as it exits: let it finish before the folder goes.
+        for _ in $(seq 30); do pulseaudio --check 2>/dev/null || break; sleep 0.1; done
+    fi
+    # Cleaning up never fails the command that ran.
+    rm -rf "$runtime" 2>/dev/null || true
 }
 trap cleanup EXIT
 
