@@ -11,6 +11,8 @@ packages=(
 )
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)
+    # A headless Wayland session, to check that the player still chooses X11 there.
+    packages+=(weston qt6-wayland)
 fi
 if [ "${1:-}" = "--bench" ]; then
     packages+=(python3 mplayer)

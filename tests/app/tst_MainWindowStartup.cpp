@@ -1,5 +1,8 @@
 // The player's start as a user sees it: the built program on the test's X display, looked at
 // from outside with the X tools.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,11 +79,15 @@ class tst_MainWindowStartup : public QObject
 
 private slots:
     void initTestCase();
+    void windowReplacesSplashMaximised_data();
     void windowReplacesSplashMaximised();
     void cleanup();
 
 private:
+    QString startCompositor();
+
     QProcess player;
+    QProcess compositor;
 };
 
 void tst_MainWindowStartup::initTestCase()
@@ -91,8 +98,27 @@ void tst_MainWindowStartup::initTestCase()
         QSKIP("xdotool and xprop are needed to look at the player's windows");
 }
 
+void tst_MainWindowStartup::windowReplacesSplashMaximised_data()
+{
+    QTest::addColumn<QString>("sessionType");
+    QTest::newRow("X11 session") << QStringLiteral("x11");
+    // The video needs an X11 window: on Wayland the program still runs through X (XWayland).
+    QTest::newRow("Wayland session") << QStringLiteral("wayland");
+}
+
 void tst_MainWindowStartup::windowReplacesSplashMaximised()
 {
+    QFETCH(QString, sessionType);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
+    if (sessionType == QLatin1String("wayland")) {
+        const QString display = startCompositor();
+        if (display.isEmpty())
+            QSKIP("weston is needed for a Wayland session");
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), display);
+    }
+    player.setProcessEnvironment(environment);
     player.setProgram(qEnvironmentVariable("KORVALEN_BINARY"));
     player.setProcessChannelMode(QProcess::ForwardedChannels);
     player.start();
@@ -106,8 +132,27 @@ void tst_MainWindowStartup::windowReplacesSplashMaximised()
 
 void tst_MainWindowStartup::cleanup()
 {
-    player.kill();
-    player.waitForFinished(10000);
+    for (QProcess *process : { &player, &compositor }) {
+        process->kill();
+        process->waitForFinished(10000);
+    }
+}
+
+// A headless Wayland compositor beside the test's X server; returns its display name.
+QString tst_MainWindowStartup::startCompositor()
+{
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    if (weston.isEmpty() || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return {};
+    const QString display
+        = QStringLiteral("wayland-korvalen-%1").arg(QCoreApplication::applicationPid());
+    compositor.start(weston,
+                     { QStringLiteral("--backend=headless-backend.so"),
+                       QStringLiteral("--socket=") + display, QStringLiteral("--idle-time=0") });
+    const QString socket = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(display);
+    if (!compositor.waitForStarted() || !QTest::qWaitFor([&] { return QFileInfo::exists(socket); }))
+        return {};
+    return display;
 }
 
 QTEST_GUILESS_MAIN(tst_MainWindowStartup)
