@@ -9,10 +9,28 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+
+namespace {
+
+// Every action of the menus below widget, those of submenus included.
+QList<QAction *> menuActions(const QWidget *widget)
+{
+    QList<QAction *> all;
+    const QList<QAction *> actions = widget->actions();
+    for (QAction *action : actions) {
+        all << action;
+        if (const QMenu *menu = action->menu())
+            all << menuActions(menu);
+    }
+    return all;
+}
+
+} // namespace
 
 void MainWindow::connectFullscreenControls()
 {
@@ -35,8 +53,11 @@ void MainWindow::toggleFullscreen()
 
 void MainWindow::enterFullscreen()
 {
-    if (QWidget *menu = menuWidget())
+    if (QWidget *menu = menuWidget()) {
+        // The shortcuts of a hidden menu bar's items stop working; the window carries them too.
+        addActions(menuActions(menu));
         menu->hide();
+    }
     statusBar()->hide();
     titleLabel->hide();
     lockButton->show();

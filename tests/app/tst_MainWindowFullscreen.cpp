@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -82,6 +83,7 @@ private slots:
     void onePixelMoveReveals();
     void leavingRestoresTheWindow();
     void fullscreenButton();
+    void menuShortcutsWorkWithTheMenuBarHidden();
     void clickTogglesPlayback();
     void doubleClickTogglesPlaybackOnceAndFullscreen();
 
@@ -312,6 +314,25 @@ void tst_MainWindowFullscreen::fullscreenButton()
     button->click();
     QTRY_VERIFY(!window->isFullScreen());
     QCOMPARE(button->text(), QStringLiteral("FULLSCREEN"));
+}
+
+void tst_MainWindowFullscreen::menuShortcutsWorkWithTheMenuBarHidden()
+{
+    QMenu *submenu
+        = window->menuBar()->addMenu(QStringLiteral("Probe"))->addMenu(QStringLiteral("More"));
+    QAction *probe = submenu->addAction(QStringLiteral("Probe"));
+    probe->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F12")));
+    QSignalSpy triggered(probe, &QAction::triggered);
+    QVERIFY(enterFullscreen());
+    QVERIFY(!window->menuWidget()->isVisible());
+
+    QTest::keyClick(window.get(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(triggered.count(), 1);
+
+    window->toggleFullscreen();
+    QTRY_VERIFY(window->menuWidget()->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(triggered.count(), 2);
 }
 
 void tst_MainWindowFullscreen::clickTogglesPlayback()
