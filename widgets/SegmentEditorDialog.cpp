@@ -407,6 +407,15 @@ void SegmentEditorDialog::openPreviewMedia()
 // Shows the segment's first frame, paused, once playback has settled.
 void SegmentEditorDialog::parkPreviewAtStart()
 {
+    // On a busy machine playback may not have begun yet, and the engine ignores seeks until
+    // it has: wait for it a little longer rather than park on the wrong frame.
+    constexpr int maxStartRetries = 30;
+    const bool ready = previewPlayer->isPlaying() && previewPlayer->isSeekable();
+    if (!ready && parkRetries < maxStartRetries) {
+        ++parkRetries;
+        QTimer::singleShot(100, this, &SegmentEditorDialog::parkPreviewAtStart);
+        return;
+    }
     const qint64 start = parsedStartTime();
     if (start <= 0) {
         pausePreviewIfPlaying();
@@ -414,7 +423,23 @@ void SegmentEditorDialog::parkPreviewAtStart()
     }
     qDebug() << "Seeking to start time:" << start;
     previewPlayer->setTime(start);
-    QTimer::singleShot(200, this, &SegmentEditorDialog::pausePreviewIfPlaying);
+    QTimer::singleShot(200, this, [this, start] { pauseOnceParked(start); });
+}
+
+// A seek can take longer than the usual 200 ms on a busy machine: pause only once the engine
+// reports the start, asking again now and then in case the seek was dropped.
+void SegmentEditorDialog::pauseOnceParked(qint64 start)
+{
+    constexpr int maxParkRetries = 30;
+    constexpr qint64 tolerance = 500;
+    const bool parked = previewPlayer->getTime() >= start - tolerance;
+    if (!parked && parkRetries < maxParkRetries) {
+        if (++parkRetries % 5 == 0)
+            previewPlayer->setTime(start);
+        QTimer::singleShot(100, this, [this, start] { pauseOnceParked(start); });
+        return;
+    }
+    pausePreviewIfPlaying();
 }
 
 void SegmentEditorDialog::showPreviewUnavailable()

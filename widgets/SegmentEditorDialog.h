@@ -76,6 +76,7 @@ private:
 
     bool hasPreviewMedia() const;
     void pausePreviewIfPlaying();
+    void pauseOnceParked(qint64 start);
     void playPreviewFrom(qint64 time);
     qint64 playTimeForSelectedPoint() const;
     void stopAtSegmentEnd(qint64 time);
@@ -103,6 +104,7 @@ private:
     SelectedPoint selectedPoint = NoPoint;
     QTimer *seekTimer = nullptr;
     qint64 pendingSeekTime = -1;
+    int parkRetries = 0;
     QLineEdit *startTimeEdit = nullptr;
     QLineEdit *endTimeEdit = nullptr;
     QLabel *durationLabel = nullptr;
