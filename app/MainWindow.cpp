@@ -82,11 +82,13 @@ MainWindow::MainWindow(QWidget *parent)
     // The plug-in scan takes longest of all; it runs while the window is built.
     startEngine();
     setupUI();
+    setupMenus();
 
     segmentManager = new SegmentManager(this);
     segmentStorage = new SegmentStorage(this);
     resumeManager = new ResumeManager(this);
     playlist = new Playlist(this);
+    setupShortcuts();
 
     setWindowTitle(tr("Korvalen Player"));
     setMinimumSize(960, 540);

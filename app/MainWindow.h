@@ -6,6 +6,7 @@
 
 class ControlPanel;
 class Playlist;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -59,6 +60,20 @@ public slots:
     // Fullscreen (MainWindowFullscreen.cpp)
     void toggleFullscreen();
 
+    // Menus: preferences, window, speed and subtitle commands, information boxes and links
+    void showPreferences();
+    void toggleAlwaysOnTop();
+    void changePlaybackSpeed(float speed);
+    void openSubtitleFile();
+    void toggleSubtitles();
+    void showSupportMission();
+    void openPortfolioSite();
+    void openSupportSite();
+    void showOfflineSupportInfo();
+    void showQuickStartGuide();
+    void showKeyboardShortcuts();
+    void showAbout();
+
 private slots:
     void onMediaChanged(const QString &filePath);
     void onStateChanged(int state);
@@ -82,6 +97,10 @@ protected:
     // Fullscreen and the mouse on the video (MainWindowFullscreen.cpp)
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+
+    // Keys and the mouse filter on the video (MainWindowKeys.cpp)
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -191,4 +210,17 @@ private:
 
     ResumeManager *resumeManager = nullptr;
     Playlist *playlist = nullptr;
+
+    // Menus, shortcuts and keys (MainWindowMenus.cpp, MainWindowKeys.cpp)
+    void setupMenus();
+    void setupFileMenu();
+    void setupPlaybackMenu();
+    void setupVideoMenu();
+    void setupSubtitlesMenu();
+    void setupSegmentsMenu();
+    void setupSupportMenu();
+    void setupHelpMenu();
+    void setupShortcuts();
+
+    bool alwaysOnTop = false;
 };

@@ -7,6 +7,7 @@
 #include "SegmentManager.h"
 #include "VLCManager.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -70,6 +71,17 @@ inline QPushButton *lockButton(const MainWindow &window)
     for (QPushButton *button : buttons) {
         if (button->text().endsWith(QLatin1String("LOCKED")))
             return button;
+    }
+    return nullptr;
+}
+
+// The menu action with this text, "&" included; null when there is none.
+inline QAction *menuAction(const MainWindow &window, const QString &text)
+{
+    const auto actions = window.findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
     }
     return nullptr;
 }

@@ -1,0 +1,41 @@
+// Keys that work anywhere in the application, the window's own key handling and the mouse
+// filter on the video and the central widget.
+#include "MainWindow.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+
+void MainWindow::setupShortcuts()
+{
+    const auto addShortcut = [this](Qt::Key key, void (MainWindow::*slot)()) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    addShortcut(Qt::Key_Space, &MainWindow::playPause);
+    addShortcut(Qt::Key_S, &MainWindow::stop);
+}
+
+// Space, Left and Right normally reach the application shortcuts first; this handles them when
+// a shortcut does not take them.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        playPause();
+        break;
+    default:
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_UNUSED(watched)
+    if (event->type() == QEvent::MouseButtonPress)
+        clearSegmentSelection();
+    return false;
+}

@@ -1,0 +1,455 @@
+#include "MainWindowHarness.h"
+#include "ControlPanel.h"
+#include "ModalAnswerer.h"
+#include "PasswordManager.h"
+#include "TestMedia.h"
+#include "VideoWidget.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace MainWindowHarness;
+
+namespace {
+
+constexpr int PlayTimeout = 15000;
+
+// One line of a menu as the user sees it; a null text is a separator.
+struct MenuItem
+{
+    const char *menu;
+    const char *text;
+    const char *shortcut;
+    bool checkable;
+    bool checked;
+};
+
+constexpr MenuItem menuTree[] = {
+    { "&File", "&Open Video...", "Ctrl+O", false, false },
+    { "&File", "Open &Folder...", "Ctrl+F", false, false },
+    { "&File", nullptr, "", false, false },
+    { "&File", "&Preferences...", "Ctrl+,", false, false },
+    { "&File", nullptr, "", false, false },
+    { "&File", "&Quit", "Ctrl+Q", false, false },
+    { "&Playback", "Play/Pause (Space)", "", false, false },
+    { "&Playback", "Stop (S)", "", false, false },
+    { "&Playback", "Previous (P)", "", false, false },
+    { "&Playback", "Next (N)", "", false, false },
+    { "&Playback", nullptr, "", false, false },
+    { "&Playback", "Jump Forward 10s (→)", "", false, false },
+    { "&Playback", "Jump Backward 10s (←)", "", false, false },
+    { "&Video", "&Fullscreen (F)", "", true, false },
+    { "&Video", nullptr, "", false, false },
+    { "&Video", "Always on Top", "", true, false },
+    { "&Video", nullptr, "", false, false },
+    { "&Video", "Playback Speed", "", false, false },
+    { "&Video/Playback Speed", "0.5x (Slow)", "", false, false },
+    { "&Video/Playback Speed", "0.75x", "", false, false },
+    { "&Video/Playback Speed", "1.0x (Normal)", "Ctrl+1", false, false },
+    { "&Video/Playback Speed", "1.25x", "", false, false },
+    { "&Video/Playback Speed", "1.5x", "", false, false },
+    { "&Video/Playback Speed", "1.75x", "", false, false },
+    { "&Video/Playback Speed", "2.0x (Fast)", "", false, false },
+    { "&Subtitles", "Open Subtitle File...", "", false, false },
+    { "&Subtitles", "Show Subtitles", "V", true, true },
+    { "Skip &Segments", "Mark Start", "Ctrl+[", false, false },
+    { "Skip &Segments", "Mark End", "Ctrl+]", false, false },
+    { "Skip &Segments", nullptr, "", false, false },
+    { "Skip &Segments", "Manage Segments...", "Ctrl+S", false, false },
+    { "Skip &Segments", nullptr, "", false, false },
+    { "Skip &Segments", "Enable Auto-Skip", "Ctrl+Shift+K", true, true },
+    { "&Support", "About This Mission", "", false, false },
+    { "&Support", nullptr, "", false, false },
+    { "&Support", "Portfolio (korvalen.example)", "", false, false },
+    { "&Support", "Support Development", "", false, false },
+    { "&Support", nullptr, "", false, false },
+    { "&Support", "Offline Support Info", "", false, false },
+    { "&Help", "📖 Quick Start Guide", "F1", false, false },
+    { "&Help", "⌨️ Keyboard Shortcuts", "?", false, false },
+    { "&Help", nullptr, "", false, false },
+    { "&Help", "About Korvalen Player", "", false, false },
+};
+
+// The menus of the bar and their submenus, by path ("&Video/Playback Speed"), in menu order.
+QList<std::pair<QString, QMenu *>> menusOf(const MainWindow &window)
+{
+    QList<std::pair<QString, QMenu *>> menus;
+    const std::function<void(const QString &, QMenu *)> add
+        = [&](const QString &path, QMenu *menu) {
+              menus.append({ path, menu });
+              const auto actions = menu->actions();
+              for (QAction *action : actions) {
+                  if (action->menu())
+                      add(path + QLatin1Char('/') + action->text(), action->menu());
+              }
+          };
+    const auto barActions = window.menuBar()->actions();
+    for (QAction *action : barActions)
+        add(action->text(), action->menu());
+    return menus;
+}
+
+QMenu *menuAt(const MainWindow &window, const QString &path)
+{
+    const auto menus = menusOf(window);
+    for (const auto &[menuPath, menu] : menus) {
+        if (menuPath == path)
+            return menu;
+    }
+    return nullptr;
+}
+
+void activate(MainWindow &window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+} // namespace
+
+class tst_MainWindowMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void menuBarOrder();
+    void menuItem_data();
+    void menuItem();
+    void menuLength_data();
+    void menuLength();
+
+    void playlistLettersDoNothing_data();
+    void playlistLettersDoNothing();
+    void fullscreenKeysOutsideFullscreen_data();
+    void fullscreenKeysOutsideFullscreen();
+
+    void playbackSpeed_data();
+    void playbackSpeed();
+    void subtitlesWithoutTracks_data();
+    void subtitlesWithoutTracks();
+    void subtitlesOffAndOn();
+
+    void alwaysOnTop();
+
+    void preferencesBehindGate_data();
+    void preferencesBehindGate();
+
+private:
+    // Plays the video in the window, unless it plays already.
+    bool play(const QString &path);
+
+    // One window for all: each engine start costs the machine a burst of work.
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_MainWindowMenus::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    window = startedWindow();
+    QVERIFY(window);
+}
+
+bool tst_MainWindowMenus::play(const QString &path)
+{
+    VLCManager *engine = player(*window);
+    if (engine->getCurrentMediaPath() == path && engine->isPlaying())
+        return true;
+    window->loadVideo(path);
+    return QTest::qWaitFor(
+        [&] { return engine->getCurrentMediaPath() == path && engine->isPlaying(); }, PlayTimeout);
+}
+
+void tst_MainWindowMenus::cleanup()
+{
+    ModalAnswerer::cancelPending();
+    PasswordManager::instance()->clearPassword();
+}
+
+void tst_MainWindowMenus::menuBarOrder()
+{
+    QStringList titles;
+    const auto actions = window->menuBar()->actions();
+    for (const QAction *action : actions)
+        titles << action->text();
+
+    QCOMPARE(titles,
+             QStringList({ "&File", "&Playback", "&Video", "&Subtitles", "Skip &Segments",
+                           "&Support", "&Help" }));
+}
+
+void tst_MainWindowMenus::menuItem_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+
+    QHash<QString, int> positions;
+    for (const MenuItem &item : menuTree) {
+        const QString menu = QString::fromUtf8(item.menu);
+        const int position = positions[menu]++;
+        const QString text = item.text ? QString::fromUtf8(item.text) : QString();
+        QTest::addRow("%s %d %s", item.menu, position, item.text ? item.text : "separator")
+            << menu << position << text << QString::fromLatin1(item.shortcut) << item.checkable
+            << item.checked;
+    }
+}
+
+void tst_MainWindowMenus::menuItem()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+
+    QMenu *found = menuAt(*window, menu);
+    QVERIFY(found);
+    const auto actions = found->actions();
+    QVERIFY(position < actions.size());
+    const QAction *action = actions.at(position);
+    QCOMPARE(action->isSeparator(), text.isNull());
+    if (text.isNull())
+        return;
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
+    QCOMPARE(action->isCheckable(), checkable);
+    QCOMPARE(action->isChecked(), checked);
+}
+
+void tst_MainWindowMenus::menuLength_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("length");
+    QMap<QString, int> lengths;
+    for (const MenuItem &item : menuTree)
+        ++lengths[QString::fromUtf8(item.menu)];
+    for (auto it = lengths.cbegin(); it != lengths.cend(); ++it)
+        QTest::addRow("%s", qPrintable(it.key())) << it.key() << it.value();
+}
+
+void tst_MainWindowMenus::menuLength()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, length);
+    QMenu *found = menuAt(*window, menu);
+    QVERIFY(found);
+    QCOMPARE(found->actions().size(), length);
+}
+
+void tst_MainWindowMenus::playlistLettersDoNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("P") << int(Qt::Key_P);
+    QTest::newRow("N") << int(Qt::Key_N);
+}
+
+void tst_MainWindowMenus::playlistLettersDoNothing()
+{
+    QFETCH(int, key);
+    QTemporaryDir dir;
+    QStringList videos;
+    for (const char *name : { "a.mp4", "b.mp4", "c.mp4" }) {
+        videos << dir.filePath(QString::fromLatin1(name));
+        QVERIFY(QFile::copy(TestMedia::path(QStringLiteral("silent.mp4")), videos.last()));
+    }
+    playlist(*window)->clear();
+    playlist(*window)->addFolder(dir.path());
+    playlist(*window)->setCurrentIndex(1);
+    QVERIFY(play(videos.at(1)));
+    activate(*window);
+    const QString status = statusText(*window);
+
+    QTest::keyClick(window.get(), Qt::Key(key));
+
+    QCOMPARE(playlist(*window)->currentIndex(), 1);
+    QCOMPARE(player(*window)->getCurrentMediaPath(), videos.at(1));
+    QCOMPARE(statusText(*window), status);
+}
+
+void tst_MainWindowMenus::fullscreenKeysOutsideFullscreen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("C") << int(Qt::Key_C);
+}
+
+void tst_MainWindowMenus::fullscreenKeysOutsideFullscreen()
+{
+    QFETCH(int, key);
+    activate(*window);
+    auto *panel = window->findChild<ControlPanel *>();
+    QVERIFY(panel->isVisible());
+
+    QTest::keyClick(window.get(), Qt::Key(key));
+    QCoreApplication::processEvents();
+
+    QVERIFY(!window->isFullScreen());
+    QVERIFY(window->isMaximized());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_MainWindowMenus::playbackSpeed_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0.75x") << "0.75x" << 0.75f << "Speed: 0.75x (Slow)";
+    QTest::newRow("0.5x") << "0.5x (Slow)" << 0.5f << "Speed: 0.50x (Slow)";
+    QTest::newRow("1.25x") << "1.25x" << 1.25f << "Speed: 1.25x (Fast)";
+    QTest::newRow("2.0x") << "2.0x (Fast)" << 2.0f << "Speed: 2.00x (Fast)";
+    QTest::newRow("1.0x") << "1.0x (Normal)" << 1.0f << "Normal speed";
+    QTest::newRow("Ctrl+1") << QString() << 1.0f << "Normal speed";
+}
+
+void tst_MainWindowMenus::playbackSpeed()
+{
+    QFETCH(QString, item);
+    QFETCH(float, rate);
+    QFETCH(QString, message);
+    QVERIFY(play(TestMedia::path(QStringLiteral("clip.mp4"))));
+    // Start away from the rate asked for, so that a rate left unchanged shows.
+    player(*window)->setRate(1.5f);
+    QTRY_COMPARE(player(*window)->getRate(), 1.5f);
+
+    if (item.isNull()) {
+        activate(*window);
+        QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
+    } else {
+        QAction *action = menuAction(*window, item);
+        QVERIFY(action);
+        action->trigger();
+    }
+
+    QCOMPARE(statusText(*window), message);
+    QTRY_COMPARE(player(*window)->getRate(), rate);
+}
+
+void tst_MainWindowMenus::subtitlesWithoutTracks_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("menu") << false;
+    QTest::newRow("V key") << true;
+}
+
+void tst_MainWindowMenus::subtitlesWithoutTracks()
+{
+    QFETCH(bool, byKey);
+    QVERIFY(play(TestMedia::path(QStringLiteral("silent.mp4"))));
+
+    if (byKey) {
+        activate(*window);
+        QTest::keyClick(window.get(), Qt::Key_V);
+    } else {
+        menuAction(*window, QStringLiteral("Show Subtitles"))->trigger();
+    }
+
+    QCOMPARE(statusText(*window), QStringLiteral("No subtitle tracks available"));
+    QCOMPARE(player(*window)->getSubtitleTrack(), -1);
+}
+
+void tst_MainWindowMenus::subtitlesOffAndOn()
+{
+    QVERIFY(play(TestMedia::path(QStringLiteral("subs.mkv"))));
+    VLCManager *engine = player(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getSubtitleTrackCount() > 0, PlayTimeout);
+    engine->setSubtitleTrack(-1);
+    QAction *show = menuAction(*window, QStringLiteral("Show Subtitles"));
+
+    show->trigger();
+    QCOMPARE(statusText(*window), QStringLiteral("Subtitles enabled"));
+    QVERIFY(engine->getSubtitleTrack() >= 0);
+
+    show->trigger();
+    QCOMPARE(statusText(*window), QStringLiteral("Subtitles disabled"));
+    QCOMPARE(engine->getSubtitleTrack(), -1);
+}
+
+// The video is drawn into native windows; LibVLC cannot follow them to new ones.
+void tst_MainWindowMenus::alwaysOnTop()
+{
+    QVERIFY(play(TestMedia::path(QStringLiteral("clip.mp4"))));
+    QAction *onTop = menuAction(*window, QStringLiteral("Always on Top"));
+    QWindow *topLevel = window->windowHandle();
+    const WId topLevelId = topLevel->winId();
+    QWindow *surface = window->findChild<VideoWidget *>()->windowHandle();
+    QVERIFY(surface);
+    const WId surfaceId = surface->winId();
+
+    for (const bool on : { true, false }) {
+        onTop->trigger();
+        QCOMPARE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+        QCOMPARE(topLevel->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+        QCOMPARE(onTop->isChecked(), on);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isMaximized());
+        QCOMPARE(window->windowHandle(), topLevel);
+        QCOMPARE(topLevel->winId(), topLevelId);
+        QCOMPARE(window->findChild<VideoWidget *>()->windowHandle(), surface);
+        QCOMPARE(surface->winId(), surfaceId);
+    }
+    QVERIFY(player(*window)->isPlaying());
+}
+
+void tst_MainWindowMenus::preferencesBehindGate_data()
+{
+    using namespace ModalAnswerer;
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QString>("firstTitle");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("cancelled at the gate")
+        << "secret" << QList<Answer>({ clicking("Cancel") }) << "Preferences Access" << false;
+    QTest::newRow("wrong password")
+        << "secret"
+        << QList<Answer>({ clicking("Enter Password"), typing("wrong"), clicking("OK") })
+        << "Preferences Access" << false;
+    QTest::newRow("right password")
+        << "secret" << QList<Answer>({ clicking("Enter Password"), typing("secret") })
+        << "Preferences Access" << true;
+    QTest::newRow("no password, setup declined")
+        << QString() << QList<Answer>({ clicking("No") }) << "First Time Setup" << true;
+}
+
+void tst_MainWindowMenus::preferencesBehindGate()
+{
+    QFETCH(QString, password);
+    QFETCH(QList<ModalAnswerer::Answer>, answers);
+    QFETCH(QString, firstTitle);
+    QFETCH(bool, opened);
+    if (!password.isEmpty())
+        PasswordManager::instance()->setPassword(password);
+    QStringList shown;
+    // Whatever comes after the gate's dialogs is the preferences, if anything: close it.
+    answers << [&shown](QWidget *modal) {
+        shown << QString::fromLatin1(modal->metaObject()->className());
+        qobject_cast<QDialog *>(modal)->reject();
+    };
+    const int gateAnswers = answers.size() - 1;
+    QStringList seen;
+    ModalAnswerer::answerInTurn(answers, &seen);
+
+    menuAction(*window, QStringLiteral("&Preferences..."))->trigger();
+
+    QCOMPARE(seen.size(), opened ? gateAnswers + 1 : gateAnswers);
+    QVERIFY2(seen.first().startsWith(firstTitle), qPrintable(seen.first()));
+    QCOMPARE(shown, opened ? QStringList { "PreferencesDialog" } : QStringList());
+}
+
+QTEST_MAIN(tst_MainWindowMenus)
+#include "tst_MainWindowMenus.moc"
