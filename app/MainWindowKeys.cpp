@@ -15,6 +15,8 @@ void MainWindow::setupShortcuts()
     };
     addShortcut(Qt::Key_Space, &MainWindow::playPause);
     addShortcut(Qt::Key_S, &MainWindow::stop);
+    addShortcut(Qt::Key_Right, &MainWindow::jumpForward);
+    addShortcut(Qt::Key_Left, &MainWindow::jumpBackward);
 }
 
 // Space, Left and Right normally reach the application shortcuts first; this handles them when
@@ -22,6 +24,12 @@ void MainWindow::setupShortcuts()
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
+    case Qt::Key_Left:
+        jumpBackward();
+        break;
+    case Qt::Key_Right:
+        jumpForward();
+        break;
     case Qt::Key_Space:
         playPause();
         break;

@@ -81,8 +81,8 @@ void MainWindow::setupPlaybackMenu()
     menu->addAction(tr("Previous (P)"));
     menu->addAction(tr("Next (N)"));
     menu->addSeparator();
-    menu->addAction(tr("Jump Forward 10s (→)"));
-    menu->addAction(tr("Jump Backward 10s (←)"));
+    menu->addAction(tr("Jump Forward 10s (→)"), this, &MainWindow::jumpForward);
+    menu->addAction(tr("Jump Backward 10s (←)"), this, &MainWindow::jumpBackward);
 }
 
 void MainWindow::setupVideoMenu()

@@ -1,0 +1,191 @@
+#include "MainWindowHarness.h"
+#include "ControlPanel.h"
+#include "SegmentTimeline.h"
+#include "TestMedia.h"
+#include "VideoWidget.h"
+
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace MainWindowHarness;
+
+namespace {
+
+constexpr int PlayTimeout = 15000;
+
+QTimer *selectionTimer(const MainWindow &window)
+{
+    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
+    for (QTimer *timer : timers) {
+        if (timer->isSingleShot() && timer->interval() == 30000)
+            return timer;
+    }
+    return nullptr;
+}
+
+// Whether the strip offers an edge of a selected segment anywhere.
+bool hasSelection(const SegmentTimeline &strip)
+{
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+            if (strip.detectEdgeAtPosition(x, y).found)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_MainWindowKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void jumps_data();
+    void jumps();
+    void playbackKeys_data();
+    void playbackKeys();
+    void mousePressClearsSelection_data();
+    void mousePressClearsSelection();
+
+private:
+    // Plays clip.mp4 in the window, from where it is, and gives the window the keyboard.
+    bool playClip();
+
+    // One window for all: each engine start costs the machine a burst of work.
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_MainWindowKeys::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    window = startedWindow();
+    QVERIFY(window);
+}
+
+bool tst_MainWindowKeys::playClip()
+{
+    VLCManager *engine = player(*window);
+    const QString clip = TestMedia::path(QStringLiteral("clip.mp4"));
+    if (engine->getCurrentMediaPath() != clip)
+        window->loadVideo(clip);
+    else if (!engine->isPlaying())
+        engine->play();
+    if (!QTest::qWaitFor([&] { return engine->isPlaying(); }, PlayTimeout))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window.get());
+}
+
+void tst_MainWindowKeys::jumps_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("item"); // a menu item instead of a key
+    QTest::addColumn<qint64>("step");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << QString() << qint64(10000) << "→ +10s";
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << QString() << qint64(-10000) << "← -10s";
+    // With the lock on, the window's own handling ignores the modifier.
+    QTest::newRow("Ctrl+Right, locked")
+        << int(Qt::Key_Right) << int(Qt::ControlModifier) << QString() << qint64(10000) << "→ +10s";
+    QTest::newRow("Ctrl+Shift+Left, locked")
+        << int(Qt::Key_Left) << int(Qt::ControlModifier | Qt::ShiftModifier) << QString()
+        << qint64(-10000) << "← -10s";
+    QTest::newRow("menu forward") << 0 << 0 << "Jump Forward 10s (→)" << qint64(10000) << "→ +10s";
+    QTest::newRow("menu backward")
+        << 0 << 0 << "Jump Backward 10s (←)" << qint64(-10000) << "← -10s";
+}
+
+void tst_MainWindowKeys::jumps()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, item);
+    QFETCH(qint64, step);
+    QFETCH(QString, notice);
+    QVERIFY(playClip());
+    VLCManager *engine = player(*window);
+    // Played on for a moment after the seek: the previous row's jump is out of the throttle.
+    engine->setTime(60000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() >= 60300 && engine->getTime() < 62000,
+                             PlayTimeout);
+    const qint64 before = engine->getTime();
+
+    if (item.isEmpty())
+        QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    else
+        menuAction(*window, item)->trigger();
+
+    QVERIFY2(statusText(*window).startsWith(notice), qPrintable(statusText(*window)));
+    // The clip plays on meanwhile: the new time is at least the step away, and not much more.
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine->getTime() - (before + step)) < 3000, PlayTimeout);
+}
+
+void tst_MainWindowKeys::playbackKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("Space") << int(Qt::Key_Space) << QString() << true;
+    QTest::newRow("S") << int(Qt::Key_S) << QString() << false;
+    QTest::newRow("menu play/pause") << 0 << "Play/Pause (Space)" << true;
+    QTest::newRow("menu stop") << 0 << "Stop (S)" << false;
+}
+
+void tst_MainWindowKeys::playbackKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, item);
+    QFETCH(bool, paused);
+    QVERIFY(playClip());
+    VLCManager *engine = player(*window);
+
+    if (item.isEmpty())
+        QTest::keyClick(window.get(), Qt::Key(key));
+    else
+        menuAction(*window, item)->trigger();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->isPlaying(), PlayTimeout);
+    QCOMPARE(engine->isPaused(), paused);
+}
+
+void tst_MainWindowKeys::mousePressClearsSelection_data()
+{
+    QTest::addColumn<bool>("onVideo");
+    QTest::newRow("video") << true;
+    QTest::newRow("central widget") << false;
+}
+
+void tst_MainWindowKeys::mousePressClearsSelection()
+{
+    QFETCH(bool, onVideo);
+    SegmentTimeline *strip = controls(*window)->getSegmentTimeline();
+    Segment segment;
+    segment.startTime = 20000;
+    segment.endTime = 60000;
+    strip->setVideoDuration(120000);
+    strip->setSegments({ segment });
+    strip->setSelectedSegmentId(segment.id);
+    QVERIFY(hasSelection(*strip));
+    QTimer *timer = selectionTimer(*window);
+    QVERIFY(timer);
+    timer->start();
+
+    QWidget *target = onVideo ? static_cast<QWidget *>(window->findChild<VideoWidget *>())
+                              : window->centralWidget();
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+
+    QVERIFY(!hasSelection(*strip));
+    QVERIFY(!timer->isActive());
+}
+
+QTEST_MAIN(tst_MainWindowKeys)
+#include "tst_MainWindowKeys.moc"
