@@ -119,7 +119,8 @@ void MainWindow::setupSegmentsMenu()
     menu->addAction(tr("Mark Start"), keys("Ctrl+["));
     menu->addAction(tr("Mark End"), keys("Ctrl+]"));
     menu->addSeparator();
-    menu->addAction(tr("Manage Segments..."), keys("Ctrl+S"));
+    menu->addAction(tr("Manage Segments..."), keys("Ctrl+S"), this,
+                    &MainWindow::openSegmentManager);
     menu->addSeparator();
     QAction *autoSkip = addCheckableAction(menu, tr("Enable Auto-Skip"), true);
     autoSkip->setShortcut(keys("Ctrl+Shift+K"));

@@ -1,5 +1,7 @@
 #include "MainWindowHarness.h"
 #include "ControlPanel.h"
+#include "ModalAnswerer.h"
+#include "PasswordManager.h"
 #include "SegmentTimeline.h"
 #include "TestMedia.h"
 #include "VideoWidget.h"
@@ -46,11 +48,14 @@ class tst_MainWindowKeys : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     void jumps_data();
     void jumps();
     void playbackKeys_data();
     void playbackKeys();
+    void shortcutsReachTheirDialogs_data();
+    void shortcutsReachTheirDialogs();
     void mousePressClearsSelection_data();
     void mousePressClearsSelection();
 
@@ -67,6 +72,12 @@ void tst_MainWindowKeys::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     window = startedWindow();
     QVERIFY(window);
+}
+
+void tst_MainWindowKeys::cleanup()
+{
+    ModalAnswerer::cancelPending();
+    PasswordManager::instance()->clearPassword();
 }
 
 bool tst_MainWindowKeys::playClip()
@@ -115,8 +126,7 @@ void tst_MainWindowKeys::jumps()
     VLCManager *engine = player(*window);
     // Played on for a moment after the seek: the previous row's jump is out of the throttle.
     engine->setTime(60000);
-    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() >= 60300 && engine->getTime() < 62000,
-                             PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() >= 60300 && engine->getTime() < 62000, PlayTimeout);
     const qint64 before = engine->getTime();
 
     if (item.isEmpty())
@@ -155,6 +165,36 @@ void tst_MainWindowKeys::playbackKeys()
 
     QTRY_VERIFY_WITH_TIMEOUT(!engine->isPlaying(), PlayTimeout);
     QCOMPARE(engine->isPaused(), paused);
+}
+
+// Each shortcut opens its command's first dialog; the guarded ones name themselves in the gate.
+void tst_MainWindowKeys::shortcutsReachTheirDialogs_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Ctrl+O") << QKeySequence(QStringLiteral("Ctrl+O")) << "Open Video File";
+    QTest::newRow("Ctrl+,") << QKeySequence(QStringLiteral("Ctrl+,")) << "Preferences Access";
+    QTest::newRow("Ctrl+S") << QKeySequence(QStringLiteral("Ctrl+S")) << "Segment Manager Access";
+    QTest::newRow("F1") << QKeySequence(QStringLiteral("F1")) << "Quick Start Guide";
+    QTest::newRow("?") << QKeySequence(QStringLiteral("?")) << "Keyboard Shortcuts";
+}
+
+void tst_MainWindowKeys::shortcutsReachTheirDialogs()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, title);
+    QVERIFY(playClip());
+    PasswordManager::instance()->setPassword(QStringLiteral("secret"));
+    QString seen;
+    ModalAnswerer::onNextModal([&seen](QWidget *modal) {
+        seen = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+
+    QTest::keySequence(window.get(), keys);
+
+    QTRY_COMPARE(seen, title);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 void tst_MainWindowKeys::mousePressClearsSelection_data()
