@@ -221,6 +221,7 @@ private:
     void setupSupportMenu();
     void setupHelpMenu();
     void setupShortcuts();
+    void leaveFullscreenByKey();
 
     bool alwaysOnTop = false;
 };

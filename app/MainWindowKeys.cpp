@@ -13,10 +13,19 @@ void MainWindow::setupShortcuts()
         shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, slot);
     };
+    addShortcut(Qt::Key_Escape, &MainWindow::leaveFullscreenByKey);
     addShortcut(Qt::Key_Space, &MainWindow::playPause);
+    addShortcut(Qt::Key_F, &MainWindow::toggleFullscreen);
     addShortcut(Qt::Key_S, &MainWindow::stop);
     addShortcut(Qt::Key_Right, &MainWindow::jumpForward);
     addShortcut(Qt::Key_Left, &MainWindow::jumpBackward);
+    addShortcut(Qt::Key_C, &MainWindow::toggleFullscreenControls);
+}
+
+void MainWindow::leaveFullscreenByKey()
+{
+    if (isFullscreen)
+        toggleFullscreen();
 }
 
 // Space, Left and Right normally reach the application shortcuts first; this handles them when
@@ -45,5 +54,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     Q_UNUSED(watched)
     if (event->type() == QEvent::MouseButtonPress)
         clearSegmentSelection();
+    else if (event->type() == QEvent::MouseMove && isFullscreen)
+        revealFullscreenControls();
     return false;
 }

@@ -65,7 +65,7 @@ void MainWindow::setupFileMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("&File"));
     menu->addAction(tr("&Open Video..."), keys("Ctrl+O"), this, &MainWindow::openFile);
-    menu->addAction(tr("Open &Folder..."), keys("Ctrl+F"));
+    menu->addAction(tr("Open &Folder..."), keys("Ctrl+F"), this, &MainWindow::openFolder);
     menu->addSeparator();
     menu->addAction(tr("&Preferences..."), keys("Ctrl+,"), this, &MainWindow::showPreferences);
     menu->addSeparator();
@@ -78,8 +78,8 @@ void MainWindow::setupPlaybackMenu()
     QMenu *menu = menuBar()->addMenu(tr("&Playback"));
     menu->addAction(tr("Play/Pause (Space)"), this, &MainWindow::playPause);
     menu->addAction(tr("Stop (S)"), this, &MainWindow::stop);
-    menu->addAction(tr("Previous (P)"));
-    menu->addAction(tr("Next (N)"));
+    menu->addAction(tr("Previous (P)"), this, &MainWindow::previous);
+    menu->addAction(tr("Next (N)"), this, &MainWindow::next);
     menu->addSeparator();
     menu->addAction(tr("Jump Forward 10s (→)"), this, &MainWindow::jumpForward);
     menu->addAction(tr("Jump Backward 10s (←)"), this, &MainWindow::jumpBackward);
@@ -88,7 +88,8 @@ void MainWindow::setupPlaybackMenu()
 void MainWindow::setupVideoMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("&Video"));
-    addCheckableAction(menu, tr("&Fullscreen (F)"), false);
+    QAction *fullscreen = addCheckableAction(menu, tr("&Fullscreen (F)"), false);
+    connect(fullscreen, &QAction::triggered, this, &MainWindow::toggleFullscreen);
     menu->addSeparator();
     QAction *onTop = addCheckableAction(menu, tr("Always on Top"), false);
     connect(onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);

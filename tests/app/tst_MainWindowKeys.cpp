@@ -59,6 +59,10 @@ private slots:
     void mousePressClearsSelection_data();
     void mousePressClearsSelection();
 
+    void fullscreenKeys();
+    void fullscreenMenuItemKeepsItsMark();
+    void mouseMoveOverVideoRevealsControls();
+
 private:
     // Plays clip.mp4 in the window, from where it is, and gives the window the keyboard.
     bool playClip();
@@ -225,6 +229,78 @@ void tst_MainWindowKeys::mousePressClearsSelection()
 
     QVERIFY(!hasSelection(*strip));
     QVERIFY(!timer->isActive());
+}
+
+// F enters and Escape leaves; C hides and shows the controls in between.
+void tst_MainWindowKeys::fullscreenKeys()
+{
+    QVERIFY(playClip());
+    ControlPanel *panel = controls(*window);
+    QAction *item = menuAction(*window, QStringLiteral("&Fullscreen (F)"));
+
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QTRY_VERIFY(window->isFullScreen());
+    QVERIFY(!item->isChecked());
+    QVERIFY(panel->isVisible());
+
+    QTest::keyClick(window.get(), Qt::Key_C);
+    QVERIFY(panel->isHidden());
+    QCOMPARE(window->cursor().shape(), Qt::BlankCursor);
+    QTest::keyClick(window.get(), Qt::Key_C);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(!item->isChecked());
+    QVERIFY(panel->isVisible());
+
+    // Windowed again: Escape and C leave everything as it is.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_C);
+    QVERIFY(!window->isFullScreen());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The mark follows the item's own use only, whatever else toggled fullscreen.
+void tst_MainWindowKeys::fullscreenMenuItemKeepsItsMark()
+{
+    QVERIFY(playClip());
+    QAction *item = menuAction(*window, QStringLiteral("&Fullscreen (F)"));
+
+    item->trigger();
+    QTRY_VERIFY(window->isFullScreen());
+    QVERIFY(item->isChecked());
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(item->isChecked());
+
+    item->trigger();
+    QTRY_VERIFY(window->isFullScreen());
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(item->isChecked());
+    item->setChecked(false);
+}
+
+void tst_MainWindowKeys::mouseMoveOverVideoRevealsControls()
+{
+    QVERIFY(playClip());
+    ControlPanel *panel = controls(*window);
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QTRY_VERIFY(window->isFullScreen());
+    QTest::keyClick(window.get(), Qt::Key_C);
+    QVERIFY(panel->isHidden());
+
+    QTest::mouseMove(window->findChild<VideoWidget *>(), QPoint(40, 40));
+
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->isFullScreen());
 }
 
 QTEST_MAIN(tst_MainWindowKeys)

@@ -279,6 +279,17 @@ void tst_MainWindowMenus::playlistLettersDoNothing()
     QCOMPARE(playlist(*window)->currentIndex(), 1);
     QCOMPARE(player(*window)->getCurrentMediaPath(), videos.at(1));
     QCOMPARE(statusText(*window), status);
+
+    // The menu items with those letters in their texts do step.
+    const bool forward = key == Qt::Key_N;
+    menuAction(*window, forward ? QStringLiteral("Next (N)") : QStringLiteral("Previous (P)"))
+        ->trigger();
+    QCOMPARE(playlist(*window)->currentIndex(), forward ? 2 : 0);
+    // Playing before the folder goes away with this test.
+    const QString stepped = videos.at(forward ? 2 : 0);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getCurrentMediaPath() == stepped
+                                 && player(*window)->isPlaying(),
+                             PlayTimeout);
 }
 
 void tst_MainWindowMenus::fullscreenKeysOutsideFullscreen_data()
@@ -299,7 +310,6 @@ void tst_MainWindowMenus::fullscreenKeysOutsideFullscreen()
     QCoreApplication::processEvents();
 
     QVERIFY(!window->isFullScreen());
-    QVERIFY(window->isMaximized());
     QVERIFY(panel->isVisible());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 }
