@@ -195,6 +195,8 @@ void MainWindow::setupConnections()
             &MainWindow::openSegmentManager);
     connectFullscreenControls();
     connectPlaylistControls();
+    connectControlPanel();
+    connectSegmentTimeline();
 }
 
 void MainWindow::showMessage(const QString &text, int timeout)
@@ -265,13 +267,6 @@ void MainWindow::onStateChanged(int state)
 void MainWindow::onPositionChanged(float position)
 {
     controlPanel->setPosition(position);
-}
-
-void MainWindow::onTimeChanged(qint64 time)
-{
-    if (time > 0)
-        currentVideoPlayed = true;
-    controlPanel->setTime(time, vlcManager->getLength());
 }
 
 void MainWindow::onLengthChanged(qint64 length)

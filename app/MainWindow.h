@@ -74,6 +74,11 @@ public slots:
     void showKeyboardShortcuts();
     void showAbout();
 
+    // Marking and skip mode
+    void markSegmentStart();
+    void markSegmentEnd();
+    void toggleSkipMode();
+
 private slots:
     void onMediaChanged(const QString &filePath);
     void onStateChanged(int state);
@@ -142,12 +147,21 @@ private:
     // The current video has reported a length or a time: LibVLC found something to play in it.
     bool currentVideoPlayed = false;
 
-    // Control bar and enforcement
+    // Control bar and enforcement (MainWindowEnforcement.cpp)
     void clearSegmentSelection();
+    void connectControlPanel();
+    void changeVolume(int volume);
+    void toggleMute();
+    void setPlayerMuted(bool muted);
+    void runSkipStep(qint64 time, qint64 now);
+    void runMuteStep(qint64 time);
 
     ControlPanel *controlPanel = nullptr;
     SegmentManager *segmentManager = nullptr;
     SegmentStorage *segmentStorage = nullptr;
+    bool skipModeEnabled = true;
+    bool audioMutedBySegment = false;
+    int subtitleTrackBeforeMute = -1;
 
     // Lock and protected seeking (MainWindowLock.cpp)
     struct JumpThrottle
@@ -182,8 +196,25 @@ private:
     // Writes the skip list; when that fails, says so in the status bar, naming the file.
     bool saveSegmentsOrWarn();
 
-    // Marking
+    // Marking and adjusting segments (MainWindowMarking.cpp)
+    void connectSegmentTimeline();
+    void onSegmentClicked(const QString &segmentId);
+    void onSegmentEdgeAdjusted(const QString &segmentId, qint64 newStartTime, qint64 newEndTime);
+    void onPreviewTimeRequested(qint64 timeMs);
+    void onSegmentSelectionTimeout();
+    void onSegmentsChanged();
+    // Up/Down and Ctrl(+Shift)+Left/Right on the strip's segments; true when the key was used.
+    bool handleSegmentKey(QKeyEvent *event);
+    bool selectNeighbourSegment(bool next);
+    bool nudgeSelectedSegment(bool endEdge, bool later);
+    void showEditedTime(qint64 time);
+
     QTimer *segmentSelectionTimer = nullptr;
+    bool isMarkingSegment = false;
+    qint64 markStartTime = 0;
+    // The edit of the edge drag under way is the newest step of the history.
+    bool edgeDragRecorded = false;
+    QString edgeDragSegmentId;
 
     // Fullscreen
     void connectFullscreenControls();

@@ -28,10 +28,12 @@ void MainWindow::leaveFullscreenByKey()
         toggleFullscreen();
 }
 
-// Space, Left and Right normally reach the application shortcuts first; this handles them when
-// a shortcut does not take them.
+// The segment keys come first while the lock is off. Space, Left and Right normally reach the
+// application shortcuts first; this handles them when a shortcut does not take them.
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (handleSegmentKey(event))
+        return;
     switch (event->key()) {
     case Qt::Key_Left:
         jumpBackward();

@@ -34,6 +34,7 @@ public:
     void clearCurrentMarking();
     void setSelectedSegmentId(const QString &segmentId);
     void clearSelection();
+    QString getSelectedSegmentId() const { return selectedSegmentId; }
 
     int timeToPosition(qint64 ms) const;
     qint64 positionToTime(int x) const;

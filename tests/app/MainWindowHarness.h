@@ -2,9 +2,11 @@
 
 #include "ControlPanel.h"
 #include "MainWindow.h"
+#include "ModalAnswerer.h"
 #include "Playlist.h"
 #include "ResumeManager.h"
 #include "SegmentManager.h"
+#include "SegmentTimeline.h"
 #include "VLCManager.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -84,6 +87,72 @@ inline QAction *menuAction(const MainWindow &window, const QString &text)
             return action;
     }
     return nullptr;
+}
+
+// Switches the segment lock off with its button; no admin password may be set (the offer to
+// create one is declined).
+inline bool unlockWithoutPassword(MainWindow &window)
+{
+    ModalAnswerer::clickButton(QStringLiteral("No"));
+    lockButton(window)->click();
+    return !lockButton(window)->isChecked();
+}
+
+inline SegmentTimeline *strip(const MainWindow &window)
+{
+    return window.findChild<SegmentTimeline *>();
+}
+
+// The control-bar button with that tooltip.
+inline QPushButton *controlButton(const MainWindow &window, const QString &toolTip)
+{
+    const auto buttons = controls(window)->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->toolTip() == toolTip)
+            return button;
+    }
+    return nullptr;
+}
+
+// The point on the strip's groove where the time is drawn (the first pixel at or after it).
+inline QPoint stripPoint(const SegmentTimeline &timeline, qint64 ms)
+{
+    int x = 0;
+    while (x < timeline.width() - 1 && timeline.positionToTime(x) < ms)
+        ++x;
+    return { x, timeline.height() / 2 };
+}
+
+// The timer that ends a segment selection after 30 s.
+inline QTimer *selectionTimer(const MainWindow &window)
+{
+    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
+    for (QTimer *timer : timers) {
+        if (timer->isSingleShot() && timer->interval() == 30000)
+            return timer;
+    }
+    return nullptr;
+}
+
+// Loads the video and waits until it plays, reports its time and the window shows it playing.
+inline bool playVideo(MainWindow &window, const QString &path, int timeoutMs = 15000)
+{
+    window.loadVideo(path);
+    const VLCManager *engine = player(window);
+    return QTest::qWaitFor(
+        [&window, engine] {
+            return engine->isPlaying() && engine->getLength() > 0 && engine->getTime() > 0
+                && controlButton(window, QStringLiteral("Pause (Space)"));
+        },
+        timeoutMs);
+}
+
+// Seeks the player as if playback had arrived there, and waits until it reports the time.
+inline bool playFrom(MainWindow &window, qint64 time, int timeoutMs = 10000)
+{
+    VLCManager *engine = player(window);
+    engine->setTime(time);
+    return QTest::qWaitFor([engine, time] { return engine->getTime() >= time; }, timeoutMs);
 }
 
 inline QString statusText(MainWindow &window)

@@ -18,16 +18,6 @@ namespace {
 
 constexpr int PlayTimeout = 15000;
 
-QTimer *selectionTimer(const MainWindow &window)
-{
-    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
-    for (QTimer *timer : timers) {
-        if (timer->isSingleShot() && timer->interval() == 30000)
-            return timer;
-    }
-    return nullptr;
-}
-
 // Whether the strip offers an edge of a selected segment anywhere.
 bool hasSelection(const SegmentTimeline &strip)
 {

@@ -1,0 +1,207 @@
+#include "MainWindowHarness.h"
+#include "TestMedia.h"
+
+#include <QSlider>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace MainWindowHarness;
+
+namespace {
+
+constexpr int PlayTimeout = 15000;
+const QString MuteTip = QStringLiteral("Mute/Unmute (M)");
+
+bool showsIcon(const QPushButton &button, QStyle::StandardPixmap icon)
+{
+    const QSize size(16, 16);
+    return button.icon().pixmap(size).toImage()
+        == button.style()->standardIcon(icon).pixmap(size).toImage();
+}
+
+QSlider *volumeSlider(const MainWindow &window)
+{
+    const auto sliders = controls(window)->findChildren<QSlider *>();
+    for (QSlider *slider : sliders) {
+        if (slider->toolTip() == QLatin1String("Volume"))
+            return slider;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+using Action = std::function<void(MainWindow &)>;
+Q_DECLARE_METATYPE(Action)
+
+class tst_MainWindowControlBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void playPauseAndStop();
+    void volume();
+    void muteButtonFollowsThePlayer();
+    void muteButtonCannotUnmuteAMuteSegment();
+    void actionsEndTheSelection_data();
+    void actionsEndTheSelection();
+    void stripShowsTheEnabledSegments();
+
+private:
+    void playClip();
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_MainWindowControlBar::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_MainWindowControlBar::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    window = startedWindow();
+    QVERIFY(window);
+}
+
+void tst_MainWindowControlBar::cleanup()
+{
+    window.reset();
+    dir.reset();
+}
+
+void tst_MainWindowControlBar::playClip()
+{
+    QVERIFY(playVideo(*window, TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path())));
+}
+
+void tst_MainWindowControlBar::playPauseAndStop()
+{
+    playClip();
+    VLCManager *engine = player(*window);
+
+    QPushButton *playPause = controlButton(*window, QStringLiteral("Pause (Space)"));
+    QVERIFY(playPause);
+
+    playPause->click();
+    QTRY_VERIFY(engine->isPaused());
+    QTRY_COMPARE(playPause->toolTip(), QStringLiteral("Play (Space)"));
+    playPause->click();
+    QTRY_VERIFY(engine->isPlaying());
+    controlButton(*window, QStringLiteral("Stop (S)"))->click();
+    QTRY_VERIFY(!engine->isPlaying() && !engine->isPaused());
+}
+
+void tst_MainWindowControlBar::volume()
+{
+    playClip();
+    volumeSlider(*window)->setValue(30);
+    QTRY_COMPARE(player(*window)->getVolume(), 30);
+    volumeSlider(*window)->setValue(80);
+    QTRY_COMPARE(player(*window)->getVolume(), 80);
+}
+
+void tst_MainWindowControlBar::muteButtonFollowsThePlayer()
+{
+    playClip();
+    QPushButton *mute = controlButton(*window, MuteTip);
+    QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolume));
+
+    mute->click();
+    QTRY_VERIFY(player(*window)->isMuted());
+    QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
+
+    mute->click();
+    QTRY_VERIFY(!player(*window)->isMuted());
+    QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolume));
+}
+
+void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
+{
+    playClip();
+    Segment silenced(0, 60000, QStringLiteral("M"));
+    silenced.muteAudio = true;
+    segments(*window)->addSegment(silenced);
+    QPushButton *mute = controlButton(*window, MuteTip);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isMuted(), PlayTimeout);
+    QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
+
+    mute->click();
+
+    QCOMPARE(statusText(*window), QStringLiteral("🔇 Sound stays off until the mute segment ends"));
+    QTest::qWait(300);
+    QVERIFY(player(*window)->isMuted());
+    QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
+
+    // Past the segment the sound and the button come back by themselves.
+    QVERIFY(playFrom(*window, 61000));
+    QTRY_VERIFY(!player(*window)->isMuted());
+    QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolume));
+}
+
+void tst_MainWindowControlBar::actionsEndTheSelection_data()
+{
+    QTest::addColumn<Action>("action");
+    const auto click = [](const QString &toolTip) {
+        return Action([toolTip](MainWindow &window) { controlButton(window, toolTip)->click(); });
+    };
+    QTest::newRow("play/pause") << click(QStringLiteral("Pause (Space)"));
+    QTest::newRow("stop") << click(QStringLiteral("Stop (S)"));
+    QTest::newRow("mute") << click(MuteTip);
+    QTest::newRow("mark start") << click(QStringLiteral("Mark segment start (Ctrl+[)"));
+    QTest::newRow("mark end") << click(QStringLiteral("Mark segment end (Ctrl+])"));
+    QTest::newRow("volume") << Action(
+        [](MainWindow &window) { volumeSlider(window)->setValue(20); });
+}
+
+void tst_MainWindowControlBar::actionsEndTheSelection()
+{
+    QFETCH(Action, action);
+    playClip();
+    const Segment segment(20000, 30000, QStringLiteral("Scene"));
+    segments(*window)->addSegment(segment);
+    strip(*window)->setSelectedSegmentId(segment.id);
+    selectionTimer(*window)->start();
+
+    action(*window);
+
+    QVERIFY(strip(*window)->getSelectedSegmentId().isEmpty());
+    QVERIFY(!selectionTimer(*window)->isActive());
+}
+
+void tst_MainWindowControlBar::stripShowsTheEnabledSegments()
+{
+    playClip();
+    SegmentTimeline *timeline = strip(*window);
+    QSignalSpy clicked(timeline, &SegmentTimeline::segmentClicked);
+    const QPoint inside = stripPoint(*timeline, 25000);
+    Segment segment(20000, 30000, QStringLiteral("Scene"));
+
+    segments(*window)->addSegment(segment);
+    QTest::mouseClick(timeline, Qt::RightButton, {}, inside);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.last().at(0).toString(), segment.id);
+
+    segment.enabled = false;
+    segments(*window)->updateSegment(segment.id, segment);
+    QTest::mouseClick(timeline, Qt::RightButton, {}, inside);
+    QCOMPARE(clicked.size(), 1);
+
+    segments(*window)->undo();
+    QTest::mouseClick(timeline, Qt::RightButton, {}, inside);
+    QCOMPARE(clicked.size(), 2);
+}
+
+QTEST_MAIN(tst_MainWindowControlBar)
+#include "tst_MainWindowControlBar.moc"
