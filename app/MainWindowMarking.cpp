@@ -5,7 +5,6 @@
 
 #include "ControlPanel.h"
 #include "SegmentManager.h"
-#include "SegmentStorage.h"
 #include "SegmentTimeline.h"
 #include "VLCManager.h"
 
@@ -15,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
