@@ -1,5 +1,7 @@
 // The player's start as a user sees it: the built program on the test's X display, looked at
 // from outside with the X tools.
+#include "XWindows.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,46 +12,13 @@
 
 #include <algorithm>
 
+using namespace XWindows;
+
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(5000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-QStringList visibleWindows(qint64 pid)
-{
-    return run(QStringLiteral("xdotool"),
-               { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                 QString::number(pid), QStringLiteral("--name"), QStringLiteral(".*") })
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QString windowName(const QString &id)
-{
-    return run(QStringLiteral("xdotool"), { QStringLiteral("getwindowname"), id });
-}
-
-QString windowSize(const QString &id)
-{
-    const QString geometry
-        = run(QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), id });
-    const int at = geometry.indexOf(QLatin1String("Geometry: "));
-    return at < 0 ? QString() : geometry.mid(at + 10).section(QLatin1Char('\n'), 0, 0);
-}
-
-QString windowState(const QString &id)
-{
-    return run(QStringLiteral("xprop"),
-               { QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE") });
-}
 
 bool isMaximised(const QString &id)
 {
-    const QString state = windowState(id);
+    const QString state = property(id, QStringLiteral("_NET_WM_STATE"));
     return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT"))
         && state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
@@ -67,7 +36,7 @@ bool showsSplash(qint64 pid)
 {
     const QStringList ids = visibleWindows(pid);
     return std::any_of(ids.begin(), ids.end(), [](const QString &id) {
-        return windowSize(id) == QLatin1String("450x350");
+        return windowSize(id) == QSize(450, 350);
     });
 }
 
@@ -93,8 +62,7 @@ private:
 void tst_MainWindowStartup::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+    if (!available())
         QSKIP("xdotool and xprop are needed to look at the player's windows");
 }
 
