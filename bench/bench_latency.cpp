@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 #include <mutex>
@@ -246,13 +247,15 @@ void sleepMs(double ms)
 // Waits until the estimate, taken modulo a second, reaches the given phase.
 double waitForPhase(double phase, double rate = 1.0)
 {
-    for (;;) {
+    for (const double deadline = wallMs() + 5000; wallMs() < deadline;) {
         const auto estimate = estimateAt(recording.copy(&Recording::ticks), wallMs(), rate);
         if (estimate && std::fmod(*estimate, 1000.0) >= phase
             && std::fmod(*estimate, 1000.0) < phase + 20.0)
             return wallMs();
         sleepMs(1);
     }
+    std::fprintf(stderr, "LibVLC stopped reporting the time\n");
+    std::exit(1);
 }
 
 // The first change of the monitor to the given level after a wall moment.
