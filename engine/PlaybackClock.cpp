@@ -39,6 +39,10 @@ void PlaybackClock::onTimeChanged(qint64 time)
 {
     if (time < 0 || isStaleAfterSeek(time))
         return;
+    // LibVLC echoes the target as it accepts a seek, before the first frame from there is shown;
+    // only a later report tells where playback runs.
+    if (seekPending && time == seekTarget)
+        return;
     anchorAt(time);
     seekPending = false;
     confirmed = true;

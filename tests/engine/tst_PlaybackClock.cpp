@@ -115,10 +115,15 @@ void tst_PlaybackClock::seekContinuesFromTheTarget()
     wall = 150;
     QCOMPARE(clock.estimate(), 50050);
 
-    clock.onTimeChanged(50000); // the engine reports the target as it lands
-    QVERIFY(clock.isConfirmed());
-    wall = 200;
+    clock.onTimeChanged(50000); // the engine's echo of the target
+    QVERIFY(!clock.isConfirmed());
     QCOMPARE(clock.estimate(), 50050);
+
+    wall = 400;
+    clock.onTimeChanged(50250);
+    QVERIFY(clock.isConfirmed());
+    wall = 450;
+    QCOMPARE(clock.estimate(), 50300);
 }
 
 void tst_PlaybackClock::reportsOfTheOldPositionAreIgnoredAfterASeek_data()
