@@ -85,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
     setupMenus();
 
     segmentManager = new SegmentManager(this);
+    setupScheduledEnforcement();
     segmentStorage = new SegmentStorage(this);
     resumeManager = new ResumeManager(this);
     playlist = new Playlist(this);
@@ -245,6 +246,7 @@ void MainWindow::stop()
 
 void MainWindow::onMediaChanged(const QString &filePath)
 {
+    notePlaybackReset();
     const QString fileName = QFileInfo(filePath).fileName();
     updateWindowTitle(fileName);
     showMessage(tr("Opened: %1").arg(fileName), 3000);
@@ -252,6 +254,7 @@ void MainWindow::onMediaChanged(const QString &filePath)
 
 void MainWindow::onStateChanged(int state)
 {
+    notePlaybackState(state);
     controlPanel->setPlayPauseState(state == StatePlaying);
     if (state != StateEndReached)
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "BoundaryPlanner.h"
+#include "PlaybackClock.h"
+
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
@@ -153,6 +156,7 @@ private:
     void changeVolume(int volume);
     void toggleMute();
     void setPlayerMuted(bool muted);
+    bool skipCooldownPassed(qint64 now) const;
     void runSkipStep(qint64 time, qint64 now);
     void runMuteStep(qint64 time);
 
@@ -215,6 +219,27 @@ private:
     // The edit of the edge drag under way is the newest step of the history.
     bool edgeDragRecorded = false;
     QString edgeDragSegmentId;
+
+    // Scheduled enforcement (MainWindowScheduling.cpp): the skip and mute steps timed for the
+    // next segment boundary from the estimated playback time, between the engine's reports.
+    void setupScheduledEnforcement();
+    // Returns the time the skip and mute steps are to run at for this report.
+    qint64 noteTimeReport(qint64 time);
+    qint64 stepTimeFor(qint64 time) const;
+    void notePlaybackState(int state);
+    // Every seek the window makes: the estimate continues from the target.
+    void notePlaybackSeek(qint64 target);
+    void notePlaybackRate(float rate);
+    void notePlaybackReset();
+    void scheduleNextBoundary();
+    void onBoundaryReached();
+
+    PlaybackClock playbackClock;
+    QTimer *boundaryTimer = nullptr;
+    BoundaryPlanner::Boundary scheduledBoundary;
+    // Where the timer last muted or unmuted, until a report reaches it; -1 for none.
+    qint64 steppedBoundary = -1;
+    bool scheduledEnforcementEnabled = true;
 
     // Fullscreen
     void connectFullscreenControls();

@@ -90,13 +90,22 @@ void MainWindow::onTimeChanged(qint64 time)
     if (time > 0)
         currentVideoPlayed = true;
     controlPanel->setTime(time, vlcManager->getLength());
-    runSkipStep(time, QDateTime::currentMSecsSinceEpoch());
-    runMuteStep(time);
+    const qint64 stepTime = noteTimeReport(time);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (skipCooldownPassed(now))
+        runSkipStep(stepTime, now);
+    runMuteStep(stepTime);
+    scheduleNextBoundary();
+}
+
+bool MainWindow::skipCooldownPassed(qint64 now) const
+{
+    return now - lastSeekOrSkipTime >= SkipCooldownMs;
 }
 
 void MainWindow::runSkipStep(qint64 time, qint64 now)
 {
-    if (!segmentLockEnabled || now - lastSeekOrSkipTime < SkipCooldownMs)
+    if (!segmentLockEnabled)
         return;
     const Segment *first = segmentManager->findSegmentAtTime(time);
     // A mute segment that comes first in the list holds the tick, even over a skip segment.
@@ -108,6 +117,7 @@ void MainWindow::runSkipStep(qint64 time, qint64 now)
     const bool wasPlaying = vlcManager->isPlaying();
     lastSeekOrSkipTime = now;
     vlcManager->setTime(target);
+    notePlaybackSeek(target);
     if (wasPlaying) {
         // The seek can leave the player halted; playback goes on once it is through.
         QTimer::singleShot(0, this, [this] {
@@ -157,4 +167,5 @@ void MainWindow::toggleSkipMode()
     skipModeEnabled = !skipModeEnabled;
     segmentManager->setSkipEnabled(skipModeEnabled);
     showMessage(skipModeEnabled ? tr("⚡ Skip Mode: ON") : tr("Skip Mode: OFF"), 3000);
+    scheduleNextBoundary();
 }

@@ -72,6 +72,7 @@ void MainWindow::toggleSegmentLock()
         unlockSegments();
     else
         lockSegments();
+    scheduleNextBoundary();
 }
 
 void MainWindow::unlockSegments()
@@ -100,6 +101,7 @@ void MainWindow::lockSegments()
         const qint64 safe = findSafeSeekPosition(time, true);
         if (safe != time) {
             vlcManager->setTime(safe);
+            notePlaybackSeek(safe);
             showMessage(tr("🔒 Segment Lock ENABLED - Jumped to: %1").arg(formatTime(safe)), 2000);
             return;
         }
@@ -194,6 +196,7 @@ void MainWindow::jumpBackward()
 void MainWindow::seekForJump(qint64 time, bool playing)
 {
     vlcManager->setTime(time);
+    notePlaybackSeek(time);
     const qint64 length = vlcManager->getLength();
     // No time ticks arrive while paused, so the control bar is told at once.
     if (!playing && length > 0) {
@@ -220,6 +223,7 @@ void MainWindow::onSeekRequested(float position)
         : std::nullopt;
     if (!segment) {
         vlcManager->setPosition(float(target) / length);
+        notePlaybackSeek(target);
         return;
     }
     // Segment boundaries are sought by time: a position fraction in single precision can land
@@ -227,6 +231,7 @@ void MainWindow::onSeekRequested(float position)
     if (target - segment->startTime < segment->endTime - target) {
         const qint64 start = findSafeSeekPosition(segment->startTime, false);
         vlcManager->setTime(start);
+        notePlaybackSeek(start);
         if (vlcManager->isPlaying()) {
             vlcManager->pause();
             showMessage(tr("🔒 Paused at segment start: %1").arg(formatTime(start)), 2000);
@@ -237,6 +242,7 @@ void MainWindow::onSeekRequested(float position)
     }
     const qint64 end = findSafeSeekPosition(segment->endTime, true);
     vlcManager->setTime(end);
+    notePlaybackSeek(end);
     showMessage(tr("🔒 Skipped locked segment: %1").arg(formatTime(end)), 2000);
 }
 
@@ -245,6 +251,7 @@ void MainWindow::seekToResumePosition(qint64 position)
     lastSeekOrSkipTime = now();
     const qint64 safe = findSafeSeekPosition(position, true);
     vlcManager->setTime(safe);
+    notePlaybackSeek(safe);
     if (safe != position)
         showMessage(tr("🔒 Resume position in locked segment. Skipped to: %1").arg(formatTime(safe)),
                     3000);

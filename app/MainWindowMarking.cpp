@@ -145,6 +145,7 @@ void MainWindow::showEditedTime(qint64 time)
     if (vlcManager->isPlaying())
         vlcManager->pause();
     vlcManager->setTime(time);
+    notePlaybackSeek(time);
     lastSeekOrSkipTime = QDateTime::currentMSecsSinceEpoch();
 }
 

@@ -277,7 +277,10 @@ void tst_MainWindowEnforcement::subtitleTrackRestored()
 
     QTRY_COMPARE_WITH_TIMEOUT(noticesStartingWith(*notices, QStringLiteral("🔊")),
                               QStringList { "🔊 Audio & Subtitles Restored" }, PlayTimeout);
-    QVERIFY(engine->getTime() >= 4500);
+    // Restored at the segment's end, not before it: every report from here on lies past it.
+    const qsizetype restoredAt = ticks->size();
+    QTRY_VERIFY(ticks->size() > restoredAt);
+    QVERIFY(ticks->at(restoredAt).at(0).toLongLong() >= 4500);
     QCOMPARE(engine->getSubtitleTrack(), track);
     QTRY_VERIFY(!engine->isMuted());
 }

@@ -1,0 +1,145 @@
+// Scheduled enforcement: the skip and mute steps run at the segment boundary itself, timed from
+// the estimated playback time, instead of at the first time report past it (LibVLC reports
+// only every 250 to 500 ms). The reports still run both steps; this only comes first.
+#include "MainWindow.h"
+
+#include "SegmentManager.h"
+#include "VLCManager.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+constexpr int StatePlaying = 260;
+
+// A report this far before a boundary the timer has acted on was sampled before it, at most one
+// report interval earlier.
+constexpr qint64 SteppedBoundaryToleranceMs = 500;
+
+// The benchmark compares with tick-only enforcement; "0" leaves the timer off.
+bool scheduledEnforcementWanted()
+{
+    return qEnvironmentVariable("KORVALEN_SCHEDULED_ENFORCEMENT") != QLatin1String("0");
+}
+
+} // namespace
+
+void MainWindow::setupScheduledEnforcement()
+{
+    scheduledEnforcementEnabled = scheduledEnforcementWanted();
+    boundaryTimer = new QTimer(this);
+    boundaryTimer->setSingleShot(true);
+    boundaryTimer->setTimerType(Qt::PreciseTimer);
+    connect(boundaryTimer, &QTimer::timeout, this, &MainWindow::onBoundaryReached);
+    connect(segmentManager, &SegmentManager::segmentsChanged, this,
+            &MainWindow::scheduleNextBoundary);
+}
+
+qint64 MainWindow::noteTimeReport(qint64 time)
+{
+    // Read back from the engine, which clamps the rate, whoever changed it.
+    playbackClock.setRate(vlcManager->getRate());
+    playbackClock.onTimeChanged(time);
+    const qint64 stepTime = stepTimeFor(time);
+    if (stepTime == time)
+        steppedBoundary = -1;
+    return stepTime;
+}
+
+qint64 MainWindow::stepTimeFor(qint64 time) const
+{
+    // The timer muted or unmuted at a boundary, a mute a little ahead of it; a time from just
+    // before it must not undo that, only for the boundary to come round again.
+    if (steppedBoundary >= 0 && time < steppedBoundary
+        && steppedBoundary - time <= SteppedBoundaryToleranceMs)
+        return steppedBoundary;
+    return time;
+}
+
+void MainWindow::notePlaybackState(int state)
+{
+    playbackClock.setPlaying(state == StatePlaying);
+    scheduleNextBoundary();
+}
+
+void MainWindow::notePlaybackSeek(qint64 target)
+{
+    steppedBoundary = -1;
+    playbackClock.seek(target);
+    scheduleNextBoundary();
+}
+
+void MainWindow::notePlaybackRate(float rate)
+{
+    playbackClock.setRate(rate);
+    scheduleNextBoundary();
+}
+
+void MainWindow::notePlaybackReset()
+{
+    steppedBoundary = -1;
+    playbackClock.reset();
+    scheduleNextBoundary();
+}
+
+void MainWindow::scheduleNextBoundary()
+{
+    boundaryTimer->stop();
+    if (!scheduledEnforcementEnabled || !playbackClock.isRunning())
+        return;
+
+    const qint64 now = stepTimeFor(playbackClock.estimate());
+    const qint64 lead = qRound64(double(BoundaryPlanner::startLeadMs) * playbackClock.rate());
+    const BoundaryPlanner::Boundary boundary
+        = BoundaryPlanner::next(segmentManager->segments(), now,
+                                { segmentLockEnabled, skipModeEnabled, audioMutedBySegment }, lead);
+    switch (boundary.action) {
+    case BoundaryPlanner::Action::None:
+        return;
+    case BoundaryPlanner::Action::Skip:
+        // Already inside a skip segment: that is where a seek landed on purpose (it pauses at a
+        // segment's start), and the wait after a seek applies as it does to a report.
+        if (boundary.time <= now && !skipCooldownPassed(QDateTime::currentMSecsSinceEpoch()))
+            return;
+        break;
+    case BoundaryPlanner::Action::Unmute:
+        // Right after a seek or a resume the estimate runs a little ahead of the engine; an
+        // unmute timed from it could let the last forbidden sound through.
+        if (!playbackClock.isConfirmed())
+            return;
+        break;
+    case BoundaryPlanner::Action::Mute:
+        break;
+    }
+    scheduledBoundary = boundary;
+    boundaryTimer->start(std::chrono::milliseconds(playbackClock.msUntil(boundary.fireAt)));
+}
+
+void MainWindow::onBoundaryReached()
+{
+    const BoundaryPlanner::Boundary boundary = scheduledBoundary;
+    // A stalled engine held the estimate back: plan again from where it stands.
+    if (playbackClock.estimate() < boundary.fireAt) {
+        scheduleNextBoundary();
+        return;
+    }
+
+    if (boundary.action == BoundaryPlanner::Action::Skip) {
+        // The step's own wait after a seek is for stale reports; this time is the estimate's, so
+        // a segment just ahead of a seek is jumped at its start.
+        runSkipStep(boundary.time, QDateTime::currentMSecsSinceEpoch());
+    } else {
+        const bool wasMuted = audioMutedBySegment;
+        runMuteStep(boundary.time);
+        if (audioMutedBySegment != wasMuted)
+            steppedBoundary = boundary.time;
+    }
+
+    scheduleNextBoundary();
+    // The step found nothing to do after all; the next report plans again.
+    if (scheduledBoundary.action == boundary.action && scheduledBoundary.time == boundary.time)
+        boundaryTimer->stop();
+}

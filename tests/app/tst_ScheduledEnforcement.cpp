@@ -1,0 +1,89 @@
+#include "MainWindowHarness.h"
+#include "SegmentStorage.h"
+#include "TestMedia.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace MainWindowHarness;
+
+namespace {
+
+constexpr qint64 resumeAt = 30000;
+constexpr qint64 segmentStart = resumeAt + 700;
+constexpr qint64 segmentEnd = resumeAt + 3000;
+
+// A time report from the engine and whether the skip notice was up when it came.
+struct Report
+{
+    qint64 time;
+    bool skipNoticeShown;
+};
+
+} // namespace
+
+class tst_ScheduledEnforcement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void skipSegmentAfterSeekIsJumpedBeforeItsFirstReport_data();
+    void skipSegmentAfterSeekIsJumpedBeforeItsFirstReport();
+};
+
+void tst_ScheduledEnforcement::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_ScheduledEnforcement::cleanup()
+{
+    qunsetenv("KORVALEN_SCHEDULED_ENFORCEMENT");
+}
+
+void tst_ScheduledEnforcement::skipSegmentAfterSeekIsJumpedBeforeItsFirstReport_data()
+{
+    QTest::addColumn<QByteArray>("scheduling");
+    QTest::addColumn<bool>("jumpedBeforeReport");
+
+    QTest::newRow("scheduled") << QByteArray() << true;
+    // The benchmark's tick-only mode: the jump waits for a report inside the segment.
+    QTest::newRow("tick-only") << QByteArrayLiteral("0") << false;
+}
+
+// The resume seek lands 700 ms before a skip segment, so the 300 ms after it have passed long
+// before the segment starts; LibVLC reports the time only every 250 to 500 ms.
+void tst_ScheduledEnforcement::skipSegmentAfterSeekIsJumpedBeforeItsFirstReport()
+{
+    QFETCH(QByteArray, scheduling);
+    QFETCH(bool, jumpedBeforeReport);
+    if (!scheduling.isEmpty())
+        qputenv("KORVALEN_SCHEDULED_ENFORCEMENT", scheduling);
+
+    QTemporaryDir dir;
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir.path());
+    QVERIFY(SegmentStorage().saveSegments(
+        video, { Segment(segmentStart, segmentEnd, QStringLiteral("ahead")) }));
+    auto window = startedWindow();
+    QVERIFY(window);
+
+    QList<Report> reports;
+    QObject context;
+    connect(player(*window), &VLCManager::timeChanged, &context, [&](qint64 time) {
+        reports.append({ time, statusText(*window).startsWith(QStringLiteral("⚡ Skipped")) });
+    });
+    window->loadVideo(video, resumeAt);
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && reports.constLast().time >= segmentEnd, 20000);
+
+    const auto firstFromStart = std::find_if(
+        reports.cbegin(), reports.cend(), [](const Report &r) { return r.time >= segmentStart; });
+    QVERIFY(firstFromStart != reports.cend());
+    QCOMPARE(firstFromStart->time >= segmentEnd, jumpedBeforeReport);
+    QCOMPARE(firstFromStart->skipNoticeShown, jumpedBeforeReport);
+}
+
+QTEST_MAIN(tst_ScheduledEnforcement)
+#include "tst_ScheduledEnforcement.moc"
