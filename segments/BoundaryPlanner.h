@@ -9,12 +9,12 @@
 namespace BoundaryPlanner {
 
 // Wall-clock lead before a skip or mute start. LibVLC on PulseAudio carries out a seek or a mute
-// within 8 ms of the call (bench_latency: no old frame is presented after the seek, at most
-// 8 ms of old sound is heard after it or after a mute, and what is presented runs within 2 ms of
-// the estimated playback time); the rest covers the timer or a time report reaching a busy GUI
-// thread late. Less than one frame at 25 fps of allowed content is lost. Ends get no lead: the
-// sound comes back at once, so unmuting early would let the last forbidden sound through.
-constexpr qint64 startLeadMs = 30;
+// within 8 ms of the call, and in steady playback what it presents runs within 2 ms of the time
+// estimated from its reports (bench_latency). After a seek, though, the sound it plays can run
+// up to 80 ms ahead of the time it reports (bench_exactness on the real window), so a start is
+// acted on 100 ms early, which also covers a timer or a report reaching a busy GUI thread late.
+// Ends get no lead: sound comes back at once, and unmuting early would let forbidden sound out.
+constexpr qint64 startLeadMs = 100;
 
 enum class Action { None, Skip, Mute, Unmute };
 
