@@ -152,8 +152,10 @@ void MainWindow::setupHelpMenu()
 
 void MainWindow::changePlaybackSpeed(float speed)
 {
-    if (vlcManager)
+    if (vlcManager) {
         vlcManager->setRate(speed);
+        notePlaybackRate(vlcManager->getRate());
+    }
     const QString factor = QString::number(speed, 'f', 2);
     if (speed == 1.0f)
         showMessage(tr("Normal speed"), 3000);

@@ -29,6 +29,7 @@ void MainWindow::openSegmentManager()
     connect(&dialog, &SegmentManagerDialog::segmentSelected, this,
             [this](const QString & /*segmentId*/, qint64 startTime) {
                 vlcManager->setTime(startTime);
+                notePlaybackSeek(startTime);
                 showMessage(tr("Jumped to segment at %1").arg(formatTime(startTime)), 3000);
             });
     connect(&dialog, &SegmentManagerDialog::segmentsUpdated, this,
