@@ -139,6 +139,7 @@ private slots:
     void subtitlesWithoutTracks_data();
     void subtitlesWithoutTracks();
     void subtitlesOffAndOn();
+    void subtitleFile();
 
     void alwaysOnTop();
 
@@ -156,6 +157,7 @@ private:
 void tst_MainWindowMenus::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     window = startedWindow();
     QVERIFY(window);
 }
@@ -391,6 +393,21 @@ void tst_MainWindowMenus::subtitlesOffAndOn()
 }
 
 // The video is drawn into native windows; LibVLC cannot follow them to new ones.
+void tst_MainWindowMenus::subtitleFile()
+{
+    QVERIFY(play(TestMedia::path(QStringLiteral("silent.mp4"))));
+    VLCManager *engine = player(*window);
+    QCOMPARE(engine->getSubtitleTrackCount(), 0);
+    ModalAnswerer::chooseFile(TestMedia::path(QStringLiteral("subs.srt")));
+
+    menuAction(*window, QStringLiteral("Open Subtitle File..."))->trigger();
+
+    QCOMPARE(ModalAnswerer::lastDialogText().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Open Subtitle File"));
+    QCOMPARE(statusText(*window), QStringLiteral("Subtitle file loaded"));
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getSubtitleTrack() >= 0, PlayTimeout);
+}
+
 void tst_MainWindowMenus::alwaysOnTop()
 {
     QVERIFY(play(TestMedia::path(QStringLiteral("clip.mp4"))));
