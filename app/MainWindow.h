@@ -278,6 +278,7 @@ private:
     void setupHelpMenu();
     void setupShortcuts();
     void leaveFullscreenByKey();
+    void showSubtitlesHeldNotice();
 
     bool alwaysOnTop = false;
 };

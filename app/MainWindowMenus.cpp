@@ -117,14 +117,19 @@ void MainWindow::setupSubtitlesMenu()
 void MainWindow::setupSegmentsMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("Skip &Segments"));
-    menu->addAction(tr("Mark Start"), keys("Ctrl+["));
-    menu->addAction(tr("Mark End"), keys("Ctrl+]"));
+    menu->addAction(tr("Mark Start"), keys("Ctrl+["), this, &MainWindow::markSegmentStart);
+    menu->addAction(tr("Mark End"), keys("Ctrl+]"), this, &MainWindow::markSegmentEnd);
     menu->addSeparator();
     menu->addAction(tr("Manage Segments..."), keys("Ctrl+S"), this,
                     &MainWindow::openSegmentManager);
     menu->addSeparator();
     QAction *autoSkip = addCheckableAction(menu, tr("Enable Auto-Skip"), true);
     autoSkip->setShortcut(keys("Ctrl+Shift+K"));
+    connect(autoSkip, &QAction::triggered, this, [this, autoSkip] {
+        toggleSkipMode();
+        // Switching off may be refused at the password: the mark shows what is in force.
+        autoSkip->setChecked(skipModeEnabled);
+    });
 }
 
 void MainWindow::setupSupportMenu()
@@ -172,6 +177,11 @@ void MainWindow::openSubtitleFile()
         tr("Subtitle Files (*.srt *.ass *.ssa *.sub *.vtt);;All Files (*.*)"));
     if (file.isEmpty() || !vlcManager)
         return;
+    if (audioMutedBySegment) {
+        // LibVLC shows an added subtitle file at once, through the mute's silence.
+        showSubtitlesHeldNotice();
+        return;
+    }
     if (!vlcManager->addSubtitleFile(file)) {
         showMessage(tr("Failed to load subtitle file"), 3000);
         return;
@@ -189,11 +199,21 @@ void MainWindow::toggleSubtitles()
         showMessage(tr("Subtitles disabled"), 3000);
         return;
     }
+    // A mute segment has switched them off; they come back when it ends.
+    if (audioMutedBySegment) {
+        showSubtitlesHeldNotice();
+        return;
+    }
     vlcManager->setSubtitleEnabled(true);
     if (vlcManager->getSubtitleTrack() == -1)
         showMessage(tr("No subtitle tracks available"), 3000);
     else
         showMessage(tr("Subtitles enabled"), 3000);
+}
+
+void MainWindow::showSubtitlesHeldNotice()
+{
+    showMessage(tr("🔇 Subtitles stay off until the muted part ends"), 3000);
 }
 
 // QWidget::setWindowFlags would destroy the native windows and create them anew, and LibVLC,

@@ -44,6 +44,7 @@ private slots:
     void jumps();
     void playbackKeys_data();
     void playbackKeys();
+    void markingShortcuts();
     void shortcutsReachTheirDialogs_data();
     void shortcutsReachTheirDialogs();
     void mousePressClearsSelection_data();
@@ -159,6 +160,18 @@ void tst_MainWindowKeys::playbackKeys()
 
     QTRY_VERIFY_WITH_TIMEOUT(!engine->isPlaying(), PlayTimeout);
     QCOMPARE(engine->isPaused(), paused);
+}
+
+void tst_MainWindowKeys::markingShortcuts()
+{
+    QVERIFY(playClip());
+
+    QTest::keySequence(window.get(), QKeySequence(QStringLiteral("Ctrl+]")));
+    QCOMPARE(statusText(*window), QStringLiteral("Please mark segment start first (Ctrl+[)"));
+
+    QTest::keySequence(window.get(), QKeySequence(QStringLiteral("Ctrl+[")));
+    QVERIFY2(statusText(*window).startsWith(QStringLiteral("📍 Segment Start: ")),
+             qPrintable(statusText(*window)));
 }
 
 // Each shortcut opens its command's first dialog; the guarded ones name themselves in the gate.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,11 +141,14 @@ private slots:
     void subtitlesWithoutTracks();
     void subtitlesOffAndOn();
     void subtitleFile();
+    void subtitlesHeldOffByMute();
 
     void alwaysOnTop();
 
     void preferencesBehindGate_data();
     void preferencesBehindGate();
+    void autoSkipMarkFollowsSkipMode_data();
+    void autoSkipMarkFollowsSkipMode();
 
 private:
     // Plays the video in the window, unless it plays already.
@@ -408,6 +412,47 @@ void tst_MainWindowMenus::subtitleFile()
     QTRY_VERIFY_WITH_TIMEOUT(engine->getSubtitleTrack() >= 0, PlayTimeout);
 }
 
+// Neither the V key, the menu item nor a new subtitle file shows subtitles that a mute segment
+// has switched off; they come back when the segment ends.
+void tst_MainWindowMenus::subtitlesHeldOffByMute()
+{
+    QVERIFY(play(TestMedia::path(QStringLiteral("subs.mkv"))));
+    VLCManager *engine = player(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getSubtitleTrackCount() > 0, PlayTimeout);
+    engine->setSubtitleEnabled(true);
+    const int track = engine->getSubtitleTrack();
+    QVERIFY(track >= 0);
+    const int trackCount = engine->getSubtitleTrackCount();
+    Segment mute(0, 20000, QStringLiteral("quiet part"));
+    mute.muteAudio = true;
+    segments(*window)->addSegment(mute);
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*window),
+                              QStringLiteral("🔇 Audio & Subtitles Muted: quiet part"), PlayTimeout);
+    QCOMPARE(engine->getSubtitleTrack(), -1);
+    const QString held = QStringLiteral("🔇 Subtitles stay off until the muted part ends");
+
+    activate(*window);
+    QTest::keyClick(window.get(), Qt::Key_V);
+    QCOMPARE(statusText(*window), held);
+    QCOMPARE(engine->getSubtitleTrack(), -1);
+
+    window->statusBar()->clearMessage();
+    menuAction(*window, QStringLiteral("Show Subtitles"))->trigger();
+    QCOMPARE(statusText(*window), held);
+    QCOMPARE(engine->getSubtitleTrack(), -1);
+
+    window->statusBar()->clearMessage();
+    ModalAnswerer::chooseFile(TestMedia::path(QStringLiteral("subs.srt")));
+    menuAction(*window, QStringLiteral("Open Subtitle File..."))->trigger();
+    QCOMPARE(statusText(*window), held);
+    QCOMPARE(engine->getSubtitleTrack(), -1);
+    QCOMPARE(engine->getSubtitleTrackCount(), trackCount);
+
+    engine->setTime(21000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->getSubtitleTrack(), track, PlayTimeout);
+    segments(*window)->clearAllSegments();
+}
+
 void tst_MainWindowMenus::alwaysOnTop()
 {
     QVERIFY(play(TestMedia::path(QStringLiteral("clip.mp4"))));
@@ -476,6 +521,65 @@ void tst_MainWindowMenus::preferencesBehindGate()
     QCOMPARE(seen.size(), opened ? gateAnswers + 1 : gateAnswers);
     QVERIFY2(seen.first().startsWith(firstTitle), qPrintable(seen.first()));
     QCOMPARE(shown, opened ? QStringList { "PreferencesDialog" } : QStringList());
+}
+
+// Switching skipping off asks for the password; a refusal keeps skip mode on, and so its mark.
+void tst_MainWindowMenus::autoSkipMarkFollowsSkipMode_data()
+{
+    using namespace ModalAnswerer;
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("switchedOff");
+    QTest::newRow("refused at the gate")
+        << "secret" << QList<Answer>({ clicking("Cancel") }) << false << false;
+    QTest::newRow("wrong password")
+        << "secret"
+        << QList<Answer>({ clicking("Enter Password"), typing("wrong"), clicking("OK") }) << false
+        << false;
+    QTest::newRow("right password")
+        << "secret" << QList<Answer>({ clicking("Enter Password"), typing("secret") }) << false
+        << true;
+    QTest::newRow("Ctrl+Shift+K, refused")
+        << "secret" << QList<Answer>({ clicking("Cancel") }) << true << false;
+    QTest::newRow("Ctrl+Shift+K, right password")
+        << "secret" << QList<Answer>({ clicking("Enter Password"), typing("secret") }) << true
+        << true;
+    QTest::newRow("no password, setup declined")
+        << QString() << QList<Answer>({ clicking("No") }) << false << true;
+}
+
+void tst_MainWindowMenus::autoSkipMarkFollowsSkipMode()
+{
+    QFETCH(QString, password);
+    QFETCH(QList<ModalAnswerer::Answer>, answers);
+    QFETCH(bool, byKey);
+    QFETCH(bool, switchedOff);
+    if (!password.isEmpty())
+        PasswordManager::instance()->setPassword(password);
+    QAction *autoSkip = menuAction(*window, QStringLiteral("Enable Auto-Skip"));
+    QVERIFY(autoSkip->isChecked());
+    window->statusBar()->clearMessage();
+    QStringList seen;
+    ModalAnswerer::answerInTurn(answers, &seen);
+
+    if (byKey) {
+        activate(*window);
+        QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        autoSkip->trigger();
+    }
+
+    QCOMPARE(seen.size(), answers.size());
+    QCOMPARE(autoSkip->isChecked(), !switchedOff);
+    QCOMPARE(statusText(*window), switchedOff ? QStringLiteral("Skip Mode: OFF") : QString());
+    if (!switchedOff)
+        return;
+
+    // Switching on asks nothing.
+    autoSkip->trigger();
+    QVERIFY(autoSkip->isChecked());
+    QCOMPARE(statusText(*window), QStringLiteral("⚡ Skip Mode: ON"));
 }
 
 QTEST_MAIN(tst_MainWindowMenus)
