@@ -264,6 +264,8 @@ void MainWindow::onStateChanged(int state)
         QMessageBox::critical(this, tr("Error"), tr("Failed to open video file."));
         return;
     }
+    if (startAgainIfRepeatingOne())
+        return;
     showMessage(tr("Playback finished"), 3000);
 }
 
@@ -295,6 +297,7 @@ void MainWindow::onError(const QString &error)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     saveResumePoint();
+    saveWindowLayout();
     event->accept();
 }
 

@@ -36,6 +36,10 @@ public:
     void loadVideo(const QString &path, qint64 startPosition);
     void loadVideoAsync(const QString &path, qint64 startPosition);
 
+    // Preferences (MainWindowPreferences.cpp)
+    // Shows the window as it was when it last closed, or maximised.
+    void showAsRemembered();
+
 signals:
     // The engine has started and the window is wired; it may be shown now.
     void loadingComplete();
@@ -281,4 +285,15 @@ private:
     void showSubtitlesHeldNotice();
 
     bool alwaysOnTop = false;
+
+    // Preferences (MainWindowPreferences.cpp)
+    void applyPlaybackPreferences(qint64 startPosition);
+    void holdOnFirstFrame(qint64 startPosition);
+    void pauseWhenPast(qint64 start);
+    void addToPlaylist(const QString &path);
+    bool startAgainIfRepeatingOne();
+    void saveWindowLayout();
+
+    // Pauses a video that should not play by itself once it shows its first picture.
+    QMetaObject::Connection firstFrameHold;
 };

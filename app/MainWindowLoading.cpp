@@ -170,7 +170,8 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     vlcManager->play(); // early: LibVLC starts on its threads while the rest is set up
     currentVideoPath = path;
     currentVideoPlayed = false;
-    playlist->addFile(path); // a file already in the playlist is not added again
+    addToPlaylist(path);
+    applyPlaybackPreferences(startPosition);
 
     QTimer::singleShot(100, this, [this] {
         if (vlcManager)

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     QObject::connect(
         window.get(), &MainWindow::loadingComplete, splash,
         [window = window.get(), splash] {
-            window->showMaximized();
+            window->showAsRemembered();
             splash->close();
             splash->deleteLater();
         },

@@ -37,7 +37,7 @@ inline std::unique_ptr<MainWindow> startedWindow(StartupPrompt prompt = StartupP
     auto window = std::make_unique<MainWindow>();
     // Shown the moment the engine is ready, before the prompt comes, as main() shows it.
     QObject::connect(window.get(), &MainWindow::loadingComplete, window.get(),
-                     [shown = window.get()] { shown->showMaximized(); });
+                     [shown = window.get()] { shown->showAsRemembered(); });
     QSignalSpy ready(window.get(), &MainWindow::loadingComplete);
     if (!ready.wait(30000))
         return nullptr;

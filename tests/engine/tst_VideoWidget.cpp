@@ -1,43 +1,14 @@
 #include "VideoWidget.h"
 
+#include "ScreenGrab.h"
 #include "TestMedia.h"
 #include "VLCInitializer.h"
 #include "VLCManager.h"
 
-#include <QGuiApplication>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-
-namespace {
-
-// What the screen shows where the widget is. Other tests share the screen, so the widget is
-// raised above their windows first.
-QImage grabFromScreen(QWidget &widget)
-{
-    widget.raise();
-    QCoreApplication::processEvents();
-    const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin.x(), origin.y(), widget.width(), widget.height())
-        .toImage();
-}
-
-int nonBlackPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xffffff) != 0 ? 1 : 0;
-    }
-    return count;
-}
-
-} // namespace
 
 class tst_VideoWidget : public QObject
 {
@@ -132,7 +103,7 @@ void tst_VideoWidget::blackWithoutMedia()
     widget.resize(320, 240);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QTRY_COMPARE(nonBlackPixels(grabFromScreen(widget)), 0);
+    QTRY_COMPARE(ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(widget)), 0);
 }
 
 void tst_VideoWidget::playingVideoIsDrawn()
@@ -152,7 +123,8 @@ void tst_VideoWidget::playingVideoIsDrawn()
     manager.play();
     QTRY_VERIFY_WITH_TIMEOUT(manager.getTime() > 0, 15000);
     // The test pattern covers most of the surface.
-    QTRY_VERIFY_WITH_TIMEOUT(nonBlackPixels(grabFromScreen(widget)) > 320 * 240 / 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(widget)) > 320 * 240 / 2, 15000);
 }
 
 QTEST_MAIN(tst_VideoWidget)
