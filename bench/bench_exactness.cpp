@@ -265,12 +265,10 @@ public:
         // As if the viewer had ticked "Don't ask me again": no start-up prompt over the video.
         ResumeManager().setShouldAskOnStartup(false);
 
+        // The window reads this switch once, when it is built; "0" leaves only the tick path.
+        qputenv("KORVALEN_SCHEDULED_ENFORCEMENT", options.scheduled ? "1" : "0");
         AppStyle::apply(*qApp);
         window = std::make_unique<MainWindow>();
-        if (!QMetaObject::invokeMethod(window.get(), "setScheduledEnforcement",
-                                       Q_ARG(bool, options.scheduled)))
-            note(QStringLiteral("the main window has no setScheduledEnforcement(bool) yet,"
-                                " so it enforced as it always does"));
         connect(window.get(), &MainWindow::loadingComplete, this, &PlayerPass::onReady,
                 Qt::DirectConnection);
         connect(window.get(), &MainWindow::loadingFailed, qApp, [] { QCoreApplication::exit(1); });
