@@ -11,6 +11,7 @@
 #include "VideoLoader.h"
 #include "VideoWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -93,7 +94,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     setWindowTitle(tr("Korvalen Player"));
     setMinimumSize(960, 540);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.png")));
+    // The application's icon is this same image, already decoded; a second QIcon decodes it again.
+    const QIcon appIcon = QApplication::windowIcon();
+    setWindowIcon(appIcon.isNull() ? QIcon(QStringLiteral(":/icons/app_icon.png")) : appIcon);
 }
 
 MainWindow::~MainWindow()

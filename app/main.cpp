@@ -37,6 +37,9 @@ void preferX11()
 int main(int argc, char *argv[])
 {
     preferX11();
+    // Only the video surface needs a native window of its own; by default its siblings (top bar,
+    // control bar) would get one each too, which costs time at start and nothing else.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     AppStyle::apply(app);
 

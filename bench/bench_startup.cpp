@@ -4,6 +4,7 @@
 #include "AppStyle.h"
 #include "LoadingSplash.h"
 #include "MainWindow.h"
+#include "ResumeManager.h"
 #include "VLCManager.h"
 
 #include <vlc/vlc.h>
@@ -120,15 +121,22 @@ void requestLoad(MainWindow &window, const QString &clip)
 // As main() starts the program.
 int runPlayer(int argc, char *argv[], const QString &clip, qint64 spawnNs)
 {
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
+    report("app", msSince(spawnNs));
     AppStyle::apply(app);
     auto *splash = new LoadingSplash;
     splash->setMessage(QStringLiteral("Initializing Korvalen Player..."));
     splash->show();
     QCoreApplication::processEvents();
+    report("splash", msSince(spawnNs));
 
+    // The start-up prompt would cover the window and wait for an answer.
+    ResumeManager().setShouldAskOnStartup(false);
     MainWindow window;
+    report("built", msSince(spawnNs));
     QObject::connect(&window, &MainWindow::loadingComplete, splash, [&, splash] {
+        report("ready", msSince(spawnNs));
         window.showMaximized();
         window.resize(WindowSize);
         splash->close();
@@ -146,9 +154,11 @@ int runPlayer(int argc, char *argv[], const QString &clip, qint64 spawnNs)
 int runFloor(int argc, char *argv[], const QString &clip, qint64 spawnNs)
 {
     QApplication app(argc, argv);
+    report("app", msSince(spawnNs));
     const char *const arguments[] = { "--no-xlib", "--quiet", "--no-video-title-show" };
     libvlc_instance_t *instance = libvlc_new(3, arguments);
     libvlc_media_player_t *player = libvlc_media_player_new(instance);
+    report("ready", msSince(spawnNs));
 
     QWidget window;
     window.resize(WindowSize);
@@ -279,6 +289,11 @@ int compare(int argc, char *argv[])
         std::printf("%-34s %8.1f%-3s %7.1f%-3s %6.2fx %6.1fx %s\n", row.label, ours, row.unit, base,
                     row.unit, ratio, row.target, ratio <= row.target ? "ok" : "OVER");
     }
+    std::printf("start-up steps, ms from process start (player / floor):\n");
+    for (const char *step : { "app", "splash", "built", "ready", "shown" })
+        std::printf("  %-8s %7.1f / %s\n", step, median(player[step]),
+                    floor.count(step) ? QByteArray::number(median(floor[step]), 'f', 1).constData()
+                                      : "-");
     return 0;
 }
 
