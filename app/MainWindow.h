@@ -243,6 +243,9 @@ private:
     BoundaryPlanner::Boundary scheduledBoundary;
     // Where the timer last muted or unmuted, until a report reaches it; -1 for none.
     qint64 steppedBoundary = -1;
+    // Wall-clock ms since the epoch of the last seek the window made; starts soon after it get
+    // the longer lead.
+    qint64 lastPlaybackSeekWallTime = 0;
     bool scheduledEnforcementEnabled = true;
 
     // Fullscreen

@@ -68,6 +68,7 @@ void MainWindow::notePlaybackState(int state)
 void MainWindow::notePlaybackSeek(qint64 target)
 {
     steppedBoundary = -1;
+    lastPlaybackSeekWallTime = QDateTime::currentMSecsSinceEpoch();
     playbackClock.seek(target);
     scheduleNextBoundary();
 }
@@ -92,7 +93,11 @@ void MainWindow::scheduleNextBoundary()
         return;
 
     const qint64 now = stepTimeFor(playbackClock.estimate());
-    const qint64 lead = qRound64(double(BoundaryPlanner::startLeadMs) * playbackClock.rate());
+    const bool justSought = QDateTime::currentMSecsSinceEpoch() - lastPlaybackSeekWallTime
+        < BoundaryPlanner::postSeekWindowMs;
+    const qint64 wallLead
+        = justSought ? BoundaryPlanner::postSeekLeadMs : BoundaryPlanner::startLeadMs;
+    const qint64 lead = qRound64(double(wallLead) * playbackClock.rate());
     const BoundaryPlanner::Boundary boundary
         = BoundaryPlanner::next(segmentManager->segments(), now,
                                 { segmentLockEnabled, skipModeEnabled, audioMutedBySegment }, lead);

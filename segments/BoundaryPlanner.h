@@ -16,6 +16,13 @@ namespace BoundaryPlanner {
 // Ends get no lead: sound comes back at once, and unmuting early would let forbidden sound out.
 constexpr qint64 startLeadMs = 100;
 
+// For a while after a seek LibVLC's sound can run up to 170 ms ahead of its reported time while
+// it resynchronises (bench_exactness, a skip segment 700 ms after a seek target), so starts in
+// that window are acted on earlier still: losing a little allowed sound beats letting
+// forbidden sound through.
+constexpr qint64 postSeekLeadMs = 200;
+constexpr qint64 postSeekWindowMs = 2000;
+
 enum class Action { None, Skip, Mute, Unmute };
 
 // The filter's switches, as the main window holds them.
