@@ -6,6 +6,7 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "SegmentTimeline.h"
+#include "Settings.h"
 #include "TimeFormat.h"
 #include "VLCManager.h"
 #include "VideoLoader.h"
@@ -82,10 +83,12 @@ MainWindow::MainWindow(QWidget *parent)
 {
     // The plug-in scan takes longest of all; it runs while the window is built.
     startEngine();
+    skipModeEnabled = Settings::instance()->skipModeEnabledByDefault();
     setupUI();
     setupMenus();
 
     segmentManager = new SegmentManager(this);
+    segmentManager->setSkipEnabled(skipModeEnabled);
     setupScheduledEnforcement();
     segmentStorage = new SegmentStorage(this);
     resumeManager = new ResumeManager(this);

@@ -295,6 +295,8 @@ private:
     void pauseWhenPast(qint64 start);
     void addToPlaylist(const QString &path);
     bool startAgainIfRepeatingOne();
+    bool wrapPlaylistAround(int index);
+    void showSegmentNotice(const QString &text, int timeout);
     void saveWindowLayout();
 
     // Pauses a video that should not play by itself once it shows its first picture.

@@ -125,7 +125,7 @@ void MainWindow::runSkipStep(qint64 time, qint64 now)
                 vlcManager->play();
         });
     }
-    showMessage(tr("⚡ Skipped: %1").arg(labels.join(QStringLiteral(", "))), 2000);
+    showSegmentNotice(tr("⚡ Skipped: %1").arg(labels.join(QStringLiteral(", "))), 2000);
 }
 
 void MainWindow::runMuteStep(qint64 time)
@@ -142,9 +142,10 @@ void MainWindow::runMuteStep(qint64 time)
         audioMutedBySegment = true;
         const Segment *segment = segmentManager->findMuteSegmentAtTime(time);
         const QString label = segment ? segment->label : QString();
-        showMessage(subtitleTrackBeforeMute >= 0 ? tr("🔇 Audio & Subtitles Muted: %1").arg(label)
-                                                 : tr("🔇 Audio Muted: %1").arg(label),
-                    2000);
+        showSegmentNotice(subtitleTrackBeforeMute >= 0
+                              ? tr("🔇 Audio & Subtitles Muted: %1").arg(label)
+                              : tr("🔇 Audio Muted: %1").arg(label),
+                          2000);
         return;
     }
 
@@ -152,9 +153,9 @@ void MainWindow::runMuteStep(qint64 time)
     audioMutedBySegment = false;
     if (subtitleTrackBeforeMute >= 0) {
         vlcManager->setSubtitleTrack(subtitleTrackBeforeMute);
-        showMessage(tr("🔊 Audio & Subtitles Restored"), 1500);
+        showSegmentNotice(tr("🔊 Audio & Subtitles Restored"), 1500);
     } else {
-        showMessage(tr("🔊 Audio Restored"), 1500);
+        showSegmentNotice(tr("🔊 Audio Restored"), 1500);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "Settings.h"
 #include "VLCManager.h"
 #include "VideoWidget.h"
 
@@ -69,6 +70,7 @@ void MainWindow::enterFullscreen()
     // Without the window frame the exit button is the way out that needs no key.
     exitAppButton->setVisible(segmentLockEnabled);
 
+    controlsHideTimer->setInterval(Settings::instance()->fullscreenControlTimeout());
     controlsHideTimer->start();
     mouseCheckTimer->start();
     lastMousePosition = QCursor::pos();
@@ -117,7 +119,8 @@ void MainWindow::revealFullscreenControls()
 void MainWindow::hideFullscreenControls()
 {
     // Paused or stopped, the controls stay: the viewer is likely to reach for them.
-    if (!isFullscreen || !vlcManager || !vlcManager->isPlaying())
+    if (!isFullscreen || !vlcManager || !vlcManager->isPlaying()
+        || !Settings::instance()->fullscreenHideControls())
         return;
     controlPanel->hide();
     lockButton->hide();

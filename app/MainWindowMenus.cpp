@@ -123,7 +123,7 @@ void MainWindow::setupSegmentsMenu()
     menu->addAction(tr("Manage Segments..."), keys("Ctrl+S"), this,
                     &MainWindow::openSegmentManager);
     menu->addSeparator();
-    QAction *autoSkip = addCheckableAction(menu, tr("Enable Auto-Skip"), true);
+    QAction *autoSkip = addCheckableAction(menu, tr("Enable Auto-Skip"), skipModeEnabled);
     autoSkip->setShortcut(keys("Ctrl+Shift+K"));
     connect(autoSkip, &QAction::triggered, this, [this, autoSkip] {
         toggleSkipMode();

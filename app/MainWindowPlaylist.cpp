@@ -46,7 +46,7 @@ void MainWindow::previous()
     clearSegmentSelection();
     if (playlist->hasPrevious())
         loadPlaylistFile(playlist->previousFile());
-    else
+    else if (!wrapPlaylistAround(playlist->count() - 1))
         showMessage(tr("Already at first video"), 3000);
 }
 
@@ -59,7 +59,7 @@ void MainWindow::next()
     clearSegmentSelection();
     if (playlist->hasNext())
         loadPlaylistFile(playlist->nextFile());
-    else
+    else if (!wrapPlaylistAround(0))
         showMessage(tr("Already at last video"), 3000);
 }
 

@@ -1,7 +1,7 @@
 // The stored preferences where they act: how each loaded video starts (volume, speed, automatic
-// playback), its folder filled into the playlist, the repeat mode at the end of a video, and
-// the window kept as it was closed. Each is read when it is needed, so a change made in the
-// preferences dialog counts from then on.
+// playback), its folder filled into the playlist, the repeat mode at the end of a video and at
+// the ends of the playlist, the skip and mute notices, and the window kept as it was closed.
+// Each is read when it is needed, so a change made in the preferences dialog counts from then on.
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
@@ -18,6 +18,7 @@ namespace {
 constexpr int StatePlaying = 260;
 
 const QLatin1String repeatOne("RepeatOne");
+const QLatin1String repeatAll("RepeatAll");
 
 int indexIn(const Playlist &playlist, const QString &path)
 {
@@ -126,4 +127,23 @@ void MainWindow::showAsRemembered()
     // closed in fullscreen comes back in its normal shape.
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     show();
+}
+
+// With "Repeat All" the playlist goes round: after the last video comes the first, before the
+// first the last.
+bool MainWindow::wrapPlaylistAround(int index)
+{
+    if (Settings::instance()->lastPlaylistRepeatMode() != repeatAll || playlist->count() == 0)
+        return false;
+    playlist->setCurrentIndex(index);
+    loadPlaylistFile(playlist->currentFile());
+    return true;
+}
+
+// The notices of skips, mutes and restored sound, which the user may switch off; the filter
+// acts all the same.
+void MainWindow::showSegmentNotice(const QString &text, int timeout)
+{
+    if (Settings::instance()->showSkipNotifications())
+        showMessage(text, timeout);
 }

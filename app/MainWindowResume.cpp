@@ -4,6 +4,7 @@
 
 #include "ResumeDialog.h"
 #include "ResumeManager.h"
+#include "Settings.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
 
@@ -56,7 +57,7 @@ QString greyBigButton()
 
 void MainWindow::showResumeDialog()
 {
-    if (!resumeManager->shouldAskOnStartup())
+    if (!Settings::instance()->enableResumeDialog() || !resumeManager->shouldAskOnStartup())
         return;
     if (!resumeManager->hasResumeData()) {
         showWelcome();

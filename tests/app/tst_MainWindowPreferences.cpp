@@ -1,12 +1,16 @@
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
+#include "ResumeManager.h"
 #include "ScreenGrab.h"
 #include "SegmentStorage.h"
 #include "Settings.h"
 #include "TestMedia.h"
 #include "VideoWidget.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QSettings>
+#include <QTimer>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +44,14 @@ void restoreDefaultPreferences()
 QSlider *volumeSlider(const MainWindow &window)
 {
     return controls(window)->findChild<QSlider *>(QStringLiteral("volumeSlider"));
+}
+
+// Runs the command and waits until the video it loads plays.
+template<typename Command> bool playsAfter(MainWindow &window, Command command)
+{
+    QSignalSpy states(player(window), &VLCManager::stateChanged);
+    command();
+    return QTest::qWaitFor([&states] { return states.contains({ 260 }); }, PlayTimeout);
 }
 
 QStringList playlistFiles(const Playlist &list)
@@ -76,6 +88,16 @@ private slots:
     void autoLoadPlaylist_data();
     void autoLoadPlaylist();
     void autoLoadKeepsAPlaylistHoldingTheFile();
+    void startupPrompt_data();
+    void startupPrompt();
+    void fullscreenHide_data();
+    void fullscreenHide();
+    void skipModeDefault_data();
+    void skipModeDefault();
+    void segmentNotices_data();
+    void segmentNotices();
+    void repeatAll_data();
+    void repeatAll();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -368,6 +390,219 @@ void tst_MainWindowPreferences::autoLoadKeepsAPlaylistHoldingTheFile()
     QCOMPARE(playlistFiles(*playlist(*window)),
              QStringList({ QStringLiteral("elsewhere.mp4"), QStringLiteral("neighbour.mp4") }));
     QCOMPARE(playlist(*window)->currentIndex(), 0);
+}
+
+void tst_MainWindowPreferences::startupPrompt_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("askOnStartup");
+    QTest::addColumn<bool>("resumeData");
+    QTest::addColumn<QString>("expectedPrompt"); // empty: none
+    QTest::newRow("default: resume dialog")
+        << true << true << true << QStringLiteral("Welcome back!");
+    QTest::newRow("default: welcome box")
+        << true << true << false << QStringLiteral("Welcome to Korvalen Player");
+    QTest::newRow("off, a video to resume") << false << true << true << QString();
+    QTest::newRow("off, first run") << false << true << false << QString();
+    QTest::newRow("on, but not asked on start-up") << true << false << true << QString();
+}
+
+void tst_MainWindowPreferences::startupPrompt()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, askOnStartup);
+    QFETCH(bool, resumeData);
+    QFETCH(QString, expectedPrompt);
+    Settings::instance()->setEnableResumeDialog(enabled);
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KorvalenPlayer"),
+              QStringLiteral("resume"))
+        .clear();
+    ResumeManager resume;
+    resume.setShouldAskOnStartup(askOnStartup);
+    if (resumeData)
+        resume.saveResumePosition(TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path()),
+                                  30000);
+    QStringList seen;
+    // The prompt, then the Open dialog that Escape on it leads to; drops what did not come.
+    ModalAnswerer::answerInTurn({ ModalAnswerer::escaping(), ModalAnswerer::escaping() }, &seen,
+                                expectedPrompt.isEmpty() ? 60000 : 10000);
+
+    window = startedWindow(StartupPrompt::Shown);
+    QVERIFY(window);
+
+    if (expectedPrompt.isEmpty()) {
+        QTest::qWait(1500); // well past the moment the prompt would have come
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('|'))));
+        // The switch of the resume file keeps its own meaning and is not touched.
+        QCOMPARE(ResumeManager().shouldAskOnStartup(), askOnStartup);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), PlayTimeout);
+    QVERIFY2(seen.first().contains(expectedPrompt), qPrintable(seen.first()));
+}
+
+void tst_MainWindowPreferences::fullscreenHide_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<int>("timeout");
+    QTest::newRow("default: hidden after 3 s") << true << 3000;
+    QTest::newRow("hidden after 1.5 s") << true << 1500;
+    QTest::newRow("off: never hidden") << false << 1000;
+}
+
+void tst_MainWindowPreferences::fullscreenHide()
+{
+    QFETCH(bool, hide);
+    QFETCH(int, timeout);
+    window = startedWindow();
+    QVERIFY(window);
+    QCursor::setPos(window->geometry().center());
+    QVERIFY(playVideo(*window, TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path())));
+    Settings::instance()->setFullscreenHideControls(hide);
+    Settings::instance()->setFullscreenControlTimeout(timeout);
+
+    window->toggleFullscreen();
+
+    QTRY_VERIFY(window->isFullScreen());
+    QTimer *hideTimer = nullptr;
+    for (QTimer *timer : window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+        if (timer->isSingleShot() && timer->isActive() && timer->interval() == timeout)
+            hideTimer = timer;
+    }
+    QVERIFY(hideTimer);
+    if (hide) {
+        QTRY_VERIFY_WITH_TIMEOUT(!controls(*window)->isVisible(), timeout + 2000);
+        return;
+    }
+    QSignalSpy timeouts(hideTimer, &QTimer::timeout);
+    QVERIFY(timeouts.wait(timeout + 2000));
+    QVERIFY(player(*window)->isPlaying());
+    QVERIFY(controls(*window)->isVisible());
+    QVERIFY(lockButton(*window)->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_MainWindowPreferences::skipModeDefault_data()
+{
+    QTest::addColumn<bool>("skipMode");
+    QTest::newRow("default: on") << true;
+    QTest::newRow("off") << false;
+}
+
+void tst_MainWindowPreferences::skipModeDefault()
+{
+    QFETCH(bool, skipMode);
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    QVERIFY(SegmentStorage().saveSegments(video, { Segment(1000, 5000, QStringLiteral("intro")) }));
+    Settings::instance()->setSkipModeEnabledByDefault(skipMode);
+
+    window = startedWindow();
+    QVERIFY(window);
+    QCOMPARE(menuAction(*window, QStringLiteral("Enable Auto-Skip"))->isChecked(), skipMode);
+    QVERIFY(playVideo(*window, video));
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 2500, PlayTimeout);
+    QCOMPARE(player(*window)->getTime() >= 5000, skipMode);
+
+    // Switched on from the menu, the segment is skipped from then on.
+    if (!skipMode) {
+        menuAction(*window, QStringLiteral("Enable Auto-Skip"))->trigger();
+        QVERIFY(menuAction(*window, QStringLiteral("Enable Auto-Skip"))->isChecked());
+        QVERIFY(playFrom(*window, 2000));
+        QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 5000, PlayTimeout);
+    }
+}
+
+void tst_MainWindowPreferences::segmentNotices_data()
+{
+    QTest::addColumn<bool>("notify");
+    QTest::newRow("default: shown") << true;
+    QTest::newRow("off: not shown") << false;
+}
+
+void tst_MainWindowPreferences::segmentNotices()
+{
+    QFETCH(bool, notify);
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    Segment quiet(1000, 2500, QStringLiteral("quiet"));
+    quiet.muteAudio = true;
+    QVERIFY(SegmentStorage().saveSegments(video,
+                                          { quiet, Segment(3000, 6000, QStringLiteral("intro")) }));
+    window = startedWindow();
+    QVERIFY(window);
+    Settings::instance()->setShowSkipNotifications(notify);
+    NoticeLog notices(*window);
+
+    QVERIFY(playVideo(*window, video));
+
+    // The filter acts all the same.
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 6000, PlayTimeout);
+    const QStringList segmentNotices { QStringLiteral("🔇 Audio Muted: quiet"),
+                                       QStringLiteral("🔊 Audio Restored"),
+                                       QStringLiteral("⚡ Skipped: intro") };
+    QStringList shown;
+    for (const QString &text : notices.texts()) {
+        if (segmentNotices.contains(text))
+            shown << text;
+    }
+    QCOMPARE(shown, notify ? segmentNotices : QStringList());
+    QVERIFY(notices.texts().contains(QStringLiteral("Loaded 2 skip segment(s)")));
+}
+
+void tst_MainWindowPreferences::repeatAll_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("expectedVideo");
+    QTest::addColumn<QString>("expectedMessage"); // empty: none
+    const QString first = QStringLiteral("first.mp4");
+    const QString last = QStringLiteral("last.mp4");
+    QTest::newRow("default: next at the last")
+        << QStringLiteral("NoRepeat") << true << last << QStringLiteral("Already at last video");
+    QTest::newRow("default: previous at the first")
+        << QStringLiteral("NoRepeat") << false << first << QStringLiteral("Already at first video");
+    QTest::newRow("repeat one: next at the last")
+        << QStringLiteral("RepeatOne") << true << last << QStringLiteral("Already at last video");
+    QTest::newRow("repeat all: next at the last")
+        << QStringLiteral("RepeatAll") << true << first << QString();
+    QTest::newRow("repeat all: previous at the first")
+        << QStringLiteral("RepeatAll") << false << last << QString();
+}
+
+void tst_MainWindowPreferences::repeatAll()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, forward);
+    QFETCH(QString, expectedVideo);
+    QFETCH(QString, expectedMessage);
+    const QString first
+        = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(), QStringLiteral("first.mp4"));
+    const QString last
+        = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(), QStringLiteral("last.mp4"));
+    window = startedWindow();
+    QVERIFY(window);
+    Settings::instance()->setLastPlaylistRepeatMode(mode);
+    // A playlist of the two, at its first or its last video.
+    QVERIFY(playsAfter(*window, [&] { window->loadVideo(first); }));
+    QVERIFY(playsAfter(*window, [&] { window->loadVideo(last); }));
+    Playlist *list = playlist(*window);
+    QCOMPARE(list->count(), 2);
+    if (forward)
+        QVERIFY(playsAfter(*window, [&] { window->next(); }));
+    else
+        QVERIFY(playsAfter(*window, [&] { window->loadVideo(first); }));
+    QCOMPARE(list->currentIndex(), forward ? 1 : 0);
+
+    QSignalSpy states(player(*window), &VLCManager::stateChanged);
+
+    forward ? window->next() : window->previous();
+
+    if (expectedMessage.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 260 }), PlayTimeout);
+    else
+        QCOMPARE(statusText(*window), expectedMessage);
+    QCOMPARE(window->windowTitle(), titleFor(expectedVideo));
+    QCOMPARE(list->fileNameAt(list->currentIndex()), expectedVideo);
 }
 
 QTEST_MAIN(tst_MainWindowPreferences)
