@@ -33,6 +33,9 @@ TONE_HZ = {ALLOWED: ALLOWED_HZ, FORBIDDEN: FORBIDDEN_HZ}
 MATCH_MS = 8.0
 # Candidate placements of a piece come from its first few turn-overs.
 ANCHORS = 3
+# A piece with this many turn-overs is placed by its code alone: a short run of the code can
+# appear in many places, this many in one only.
+SURE_TURNS = 6
 # Two offsets this close are one continuous playback.
 SAME_OFFSET_MS = 30.0
 
@@ -278,14 +281,27 @@ class Aligner:
         self.reach = sum(sorted(jumps)[-3:]) + 3000
 
     def align(self, pieces):
-        """Places the pieces that carry the code, in order, then the others from them."""
-        previous = None
+        """Places the pieces that carry enough of the code to be sure of, in order, each searched
+        for from the last such piece; then the pieces with only a few turn-overs, between the
+        sure pieces around them (a few turn-overs fit in many places, and a wrong place would
+        mislead the search for every piece after it); then the others from their neighbours."""
         coded = []
+        previous = None
         for piece in pieces:
-            if piece.turns:
+            if len(piece.turns) >= SURE_TURNS:
                 parts = self._fit_or_split(piece, previous)
                 coded.extend(parts)
                 previous = next((p for p in reversed(parts) if p.offset is not None), previous)
+        sure = sorted((p for p in coded if p.offset is not None), key=lambda p: p.start_ms)
+        for piece in pieces:
+            if 0 < len(piece.turns) < SURE_TURNS:
+                before = [p for p in sure if p.end_ms <= piece.start_ms + 1]
+                after = [p for p in sure if p.start_ms >= piece.end_ms - 1]
+                ceiling = after[0].media(after[0].start_ms) + 1000 if after else None
+                score = self._fit(piece, before[-1] if before else None, ceiling)
+                if score is not None and score < 1:
+                    piece.place(None)
+                coded.append(piece)
         pieces[:] = sorted(coded + [p for p in pieces if not p.turns], key=lambda p: p.start_ms)
         self._place_uncoded(pieces)
 
@@ -319,7 +335,7 @@ class Aligner:
                     if not self.windows[w].clean)
         return sorted(c for c in cuts if piece.first < c <= piece.last)
 
-    def _fit(self, piece, previous):
+    def _fit(self, piece, previous, ceiling=None):
         """Places the piece; returns the fit's score, or None when nothing fits.
 
         Each of the clip's turn-overs that one of the piece's first turn-overs may be gives a
@@ -333,6 +349,8 @@ class Aligner:
             expected = previous.media(previous.end_ms)
             continuity = previous.offset_at(previous.end_ms)
         lowest, highest = expected - 1000, expected + self.reach
+        if ceiling is not None:
+            highest = min(highest, ceiling)
         best = None
         seen = set()
         for anchor in range(min(ANCHORS, len(piece.turns))):
