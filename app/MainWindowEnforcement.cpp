@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "FilterLogging.h"
 #include "PasswordManager.h"
 #include "SegmentManager.h"
 #include "VLCManager.h"
@@ -115,6 +116,7 @@ void MainWindow::runSkipStep(qint64 time, qint64 now)
     const qint64 target = chainEnd(segmentManager->segments(), first->endTime, labels);
 
     const bool wasPlaying = vlcManager->isPlaying();
+    qCDebug(lcFilter) << "skip" << time << "to" << target;
     lastSeekOrSkipTime = now;
     vlcManager->setTime(target);
     notePlaybackSeek(target);
@@ -134,6 +136,7 @@ void MainWindow::runMuteStep(qint64 time)
     if (inMuteSegment == audioMutedBySegment)
         return;
 
+    qCDebug(lcFilter) << (inMuteSegment ? "mute" : "unmute") << time;
     if (inMuteSegment) {
         setPlayerMuted(true);
         subtitleTrackBeforeMute = vlcManager->getSubtitleTrack();

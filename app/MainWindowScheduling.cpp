@@ -3,6 +3,7 @@
 // only every 250 to 500 ms). The reports still run both steps; this only comes first.
 #include "MainWindow.h"
 
+#include "FilterLogging.h"
 #include "SegmentManager.h"
 #include "VLCManager.h"
 
@@ -25,6 +26,21 @@ bool scheduledEnforcementWanted()
     return qEnvironmentVariable("KORVALEN_SCHEDULED_ENFORCEMENT") != QLatin1String("0");
 }
 
+const char *actionName(BoundaryPlanner::Action action)
+{
+    switch (action) {
+    case BoundaryPlanner::Action::Skip:
+        return "skip";
+    case BoundaryPlanner::Action::Mute:
+        return "mute";
+    case BoundaryPlanner::Action::Unmute:
+        return "unmute";
+    case BoundaryPlanner::Action::None:
+        break;
+    }
+    return "none";
+}
+
 } // namespace
 
 void MainWindow::setupScheduledEnforcement()
@@ -44,6 +60,8 @@ qint64 MainWindow::noteTimeReport(qint64 time)
     playbackClock.setRate(vlcManager->getRate());
     playbackClock.onTimeChanged(time);
     const qint64 stepTime = stepTimeFor(time);
+    qCDebug(lcFilter) << "report" << time << "step" << stepTime << "estimate"
+                      << playbackClock.estimate() << "confirmed" << playbackClock.isConfirmed();
     if (stepTime == time)
         steppedBoundary = -1;
     return stepTime;
@@ -61,12 +79,14 @@ qint64 MainWindow::stepTimeFor(qint64 time) const
 
 void MainWindow::notePlaybackState(int state)
 {
+    qCDebug(lcFilter) << "state" << state;
     playbackClock.setPlaying(state == StatePlaying);
     scheduleNextBoundary();
 }
 
 void MainWindow::notePlaybackSeek(qint64 target)
 {
+    qCDebug(lcFilter) << "seek" << target;
     steppedBoundary = -1;
     lastPlaybackSeekWallTime = QDateTime::currentMSecsSinceEpoch();
     playbackClock.seek(target);
@@ -98,9 +118,10 @@ void MainWindow::scheduleNextBoundary()
     const qint64 wallLead
         = justSought ? BoundaryPlanner::postSeekLeadMs : BoundaryPlanner::startLeadMs;
     const qint64 lead = qRound64(double(wallLead) * playbackClock.rate());
-    const BoundaryPlanner::Boundary boundary
-        = BoundaryPlanner::next(segmentManager->segments(), now,
-                                { segmentLockEnabled, skipModeEnabled, audioMutedBySegment }, lead);
+    const qint64 lag = qRound64(double(BoundaryPlanner::endLagMs) * playbackClock.rate());
+    const BoundaryPlanner::Boundary boundary = BoundaryPlanner::next(
+        segmentManager->segments(), now,
+        { segmentLockEnabled, skipModeEnabled, audioMutedBySegment }, lead, lag);
     switch (boundary.action) {
     case BoundaryPlanner::Action::None:
         return;
@@ -120,12 +141,17 @@ void MainWindow::scheduleNextBoundary()
         break;
     }
     scheduledBoundary = boundary;
-    boundaryTimer->start(std::chrono::milliseconds(playbackClock.msUntil(boundary.fireAt)));
+    const qint64 wait = playbackClock.msUntil(boundary.fireAt);
+    qCDebug(lcFilter) << "plan" << actionName(boundary.action) << boundary.time << "at"
+                      << boundary.fireAt << "in" << wait << "estimate" << now;
+    boundaryTimer->start(std::chrono::milliseconds(wait));
 }
 
 void MainWindow::onBoundaryReached()
 {
     const BoundaryPlanner::Boundary boundary = scheduledBoundary;
+    qCDebug(lcFilter) << "fire" << actionName(boundary.action) << boundary.time << "estimate"
+                      << playbackClock.estimate();
     // A stalled engine held the estimate back: plan again from where it stands.
     if (playbackClock.estimate() < boundary.fireAt) {
         scheduleNextBoundary();

@@ -50,15 +50,17 @@ std::vector<qint64> candidateTimes(const QList<Segment> &segments, qint64 now, c
     return times;
 }
 
-Boundary boundaryAt(Action action, qint64 time, qint64 now, qint64 leadMs)
+Boundary boundaryAt(Action action, qint64 time, qint64 now, qint64 leadMs, qint64 lagMs)
 {
-    const bool isStart = action != Action::Unmute;
-    return { action, time, isStart ? std::max(now, time - leadMs) : time };
+    if (action == Action::Unmute)
+        return { action, time, time + lagMs };
+    return { action, time, std::max(now, time - leadMs) };
 }
 
 } // namespace
 
-Boundary next(const QList<Segment> &segments, qint64 now, const Rules &rules, qint64 leadMs)
+Boundary next(const QList<Segment> &segments, qint64 now, const Rules &rules, qint64 leadMs,
+              qint64 lagMs)
 {
     if (!rules.skipModeEnabled)
         return {};
@@ -71,9 +73,10 @@ Boundary next(const QList<Segment> &segments, qint64 now, const Rules &rules, qi
         if (time - leadMs > found)
             break;
         if (!skip && rules.lockEnabled && skipDueAt(segments, time))
-            skip = boundaryAt(Action::Skip, time, now, leadMs);
+            skip = boundaryAt(Action::Skip, time, now, leadMs, lagMs);
         if (!mute && muteWantedAt(segments, time) != rules.muteActive)
-            mute = boundaryAt(rules.muteActive ? Action::Unmute : Action::Mute, time, now, leadMs);
+            mute = boundaryAt(rules.muteActive ? Action::Unmute : Action::Mute, time, now, leadMs,
+                              lagMs);
     }
     // The lead can bring a later start before an earlier end; on a tie the jump goes first.
     if (skip && (!mute || skip->fireAt <= mute->fireAt))

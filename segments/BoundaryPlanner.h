@@ -9,19 +9,20 @@
 namespace BoundaryPlanner {
 
 // Wall-clock lead before a skip or mute start. LibVLC on PulseAudio carries out a seek or a mute
-// within 8 ms of the call, and in steady playback what it presents runs within 2 ms of the time
-// estimated from its reports (bench_latency). After a seek, though, the sound it plays can run
-// up to 80 ms ahead of the time it reports (bench_exactness on the real window), so a start is
-// acted on 100 ms early, which also covers a timer or a report reaching a busy GUI thread late.
-// Ends get no lead: sound comes back at once, and unmuting early would let forbidden sound out.
-constexpr qint64 startLeadMs = 100;
+// within 8 ms of the call (bench_latency), but the sound it plays does not keep to the time it
+// reports: measured over whole runs of bench_exactness, steady playback runs from 20 ms behind to
+// 90 ms ahead of it. 70 ms keeps the sound heard past a start under 20 ms and the allowed sound
+// cut before it under 100 ms across that spread.
+constexpr qint64 startLeadMs = 70;
 
-// For a while after a seek LibVLC's sound can run up to 170 ms ahead of its reported time while
-// it resynchronises (bench_exactness, a skip segment 700 ms after a seek target), so starts in
-// that window are acted on earlier still: losing a little allowed sound beats letting
-// forbidden sound through.
-constexpr qint64 postSeekLeadMs = 200;
-constexpr qint64 postSeekWindowMs = 2000;
+// Wall-clock wait after the end of a mute before the sound comes back: when the sound runs up to
+// 30 ms behind the reported time, an unmute right at the end lets the last forbidden sound out.
+constexpr qint64 endLagMs = 30;
+
+// For a moment after a seek the sound runs further ahead still (45 to 90 ms, once 280 ms, at a
+// start 700 ms after the seek target), so starts that soon after one are acted on earlier.
+constexpr qint64 postSeekLeadMs = 140;
+constexpr qint64 postSeekWindowMs = 1500;
 
 enum class Action { None, Skip, Mute, Unmute };
 
@@ -39,7 +40,7 @@ struct Boundary
     // The playback time the skip or mute step is to run at: the first instant it acts on, or the
     // current time when it is due already.
     qint64 time = -1;
-    // The playback time to act at: the lead before a start, the boundary itself for an end.
+    // The playback time to act at: the lead before a start, the lag after an end.
     qint64 fireAt = -1;
 };
 
@@ -47,7 +48,8 @@ struct Boundary
 // the time (in list order, as the skip step finds it) is a skip segment, and only while the
 // segment lock is on; a mute starts where an enabled mute segment begins and ends where the
 // last of adjoining or overlapping mute segments ends. Nothing is due while skip mode is off.
-// Segments that end at or before their start are ignored. leadMs is in playback time.
-Boundary next(const QList<Segment> &segments, qint64 now, const Rules &rules, qint64 leadMs);
+// Segments that end at or before their start are ignored. leadMs and lagMs are in playback time.
+Boundary next(const QList<Segment> &segments, qint64 now, const Rules &rules, qint64 leadMs,
+              qint64 lagMs);
 
 } // namespace BoundaryPlanner

@@ -108,6 +108,15 @@ class Capture:
         return path.stat().st_size if path.exists() else 0
 
 
+def trace_environment():
+    """The player writes what its filter decided, with wall-clock stamps, to the pass's
+    player.log: what to read beside the recordings when a range comes out wrong."""
+    env = dict(os.environ)
+    env["QT_LOGGING_RULES"] = "korvalen.filter.debug=true"
+    env["QT_MESSAGE_PATTERN"] = "%{if-category}%{time yyyy-MM-ddTHH:mm:ss.zzz} %{endif}%{message}"
+    return env
+
+
 def run_bench_pass(binary, name, clip, timeline_file, stop_ms, folder, extra):
     """A pass of bench_exactness: it shows its window, tells us where its video is, and plays
     once we have started recording."""
@@ -118,7 +127,7 @@ def run_bench_pass(binary, name, clip, timeline_file, stop_ms, folder, extra):
         player = subprocess.Popen(
             [str(binary), "--pass", name, "--media", str(clip), "--timeline", str(timeline_file),
              "--stop-at", str(stop_ms), "--ready", str(ready), "--go", str(go)] + extra,
-            stdout=player_log, stderr=subprocess.STDOUT)
+            stdout=player_log, stderr=subprocess.STDOUT, env=trace_environment())
     capture = None
     try:
         wait_for(lambda: ready.exists() and ready.read_text().endswith("\n"), 60,

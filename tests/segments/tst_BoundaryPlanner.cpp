@@ -9,6 +9,7 @@ Q_DECLARE_METATYPE(BoundaryPlanner::Action)
 namespace {
 
 constexpr qint64 lead = 40;
+constexpr qint64 lag = 30;
 
 Segment skip(qint64 start, qint64 end)
 {
@@ -64,11 +65,11 @@ void tst_BoundaryPlanner::nextBoundary_data()
     row("mute ahead, lock off", { mute(10000, 20000) }, 5000, off, on, off, Action::Mute, 10000,
         9960);
     row("inside a mute: its end", { mute(10000, 20000) }, 12000, on, on, on, Action::Unmute, 20000,
-        20000);
+        20000 + lag);
     row("adjoining mutes: the end of the last", { mute(10000, 20000), mute(20000, 30000) }, 12000,
-        on, on, on, Action::Unmute, 30000, 30000);
+        on, on, on, Action::Unmute, 30000, 30000 + lag);
     row("overlapping mutes: the end of the last", { mute(10000, 25000), mute(20000, 40000) }, 12000,
-        off, on, on, Action::Unmute, 40000, 40000);
+        off, on, on, Action::Unmute, 40000, 40000 + lag);
     row("adjoining skips: the first start", { skip(10000, 20000), skip(20000, 30000) }, 5000, on,
         on, off, Action::Skip, 10000, 9960);
     row("disabled skip is passed", { disabled(skip(10000, 20000)), skip(30000, 40000) }, 5000, on,
@@ -88,18 +89,22 @@ void tst_BoundaryPlanner::nextBoundary_data()
         12000, 12000);
     row("inside a mute not yet muted: now", { mute(10000, 20000) }, 12000, off, on, off,
         Action::Mute, 12000, 12000);
-    row("muted outside every mute: restore now", {}, 5000, on, on, on, Action::Unmute, 5000, 5000);
+    row("muted outside every mute: restore after the lag", {}, 5000, on, on, on, Action::Unmute,
+        5000, 5000 + lag);
     row("end instant is behind", { skip(10000, 20000) }, 20000, on, on, off, Action::None, -1, -1);
     row("a mute first in the list holds the skip back to its end",
         { mute(5000, 15000), skip(10000, 20000) }, 11000, on, on, on, Action::Skip, 15000, 14960);
     row("the same, lock off", { mute(5000, 15000), skip(10000, 20000) }, 11000, off, on, on,
-        Action::Unmute, 15000, 15000);
+        Action::Unmute, 15000, 15000 + lag);
     row("a skip wholly under an earlier mute never comes",
-        { mute(5000, 25000), skip(10000, 20000) }, 6000, on, on, on, Action::Unmute, 25000, 25000);
+        { mute(5000, 25000), skip(10000, 20000) }, 6000, on, on, on, Action::Unmute, 25000,
+        25000 + lag);
     row("the lead brings a later skip before a mute end",
         { mute(10000, 20000), skip(20020, 30000) }, 15000, on, on, on, Action::Skip, 20020, 19980);
     row("a mute end before a later skip", { mute(10000, 20000), skip(20100, 30000) }, 15000, on, on,
-        on, Action::Unmute, 20000, 20000);
+        on, Action::Unmute, 20000, 20000 + lag);
+    row("a skip within the lag after a mute end jumps first",
+        { mute(10000, 20000), skip(20050, 30000) }, 15000, on, on, on, Action::Skip, 20050, 20010);
     row("a mute start before a skip", { mute(10000, 20000), skip(30000, 40000) }, 5000, on, on, off,
         Action::Mute, 10000, 9960);
     row("skip and mute start together: the jump", { skip(10000, 20000), mute(10000, 15000) }, 5000,
@@ -115,7 +120,8 @@ void tst_BoundaryPlanner::nextBoundary()
     QFETCH(bool, muteActive);
 
     const BoundaryPlanner::Rules rules { lock, skipMode, muteActive };
-    const BoundaryPlanner::Boundary boundary = BoundaryPlanner::next(segments, now, rules, lead);
+    const BoundaryPlanner::Boundary boundary
+        = BoundaryPlanner::next(segments, now, rules, lead, lag);
 
     QTEST(boundary.action, "action");
     QTEST(boundary.time, "time");
