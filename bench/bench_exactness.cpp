@@ -290,7 +290,12 @@ private:
 
     void onReady()
     {
-        window->showMaximized();
+        // At its smallest the window's video is near the peers' 640 x 360: without a GPU the X
+        // server's scaling and the screen capture of a maximised video would starve the decoder
+        // of this pass alone, and LibVLC then drops the first sound after a seek as late.
+        window->resize(window->minimumSize());
+        window->move(0, 0);
+        window->show();
         // The video surface has its place once the window has been laid out and shown.
         QTimer::singleShot(500, this, [this] {
             writeReadyFile(options.readyFile, window->findChild<VideoWidget *>());

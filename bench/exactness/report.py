@@ -2,6 +2,7 @@
 
 from dataclasses import dataclass
 
+from drift import describe
 from figures import summary
 from timeline import FRAME_MS
 
@@ -13,6 +14,7 @@ class PathResult:
     sound: object  # sound.Heard
     picture: object  # picture.Shown
     notes: list  # what the pass remarked about how it went
+    ahead: dict = None  # drift.sound_ahead: the sound against LibVLC's reported time
 
     def total_forbidden_ms(self):
         return sum(f.forbidden_ms for f in self.figures)
@@ -92,6 +94,9 @@ def _checks(timeline, results):
                      f" {len(p.frames)} distinct frames seen, {p.unreadable} captures unreadable,"
                      f" {disagreeing} frames whose colour disagrees with their number")
         lines.extend(f"  note: {n}" for n in result.notes)
+        if result.ahead:
+            lines.append("  sound ahead of LibVLC's reported time:")
+            lines.extend(describe(result.ahead))
         if result.key == "raw":
             lines.append("  instrument check (everything must come through): "
                          + _unfiltered_check(result))

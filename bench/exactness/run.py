@@ -25,6 +25,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+import drift  # noqa: E402
 import figures  # noqa: E402
 import make_media  # noqa: E402
 import picture  # noqa: E402
@@ -272,7 +273,8 @@ def main():
         notes = [line.split("note: ", 1)[1].strip() for line in
                  (folder / "player.log").read_text(errors="replace").splitlines()
                  if line.startswith("bench_exactness: note: ")]
-        results.append((title, report.PathResult(key, per_range, heard, shown, notes)))
+        ahead = drift.sound_ahead(folder / "player.log", heard) if how[0] == "bench" else None
+        results.append((title, report.PathResult(key, per_range, heard, shown, notes, ahead)))
         (folder / "ranges.txt").write_text(report.range_table(per_range))
 
     print(report.render(timeline, stop_ms, results, args.detail))

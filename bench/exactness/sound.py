@@ -298,7 +298,7 @@ class Aligner:
                 before = [p for p in sure if p.end_ms <= piece.start_ms + 1]
                 after = [p for p in sure if p.start_ms >= piece.end_ms - 1]
                 ceiling = after[0].media(after[0].start_ms) + 1000 if after else None
-                score = self._fit(piece, before[-1] if before else None, ceiling)
+                score = self._fit(piece, before[-1] if before else None, ceiling, weak=True)
                 if score is not None and score < 1:
                     piece.place(None)
                 coded.append(piece)
@@ -335,7 +335,7 @@ class Aligner:
                     if not self.windows[w].clean)
         return sorted(c for c in cuts if piece.first < c <= piece.last)
 
-    def _fit(self, piece, previous, ceiling=None):
+    def _fit(self, piece, previous, ceiling=None, weak=False):
         """Places the piece; returns the fit's score, or None when nothing fits.
 
         Each of the clip's turn-overs that one of the piece's first turn-overs may be gives a
@@ -362,6 +362,9 @@ class Aligner:
                 if round(offset) in seen:
                     continue
                 seen.add(round(offset))
+                # A few turn-overs also fit where the clip has the other tone.
+                if weak and self._kind_share(piece, offset) < 0.5:
+                    continue
                 score, pairs = self._score(piece, anchor, code)
                 start = piece.start_ms - offset
                 continuous = continuity is not None and abs(offset - continuity) <= SAME_OFFSET_MS
