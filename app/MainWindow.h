@@ -243,8 +243,8 @@ private:
     BoundaryPlanner::Boundary scheduledBoundary;
     // Where the timer last muted or unmuted, until a report reaches it; -1 for none.
     qint64 steppedBoundary = -1;
-    // Wall-clock ms since the epoch of the last seek the window made; starts soon after it get
-    // the longer lead.
+    // Wall-clock ms since the epoch of the last seek the window made; the lead before a start
+    // shrinks with the time since.
     qint64 lastPlaybackSeekWallTime = 0;
     bool scheduledEnforcementEnabled = true;
 

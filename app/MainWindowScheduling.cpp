@@ -113,10 +113,8 @@ void MainWindow::scheduleNextBoundary()
         return;
 
     const qint64 now = stepTimeFor(playbackClock.estimate());
-    const bool justSought = QDateTime::currentMSecsSinceEpoch() - lastPlaybackSeekWallTime
-        < BoundaryPlanner::postSeekWindowMs;
-    const qint64 wallLead
-        = justSought ? BoundaryPlanner::postSeekLeadMs : BoundaryPlanner::startLeadMs;
+    const qint64 wallLead = BoundaryPlanner::startLead(QDateTime::currentMSecsSinceEpoch()
+                                                       - lastPlaybackSeekWallTime);
     const qint64 lead = qRound64(double(wallLead) * playbackClock.rate());
     const qint64 lag = qRound64(double(BoundaryPlanner::endLagMs) * playbackClock.rate());
     const BoundaryPlanner::Boundary boundary = BoundaryPlanner::next(

@@ -59,6 +59,12 @@ Boundary boundaryAt(Action action, qint64 time, qint64 now, qint64 leadMs, qint6
 
 } // namespace
 
+qint64 startLead(qint64 msSinceSeek)
+{
+    const qint64 caughtUp = std::max<qint64>(msSinceSeek, 0) * seekCatchUpMsPerSecond / 1000;
+    return std::max(startLeadMs, seekLeadMs - caughtUp);
+}
+
 Boundary next(const QList<Segment> &segments, qint64 now, const Rules &rules, qint64 leadMs,
               qint64 lagMs)
 {

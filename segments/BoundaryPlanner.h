@@ -8,21 +8,28 @@
 // mute can be timed for that instant instead of waiting for the engine's next time report.
 namespace BoundaryPlanner {
 
-// Wall-clock lead before a skip or mute start. LibVLC on PulseAudio carries out a seek or a mute
-// within 8 ms of the call (bench_latency), but the sound it plays does not keep to the time it
-// reports: measured over whole runs of bench_exactness, steady playback runs from 20 ms behind to
-// 90 ms ahead of it. 70 ms keeps the sound heard past a start under 20 ms and the allowed sound
-// cut before it under 100 ms across that spread.
-constexpr qint64 startLeadMs = 70;
+// How far ahead of a start the jump or the mute is made, in wall-clock ms. LibVLC on PulseAudio
+// carries out a seek or a mute within 8 ms of the call (bench_latency), but the sound it plays
+// does not keep to the time it reports (bench_exactness prints the one against the other): after
+// every seek it restarts the sound at the next audio frame past the target and plays that at
+// once, up to a frame (96 ms with the benchmark's FLAC) ahead of its reported time, then pulls it
+// back by resampling, about 5 ms per second, to within 15 ms. So the lead starts at 115 ms after
+// a seek and shrinks with the time since, down to 50 ms in steady play, which also covers a timer
+// or a report reaching a busy GUI thread late. Chosen on six traced whole runs, where no start
+// would have let more than 3 ms of forbidden sound through and the allowed sound cut before one
+// stayed under 100 ms at the 95th percentile.
+constexpr qint64 startLeadMs = 50;
+constexpr qint64 seekLeadMs = 115;
+constexpr qint64 seekCatchUpMsPerSecond = 5;
 
-// Wall-clock wait after the end of a mute before the sound comes back: when the sound runs up to
-// 30 ms behind the reported time, an unmute right at the end lets the last forbidden sound out.
-constexpr qint64 endLagMs = 30;
+// The lead for a start planned msSinceSeek after the last seek or jump.
+qint64 startLead(qint64 msSinceSeek);
 
-// For a moment after a seek the sound runs further ahead still (45 to 90 ms, once 280 ms, at a
-// start 700 ms after the seek target), so starts that soon after one are acted on earlier.
-constexpr qint64 postSeekLeadMs = 140;
-constexpr qint64 postSeekWindowMs = 1500;
+// Wall-clock wait after the end of a mute before the sound comes back. LibVLC's resampling
+// sometimes overshoots and pulls the sound behind its reported time (in three whole runs of
+// eight, to 60 ms and on to 120 ms by the end of the clip); an unmute right at the end would then
+// let the last forbidden sound out.
+constexpr qint64 endLagMs = 60;
 
 enum class Action { None, Skip, Mute, Unmute };
 

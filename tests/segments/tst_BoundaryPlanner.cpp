@@ -38,6 +38,8 @@ class tst_BoundaryPlanner : public QObject
 private slots:
     void nextBoundary_data();
     void nextBoundary();
+    void startLead_data();
+    void startLead();
 };
 
 void tst_BoundaryPlanner::nextBoundary_data()
@@ -126,6 +128,26 @@ void tst_BoundaryPlanner::nextBoundary()
     QTEST(boundary.action, "action");
     QTEST(boundary.time, "time");
     QTEST(boundary.fireAt, "fireAt");
+}
+
+void tst_BoundaryPlanner::startLead_data()
+{
+    QTest::addColumn<qint64>("msSinceSeek");
+    QTest::addColumn<qint64>("lead");
+
+    QTest::newRow("right after a seek") << qint64(0) << BoundaryPlanner::seekLeadMs;
+    QTest::newRow("a clock that went back") << qint64(-500) << BoundaryPlanner::seekLeadMs;
+    QTest::newRow("five seconds on")
+        << qint64(5000)
+        << BoundaryPlanner::seekLeadMs - 5 * BoundaryPlanner::seekCatchUpMsPerSecond;
+    QTest::newRow("caught up") << qint64(60000) << BoundaryPlanner::startLeadMs;
+    QTest::newRow("never sought") << qint64(1800000000000) << BoundaryPlanner::startLeadMs;
+}
+
+void tst_BoundaryPlanner::startLead()
+{
+    QFETCH(qint64, msSinceSeek);
+    QTEST(BoundaryPlanner::startLead(msSinceSeek), "lead");
 }
 
 QTEST_APPLESS_MAIN(tst_BoundaryPlanner)
