@@ -342,7 +342,9 @@ class Aligner:
         candidate, as long as it places the piece not far from where the last piece ended:
         playback moves on, and jumps no further than the timeline's longest skips or seeks. The
         best fit of the code wins; between equal fits, playing straight on, then landing nearest
-        to a range end or a seek target."""
+        to a range end or a seek target. ceiling bounds where the piece may start (the next sure
+        piece); a weak piece, with only a few turn-overs, is never placed where the clip has the
+        other tone."""
         if previous is None:
             expected, continuity = 0.0, None
         else:
