@@ -230,6 +230,8 @@ private:
     // Returns the time the skip and mute steps are to run at for this report.
     qint64 noteTimeReport(qint64 time);
     qint64 stepTimeFor(qint64 time) const;
+    // The time the mute step is to run at for a report at this step time.
+    qint64 muteStepTimeFor(qint64 time) const;
     void notePlaybackState(int state);
     // Every seek the window makes: the estimate continues from the target.
     void notePlaybackSeek(qint64 target);

@@ -95,7 +95,7 @@ void MainWindow::onTimeChanged(qint64 time)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (skipCooldownPassed(now))
         runSkipStep(stepTime, now);
-    runMuteStep(stepTime);
+    runMuteStep(muteStepTimeFor(stepTime));
     scheduleNextBoundary();
 }
 

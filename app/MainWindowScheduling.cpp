@@ -77,6 +77,18 @@ qint64 MainWindow::stepTimeFor(qint64 time) const
     return time;
 }
 
+qint64 MainWindow::muteStepTimeFor(qint64 time) const
+{
+    // A report just past a mute's end: the sound may still be behind it, and the timer restores
+    // the sound once the wait after the end is over.
+    if (!scheduledEnforcementEnabled || !audioMutedBySegment)
+        return time;
+    const qint64 before = time - qRound64(double(BoundaryPlanner::endLagMs) * playbackClock.rate());
+    if (segmentManager->shouldMuteAudio(before) && !segmentManager->shouldMuteAudio(time))
+        return before;
+    return time;
+}
+
 void MainWindow::notePlaybackState(int state)
 {
     qCDebug(lcFilter) << "state" << state;

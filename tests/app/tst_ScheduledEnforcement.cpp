@@ -2,7 +2,9 @@
 #include "SegmentStorage.h"
 #include "TestMedia.h"
 
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 using namespace MainWindowHarness;
@@ -12,6 +14,13 @@ namespace {
 constexpr qint64 resumeAt = 30000;
 constexpr qint64 segmentStart = resumeAt + 700;
 constexpr qint64 segmentEnd = resumeAt + 3000;
+
+qsizetype countStartingWith(const QSignalSpy &notices, const QString &prefix)
+{
+    return std::count_if(notices.cbegin(), notices.cend(), [&](const QList<QVariant> &arguments) {
+        return arguments.at(0).toString().startsWith(prefix);
+    });
+}
 
 // A time report from the engine and whether the skip notice was up when it came.
 struct Report
@@ -32,6 +41,8 @@ private slots:
 
     void skipSegmentAfterSeekIsJumpedBeforeItsFirstReport_data();
     void skipSegmentAfterSeekIsJumpedBeforeItsFirstReport();
+    void reportJustPastAMuteEndWaitsForTheLag_data();
+    void reportJustPastAMuteEndWaitsForTheLag();
 };
 
 void tst_ScheduledEnforcement::initTestCase()
@@ -83,6 +94,45 @@ void tst_ScheduledEnforcement::skipSegmentAfterSeekIsJumpedBeforeItsFirstReport(
     QVERIFY(firstFromStart != reports.cend());
     QCOMPARE(firstFromStart->time >= segmentEnd, jumpedBeforeReport);
     QCOMPARE(firstFromStart->skipNoticeShown, jumpedBeforeReport);
+}
+
+void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag_data()
+{
+    QTest::addColumn<QByteArray>("scheduling");
+    QTest::addColumn<bool>("restoredAtOnce");
+
+    QTest::newRow("scheduled") << QByteArray() << false;
+    QTest::newRow("tick-only") << QByteArrayLiteral("0") << true;
+}
+
+// The sound can run behind LibVLC's reported time, so a report just past a mute's end leaves the
+// sound off; the timer brings it back once the wait after the end is over.
+void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag()
+{
+    QFETCH(QByteArray, scheduling);
+    QFETCH(bool, restoredAtOnce);
+    if (!scheduling.isEmpty())
+        qputenv("KORVALEN_SCHEDULED_ENFORCEMENT", scheduling);
+
+    QTemporaryDir dir;
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir.path());
+    Segment mute(resumeAt + 500, resumeAt + 5000, QStringLiteral("words"));
+    mute.muteAudio = true;
+    QVERIFY(SegmentStorage().saveSegments(video, { mute }));
+    auto window = startedWindow();
+    QVERIFY(window);
+    QSignalSpy notices(window->statusBar(), &QStatusBar::messageChanged);
+    const QString restored = QStringLiteral("🔊 Audio Restored");
+
+    window->loadVideo(video, resumeAt);
+    QTRY_VERIFY_WITH_TIMEOUT(countStartingWith(notices, QStringLiteral("🔇 Audio Muted")) > 0,
+                             20000);
+    QCOMPARE(countStartingWith(notices, restored), 0);
+
+    QVERIFY(
+        QMetaObject::invokeMethod(window.get(), "onTimeChanged", Q_ARG(qint64, mute.endTime + 10)));
+    QCOMPARE(countStartingWith(notices, restored) > 0, restoredAtOnce);
+    QTRY_VERIFY_WITH_TIMEOUT(countStartingWith(notices, restored) > 0, 1000);
 }
 
 QTEST_MAIN(tst_ScheduledEnforcement)
