@@ -83,7 +83,7 @@ qint64 MainWindow::muteStepTimeFor(qint64 time) const
     // the sound once the wait after the end is over.
     if (!scheduledEnforcementEnabled || !audioMutedBySegment)
         return time;
-    const qint64 before = time - qRound64(double(BoundaryPlanner::endLagMs) * playbackClock.rate());
+    const qint64 before = time - playbackClock.playbackSpan(BoundaryPlanner::endLagMs);
     if (segmentManager->shouldMuteAudio(before) && !segmentManager->shouldMuteAudio(time))
         return before;
     return time;
@@ -127,8 +127,8 @@ void MainWindow::scheduleNextBoundary()
     const qint64 now = stepTimeFor(playbackClock.estimate());
     const qint64 wallLead = BoundaryPlanner::startLead(QDateTime::currentMSecsSinceEpoch()
                                                        - lastPlaybackSeekWallTime);
-    const qint64 lead = qRound64(double(wallLead) * playbackClock.rate());
-    const qint64 lag = qRound64(double(BoundaryPlanner::endLagMs) * playbackClock.rate());
+    const qint64 lead = playbackClock.playbackSpan(wallLead);
+    const qint64 lag = playbackClock.playbackSpan(BoundaryPlanner::endLagMs);
     const BoundaryPlanner::Boundary boundary = BoundaryPlanner::next(
         segmentManager->segments(), now,
         { segmentLockEnabled, skipModeEnabled, audioMutedBySegment }, lead, lag);

@@ -93,6 +93,11 @@ qint64 PlaybackClock::estimate() const
     return anchorTime + qRound64(static_cast<double>(elapsed) * playbackRate);
 }
 
+qint64 PlaybackClock::playbackSpan(qint64 wallMs) const
+{
+    return qRound64(static_cast<double>(wallMs) * playbackRate);
+}
+
 qint64 PlaybackClock::msUntil(qint64 time) const
 {
     if (!isRunning())

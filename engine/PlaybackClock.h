@@ -34,6 +34,8 @@ public:
 
     // The estimated playback time now; -1 while nothing is known.
     qint64 estimate() const;
+    // The playback time that passes in this many wall-clock milliseconds at the current rate.
+    qint64 playbackSpan(qint64 wallMs) const;
     // Wall-clock milliseconds until the estimate reaches the given time (0 when it has); -1 while
     // the clock is not running.
     qint64 msUntil(qint64 time) const;

@@ -60,10 +60,14 @@ void tst_PlaybackClock::runsOnBetweenReports_data()
     QTest::addColumn<qint64>("elapsed");
     QTest::addColumn<qint64>("expected");
     QTest::addColumn<qint64>("msUntil20000");
+    QTest::addColumn<qint64>("spanOf60");
 
-    QTest::newRow("normal speed") << 1.0f << qint64(200) << qint64(10200) << qint64(9800);
-    QTest::newRow("double speed") << 2.0f << qint64(200) << qint64(10400) << qint64(4800);
-    QTest::newRow("half speed") << 0.5f << qint64(200) << qint64(10100) << qint64(19800);
+    QTest::newRow("normal speed") << 1.0f << qint64(200) << qint64(10200) << qint64(9800)
+                                  << qint64(60);
+    QTest::newRow("double speed") << 2.0f << qint64(200) << qint64(10400) << qint64(4800)
+                                  << qint64(120);
+    QTest::newRow("half speed") << 0.5f << qint64(200) << qint64(10100) << qint64(19800)
+                                << qint64(30);
 }
 
 void tst_PlaybackClock::runsOnBetweenReports()
@@ -75,6 +79,7 @@ void tst_PlaybackClock::runsOnBetweenReports()
 
     QTEST(clock.estimate(), "expected");
     QTEST(clock.msUntil(20000), "msUntil20000");
+    QTEST(clock.playbackSpan(60), "spanOf60");
     QCOMPARE(clock.msUntil(10000), 0);
     QVERIFY(clock.isConfirmed());
 }
