@@ -26,18 +26,9 @@
 
 #include <algorithm>
 
-namespace {
+using namespace SegmentTable;
 
-enum Column {
-    SelectColumn,
-    SwitchColumn,
-    StartColumn,
-    EndColumn,
-    DurationColumn,
-    EditColumn,
-    DeleteColumn,
-    ColumnCount
-};
+namespace {
 
 const int widgetColumns[] = { SelectColumn, SwitchColumn, EditColumn, DeleteColumn };
 

@@ -13,6 +13,20 @@ class QTableWidget;
 class SegmentManager;
 class SegmentStorage;
 
+// The columns of the segment table, left to right.
+namespace SegmentTable {
+enum Column {
+    SelectColumn,
+    SwitchColumn,
+    StartColumn,
+    EndColumn,
+    DurationColumn,
+    EditColumn,
+    DeleteColumn,
+    ColumnCount
+};
+} // namespace SegmentTable
+
 // The table in which the adult reviews and changes every segment of the open video. Each change
 // goes through the segment list (and so into its undo history) and is written to the skip list
 // at once.

@@ -28,18 +28,11 @@
 
 using namespace ModalAnswerer;
 
+using namespace SegmentTable;
+
 namespace {
 
 constexpr qint64 clipLength = 120000;
-enum Column {
-    SelectColumn,
-    SwitchColumn,
-    StartColumn,
-    EndColumn,
-    DurationColumn,
-    EditColumn,
-    DeleteColumn
-};
 
 const QColor skipTint(255, 0, 0, 30);
 const QColor muteTint(255, 165, 0, 30);
