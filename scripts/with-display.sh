@@ -4,7 +4,12 @@ set -euo pipefail
 
 runtime="$(mktemp -d)"
 pids=()
+xvfb_pid=
 cleanup() {
+    if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "with-display: the X server $DISPLAY ended during the run:" >&2
+        cat "$runtime/xvfb.log" >&2
+    fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     if [ -n "${PULSE_STARTED:-}" ]; then
         pulseaudio --kill 2>/dev/null || true
@@ -16,14 +21,37 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ] || [ -n "${KORVALEN_PRIVATE_DISPLAY:-}" ] || [ -n "${CI:-}" ]; then
-    # Xvfb picks a free display number and writes it to the pipe.
+# Starts a private X server and waits until it answers; Xvfb picks a free display number and
+# writes it to the pipe. -noreset: without it the server resets whenever its last client leaves,
+# as the check below does, and a test's first window could arrive in the middle of that.
+start_x() {
+    rm -f "$runtime/displayfd"
     mkfifo "$runtime/displayfd"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$runtime/displayfd" \
+    Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$runtime/displayfd" \
         >"$runtime/xvfb.log" 2>&1 &
-    pids+=($!)
-    read -r number <"$runtime/displayfd"
+    xvfb_pid=$!
+    pids+=("$xvfb_pid")
+    local number
+    read -r number <"$runtime/displayfd" || return 1
     export DISPLAY=":$number"
+    command -v xdpyinfo >/dev/null || return 0
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+if [ -z "${DISPLAY:-}" ] || [ -n "${KORVALEN_PRIVATE_DISPLAY:-}" ] || [ -n "${CI:-}" ]; then
+    started=
+    for attempt in 1 2 3; do
+        if start_x; then started=1; break; fi
+        echo "with-display: X server ${DISPLAY:-} did not answer (attempt $attempt):" >&2
+        cat "$runtime/xvfb.log" >&2
+        kill "$xvfb_pid" 2>/dev/null || true
+    done
+    [ -n "$started" ] || exit 1
 fi
 unset WAYLAND_DISPLAY
 

@@ -93,8 +93,13 @@ void tst_MainWindowStartup::windowReplacesSplashMaximised()
     QVERIFY(player.waitForStarted());
     const qint64 pid = player.processId();
 
-    QTRY_VERIFY_WITH_TIMEOUT(hasMaximisedWindowNamed(pid, QStringLiteral("Korvalen Player")),
-                             30000);
+    const auto shown = [&] {
+        return hasMaximisedWindowNamed(pid, QStringLiteral("Korvalen Player"));
+    };
+    // A player that ended (no display, a crash) fails at once, not after the whole wait.
+    QTRY_VERIFY_WITH_TIMEOUT(player.state() != QProcess::Running || shown(), 30000);
+    QCOMPARE(player.state(), QProcess::Running);
+    QVERIFY(shown());
     QTRY_VERIFY(!showsSplash(pid));
 }
 
