@@ -239,6 +239,11 @@ private:
     void notePlaybackReset();
     void scheduleNextBoundary();
     void onBoundaryReached();
+    // The audio output lost its timing: the sound may be heard well ahead of the reported time.
+    void onAudioTimingLost();
+    bool resyncHoldWanted() const;
+    void holdSoundIfForbiddenNear();
+    void endSoundResyncHold();
 
     PlaybackClock playbackClock;
     QTimer *boundaryTimer = nullptr;
@@ -249,6 +254,10 @@ private:
     // shrinks with the time since.
     qint64 lastPlaybackSeekWallTime = 0;
     bool scheduledEnforcementEnabled = true;
+    // Runs for the wait after the audio output lost its timing.
+    QTimer *resyncHoldTimer = nullptr;
+    // That wait keeps the sound off; it comes back when the wait ends or the user unmutes.
+    bool soundHeldForResync = false;
 
     // Fullscreen
     void connectFullscreenControls();

@@ -76,6 +76,7 @@ void MainWindow::toggleMute()
         showMessage(tr("🔇 Sound stays off until the mute segment ends"), 2000);
         return;
     }
+    soundHeldForResync = false;
     setPlayerMuted(!vlcManager->isMuted());
 }
 
@@ -96,6 +97,7 @@ void MainWindow::onTimeChanged(qint64 time)
     if (skipCooldownPassed(now))
         runSkipStep(stepTime, now);
     runMuteStep(muteStepTimeFor(stepTime));
+    holdSoundIfForbiddenNear();
     scheduleNextBoundary();
 }
 
@@ -152,8 +154,9 @@ void MainWindow::runMuteStep(qint64 time)
         return;
     }
 
-    setPlayerMuted(false);
     audioMutedBySegment = false;
+    soundHeldForResync = soundHeldForResync || resyncHoldWanted();
+    setPlayerMuted(soundHeldForResync);
     if (subtitleTrackBeforeMute >= 0) {
         vlcManager->setSubtitleTrack(subtitleTrackBeforeMute);
         showSegmentNotice(tr("🔊 Audio & Subtitles Restored"), 1500);

@@ -52,6 +52,11 @@ void MainWindow::setupScheduledEnforcement()
     connect(boundaryTimer, &QTimer::timeout, this, &MainWindow::onBoundaryReached);
     connect(segmentManager, &SegmentManager::segmentsChanged, this,
             &MainWindow::scheduleNextBoundary);
+
+    resyncHoldTimer = new QTimer(this);
+    resyncHoldTimer->setSingleShot(true);
+    resyncHoldTimer->setInterval(std::chrono::milliseconds(BoundaryPlanner::resyncHoldMs));
+    connect(resyncHoldTimer, &QTimer::timeout, this, &MainWindow::endSoundResyncHold);
 }
 
 qint64 MainWindow::noteTimeReport(qint64 time)
@@ -113,6 +118,7 @@ void MainWindow::notePlaybackRate(float rate)
 
 void MainWindow::notePlaybackReset()
 {
+    endSoundResyncHold();
     steppedBoundary = -1;
     playbackClock.reset();
     scheduleNextBoundary();
@@ -183,4 +189,48 @@ void MainWindow::onBoundaryReached()
     // The step found nothing to do after all; the next report plans again.
     if (scheduledBoundary.action == boundary.action && scheduledBoundary.time == boundary.time)
         boundaryTimer->stop();
+}
+
+void MainWindow::onAudioTimingLost()
+{
+    qCDebug(lcFilter) << "audio timing lost, estimate" << playbackClock.estimate();
+    if (!scheduledEnforcementEnabled)
+        return;
+    resyncHoldTimer->start();
+    holdSoundIfForbiddenNear();
+}
+
+bool MainWindow::resyncHoldWanted() const
+{
+    if (!resyncHoldTimer->isActive())
+        return false;
+    // Whether muted or not, the question is whether forbidden sound lies within reach.
+    const qint64 now = playbackClock.estimate();
+    const BoundaryPlanner::Boundary boundary = BoundaryPlanner::next(
+        segmentManager->segments(), now, { segmentLockEnabled, skipModeEnabled, false },
+        playbackClock.playbackSpan(BoundaryPlanner::resyncAheadMs), 0);
+    return boundary.action != BoundaryPlanner::Action::None && boundary.fireAt <= now;
+}
+
+void MainWindow::holdSoundIfForbiddenNear()
+{
+    if (soundHeldForResync || !resyncHoldWanted())
+        return;
+    // A mute the user chose stays the user's to lift.
+    if (vlcManager->isMuted() && !audioMutedBySegment)
+        return;
+    qCDebug(lcFilter) << "hold sound, estimate" << playbackClock.estimate();
+    soundHeldForResync = true;
+    setPlayerMuted(true);
+}
+
+void MainWindow::endSoundResyncHold()
+{
+    resyncHoldTimer->stop();
+    if (!soundHeldForResync)
+        return;
+    qCDebug(lcFilter) << "release sound, estimate" << playbackClock.estimate();
+    soundHeldForResync = false;
+    if (!audioMutedBySegment)
+        setPlayerMuted(false);
 }

@@ -8,6 +8,8 @@
 #include <QUrl>
 
 #include <array>
+#include <cstdarg>
+#include <cstring>
 
 namespace {
 
@@ -48,6 +50,26 @@ int firstEnabledTrackId(libvlc_track_description_t *list)
     return id;
 }
 
+// LibVLC's audio output says so only in its log: "playback way too late (...): flushing buffers"
+// and "playback way too early (...): playing silence".
+bool isAudioTimingLoss(int level, const char *format)
+{
+    static constexpr char prefix[] = "playback way too ";
+    return level == LIBVLC_WARNING && format
+        && std::strncmp(format, prefix, sizeof(prefix) - 1) == 0;
+}
+
+// On LibVLC's threads, for every message it logs; only the audio output's timing matters here.
+void forwardAudioTimingLoss(void *data, int level, const libvlc_log_t *, const char *format,
+                            va_list)
+{
+    if (!isAudioTimingLoss(level, format))
+        return;
+    auto *manager = static_cast<VLCManager *>(data);
+    QMetaObject::invokeMethod(
+        manager, [manager] { emit manager->audioTimingLost(); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 VLCManager::VLCManager(QObject *parent)
@@ -57,6 +79,9 @@ VLCManager::VLCManager(QObject *parent)
 
 VLCManager::~VLCManager()
 {
+    // Waits for a message being forwarded; none reaches this object after it.
+    if (vlcInstance)
+        libvlc_log_unset(vlcInstance);
     releaseCurrentMedia();
     if (mediaPlayer) {
         detachEvents();
@@ -115,6 +140,7 @@ bool VLCManager::createPlayer()
         return false;
     }
     setupEventManager();
+    libvlc_log_set(vlcInstance, &forwardAudioTimingLoss, this);
     return true;
 }
 

@@ -86,6 +86,10 @@ signals:
     void volumeChanged(int volume);
     void mediaChanged(const QString &filePath);
     void error(const QString &errorMessage);
+    // LibVLC's audio output found its sound far off the clock and flushed or padded it: for a
+    // moment the sound heard can run up to the output's buffer (1.5 to 2 s) ahead of the time
+    // reported.
+    void audioTimingLost();
 
 private:
     bool createPlayer();

@@ -26,10 +26,20 @@ constexpr qint64 seekCatchUpMsPerSecond = 5;
 qint64 startLead(qint64 msSinceSeek);
 
 // Wall-clock wait after the end of a mute before the sound comes back. LibVLC's resampling
-// sometimes overshoots and pulls the sound behind its reported time (in three whole runs of
-// eight, to 60 ms and on to 120 ms by the end of the clip); an unmute right at the end would then
-// let the last forbidden sound out.
-constexpr qint64 endLagMs = 60;
+// sometimes overshoots and pulls the sound behind its reported time, further the longer it plays
+// on from a seek (to 120 ms after 15 s, in five whole runs of ten); an unmute right at the end
+// would then let the last forbidden sound out.
+constexpr qint64 endLagMs = 130;
+
+// LibVLC's audio output sometimes loses its timing after a seek under load: its stream starts a
+// little late, it flushes what it had queued and plays on from further ahead (its log says
+// "playback way too late ... flushing buffers"). The sound heard then ran 0.5 to 1.7 s ahead of
+// the reported time until the output caught up with silence, within about a second
+// (bench_exactness traces, where this let up to 430 ms of a segment through). For resyncHoldMs of
+// wall-clock time after such a loss the sound stays off while a skip or mute segment starts
+// within resyncAheadMs of playback time.
+constexpr qint64 resyncAheadMs = 2000;
+constexpr qint64 resyncHoldMs = 2000;
 
 enum class Action { None, Skip, Mute, Unmute };
 

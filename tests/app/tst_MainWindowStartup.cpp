@@ -35,9 +35,8 @@ bool hasMaximisedWindowNamed(qint64 pid, const QString &name)
 bool showsSplash(qint64 pid)
 {
     const QStringList ids = visibleWindows(pid);
-    return std::any_of(ids.begin(), ids.end(), [](const QString &id) {
-        return windowSize(id) == QSize(450, 350);
-    });
+    return std::any_of(ids.begin(), ids.end(),
+                       [](const QString &id) { return windowSize(id) == QSize(450, 350); });
 }
 
 } // namespace

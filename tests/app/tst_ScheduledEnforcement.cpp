@@ -43,6 +43,8 @@ private slots:
     void skipSegmentAfterSeekIsJumpedBeforeItsFirstReport();
     void reportJustPastAMuteEndWaitsForTheLag_data();
     void reportJustPastAMuteEndWaitsForTheLag();
+    void lostAudioTimingHoldsTheSoundNearASegment_data();
+    void lostAudioTimingHoldsTheSoundNearASegment();
 };
 
 void tst_ScheduledEnforcement::initTestCase()
@@ -133,6 +135,45 @@ void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag()
         QMetaObject::invokeMethod(window.get(), "onTimeChanged", Q_ARG(qint64, mute.endTime + 10)));
     QCOMPARE(countStartingWith(notices, restored) > 0, restoredAtOnce);
     QTRY_VERIFY_WITH_TIMEOUT(countStartingWith(notices, restored) > 0, 1000);
+}
+
+void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment_data()
+{
+    QTest::addColumn<qint64>("segmentAhead");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("skip segment 1.5 s ahead") << qint64(1500) << true;
+    QTest::newRow("skip segment 5 s ahead") << qint64(5000) << false;
+}
+
+// After a seek under load LibVLC's audio output can flush and play on from up to 2 s ahead of
+// the time it reports; it says so only in its log, which the engine turns into a signal. It may
+// say so for real at the start too, so the test waits for that hold to be over.
+void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
+{
+    QFETCH(qint64, segmentAhead);
+    QFETCH(bool, held);
+
+    QTemporaryDir dir;
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir.path());
+    const qint64 lostAt = resumeAt + 2500;
+    const qint64 start = lostAt + segmentAhead;
+    QVERIFY(SegmentStorage().saveSegments(
+        video, { Segment(start, start + 1000, QStringLiteral("ahead")) }));
+    auto window = startedWindow();
+    QVERIFY(window);
+    qint64 reported = -1;
+    QObject context;
+    connect(player(*window), &VLCManager::timeChanged, &context,
+            [&](qint64 time) { reported = time; });
+    window->loadVideo(video, resumeAt);
+    QTRY_VERIFY_WITH_TIMEOUT(reported >= lostAt && !player(*window)->isMuted(), 20000);
+
+    emit player(*window)->audioTimingLost();
+    QTest::qWait(200);
+    QCOMPARE(player(*window)->isMuted(), held);
+    // The wait ends with the sound back: the segment was jumped meanwhile, nothing else is near.
+    QTRY_VERIFY_WITH_TIMEOUT(!player(*window)->isMuted(), 4000);
 }
 
 QTEST_MAIN(tst_ScheduledEnforcement)
