@@ -27,8 +27,8 @@ qint64 startLead(qint64 msSinceSeek);
 
 // Wall-clock wait after the end of a mute before the sound comes back. LibVLC's resampling
 // sometimes overshoots and pulls the sound behind its reported time, further the longer it plays
-// on from a seek (to 120 ms after 15 s, in five whole runs of ten); an unmute right at the end
-// would then let the last forbidden sound out.
+// on from a seek (60 to 120 ms behind 15 s on, in seven of thirteen traced whole runs); an unmute
+// right at the end would then let the last forbidden sound out.
 constexpr qint64 endLagMs = 130;
 
 // LibVLC's audio output sometimes loses its timing after a seek under load: its stream starts a
