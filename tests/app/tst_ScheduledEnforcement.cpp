@@ -173,7 +173,8 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
     QTest::qWait(200);
     QCOMPARE(player(*window)->isMuted(), held);
     // The wait ends with the sound back: the segment was jumped meanwhile, nothing else is near.
-    QTRY_VERIFY_WITH_TIMEOUT(!player(*window)->isMuted(), 4000);
+    // LibVLC may lose its timing for real after the jump, and each loss starts the wait again.
+    QTRY_VERIFY_WITH_TIMEOUT(!player(*window)->isMuted(), 10000);
 }
 
 QTEST_MAIN(tst_ScheduledEnforcement)
