@@ -22,6 +22,20 @@ qsizetype countStartingWith(const QSignalSpy &notices, const QString &prefix)
     });
 }
 
+// The benchmark's switch: "0" leaves only the enforcement on each time report.
+void selectScheduling(const QByteArray &scheduling)
+{
+    if (!scheduling.isEmpty())
+        qputenv("KORVALEN_SCHEDULED_ENFORCEMENT", scheduling);
+}
+
+// A copy of the clip in dir whose skip list holds these segments; empty when that failed.
+QString clipWith(const QTemporaryDir &dir, const QList<Segment> &segments)
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir.path());
+    return SegmentStorage().saveSegments(video, segments) ? video : QString();
+}
+
 // A time report from the engine and whether the skip notice was up when it came.
 struct Report
 {
@@ -73,13 +87,12 @@ void tst_ScheduledEnforcement::skipSegmentAfterSeekIsJumpedBeforeItsFirstReport(
 {
     QFETCH(QByteArray, scheduling);
     QFETCH(bool, jumpedBeforeReport);
-    if (!scheduling.isEmpty())
-        qputenv("KORVALEN_SCHEDULED_ENFORCEMENT", scheduling);
+    selectScheduling(scheduling);
 
     QTemporaryDir dir;
-    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir.path());
-    QVERIFY(SegmentStorage().saveSegments(
-        video, { Segment(segmentStart, segmentEnd, QStringLiteral("ahead")) }));
+    const QString video
+        = clipWith(dir, { Segment(segmentStart, segmentEnd, QStringLiteral("ahead")) });
+    QVERIFY(!video.isEmpty());
     auto window = startedWindow();
     QVERIFY(window);
 
@@ -113,14 +126,13 @@ void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag()
 {
     QFETCH(QByteArray, scheduling);
     QFETCH(bool, restoredAtOnce);
-    if (!scheduling.isEmpty())
-        qputenv("KORVALEN_SCHEDULED_ENFORCEMENT", scheduling);
+    selectScheduling(scheduling);
 
     QTemporaryDir dir;
-    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir.path());
     Segment mute(resumeAt + 500, resumeAt + 5000, QStringLiteral("words"));
     mute.muteAudio = true;
-    QVERIFY(SegmentStorage().saveSegments(video, { mute }));
+    const QString video = clipWith(dir, { mute });
+    QVERIFY(!video.isEmpty());
     auto window = startedWindow();
     QVERIFY(window);
     QSignalSpy notices(window->statusBar(), &QStatusBar::messageChanged);
@@ -155,11 +167,10 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
     QFETCH(bool, held);
 
     QTemporaryDir dir;
-    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir.path());
     const qint64 lostAt = resumeAt + 2500;
     const qint64 start = lostAt + segmentAhead;
-    QVERIFY(SegmentStorage().saveSegments(
-        video, { Segment(start, start + 1000, QStringLiteral("ahead")) }));
+    const QString video = clipWith(dir, { Segment(start, start + 1000, QStringLiteral("ahead")) });
+    QVERIFY(!video.isEmpty());
     auto window = startedWindow();
     QVERIFY(window);
     qint64 reported = -1;
