@@ -240,9 +240,13 @@ private:
     void scheduleNextBoundary();
     void onBoundaryReached();
     // The audio output lost its timing: the sound may be heard well ahead of the reported time.
-    void onAudioTimingLost();
+    void onAudioTimingLost(qint64 soundAheadMs);
+    // The next skip or mute start, due where the sound may have run ahead to it already.
+    BoundaryPlanner::Boundary forbiddenSoundWithinResyncReach() const;
     bool resyncHoldWanted() const;
-    void holdSoundIfForbiddenNear();
+    // Holds the sound off now, or times the hold for where the sound will reach a segment.
+    void planSoundResyncHold();
+    void releaseSoundHeldForResync();
     void endSoundResyncHold();
 
     PlaybackClock playbackClock;
@@ -256,6 +260,9 @@ private:
     bool scheduledEnforcementEnabled = true;
     // Runs for the wait after the audio output lost its timing.
     QTimer *resyncHoldTimer = nullptr;
+    // How far ahead of the estimate the sound may be heard during that wait, in wall-clock ms.
+    qint64 resyncSoundAheadMs = BoundaryPlanner::resyncAheadMs;
+    QTimer *resyncHoldStartTimer = nullptr;
     // That wait keeps the sound off; it comes back when the wait ends or the user unmutes.
     bool soundHeldForResync = false;
 

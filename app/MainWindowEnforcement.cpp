@@ -97,7 +97,6 @@ void MainWindow::onTimeChanged(qint64 time)
     if (skipCooldownPassed(now))
         runSkipStep(stepTime, now);
     runMuteStep(muteStepTimeFor(stepTime));
-    holdSoundIfForbiddenNear();
     scheduleNextBoundary();
 }
 

@@ -55,8 +55,11 @@ void MainWindow::setupScheduledEnforcement()
 
     resyncHoldTimer = new QTimer(this);
     resyncHoldTimer->setSingleShot(true);
-    resyncHoldTimer->setInterval(std::chrono::milliseconds(BoundaryPlanner::resyncHoldMs));
     connect(resyncHoldTimer, &QTimer::timeout, this, &MainWindow::endSoundResyncHold);
+    resyncHoldStartTimer = new QTimer(this);
+    resyncHoldStartTimer->setSingleShot(true);
+    resyncHoldStartTimer->setTimerType(Qt::PreciseTimer);
+    connect(resyncHoldStartTimer, &QTimer::timeout, this, &MainWindow::planSoundResyncHold);
 }
 
 qint64 MainWindow::noteTimeReport(qint64 time)
@@ -104,6 +107,10 @@ void MainWindow::notePlaybackState(int state)
 void MainWindow::notePlaybackSeek(qint64 target)
 {
     qCDebug(lcFilter) << "seek" << target;
+    // The seek flushes the sound that ran ahead; the hold lasts until the output has started
+    // again from the target, and a new loss there says so again.
+    if (resyncHoldTimer->isActive())
+        resyncHoldTimer->start(std::chrono::milliseconds(BoundaryPlanner::resyncSeekHoldMs));
     steppedBoundary = -1;
     lastPlaybackSeekWallTime = QDateTime::currentMSecsSinceEpoch();
     playbackClock.seek(target);
@@ -126,6 +133,7 @@ void MainWindow::notePlaybackReset()
 
 void MainWindow::scheduleNextBoundary()
 {
+    planSoundResyncHold();
     boundaryTimer->stop();
     if (!scheduledEnforcementEnabled || !playbackClock.isRunning())
         return;
@@ -191,31 +199,54 @@ void MainWindow::onBoundaryReached()
         boundaryTimer->stop();
 }
 
-void MainWindow::onAudioTimingLost()
+void MainWindow::onAudioTimingLost(qint64 soundAheadMs)
 {
-    qCDebug(lcFilter) << "audio timing lost, estimate" << playbackClock.estimate();
+    qCDebug(lcFilter) << "audio timing lost, ahead" << soundAheadMs << "estimate"
+                      << playbackClock.estimate();
     if (!scheduledEnforcementEnabled)
         return;
-    resyncHoldTimer->start();
-    holdSoundIfForbiddenNear();
+    const bool figureKnown = soundAheadMs != VLCManager::SoundAheadUnknown;
+    resyncSoundAheadMs = figureKnown ? soundAheadMs + BoundaryPlanner::resyncMarginMs
+                                     : BoundaryPlanner::resyncAheadMs;
+    resyncHoldTimer->start(std::chrono::milliseconds(
+        figureKnown ? BoundaryPlanner::resyncFigureHoldMs : BoundaryPlanner::resyncHoldMs));
+    // The output's figure can show that the hold taken while it was unknown is not needed yet.
+    if (soundHeldForResync && !resyncHoldWanted())
+        releaseSoundHeldForResync();
+    planSoundResyncHold();
+}
+
+BoundaryPlanner::Boundary MainWindow::forbiddenSoundWithinResyncReach() const
+{
+    // Whether muted or not, the question is where forbidden sound starts.
+    return BoundaryPlanner::next(segmentManager->segments(), playbackClock.estimate(),
+                                 { segmentLockEnabled, skipModeEnabled, false },
+                                 playbackClock.playbackSpan(resyncSoundAheadMs), 0);
 }
 
 bool MainWindow::resyncHoldWanted() const
 {
     if (!resyncHoldTimer->isActive())
         return false;
-    // Whether muted or not, the question is whether forbidden sound lies within reach.
-    const qint64 now = playbackClock.estimate();
-    const BoundaryPlanner::Boundary boundary = BoundaryPlanner::next(
-        segmentManager->segments(), now, { segmentLockEnabled, skipModeEnabled, false },
-        playbackClock.playbackSpan(BoundaryPlanner::resyncAheadMs), 0);
-    return boundary.action != BoundaryPlanner::Action::None && boundary.fireAt <= now;
+    const BoundaryPlanner::Boundary boundary = forbiddenSoundWithinResyncReach();
+    return boundary.action != BoundaryPlanner::Action::None
+        && boundary.fireAt <= playbackClock.estimate();
 }
 
-void MainWindow::holdSoundIfForbiddenNear()
+void MainWindow::planSoundResyncHold()
 {
-    if (soundHeldForResync || !resyncHoldWanted())
+    resyncHoldStartTimer->stop();
+    if (soundHeldForResync || !resyncHoldTimer->isActive())
         return;
+    const BoundaryPlanner::Boundary boundary = forbiddenSoundWithinResyncReach();
+    if (boundary.action == BoundaryPlanner::Action::None)
+        return;
+    if (boundary.fireAt > playbackClock.estimate()) {
+        const qint64 wait = playbackClock.msUntil(boundary.fireAt);
+        if (wait > 0)
+            resyncHoldStartTimer->start(std::chrono::milliseconds(wait));
+        return;
+    }
     // A mute the user chose stays the user's to lift.
     if (vlcManager->isMuted() && !audioMutedBySegment)
         return;
@@ -224,13 +255,18 @@ void MainWindow::holdSoundIfForbiddenNear()
     setPlayerMuted(true);
 }
 
-void MainWindow::endSoundResyncHold()
+void MainWindow::releaseSoundHeldForResync()
 {
-    resyncHoldTimer->stop();
-    if (!soundHeldForResync)
-        return;
     qCDebug(lcFilter) << "release sound, estimate" << playbackClock.estimate();
     soundHeldForResync = false;
     if (!audioMutedBySegment)
         setPlayerMuted(false);
+}
+
+void MainWindow::endSoundResyncHold()
+{
+    resyncHoldTimer->stop();
+    resyncHoldStartTimer->stop();
+    if (soundHeldForResync)
+        releaseSoundHeldForResync();
 }

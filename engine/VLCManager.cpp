@@ -9,7 +9,7 @@
 
 #include <array>
 #include <cstdarg>
-#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -50,24 +50,17 @@ int firstEnabledTrackId(libvlc_track_description_t *list)
     return id;
 }
 
-// LibVLC's audio output says so only in its log: "playback way too late (...): flushing buffers"
-// and "playback way too early (...): playing silence".
-bool isAudioTimingLoss(int level, const char *format)
-{
-    static constexpr char prefix[] = "playback way too ";
-    return level == LIBVLC_WARNING && format
-        && std::strncmp(format, prefix, sizeof(prefix) - 1) == 0;
-}
-
 // On LibVLC's threads, for every message it logs; only the audio output's timing matters here.
 void forwardAudioTimingLoss(void *data, int level, const libvlc_log_t *, const char *format,
-                            va_list)
+                            va_list args)
 {
-    if (!isAudioTimingLoss(level, format))
+    const std::optional<qint64> ahead = AudioTimingLog::soundAheadAfterLoss(level, format, args);
+    if (!ahead)
         return;
     auto *manager = static_cast<VLCManager *>(data);
     QMetaObject::invokeMethod(
-        manager, [manager] { emit manager->audioTimingLost(); }, Qt::QueuedConnection);
+        manager, [manager, ms = *ahead] { emit manager->audioTimingLost(ms); },
+        Qt::QueuedConnection);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AudioTimingLog.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -19,6 +21,9 @@ class VLCManager final : public QObject
     Q_OBJECT
 
 public:
+    // audioTimingLost() where the audio output did not say how far ahead its sound went.
+    static constexpr qint64 SoundAheadUnknown = AudioTimingLog::SoundAheadUnknown;
+
     explicit VLCManager(QObject *parent = nullptr);
     ~VLCManager() override;
 
@@ -86,10 +91,10 @@ signals:
     void volumeChanged(int volume);
     void mediaChanged(const QString &filePath);
     void error(const QString &errorMessage);
-    // LibVLC's audio output found its sound far off the clock and flushed or padded it: for a
-    // moment the sound heard can run up to the output's buffer (1.5 to 2 s) ahead of the time
-    // reported.
-    void audioTimingLost();
+    // LibVLC's audio output found its sound far off the clock and flushed or padded it: for about
+    // a second the sound heard can run ahead of the time reported, by soundAheadMs as far as the
+    // output tells, up to its buffer (1.5 to 2 s) where it does not (SoundAheadUnknown).
+    void audioTimingLost(qint64 soundAheadMs);
 
 private:
     bool createPlayer();

@@ -31,15 +31,20 @@ qint64 startLead(qint64 msSinceSeek);
 // right at the end would then let the last forbidden sound out.
 constexpr qint64 endLagMs = 130;
 
-// LibVLC's audio output sometimes loses its timing after a seek under load: its stream starts a
-// little late, it flushes what it had queued and plays on from further ahead (its log says
-// "playback way too late ... flushing buffers"). The sound heard then ran 0.5 to 1.7 s ahead of
-// the reported time until the output caught up with silence, within about a second
-// (bench_exactness traces, where this let up to 430 ms of a segment through). For resyncHoldMs of
-// wall-clock time after such a loss the sound stays off while a skip or mute segment starts
-// within resyncAheadMs of playback time.
+// LibVLC's audio output sometimes loses its timing after a seek: its stream's write index goes
+// wrong, it finds the playback "way too late", flushes what it had queued, and then "way too
+// early" by some D, for which it pads with D of silence. The sound heard then runs D ahead of the
+// reported time (within 20 ms, D 230 to 930 ms in the bench_exactness traces) for 0.6 to 0.9 s,
+// falls silent, and is back in step 1.2 s after the "too early". For a while after such a message
+// the sound stays off from where it can reach a skip or mute segment: resyncFigureHoldMs of
+// wall-clock time from D plus resyncMarginMs ahead of it; resyncHoldMs from resyncAheadMs ahead
+// while the output has not said D; a seek flushes that sound, and the output starts again from
+// its target within resyncSeekHoldMs.
 constexpr qint64 resyncAheadMs = 2000;
+constexpr qint64 resyncMarginMs = 50;
 constexpr qint64 resyncHoldMs = 2000;
+constexpr qint64 resyncFigureHoldMs = 1500;
+constexpr qint64 resyncSeekHoldMs = 300;
 
 enum class Action { None, Skip, Mute, Unmute };
 

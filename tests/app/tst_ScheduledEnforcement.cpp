@@ -2,10 +2,12 @@
 #include "SegmentStorage.h"
 #include "TestMedia.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace MainWindowHarness;
 
@@ -36,6 +38,28 @@ QString clipWith(const QTemporaryDir &dir, const QList<Segment> &segments)
     return SegmentStorage().saveSegments(video, segments) ? video : QString();
 }
 
+constexpr qint64 lostAt = resumeAt + 2500;
+
+// A window playing, from resumeAt, a clip with one skip segment segmentAhead after lostAt, once
+// its reports have reached lostAt with the sound on (LibVLC may lose its audio timing for real at
+// the start, and the sound is held meanwhile); null where it got no further.
+std::unique_ptr<MainWindow> windowPlayingUpToLoss(const QTemporaryDir &dir, qint64 segmentAhead)
+{
+    const qint64 start = lostAt + segmentAhead;
+    const QString video = clipWith(dir, { Segment(start, start + 1000, QStringLiteral("ahead")) });
+    auto window = video.isEmpty() ? nullptr : startedWindow();
+    if (!window)
+        return nullptr;
+    qint64 reported = -1;
+    QObject context;
+    QObject::connect(player(*window), &VLCManager::timeChanged, &context,
+                     [&](qint64 time) { reported = time; });
+    window->loadVideo(video, resumeAt);
+    const bool reached
+        = QTest::qWaitFor([&] { return reported >= lostAt && !player(*window)->isMuted(); }, 20000);
+    return reached ? std::move(window) : nullptr;
+}
+
 // A time report from the engine and whether the skip notice was up when it came.
 struct Report
 {
@@ -59,6 +83,7 @@ private slots:
     void reportJustPastAMuteEndWaitsForTheLag();
     void lostAudioTimingHoldsTheSoundNearASegment_data();
     void lostAudioTimingHoldsTheSoundNearASegment();
+    void soundAheadByAFigureIsHeldFromWhereItReachesASegment();
 };
 
 void tst_ScheduledEnforcement::initTestCase()
@@ -158,34 +183,53 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment_data()
     QTest::newRow("skip segment 5 s ahead") << qint64(5000) << false;
 }
 
-// After a seek under load LibVLC's audio output can flush and play on from up to 2 s ahead of
-// the time it reports; it says so only in its log, which the engine turns into a signal. It may
-// say so for real at the start too, so the test waits for that hold to be over.
+// After a seek LibVLC's audio output can flush and play on from up to 2 s ahead of the time it
+// reports; it says so only in its log, which the engine turns into a signal.
 void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
 {
     QFETCH(qint64, segmentAhead);
     QFETCH(bool, held);
 
     QTemporaryDir dir;
-    const qint64 lostAt = resumeAt + 2500;
-    const qint64 start = lostAt + segmentAhead;
-    const QString video = clipWith(dir, { Segment(start, start + 1000, QStringLiteral("ahead")) });
-    QVERIFY(!video.isEmpty());
-    auto window = startedWindow();
+    const auto window = windowPlayingUpToLoss(dir, segmentAhead);
     QVERIFY(window);
-    qint64 reported = -1;
-    QObject context;
-    connect(player(*window), &VLCManager::timeChanged, &context,
-            [&](qint64 time) { reported = time; });
-    window->loadVideo(video, resumeAt);
-    QTRY_VERIFY_WITH_TIMEOUT(reported >= lostAt && !player(*window)->isMuted(), 20000);
 
-    emit player(*window)->audioTimingLost();
+    emit player(*window)->audioTimingLost(VLCManager::SoundAheadUnknown);
     QTest::qWait(200);
     QCOMPARE(player(*window)->isMuted(), held);
     // The wait ends with the sound back: the segment was jumped meanwhile, nothing else is near.
     // LibVLC may lose its timing for real after the jump, and each loss starts the wait again.
     QTRY_VERIFY_WITH_TIMEOUT(!player(*window)->isMuted(), 10000);
+}
+
+// Where the output says how far ahead its sound went, the sound plays on until it reaches the
+// segment, and is off well before the jump at the segment's start.
+void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegment()
+{
+    constexpr qint64 soundAhead = 400;
+    QTemporaryDir dir;
+    const auto window = windowPlayingUpToLoss(dir, 1500);
+    QVERIFY(window);
+
+    QElapsedTimer clock;
+    qint64 heldAt = -1;
+    qint64 jumpedAt = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (heldAt < 0 && player(*window)->isMuted())
+            heldAt = clock.elapsed();
+        if (jumpedAt < 0 && statusText(*window).startsWith(QStringLiteral("⚡ Skipped")))
+            jumpedAt = clock.elapsed();
+    });
+    emit player(*window)->audioTimingLost(soundAhead);
+    clock.start();
+    watch.start(2);
+    QTest::qWait(200);
+    QVERIFY(!player(*window)->isMuted());
+    QTRY_VERIFY_WITH_TIMEOUT(jumpedAt >= 0, 5000);
+    QVERIFY(heldAt >= 0);
+    QVERIFY2(jumpedAt - heldAt >= soundAhead / 2,
+             qPrintable(QStringLiteral("held %1 ms before the jump").arg(jumpedAt - heldAt)));
 }
 
 QTEST_MAIN(tst_ScheduledEnforcement)
