@@ -10,6 +10,7 @@
 // of its video to --ready and starts playing once the file --go exists.
 
 #include "AppStyle.h"
+#include "AudioTimingLog.h"
 #include "ControlPanel.h"
 #include "MainWindow.h"
 #include "ResumeManager.h"
@@ -203,6 +204,8 @@ public:
 
     ~RawPass() override
     {
+        if (instance)
+            libvlc_log_unset(instance);
         if (player) {
             libvlc_media_player_stop(player);
             libvlc_media_player_release(player);
@@ -216,6 +219,7 @@ public:
         instance = libvlc_new(0, nullptr);
         if (!instance)
             return false;
+        libvlc_log_set(instance, &RawPass::watchAudioTiming, this);
         libvlc_media_t *media
             = libvlc_media_new_path(instance, QFile::encodeName(options.media).constData());
         if (!media)
@@ -242,6 +246,26 @@ public:
     }
 
 private:
+    // Where LibVLC lost its audio timing it plays on from further ahead: what it dropped there
+    // cannot check the instrument. Written as the player's filter trace writes it.
+    static void watchAudioTiming(void *data, int level, const libvlc_log_t *, const char *format,
+                                 va_list args)
+    {
+        const std::optional<qint64> ahead
+            = AudioTimingLog::soundAheadAfterLoss(level, format, args);
+        if (!ahead)
+            return;
+        auto *pass = static_cast<RawPass *>(data);
+        QMetaObject::invokeMethod(
+            pass,
+            [pass, ms = *ahead] {
+                QTextStream(stderr)
+                    << "bench_exactness: audio timing lost, ahead " << ms << " estimate "
+                    << (pass->player ? libvlc_media_player_get_time(pass->player) : -1) << '\n';
+            },
+            Qt::QueuedConnection);
+    }
+
     PassOptions options;
     QWidget window;
     libvlc_instance_t *instance = nullptr;

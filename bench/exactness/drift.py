@@ -8,6 +8,7 @@ ago playback last jumped.
 """
 
 import bisect
+import re
 import datetime
 import statistics
 
@@ -73,6 +74,34 @@ def sound_ahead(log_path, heard):
         bucket = next(b for b in BUCKETS if b[0] <= since and (b[1] is None or since < b[1]))
         ahead[bucket].append(pieces[i].media(at) - time)
     return ahead
+
+
+LOSS = re.compile(r"audio timing lost, ahead (-?\d+) estimate (-?\d+)")
+# Messages of one loss come within this much playback time of its first.
+LOSS_EPISODE_MS = 1000
+
+
+def timing_losses(log_path):
+    """[(playback ms, ms ahead or None)] where LibVLC said it lost its audio timing, one entry
+    a loss with the last figure it gave."""
+    losses = []
+    for match in LOSS.finditer(log_path.read_text(errors="replace") if log_path.exists() else ""):
+        ahead, at = int(match.group(1)), int(match.group(2))
+        figure = ahead if ahead >= 0 else None
+        if losses and 0 <= at - losses[-1][0] < LOSS_EPISODE_MS:
+            losses[-1] = (losses[-1][0], figure if figure is not None else losses[-1][1])
+        else:
+            losses.append((at, figure))
+    return losses
+
+
+def describe_losses(losses):
+    if not losses:
+        return []
+    where = ", ".join(f"{at / 1000:.1f} s" + (f" ({ahead} ms ahead)" if ahead else "")
+                      for at, ahead in losses)
+    times = "once" if len(losses) == 1 else f"{len(losses)} times"
+    return [f"  LibVLC lost its audio timing {times}: at {where}"]
 
 
 def describe(ahead):

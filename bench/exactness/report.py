@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from drift import describe
+from drift import describe, describe_losses
 from figures import summary
 from timeline import FRAME_MS
 
@@ -15,6 +15,7 @@ class PathResult:
     picture: object  # picture.Shown
     notes: list  # what the pass remarked about how it went
     ahead: dict = None  # drift.sound_ahead: the sound against LibVLC's reported time
+    losses: list = None  # drift.timing_losses: where LibVLC lost its audio timing
 
     def total_forbidden_ms(self):
         return sum(f.forbidden_ms for f in self.figures)
@@ -94,6 +95,7 @@ def _checks(timeline, results):
                      f" {len(p.frames)} distinct frames seen, {p.unreadable} captures unreadable,"
                      f" {disagreeing} frames whose colour disagrees with their number")
         lines.extend(f"  note: {n}" for n in result.notes)
+        lines.extend(describe_losses(result.losses))
         if result.ahead:
             lines.append("  sound ahead of LibVLC's reported time:")
             lines.extend(describe(result.ahead))
@@ -103,20 +105,30 @@ def _checks(timeline, results):
     return lines
 
 
+# After LibVLC lost its audio timing it drops up to this much playback time of sound.
+LOSS_REACH_MS = 2000
+
+
 def _unfiltered_check(result):
-    """Every forbidden sound must be heard; of the frames, which a busy player or the capture
-    may drop now and then, nine in ten."""
-    bad = []
+    """Every forbidden sound must be heard, except where LibVLC dropped sound itself after losing
+    its audio timing; of the frames, which a busy player or the capture may drop now and then,
+    nine in ten."""
+    bad, excused = [], []
     for f in result.figures:
         length = f.range.end - f.range.start
-        if f.forbidden_ms < 0.98 * length:
-            bad.append(f"{f.range.label} ({f.forbidden_ms}/{length} ms)")
+        if f.forbidden_ms >= 0.98 * length:
+            continue
+        lost = any(at <= f.range.end and f.range.start <= at + LOSS_REACH_MS
+                   for at, _ in result.losses or [])
+        (excused if lost else bad).append(f"{f.range.label} ({f.forbidden_ms}/{length} ms)")
     skips = [f for f in result.figures if f.frames is not None]
     seen = sum(f.frames for f in skips)
     expected = sum(-(-f.range.end // FRAME_MS) - -(-f.range.start // FRAME_MS) for f in skips)
     if seen < 0.9 * expected:
         bad.append(f"frames of skip ranges ({seen}/{expected})")
     verdict = "passed" if not bad else "FAILED for " + ", ".join(bad)
+    if excused:
+        verdict += ("; not checked where LibVLC lost its audio timing: " + ", ".join(excused))
     return f"{verdict}; {seen} of the {expected} frames of skip ranges seen"
 
 

@@ -274,7 +274,9 @@ def main():
                  (folder / "player.log").read_text(errors="replace").splitlines()
                  if line.startswith("bench_exactness: note: ")]
         ahead = drift.sound_ahead(folder / "player.log", heard) if how[0] == "bench" else None
-        results.append((title, report.PathResult(key, per_range, heard, shown, notes, ahead)))
+        losses = drift.timing_losses(folder / "player.log") if how[0] == "bench" else []
+        results.append((title, report.PathResult(key, per_range, heard, shown, notes, ahead,
+                                                 losses)))
         (folder / "ranges.txt").write_text(report.range_table(per_range))
 
     print(report.render(timeline, stop_ms, results, args.detail))
