@@ -206,7 +206,7 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
 // segment, and is off well before the jump at the segment's start.
 void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegment()
 {
-    constexpr qint64 soundAhead = 400;
+    constexpr qint64 soundAhead = 600;
     QTemporaryDir dir;
     const auto window = windowPlayingUpToLoss(dir, 1500);
     QVERIFY(window);
