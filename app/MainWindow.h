@@ -247,6 +247,7 @@ private:
     // Holds the sound off now, or times the hold for where the sound will reach a segment.
     void planSoundResyncHold();
     void releaseSoundHeldForResync();
+    void onSoundResyncWaitOver();
     void endSoundResyncHold();
 
     PlaybackClock playbackClock;
@@ -262,6 +263,9 @@ private:
     QTimer *resyncHoldTimer = nullptr;
     // How far ahead of the estimate the sound may be heard during that wait, in wall-clock ms.
     qint64 resyncSoundAheadMs = BoundaryPlanner::resyncAheadMs;
+    bool resyncFigureKnown = false;
+    // The output told how far its sound went and the wait for it to come back in step is over.
+    bool soundBackInStep = false;
     QTimer *resyncHoldStartTimer = nullptr;
     // That wait keeps the sound off; it comes back when the wait ends or the user unmutes.
     bool soundHeldForResync = false;

@@ -55,7 +55,7 @@ void MainWindow::setupScheduledEnforcement()
 
     resyncHoldTimer = new QTimer(this);
     resyncHoldTimer->setSingleShot(true);
-    connect(resyncHoldTimer, &QTimer::timeout, this, &MainWindow::endSoundResyncHold);
+    connect(resyncHoldTimer, &QTimer::timeout, this, &MainWindow::onSoundResyncWaitOver);
     resyncHoldStartTimer = new QTimer(this);
     resyncHoldStartTimer->setSingleShot(true);
     resyncHoldStartTimer->setTimerType(Qt::PreciseTimer);
@@ -111,6 +111,8 @@ void MainWindow::notePlaybackSeek(qint64 target)
     // again from the target, and a new loss there says so again.
     if (resyncHoldTimer->isActive())
         resyncHoldTimer->start(std::chrono::milliseconds(BoundaryPlanner::resyncSeekHoldMs));
+    resyncFigureKnown = false;
+    soundBackInStep = false;
     steppedBoundary = -1;
     lastPlaybackSeekWallTime = QDateTime::currentMSecsSinceEpoch();
     playbackClock.seek(target);
@@ -126,6 +128,7 @@ void MainWindow::notePlaybackRate(float rate)
 void MainWindow::notePlaybackReset()
 {
     endSoundResyncHold();
+    soundBackInStep = false;
     steppedBoundary = -1;
     playbackClock.reset();
     scheduleNextBoundary();
@@ -139,8 +142,12 @@ void MainWindow::scheduleNextBoundary()
         return;
 
     const qint64 now = stepTimeFor(playbackClock.estimate());
-    const qint64 wallLead = BoundaryPlanner::startLead(QDateTime::currentMSecsSinceEpoch()
-                                                       - lastPlaybackSeekWallTime);
+    // After a loss of audio timing the output's silence puts the sound back on the clock (2 to
+    // 9 ms ahead in the traced runs), not the frame ahead a seek leaves it.
+    const qint64 wallLead = soundBackInStep
+        ? BoundaryPlanner::startLeadMs
+        : BoundaryPlanner::startLead(QDateTime::currentMSecsSinceEpoch()
+                                     - lastPlaybackSeekWallTime);
     const qint64 lead = playbackClock.playbackSpan(wallLead);
     const qint64 lag = playbackClock.playbackSpan(BoundaryPlanner::endLagMs);
     const BoundaryPlanner::Boundary boundary = BoundaryPlanner::next(
@@ -205,11 +212,12 @@ void MainWindow::onAudioTimingLost(qint64 soundAheadMs)
                       << playbackClock.estimate();
     if (!scheduledEnforcementEnabled)
         return;
-    const bool figureKnown = soundAheadMs != VLCManager::SoundAheadUnknown;
-    resyncSoundAheadMs = figureKnown ? soundAheadMs + BoundaryPlanner::resyncMarginMs
-                                     : BoundaryPlanner::resyncAheadMs;
+    resyncFigureKnown = soundAheadMs != VLCManager::SoundAheadUnknown;
+    soundBackInStep = false;
+    resyncSoundAheadMs = resyncFigureKnown ? soundAheadMs + BoundaryPlanner::resyncMarginMs
+                                           : BoundaryPlanner::resyncAheadMs;
     resyncHoldTimer->start(std::chrono::milliseconds(
-        figureKnown ? BoundaryPlanner::resyncFigureHoldMs : BoundaryPlanner::resyncHoldMs));
+        resyncFigureKnown ? BoundaryPlanner::resyncFigureHoldMs : BoundaryPlanner::resyncHoldMs));
     // The output's figure can show that the hold taken while it was unknown is not needed yet.
     if (soundHeldForResync && !resyncHoldWanted())
         releaseSoundHeldForResync();
@@ -261,6 +269,13 @@ void MainWindow::releaseSoundHeldForResync()
     soundHeldForResync = false;
     if (!audioMutedBySegment)
         setPlayerMuted(false);
+}
+
+void MainWindow::onSoundResyncWaitOver()
+{
+    soundBackInStep = resyncFigureKnown;
+    endSoundResyncHold();
+    scheduleNextBoundary();
 }
 
 void MainWindow::endSoundResyncHold()
