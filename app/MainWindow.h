@@ -267,7 +267,7 @@ private:
     // The output told how far its sound went and the wait for it to come back in step is over.
     bool soundBackInStep = false;
     QTimer *resyncHoldStartTimer = nullptr;
-    // That wait keeps the sound off; it comes back when the wait ends or the user unmutes.
+    // That wait keeps the sound off; it comes back when the wait ends, not at the mute button.
     bool soundHeldForResync = false;
 
     // Fullscreen

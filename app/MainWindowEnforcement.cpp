@@ -76,7 +76,11 @@ void MainWindow::toggleMute()
         showMessage(tr("🔇 Sound stays off until the mute segment ends"), 2000);
         return;
     }
-    soundHeldForResync = false;
+    if (soundHeldForResync) {
+        // The sound may be running ahead into a filtered part right now.
+        showMessage(tr("🔇 Sound stays off for a moment: a filtered part is near"), 2000);
+        return;
+    }
     setPlayerMuted(!vlcManager->isMuted());
 }
 

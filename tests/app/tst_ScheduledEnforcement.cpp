@@ -197,6 +197,12 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
     emit player(*window)->audioTimingLost(VLCManager::SoundAheadUnknown);
     QTest::qWait(200);
     QCOMPARE(player(*window)->isMuted(), held);
+    if (held) {
+        // Nor can the mute button bring the sound back meanwhile.
+        controlButton(*window, QStringLiteral("Mute/Unmute (M)"))->click();
+        QTest::qWait(100);
+        QVERIFY(player(*window)->isMuted());
+    }
     // The wait ends with the sound back: the segment was jumped meanwhile, nothing else is near.
     // LibVLC may lose its timing for real after the jump, and each loss starts the wait again.
     QTRY_VERIFY_WITH_TIMEOUT(!player(*window)->isMuted(), 10000);
