@@ -241,6 +241,7 @@ private:
     void onBoundaryReached();
     // The audio output lost its timing: the sound may be heard well ahead of the reported time.
     void onAudioTimingLost(qint64 soundAheadMs);
+    bool retrySeekAfterLostTiming();
     // The next skip or mute start, due where the sound may have run ahead to it already.
     BoundaryPlanner::Boundary forbiddenSoundWithinResyncReach() const;
     bool resyncHoldWanted() const;
@@ -258,6 +259,9 @@ private:
     // Wall-clock ms since the epoch of the last seek the window made; the lead before a start
     // shrinks with the time since.
     qint64 lastPlaybackSeekWallTime = 0;
+    qint64 lastPlaybackSeekTarget = -1;
+    // The last seek was made again after the audio output lost its timing at it.
+    bool seekRetried = false;
     bool scheduledEnforcementEnabled = true;
     // Runs for the wait after the audio output lost its timing.
     QTimer *resyncHoldTimer = nullptr;

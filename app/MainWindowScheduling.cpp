@@ -20,6 +20,10 @@ constexpr int StatePlaying = 260;
 // report interval earlier.
 constexpr qint64 SteppedBoundaryToleranceMs = 500;
 
+// LibVLC's audio output says how far ahead it lost its sound 10 to 230 ms after the seek that
+// caused it; a later loss did not come from a seek.
+constexpr qint64 SeekRetryWindowMs = 400;
+
 // The benchmark compares with tick-only enforcement; "0" leaves the timer off.
 bool scheduledEnforcementWanted()
 {
@@ -113,7 +117,9 @@ void MainWindow::notePlaybackSeek(qint64 target)
         resyncHoldTimer->start(std::chrono::milliseconds(BoundaryPlanner::resyncSeekHoldMs));
     resyncFigureKnown = false;
     soundBackInStep = false;
+    seekRetried = false;
     steppedBoundary = -1;
+    lastPlaybackSeekTarget = target;
     lastPlaybackSeekWallTime = QDateTime::currentMSecsSinceEpoch();
     playbackClock.seek(target);
     scheduleNextBoundary();
@@ -212,6 +218,8 @@ void MainWindow::onAudioTimingLost(qint64 soundAheadMs)
                       << playbackClock.estimate();
     if (!scheduledEnforcementEnabled)
         return;
+    if (soundAheadMs != VLCManager::SoundAheadUnknown && retrySeekAfterLostTiming())
+        return;
     resyncFigureKnown = soundAheadMs != VLCManager::SoundAheadUnknown;
     soundBackInStep = false;
     resyncSoundAheadMs = resyncFigureKnown ? soundAheadMs + BoundaryPlanner::resyncMarginMs
@@ -222,6 +230,23 @@ void MainWindow::onAudioTimingLost(qint64 soundAheadMs)
     if (soundHeldForResync && !resyncHoldWanted())
         releaseSoundHeldForResync();
     planSoundResyncHold();
+}
+
+bool MainWindow::retrySeekAfterLostTiming()
+{
+    // The output dropped the sound from the seek's target on; seeking there again starts it
+    // afresh, where it would otherwise play on from up to a second further on. Once a seek.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (seekRetried || lastPlaybackSeekTarget < 0
+        || now - lastPlaybackSeekWallTime > SeekRetryWindowMs)
+        return false;
+    const qint64 target = lastPlaybackSeekTarget;
+    qCDebug(lcFilter) << "retry the seek to" << target;
+    lastSeekOrSkipTime = now;
+    vlcManager->setTime(target);
+    notePlaybackSeek(target);
+    seekRetried = true;
+    return true;
 }
 
 BoundaryPlanner::Boundary MainWindow::forbiddenSoundWithinResyncReach() const

@@ -3,6 +3,8 @@
 #include "TestMedia.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -60,6 +62,35 @@ std::unique_ptr<MainWindow> windowPlayingUpToLoss(const QTemporaryDir &dir, qint
     return reached ? std::move(window) : nullptr;
 }
 
+// Counts the seeks the window makes again, as its filter trace tells them.
+class SeekRetryCounter
+{
+public:
+    SeekRetryCounter()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvalen.filter.debug=true"));
+        previous = qInstallMessageHandler(&SeekRetryCounter::count);
+    }
+    ~SeekRetryCounter()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static int retries() { return counted; }
+
+private:
+    static void count(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(QStringLiteral("retry the seek to ")))
+            ++counted;
+        else if (type != QtDebugMsg)
+            previous(type, context, message);
+    }
+
+    static inline QtMessageHandler previous = nullptr;
+    static inline int counted = 0;
+};
+
 // A time report from the engine and whether the skip notice was up when it came.
 struct Report
 {
@@ -84,6 +115,7 @@ private slots:
     void lostAudioTimingHoldsTheSoundNearASegment_data();
     void lostAudioTimingHoldsTheSoundNearASegment();
     void soundAheadByAFigureIsHeldFromWhereItReachesASegment();
+    void lostAudioTimingRightAfterASeekSeeksAgainOnce();
 };
 
 void tst_ScheduledEnforcement::initTestCase()
@@ -236,6 +268,32 @@ void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegme
     QVERIFY(heldAt >= 0);
     QVERIFY2(jumpedAt - heldAt >= soundAhead / 2,
              qPrintable(QStringLiteral("held %1 ms before the jump").arg(jumpedAt - heldAt)));
+}
+
+// Right after a seek LibVLC's audio output can drop the sound from the target on and play on
+// from up to a second further on; the window then makes the seek again, once. A loss long after
+// the last seek is not a seek's.
+void tst_ScheduledEnforcement::lostAudioTimingRightAfterASeekSeeksAgainOnce()
+{
+    QTemporaryDir dir;
+    const auto window = windowPlayingUpToLoss(dir, 20000);
+    QVERIFY(window);
+    QPushButton *jump
+        = controlButton(*window, QStringLiteral("Quick jump forward 10 seconds (→ key)"));
+    QVERIFY(jump);
+    const SeekRetryCounter counter;
+    const int before = counter.retries();
+
+    emit player(*window)->audioTimingLost(300);
+    QTest::qWait(100);
+    QCOMPARE(counter.retries(), before);
+
+    jump->click();
+    emit player(*window)->audioTimingLost(300);
+    emit player(*window)->audioTimingLost(300);
+    QTRY_COMPARE(counter.retries(), before + 1);
+    QTest::qWait(100);
+    QCOMPARE(counter.retries(), before + 1);
 }
 
 QTEST_MAIN(tst_ScheduledEnforcement)
