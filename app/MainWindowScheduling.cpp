@@ -241,6 +241,10 @@ bool MainWindow::retrySeekAfterLostTiming()
         || now - lastPlaybackSeekWallTime > SeekRetryWindowMs)
         return false;
     const qint64 target = lastPlaybackSeekTarget;
+    // Playback must still be where that seek went, not sought elsewhere behind the window's back.
+    const qint64 at = vlcManager->getTime();
+    if (at < target - SeekRetryWindowMs || at > target + SeekRetryWindowMs)
+        return false;
     qCDebug(lcFilter) << "retry the seek to" << target;
     lastSeekOrSkipTime = now;
     vlcManager->setTime(target);
