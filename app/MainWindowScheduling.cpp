@@ -20,8 +20,8 @@ constexpr int StatePlaying = 260;
 // report interval earlier.
 constexpr qint64 SteppedBoundaryToleranceMs = 500;
 
-// LibVLC's audio output says how far ahead it lost its sound 10 to 230 ms after the seek that
-// caused it; a later loss did not come from a seek.
+// LibVLC's audio output says how far ahead it lost its sound mostly 10 to 230 ms after the seek
+// that caused it; a seek made again later would show the picture jump back.
 constexpr qint64 SeekRetryWindowMs = 400;
 
 // The benchmark compares with tick-only enforcement; "0" leaves the timer off.
