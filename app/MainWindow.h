@@ -267,6 +267,7 @@ private:
     QTimer *resyncHoldTimer = nullptr;
     // How far ahead of the estimate the sound may be heard during that wait, in wall-clock ms.
     qint64 resyncSoundAheadMs = BoundaryPlanner::resyncAheadMs;
+    // The output said how far its sound went, for the wait that runs.
     bool resyncFigureKnown = false;
     // The output told how far its sound went and the wait for it to come back in step is over.
     bool soundBackInStep = false;

@@ -218,9 +218,10 @@ void MainWindow::onAudioTimingLost(qint64 soundAheadMs)
                       << playbackClock.estimate();
     if (!scheduledEnforcementEnabled)
         return;
-    if (soundAheadMs != VLCManager::SoundAheadUnknown && retrySeekAfterLostTiming())
+    const bool figureKnown = soundAheadMs != VLCManager::SoundAheadUnknown;
+    if (figureKnown && retrySeekAfterLostTiming())
         return;
-    resyncFigureKnown = soundAheadMs != VLCManager::SoundAheadUnknown;
+    resyncFigureKnown = figureKnown;
     soundBackInStep = false;
     resyncSoundAheadMs = resyncFigureKnown ? soundAheadMs + BoundaryPlanner::resyncMarginMs
                                            : BoundaryPlanner::resyncAheadMs;

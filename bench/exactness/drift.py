@@ -8,8 +8,8 @@ ago playback last jumped.
 """
 
 import bisect
-import re
 import datetime
+import re
 import statistics
 
 # Reports this soon after a jump may come before the sound from the new place is heard.
