@@ -2,7 +2,7 @@
 file(GLOB KORVALEN_RESOURCE_FILES CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/resources/icons/*.png" "${CMAKE_SOURCE_DIR}/resources/images/*.png")
 if(KORVALEN_RESOURCE_FILES)
-    qt_add_resources(korvalen_core "korvalen"
+    qt_add_resources(korvalen_gui "korvalen"
         PREFIX "/"
         BASE "${CMAKE_SOURCE_DIR}/resources"
         FILES ${KORVALEN_RESOURCE_FILES})

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command with a private X server and a PulseAudio null sink, unless a display is given.
+# Runs a command with a private X server and a PulseAudio null sink, unless a display is given;
+# with KORVALEN_NO_DISPLAY set, with the sound sink alone and no display at all.
 set -euo pipefail
 
 runtime="$(mktemp -d)"
@@ -43,7 +44,9 @@ start_x() {
     return 1
 }
 
-if [ -z "${DISPLAY:-}" ] || [ -n "${KORVALEN_PRIVATE_DISPLAY:-}" ] || [ -n "${CI:-}" ]; then
+if [ -n "${KORVALEN_NO_DISPLAY:-}" ]; then
+    unset DISPLAY
+elif [ -z "${DISPLAY:-}" ] || [ -n "${KORVALEN_PRIVATE_DISPLAY:-}" ] || [ -n "${CI:-}" ]; then
     started=
     for attempt in 1 2 3; do
         if start_x; then started=1; break; fi

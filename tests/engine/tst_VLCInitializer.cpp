@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QWidget>
 
 #include <memory>
 
@@ -64,12 +63,8 @@ void tst_VLCInitializer::handedOverInstancePlaysAfterInitializerIsGone()
     libvlc_instance_t *instance = initializer->releaseInstance();
     initializer.reset();
 
-    QWidget window;
-    window.resize(320, 240);
-    window.show();
     VLCManager manager;
     QVERIFY(manager.initializeWithInstance(instance));
-    manager.setVideoWidget(reinterpret_cast<void *>(window.winId()));
     QVERIFY(manager.openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
     QSignalSpy states(&manager, &VLCManager::stateChanged);
     manager.play();
@@ -84,5 +79,5 @@ void tst_VLCInitializer::deletingRunningInitializerWaits()
     initializer.reset();
 }
 
-QTEST_MAIN(tst_VLCInitializer)
+QTEST_GUILESS_MAIN(tst_VLCInitializer)
 #include "tst_VLCInitializer.moc"

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QThread>
 #include <QUrl>
-#include <QWidget>
 
 #include <cmath>
 #include <memory>
@@ -20,19 +19,16 @@ constexpr int playbackTimeoutMs = 15000;
 const QString playbackError = QStringLiteral("Playback error occurred");
 const QString openError = QStringLiteral("Failed to open video file");
 
-// A player with its own engine, drawing into a window of its own.
+// A player with its own engine and no window: the engine is tested without a display, the
+// hand-over of a window in the video widget's test.
 struct Player
 {
     Player()
     {
-        window.resize(320, 240);
-        window.show();
         if (!manager.initialize())
             qFatal("LibVLC could not be started");
-        manager.setVideoWidget(reinterpret_cast<void *>(window.winId()));
     }
 
-    QWidget window;
     VLCManager manager;
 };
 
@@ -446,5 +442,5 @@ void tst_VLCManager::destroyWhilePlaying()
     QCoreApplication::processEvents();
 }
 
-QTEST_MAIN(tst_VLCManager)
+QTEST_GUILESS_MAIN(tst_VLCManager)
 #include "tst_VLCManager.moc"

@@ -7,7 +7,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
 
 #include <algorithm>
 #include <memory>
@@ -44,7 +43,6 @@ private slots:
 private:
     VideoLoader *startLoader(const QString &path, Completion &completion);
 
-    std::unique_ptr<QWidget> window;
     std::unique_ptr<VLCManager> manager;
 };
 
@@ -55,18 +53,13 @@ void tst_VideoLoader::initTestCase()
 
 void tst_VideoLoader::init()
 {
-    window = std::make_unique<QWidget>();
-    window->resize(320, 240);
-    window->show();
     manager = std::make_unique<VLCManager>();
     QVERIFY(manager->initialize());
-    manager->setVideoWidget(reinterpret_cast<void *>(window->winId()));
 }
 
 void tst_VideoLoader::cleanup()
 {
     manager.reset();
-    window.reset();
 }
 
 VideoLoader *tst_VideoLoader::startLoader(const QString &path, Completion &completion)
@@ -170,5 +163,5 @@ void tst_VideoLoader::deletingRunningLoaderWaits()
     QVERIFY(manager->openMedia(TestMedia::path(QStringLiteral("silent.mp4"))));
 }
 
-QTEST_MAIN(tst_VideoLoader)
+QTEST_GUILESS_MAIN(tst_VideoLoader)
 #include "tst_VideoLoader.moc"
