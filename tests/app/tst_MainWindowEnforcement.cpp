@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
 #include "TestMedia.h"
+#include "TestSegments.h"
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -9,22 +10,11 @@
 #include <QTest>
 
 using namespace MainWindowHarness;
+using namespace TestSegments;
 
 namespace {
 
 constexpr int PlayTimeout = 15000;
-
-Segment skip(qint64 start, qint64 end, const QString &label)
-{
-    return Segment(start, end, label);
-}
-
-Segment mute(qint64 start, qint64 end, const QString &label)
-{
-    Segment segment(start, end, label);
-    segment.muteAudio = true;
-    return segment;
-}
 
 QStringList noticesStartingWith(const QSignalSpy &notices, const QString &prefix)
 {
@@ -47,10 +37,10 @@ bool anyTickIn(const QSignalSpy &ticks, qint64 from, qint64 to)
     return false;
 }
 
-// A time tick as the engine delivers it.
+// A time report as the engine delivers it, straight to the filter.
 void tick(MainWindow &window, qint64 time)
 {
-    QVERIFY(QMetaObject::invokeMethod(&window, "onTimeChanged", Q_ARG(qint64, time)));
+    enforcer(window)->onTimeReport(time);
 }
 
 } // namespace

@@ -200,8 +200,7 @@ void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag()
                              20000);
     QCOMPARE(countStartingWith(notices, restored), 0);
 
-    QVERIFY(
-        QMetaObject::invokeMethod(window.get(), "onTimeChanged", Q_ARG(qint64, mute.endTime + 10)));
+    enforcer(*window)->onTimeReport(mute.endTime + 10);
     QCOMPARE(countStartingWith(notices, restored) > 0, restoredAtOnce);
     QTRY_VERIFY_WITH_TIMEOUT(countStartingWith(notices, restored) > 0, 1000);
 }
