@@ -115,19 +115,13 @@ void tst_MainWindowEnforcement::playClip()
     QVERIFY(playVideo(*window, TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path())));
 }
 
+// Every shape of chain is tried on the filter alone (tst_FilterEnforcer); here the real engine
+// plays through one.
 void tst_MainWindowEnforcement::chainJumpsOnce_data()
 {
     QTest::addColumn<QList<Segment>>("chain");
     QTest::addColumn<qint64>("landing");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("touching") << QList<Segment> { skip(10000, 20000, "A"), skip(20000, 30000, "B") }
-                              << qint64(30000) << QStringLiteral("⚡ Skipped: A, B");
-    QTest::newRow("touching, one label")
-        << QList<Segment> { skip(10000, 20000, "A"), skip(20000, 30000, "A") } << qint64(30000)
-        << QStringLiteral("⚡ Skipped: A");
-    QTest::newRow("overlapping") << QList<Segment> { skip(10000, 25000, "A"),
-                                                     skip(20000, 40000, "B") }
-                                 << qint64(40000) << QStringLiteral("⚡ Skipped: A, B");
     QTest::newRow("three, out of order")
         << QList<Segment> { skip(30000, 35000, "C"), skip(10000, 20000, "A"),
                             skip(15000, 30000, "B") }
