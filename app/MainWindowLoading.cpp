@@ -95,7 +95,7 @@ void MainWindow::connectEngine()
     connect(vlcManager, &VLCManager::lengthChanged, this, &MainWindow::onLengthChanged, queued);
     connect(vlcManager, &VLCManager::volumeChanged, this, &MainWindow::onVolumeChanged, queued);
     connect(vlcManager, &VLCManager::error, this, &MainWindow::onError, queued);
-    connect(vlcManager, &VLCManager::audioTimingLost, this, &MainWindow::onAudioTimingLost, queued);
+    connectFilter();
 }
 
 void MainWindow::loadVideo(const QString &path)

@@ -1,5 +1,7 @@
 #include "VLCManager.h"
 
+#include "EngineState.h"
+
 #include <vlc/vlc.h>
 
 #include <QDir>
@@ -12,6 +14,20 @@
 #include <optional>
 
 namespace {
+
+constexpr bool sameCode(EngineState::Code state, libvlc_event_e event)
+{
+    return int(state) == int(event);
+}
+
+// stateChanged passes LibVLC's event codes on as they come.
+static_assert(sameCode(EngineState::Opening, libvlc_MediaPlayerOpening)
+              && sameCode(EngineState::Buffering, libvlc_MediaPlayerBuffering)
+              && sameCode(EngineState::Playing, libvlc_MediaPlayerPlaying)
+              && sameCode(EngineState::Paused, libvlc_MediaPlayerPaused)
+              && sameCode(EngineState::Stopped, libvlc_MediaPlayerStopped)
+              && sameCode(EngineState::EndReached, libvlc_MediaPlayerEndReached)
+              && sameCode(EngineState::EncounteredError, libvlc_MediaPlayerEncounteredError));
 
 const QString fileScheme = QStringLiteral("file:///");
 

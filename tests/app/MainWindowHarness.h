@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlPanel.h"
+#include "FilterEnforcer.h"
 #include "MainWindow.h"
 #include "ModalAnswerer.h"
 #include "Playlist.h"
@@ -50,6 +51,12 @@ inline std::unique_ptr<MainWindow> startedWindow(StartupPrompt prompt = StartupP
 inline VLCManager *player(const MainWindow &window)
 {
     return window.findChild<VLCManager *>();
+}
+
+// The filter at play time; its time reports are the window's.
+inline FilterEnforcer *enforcer(const MainWindow &window)
+{
+    return window.findChild<FilterEnforcer *>(QStringLiteral("filterEnforcer"));
 }
 
 inline SegmentManager *segments(const MainWindow &window)
