@@ -9,6 +9,7 @@
 #include "SegmentStorage.h"
 #include "SegmentTimeline.h"
 #include "Settings.h"
+#include "SettingsTable.h"
 #include "TimeFormat.h"
 #include "VLCManager.h"
 #include "VideoLoader.h"
@@ -135,7 +136,7 @@ void MainWindow::setupUI()
 
     controlsHideTimer = new QTimer(this);
     controlsHideTimer->setSingleShot(true);
-    controlsHideTimer->setInterval(3000);
+    controlsHideTimer->setInterval(SettingsTable::fullscreenTimeout.defaultValue);
     mouseCheckTimer = new QTimer(this);
     mouseCheckTimer->setInterval(250);
     mouseCheckTimer->setTimerType(Qt::CoarseTimer);

@@ -63,8 +63,7 @@ void MainWindow::importSegments()
         return;
     if (choice == ImportChoice::Replace)
         segmentManager->clearAllSegments();
-    for (const Segment &segment : imported)
-        segmentManager->addSegment(segment);
+    segmentManager->importSegments(imported);
 
     const bool saved = saveSegmentsOrWarn();
     controlPanel->updateSegmentDisplay(segmentManager->segments());

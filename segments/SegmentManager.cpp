@@ -7,7 +7,11 @@
 #include "RemoveSegmentCommand.h"
 #include "UpdateSegmentCommand.h"
 
+#include <QSet>
+#include <QUuid>
+
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -76,6 +80,26 @@ void SegmentManager::clearAllSegments()
     if (segmentList.isEmpty())
         return;
     commandManager->executeCommand(std::make_unique<ClearAllSegmentsCommand>(this, segmentList));
+}
+
+QList<Segment> SegmentManager::importSegments(const QList<Segment> &incoming)
+{
+    // Importing a file twice would give two segments one identifier, and every change made by
+    // identifier would then hit whichever comes first.
+    QSet<QString> ids;
+    for (const Segment &segment : std::as_const(segmentList))
+        ids.insert(segment.id);
+    QList<Segment> added;
+    for (Segment segment : incoming) {
+        if (!segment.isValid())
+            continue;
+        if (ids.contains(segment.id))
+            segment.id = QUuid::createUuid().toString();
+        ids.insert(segment.id);
+        addSegment(segment);
+        added.append(segment);
+    }
+    return added;
 }
 
 void SegmentManager::addSegmentInternal(const Segment &segment)
@@ -192,10 +216,16 @@ bool SegmentManager::shouldMuteAudio(qint64 timeMs) const
 
 qint64 SegmentManager::totalSkipDuration() const
 {
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
     qint64 total = 0;
     for (const Segment &segment : segmentList) {
-        if (segment.enabled)
-            total += segment.endTime - segment.startTime;
+        // A valid segment has 0 <= start < end, so its length fits; the sum may not.
+        if (!segment.enabled || !segment.isValid())
+            continue;
+        const qint64 length = segment.endTime - segment.startTime;
+        if (total > largest - length)
+            return largest;
+        total += length;
     }
     return total;
 }

@@ -24,6 +24,9 @@ public:
     void removeSegment(const QString &id);
     void batchRemoveSegments(const QList<Segment> &segments);
     void clearAllSegments();
+    // Segments from a skip list made elsewhere, added one step each; one whose identifier is
+    // already taken gets a new one. Returns the segments as added.
+    QList<Segment> importSegments(const QList<Segment> &incoming);
 
     // Used by the commands only: change the list without recording anything.
     void addSegmentInternal(const Segment &segment);
@@ -51,6 +54,7 @@ public:
     qint64 getSkipToTime(qint64 timeMs) const;
     bool shouldMuteAudio(qint64 timeMs) const;
 
+    // Saturates at the largest qint64 rather than overflow on times near the integer range.
     qint64 totalSkipDuration() const;
     double percentageSkipped(qint64 videoDurationMs) const;
 

@@ -10,11 +10,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
+#include <QUuid>
 #include <QtDebug>
 
 namespace {
 
 constexpr qint64 sampleSize = 512 * 1024;
+constexpr qint64 readChunkBytes = 256 * 1024;
 
 const QString keyVideoFile = QStringLiteral("videoFile");
 const QString keySegments = QStringLiteral("segments");
@@ -28,15 +31,22 @@ QString now()
     return QDateTime::currentDateTime().toString(Qt::ISODate);
 }
 
-// The valid segments of a skip-list document, in file order; anything else is dropped.
+// The valid segments of a skip-list document, in file order; anything else is dropped. A hand-
+// edited or merged file may repeat an identifier: the later copies get new ones, since every
+// change by identifier would otherwise hit whichever comes first.
 QList<Segment> validSegments(const QJsonObject &document)
 {
     QList<Segment> segments;
+    QSet<QString> ids;
     const QJsonArray array = document.value(keySegments).toArray();
     for (const QJsonValue &value : array) {
-        const Segment segment = Segment::fromJson(value.toObject());
-        if (segment.isValid())
-            segments.append(segment);
+        Segment segment = Segment::fromJson(value.toObject());
+        if (!segment.isValid())
+            continue;
+        if (ids.contains(segment.id))
+            segment.id = QUuid::createUuid().toString();
+        ids.insert(segment.id);
+        segments.append(segment);
     }
     return segments;
 }
@@ -50,25 +60,42 @@ SegmentStorage::SegmentStorage(QObject *parent)
 
 QList<Segment> SegmentStorage::loadSegments(const QString &videoPath)
 {
+    QList<Segment> segments;
+    loadSegments(videoPath, segments);
+    return segments;
+}
+
+SegmentStorage::LoadResult SegmentStorage::loadSegments(const QString &videoPath,
+                                                        QList<Segment> &segments)
+{
+    segments.clear();
     if (videoPath.isEmpty())
-        return failLoad(QStringLiteral("Video path is empty"));
+        return failLoad(LoadResult::Unreadable, QStringLiteral("Video path is empty"));
 
     // A video without a skip list is the normal case.
     const QString skipListPath = getSkipListPath(videoPath);
     if (!QFileInfo::exists(skipListPath)) {
         emit loadCompleted(true, 0);
-        return {};
+        return LoadResult::Loaded;
     }
 
-    const QJsonObject document = readJsonFromFile(skipListPath);
-    if (document.isEmpty())
-        return failLoad(QStringLiteral("Failed to read skip list from: %1").arg(skipListPath));
+    QJsonObject document;
+    const LoadResult read = readDocument(skipListPath, document);
+    if (read == LoadResult::TooLarge)
+        return failLoad(read,
+                        QStringLiteral("Skip list is larger than %1 MiB and was not read: %2")
+                            .arg(maxFileBytes / (1024 * 1024))
+                            .arg(skipListPath));
+    if (read != LoadResult::Loaded)
+        return failLoad(read,
+                        QStringLiteral("Failed to read skip list from: %1").arg(skipListPath));
     if (!validateVideoMatch(videoPath, document))
-        return failLoad(QStringLiteral("Skip list does not match the current video file"));
+        return failLoad(LoadResult::OtherVideo,
+                        QStringLiteral("Skip list does not match the current video file"));
 
-    const QList<Segment> segments = validSegments(document);
+    segments = validSegments(document);
     emit loadCompleted(true, static_cast<int>(segments.size()));
-    return segments;
+    return LoadResult::Loaded;
 }
 
 bool SegmentStorage::saveSegments(const QString &videoPath, const QList<Segment> &segments)
@@ -113,8 +140,15 @@ bool SegmentStorage::importSkipList(const QString &importPath, QString &videoPat
         emit error(QStringLiteral("Import file does not exist: %1").arg(importPath));
         return false;
     }
-    const QJsonObject document = readJsonFromFile(importPath);
-    if (document.isEmpty()) {
+    QJsonObject document;
+    const LoadResult read = readDocument(importPath, document);
+    if (read == LoadResult::TooLarge) {
+        emit error(QStringLiteral("Import file is larger than %1 MiB and was not read: %2")
+                       .arg(maxFileBytes / (1024 * 1024))
+                       .arg(importPath));
+        return false;
+    }
+    if (read != LoadResult::Loaded) {
         emit error(QStringLiteral("Failed to read import file: %1").arg(importPath));
         return false;
     }
@@ -251,6 +285,14 @@ bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject 
         file.cancelWriting();
         return false;
     }
+    // A small document sits in the write buffer until commit(), whose own flush can fail (a full
+    // disk) and still let the short temporary file replace the good one: flush and check first.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        qWarning().noquote() << "Failed to write file:" << filePath << file.errorString()
+                             << "- Disk may be full";
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         qWarning().noquote() << "Failed to commit file:" << filePath << file.errorString();
         return false;
@@ -260,12 +302,35 @@ bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject 
 
 QJsonObject SegmentStorage::readJsonFromFile(const QString &filePath) const
 {
+    QJsonObject document;
+    readDocument(filePath, document);
+    return document;
+}
+
+SegmentStorage::LoadResult SegmentStorage::readDocument(const QString &filePath,
+                                                        QJsonObject &document) const
+{
+    document = {};
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    file.close();
-    return QJsonDocument::fromJson(data).object();
+        return LoadResult::Unreadable;
+    // The size is checked before reading, and the read is bounded too: a pipe or a file that grows
+    // meanwhile reports no honest size.
+    if (file.size() > maxFileBytes)
+        return LoadResult::TooLarge;
+    QByteArray data;
+    for (;;) {
+        const QByteArray chunk = file.read(readChunkBytes);
+        if (file.error() != QFileDevice::NoError)
+            return LoadResult::Unreadable;
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
+        if (data.size() > maxFileBytes)
+            return LoadResult::TooLarge;
+    }
+    document = QJsonDocument::fromJson(data).object();
+    return document.isEmpty() ? LoadResult::Damaged : LoadResult::Loaded;
 }
 
 qint64 SegmentStorage::getFileSize(const QString &filePath) const
@@ -273,9 +338,9 @@ qint64 SegmentStorage::getFileSize(const QString &filePath) const
     return QFileInfo(filePath).size();
 }
 
-QList<Segment> SegmentStorage::failLoad(const QString &message)
+SegmentStorage::LoadResult SegmentStorage::failLoad(LoadResult result, const QString &message)
 {
     emit error(message);
     emit loadCompleted(false, 0);
-    return {};
+    return result;
 }

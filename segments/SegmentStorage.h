@@ -14,9 +14,24 @@ class SegmentStorage final : public QObject
     Q_OBJECT
 
 public:
+    // Why a skip list was or was not used, so that the window can say it in plain words.
+    enum class LoadResult {
+        Loaded, // read, matching the video (also: no skip list beside it)
+        Unreadable, // cannot be opened or read
+        OtherVideo, // made for another file: name, size or checksum differ
+        Damaged, // not a skip-list document
+        TooLarge, // larger than maxFileBytes
+    };
+    Q_ENUM(LoadResult)
+
+    // No skip list or import file comes near this; a larger one is refused before it is read.
+    static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+
     explicit SegmentStorage(QObject *parent = nullptr);
 
     QList<Segment> loadSegments(const QString &videoPath);
+    // The same load, telling why it failed; segments holds what was loaded.
+    LoadResult loadSegments(const QString &videoPath, QList<Segment> &segments);
     bool saveSegments(const QString &videoPath, const QList<Segment> &segments);
     bool exportSkipList(const QString &videoPath, const QList<Segment> &segments,
                         const QString &exportPath);
@@ -42,5 +57,6 @@ signals:
     void error(const QString &errorMessage);
 
 private:
-    QList<Segment> failLoad(const QString &message);
+    LoadResult readDocument(const QString &filePath, QJsonObject &document) const;
+    LoadResult failLoad(LoadResult result, const QString &message);
 };

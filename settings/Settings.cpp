@@ -1,26 +1,9 @@
 #include "Settings.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
-
-namespace {
-
-const QString volumeKey = QStringLiteral("playback/defaultVolume");
-const QString speedKey = QStringLiteral("playback/defaultSpeed");
-const QString autoPlayKey = QStringLiteral("playback/autoPlay");
-const QString resumeDialogKey = QStringLiteral("resume/enableDialog");
-const QString rememberWindowKey = QStringLiteral("ui/rememberWindow");
-const QString fullscreenHideKey = QStringLiteral("ui/fullscreenHide");
-const QString fullscreenTimeoutKey = QStringLiteral("ui/fullscreenTimeout");
-const QString skipModeKey = QStringLiteral("segments/skipModeDefault");
-const QString notificationsKey = QStringLiteral("segments/showNotifications");
-const QString repeatModeKey = QStringLiteral("playlist/repeatMode");
-const QString autoLoadKey = QStringLiteral("playlist/autoLoad");
-const QString geometryKey = QStringLiteral("window/geometry");
-const QString stateKey = QStringLiteral("window/state");
-
-} // namespace
 
 Settings *Settings::instance()
 {
@@ -47,151 +30,185 @@ Settings::Settings()
 
 Settings::~Settings() = default;
 
-void Settings::store(const QString &key, const QVariant &value)
+template<typename T> T Settings::read(const SettingsTable::Entry<T> &entry) const
 {
-    settings->setValue(key, value);
+    return settings->value(entry.key, QVariant::fromValue(entry.defaultValue)).template value<T>();
+}
+
+template<typename T> bool Settings::store(const SettingsTable::Entry<T> &entry, const T &value)
+{
+    // QSettings keeps its first error for good: after a failure the next write starts afresh, so
+    // that it is judged on its own, and takes along what did not reach the file.
+    if (!unwritten.isEmpty()) {
+        settings = std::make_unique<QSettings>(settingsFilePath(), QSettings::IniFormat);
+        for (auto it = unwritten.cbegin(); it != unwritten.cend(); ++it)
+            settings->setValue(it.key(), it.value());
+    }
+    settings->setValue(entry.key, QVariant::fromValue(value));
     settings->sync();
+    if (settings->status() == QSettings::NoError) {
+        unwritten.clear();
+        return true;
+    }
+    // The value still holds in memory until the program ends.
+    qWarning().noquote() << "Failed to write the setting" << entry.key << "to"
+                         << settings->fileName();
+    unwritten.insert(entry.key, QVariant::fromValue(value));
+    return false;
 }
 
 int Settings::defaultVolume() const
 {
-    return settings->value(volumeKey, 50).toInt();
+    return read(SettingsTable::defaultVolume);
 }
 
-void Settings::setDefaultVolume(int volume)
+bool Settings::setDefaultVolume(int volume)
 {
-    store(volumeKey, volume);
+    const bool written = store(SettingsTable::defaultVolume, volume);
     emit volumeChanged(volume);
     emit settingsChanged();
+    return written;
 }
 
 float Settings::defaultPlaybackSpeed() const
 {
-    return settings->value(speedKey, 1.0f).toFloat();
+    return read(SettingsTable::defaultSpeed);
 }
 
-void Settings::setDefaultPlaybackSpeed(float speed)
+bool Settings::setDefaultPlaybackSpeed(float speed)
 {
-    store(speedKey, speed);
+    const bool written = store(SettingsTable::defaultSpeed, speed);
     emit playbackSpeedChanged(speed);
     emit settingsChanged();
+    return written;
 }
 
 bool Settings::autoPlayOnOpen() const
 {
-    return settings->value(autoPlayKey, true).toBool();
+    return read(SettingsTable::autoPlay);
 }
 
-void Settings::setAutoPlayOnOpen(bool enabled)
+bool Settings::setAutoPlayOnOpen(bool enabled)
 {
-    store(autoPlayKey, enabled);
+    const bool written = store(SettingsTable::autoPlay, enabled);
     emit settingsChanged();
+    return written;
 }
 
 bool Settings::enableResumeDialog() const
 {
-    return settings->value(resumeDialogKey, true).toBool();
+    return read(SettingsTable::resumeDialog);
 }
 
-void Settings::setEnableResumeDialog(bool enabled)
+bool Settings::setEnableResumeDialog(bool enabled)
 {
-    store(resumeDialogKey, enabled);
+    const bool written = store(SettingsTable::resumeDialog, enabled);
     emit settingsChanged();
+    return written;
 }
 
 bool Settings::rememberWindowSize() const
 {
-    return settings->value(rememberWindowKey, true).toBool();
+    return read(SettingsTable::rememberWindow);
 }
 
-void Settings::setRememberWindowSize(bool enabled)
+bool Settings::setRememberWindowSize(bool enabled)
 {
-    store(rememberWindowKey, enabled);
+    const bool written = store(SettingsTable::rememberWindow, enabled);
     emit settingsChanged();
+    return written;
 }
 
 bool Settings::fullscreenHideControls() const
 {
-    return settings->value(fullscreenHideKey, true).toBool();
+    return read(SettingsTable::fullscreenHide);
 }
 
-void Settings::setFullscreenHideControls(bool enabled)
+bool Settings::setFullscreenHideControls(bool enabled)
 {
-    store(fullscreenHideKey, enabled);
+    const bool written = store(SettingsTable::fullscreenHide, enabled);
     emit settingsChanged();
+    return written;
 }
 
 int Settings::fullscreenControlTimeout() const
 {
-    return settings->value(fullscreenTimeoutKey, 3000).toInt();
+    return read(SettingsTable::fullscreenTimeout);
 }
 
-void Settings::setFullscreenControlTimeout(int milliseconds)
+bool Settings::setFullscreenControlTimeout(int milliseconds)
 {
-    store(fullscreenTimeoutKey, milliseconds);
+    const bool written = store(SettingsTable::fullscreenTimeout, milliseconds);
     emit settingsChanged();
+    return written;
 }
 
 bool Settings::skipModeEnabledByDefault() const
 {
-    return settings->value(skipModeKey, true).toBool();
+    return read(SettingsTable::skipModeDefault);
 }
 
-void Settings::setSkipModeEnabledByDefault(bool enabled)
+bool Settings::setSkipModeEnabledByDefault(bool enabled)
 {
-    store(skipModeKey, enabled);
+    const bool written = store(SettingsTable::skipModeDefault, enabled);
     emit settingsChanged();
+    return written;
 }
 
 bool Settings::showSkipNotifications() const
 {
-    return settings->value(notificationsKey, true).toBool();
+    return read(SettingsTable::showNotifications);
 }
 
-void Settings::setShowSkipNotifications(bool enabled)
+bool Settings::setShowSkipNotifications(bool enabled)
 {
-    store(notificationsKey, enabled);
+    const bool written = store(SettingsTable::showNotifications, enabled);
     emit settingsChanged();
+    return written;
 }
 
 QString Settings::lastPlaylistRepeatMode() const
 {
-    return settings->value(repeatModeKey, QStringLiteral("NoRepeat")).toString();
+    return read(SettingsTable::repeatMode);
 }
 
-void Settings::setLastPlaylistRepeatMode(const QString &mode)
+bool Settings::setLastPlaylistRepeatMode(const QString &mode)
 {
-    store(repeatModeKey, mode);
+    const bool written = store(SettingsTable::repeatMode, mode);
     emit settingsChanged();
+    return written;
 }
 
 bool Settings::autoLoadPlaylist() const
 {
-    return settings->value(autoLoadKey, false).toBool();
+    return read(SettingsTable::autoLoadPlaylist);
 }
 
-void Settings::setAutoLoadPlaylist(bool enabled)
+bool Settings::setAutoLoadPlaylist(bool enabled)
 {
-    store(autoLoadKey, enabled);
+    const bool written = store(SettingsTable::autoLoadPlaylist, enabled);
     emit settingsChanged();
+    return written;
 }
 
 QByteArray Settings::windowGeometry() const
 {
-    return settings->value(geometryKey).toByteArray();
+    return read(SettingsTable::windowGeometry);
 }
 
-void Settings::setWindowGeometry(const QByteArray &geometry)
+bool Settings::setWindowGeometry(const QByteArray &geometry)
 {
-    store(geometryKey, geometry);
+    const bool written = store(SettingsTable::windowGeometry, geometry);
+    return written;
 }
 
 QByteArray Settings::windowState() const
 {
-    return settings->value(stateKey).toByteArray();
+    return read(SettingsTable::windowState);
 }
 
-void Settings::setWindowState(const QByteArray &state)
+bool Settings::setWindowState(const QByteArray &state)
 {
-    store(stateKey, state);
+    const bool written = store(SettingsTable::windowState, state);
+    return written;
 }

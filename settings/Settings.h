@@ -1,15 +1,19 @@
 #pragma once
 
+#include "SettingsTable.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
 class QSettings;
-class QVariant;
 
-// The user's preferences, one typed getter and setter per key, persisted at once.
+// The user's preferences, one typed getter and setter per key (declared in SettingsTable),
+// persisted at once. A setter returns false when the file could not be written (a full or
+// read-only disk): the value then holds only until the program ends.
 class Settings final : public QObject
 {
     Q_OBJECT
@@ -23,54 +27,56 @@ public:
     ~Settings() override;
 
     int defaultVolume() const;
-    void setDefaultVolume(int volume);
+    bool setDefaultVolume(int volume);
 
     float defaultPlaybackSpeed() const;
-    void setDefaultPlaybackSpeed(float speed);
+    bool setDefaultPlaybackSpeed(float speed);
 
     bool autoPlayOnOpen() const;
-    void setAutoPlayOnOpen(bool enabled);
+    bool setAutoPlayOnOpen(bool enabled);
 
     bool enableResumeDialog() const;
-    void setEnableResumeDialog(bool enabled);
+    bool setEnableResumeDialog(bool enabled);
 
     bool rememberWindowSize() const;
-    void setRememberWindowSize(bool enabled);
+    bool setRememberWindowSize(bool enabled);
 
     bool fullscreenHideControls() const;
-    void setFullscreenHideControls(bool enabled);
+    bool setFullscreenHideControls(bool enabled);
 
     int fullscreenControlTimeout() const;
-    void setFullscreenControlTimeout(int milliseconds);
+    bool setFullscreenControlTimeout(int milliseconds);
 
     bool skipModeEnabledByDefault() const;
-    void setSkipModeEnabledByDefault(bool enabled);
+    bool setSkipModeEnabledByDefault(bool enabled);
 
     bool showSkipNotifications() const;
-    void setShowSkipNotifications(bool enabled);
+    bool setShowSkipNotifications(bool enabled);
 
     QString lastPlaylistRepeatMode() const;
-    void setLastPlaylistRepeatMode(const QString &mode);
+    bool setLastPlaylistRepeatMode(const QString &mode);
 
     bool autoLoadPlaylist() const;
-    void setAutoLoadPlaylist(bool enabled);
+    bool setAutoLoadPlaylist(bool enabled);
 
     QByteArray windowGeometry() const;
-    void setWindowGeometry(const QByteArray &geometry);
+    bool setWindowGeometry(const QByteArray &geometry);
 
     QByteArray windowState() const;
-    void setWindowState(const QByteArray &state);
+    bool setWindowState(const QByteArray &state);
 
 signals:
-    void settingsChanged();
+    bool settingsChanged();
     void volumeChanged(int volume);
     void playbackSpeedChanged(float speed);
 
 private:
     Settings();
 
-    // Writes the key and flushes it to the file at once.
-    void store(const QString &key, const QVariant &value);
+    template<typename T> T read(const SettingsTable::Entry<T> &entry) const;
+    // Writes the key and flushes it to the file at once; false when it did not reach the file.
+    template<typename T> bool store(const SettingsTable::Entry<T> &entry, const T &value);
 
     std::unique_ptr<QSettings> settings;
+    QVariantMap unwritten; // values whose write failed, held until one succeeds
 };

@@ -1,6 +1,7 @@
 #include "ControlPanel.h"
 
 #include "SegmentTimeline.h"
+#include "SettingsTable.h"
 #include "TimeFormat.h"
 
 #include <QHBoxLayout>
@@ -259,7 +260,7 @@ void ControlPanel::setupUI()
     volumeSlider = new QSlider(Qt::Horizontal, this);
     volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
     volumeSlider->setRange(0, 100);
-    volumeSlider->setValue(50);
+    volumeSlider->setValue(SettingsTable::defaultVolume.defaultValue);
     volumeSlider->setMaximumWidth(100);
     // The labelled buttons take spare width first; in a narrow window the slider must not
     // shrink to nothing but its handle.

@@ -2,10 +2,12 @@
 
 #include "PasswordManager.h"
 #include "Settings.h"
+#include "SettingsTable.h"
 #include "Styles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,33 +23,7 @@
 
 namespace {
 
-constexpr int defaultVolume = 50;
-constexpr int defaultSpeedIndex = 2; // "1.0x (Normal)"
-constexpr int defaultHideTimeout = 3000;
 constexpr int hideTimeoutStep = 500;
-
-struct SpeedEntry
-{
-    const char *text;
-    float speed;
-};
-
-constexpr SpeedEntry speedEntries[] = {
-    { "0.5x (Slow)", 0.5f }, { "0.75x", 0.75f }, { "1.0x (Normal)", 1.0f }, { "1.25x", 1.25f },
-    { "1.5x", 1.5f },        { "1.75x", 1.75f }, { "2.0x (Fast)", 2.0f },
-};
-
-struct RepeatEntry
-{
-    const char *text;
-    const char *mode;
-};
-
-constexpr RepeatEntry repeatEntries[] = {
-    { "No Repeat", "NoRepeat" },
-    { "Repeat One", "RepeatOne" },
-    { "Repeat All", "RepeatAll" },
-};
 
 enum class Panel { Information, Warning };
 
@@ -167,7 +143,7 @@ QWidget *PreferencesDialog::setupPlaybackTab()
     auto *speedGroup = new QGroupBox(QStringLiteral("Default Playback Speed"), page);
     auto *speedForm = new QFormLayout(speedGroup);
     speedComboBox = new QComboBox(speedGroup);
-    for (const SpeedEntry &entry : speedEntries)
+    for (const SettingsTable::Speed &entry : SettingsTable::speeds)
         speedComboBox->addItem(QLatin1String(entry.text), entry.speed);
     speedForm->addRow(QStringLiteral("Speed:"), speedComboBox);
     layout->addWidget(speedGroup);
@@ -316,7 +292,7 @@ QWidget *PreferencesDialog::setupAdvancedTab()
     auto *playlistGroup = new QGroupBox(QStringLiteral("Playlist"), page);
     auto *playlist = new QFormLayout(playlistGroup);
     repeatModeComboBox = new QComboBox(playlistGroup);
-    for (const RepeatEntry &entry : repeatEntries)
+    for (const SettingsTable::RepeatMode &entry : SettingsTable::repeatModes)
         repeatModeComboBox->addItem(QLatin1String(entry.text), QLatin1String(entry.mode));
     playlist->addRow(QStringLiteral("Default repeat mode:"), repeatModeComboBox);
     autoLoadPlaylistCheckBox = checkBox(
@@ -350,20 +326,34 @@ void PreferencesDialog::loadSettings()
     autoLoadPlaylistCheckBox->setChecked(settings->autoLoadPlaylist());
 }
 
-void PreferencesDialog::saveSettings()
+bool PreferencesDialog::saveSettings()
 {
     Settings *settings = Settings::instance();
-    settings->setDefaultVolume(volumeSlider->value());
-    settings->setDefaultPlaybackSpeed(speedComboBox->currentData().toFloat());
-    settings->setAutoPlayOnOpen(autoPlayCheckBox->isChecked());
-    settings->setEnableResumeDialog(resumeDialogCheckBox->isChecked());
-    settings->setRememberWindowSize(rememberWindowCheckBox->isChecked());
-    settings->setFullscreenHideControls(autoHideControlsCheckBox->isChecked());
-    settings->setFullscreenControlTimeout(hideTimeoutSpinBox->value());
-    settings->setSkipModeEnabledByDefault(autoSkipCheckBox->isChecked());
-    settings->setShowSkipNotifications(skipNotificationsCheckBox->isChecked());
-    settings->setLastPlaylistRepeatMode(repeatModeComboBox->currentData().toString());
-    settings->setAutoLoadPlaylist(autoLoadPlaylistCheckBox->isChecked());
+    // Every value is written even after one fails: each still applies while the player runs.
+    bool written = settings->setDefaultVolume(volumeSlider->value());
+    written &= settings->setDefaultPlaybackSpeed(speedComboBox->currentData().toFloat());
+    written &= settings->setAutoPlayOnOpen(autoPlayCheckBox->isChecked());
+    written &= settings->setEnableResumeDialog(resumeDialogCheckBox->isChecked());
+    written &= settings->setRememberWindowSize(rememberWindowCheckBox->isChecked());
+    written &= settings->setFullscreenHideControls(autoHideControlsCheckBox->isChecked());
+    written &= settings->setFullscreenControlTimeout(hideTimeoutSpinBox->value());
+    written &= settings->setSkipModeEnabledByDefault(autoSkipCheckBox->isChecked());
+    written &= settings->setShowSkipNotifications(skipNotificationsCheckBox->isChecked());
+    written &= settings->setLastPlaylistRepeatMode(repeatModeComboBox->currentData().toString());
+    written &= settings->setAutoLoadPlaylist(autoLoadPlaylistCheckBox->isChecked());
+    if (!written)
+        warnNotSaved();
+    return written;
+}
+
+void PreferencesDialog::warnNotSaved()
+{
+    QMessageBox::warning(
+        this, QStringLiteral("Settings Not Saved"),
+        QStringLiteral("Your preferences could not be saved to:\n%1\n\nThey apply until the "
+                       "player is closed. Check that the disk is not full and that the folder "
+                       "can be written to.")
+            .arg(QDir::toNativeSeparators(Settings::settingsFilePath())));
 }
 
 void PreferencesDialog::onOk()
@@ -379,9 +369,9 @@ void PreferencesDialog::onCancel()
 
 void PreferencesDialog::onApply()
 {
-    saveSettings();
-    QMessageBox::information(this, QStringLiteral("Settings Saved"),
-                             QStringLiteral("Your preferences have been saved successfully!"));
+    if (saveSettings())
+        QMessageBox::information(this, QStringLiteral("Settings Saved"),
+                                 QStringLiteral("Your preferences have been saved successfully!"));
 }
 
 void PreferencesDialog::onRestoreDefaults()
@@ -393,17 +383,17 @@ void PreferencesDialog::onRestoreDefaults()
     if (answer != QMessageBox::Yes)
         return;
 
-    volumeSlider->setValue(defaultVolume);
-    speedComboBox->setCurrentIndex(defaultSpeedIndex);
-    autoPlayCheckBox->setChecked(true);
-    resumeDialogCheckBox->setChecked(true);
-    rememberWindowCheckBox->setChecked(true);
-    autoHideControlsCheckBox->setChecked(true);
-    hideTimeoutSpinBox->setValue(defaultHideTimeout);
-    autoSkipCheckBox->setChecked(true);
-    skipNotificationsCheckBox->setChecked(true);
-    repeatModeComboBox->setCurrentIndex(0);
-    autoLoadPlaylistCheckBox->setChecked(false);
+    volumeSlider->setValue(SettingsTable::defaultVolume.defaultValue);
+    selectByData(speedComboBox, SettingsTable::defaultSpeed.defaultValue);
+    autoPlayCheckBox->setChecked(SettingsTable::autoPlay.defaultValue);
+    resumeDialogCheckBox->setChecked(SettingsTable::resumeDialog.defaultValue);
+    rememberWindowCheckBox->setChecked(SettingsTable::rememberWindow.defaultValue);
+    autoHideControlsCheckBox->setChecked(SettingsTable::fullscreenHide.defaultValue);
+    hideTimeoutSpinBox->setValue(SettingsTable::fullscreenTimeout.defaultValue);
+    autoSkipCheckBox->setChecked(SettingsTable::skipModeDefault.defaultValue);
+    skipNotificationsCheckBox->setChecked(SettingsTable::showNotifications.defaultValue);
+    selectByData(repeatModeComboBox, SettingsTable::repeatMode.defaultValue);
+    autoLoadPlaylistCheckBox->setChecked(SettingsTable::autoLoadPlaylist.defaultValue);
 
     QMessageBox::information(this, QStringLiteral("Defaults Restored"),
                              QStringLiteral("All settings have been reset to default values.\n"

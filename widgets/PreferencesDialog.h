@@ -35,7 +35,9 @@ private:
     QWidget *setupSecurityTab();
     QWidget *setupAdvancedTab();
     void loadSettings();
-    void saveSettings();
+    // False when the file could not be written; the user has been told.
+    bool saveSettings();
+    void warnNotSaved();
     void updatePasswordStatus();
     void askForSecurityQuestion();
 

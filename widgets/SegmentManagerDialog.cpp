@@ -16,12 +16,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSet>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QUuid>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -601,20 +599,7 @@ void SegmentManagerDialog::onImportSkipList()
             QStringLiteral("Found %1 segment(s).\n\nAdd to current video?").arg(imported.size())))
         return;
 
-    // Importing a file twice would give two segments one identifier, and every change made by
-    // identifier would then hit whichever comes first; a copy gets an identifier of its own.
-    QSet<QString> ids;
-    for (const Segment &segment : segmentManager->segments())
-        ids.insert(segment.id);
-    for (Segment &segment : imported) {
-        if (ids.contains(segment.id))
-            segment.id = QUuid::createUuid().toString();
-        ids.insert(segment.id);
-    }
-    applyChange([&] {
-        for (const Segment &segment : imported)
-            segmentManager->addSegment(segment);
-    });
+    applyChange([&] { segmentManager->importSegments(imported); });
     StyledMessageBox::inform(this, QStringLiteral("Success"),
                              QStringLiteral("Imported %1 segment(s)!").arg(imported.size()));
 }

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +82,7 @@ private slots:
     void cleanup();
 
     void exportThenReplaceRestores();
-    void addTwiceDoubles();
+    void addTwiceGivesCopiesNewIdentifiers();
     void allInvalidImportsNothing();
     void choiceDeclined_data();
     void choiceDeclined();
@@ -196,7 +197,7 @@ void tst_MainWindowImportExport::exportThenReplaceRestores()
     QCOMPARE(segments(*window)->undoDescription(), QStringLiteral("Add Segment: maybe"));
 }
 
-void tst_MainWindowImportExport::addTwiceDoubles()
+void tst_MainWindowImportExport::addTwiceGivesCopiesNewIdentifiers()
 {
     playClip();
     const QList<Segment> shared = threeSegments().mid(0, 2);
@@ -208,10 +209,15 @@ void tst_MainWindowImportExport::addTwiceDoubles()
     QCOMPARE(notices().last(), QStringLiteral("✓ Added 2 segment(s)"));
     importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
 
+    // The copies get identifiers of their own, so that a change by identifier hits one segment.
     const QList<Segment> result = segments(*window)->segments();
     QCOMPARE(result.size(), 6);
+    QSet<QString> ids;
+    for (const Segment &segment : result)
+        ids.insert(segment.id);
+    QCOMPARE(ids.size(), 6);
     for (const Segment &segment : shared)
-        QCOMPARE(result.count(segment), 3); // equal identifiers
+        QCOMPARE(result.count(segment), 1);
     QCOMPARE(SegmentStorage().loadSegments(video).size(), 6);
 }
 

@@ -1,7 +1,10 @@
 #include "SegmentManager.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -58,7 +61,9 @@ private slots:
     void disabledSegmentIsInvisible();
     void percentageSkipped_data();
     void percentageSkipped();
+    void totalSkipDurationSaturates();
     void clearAllOnEmptyManager();
+    void importGivesTakenIdentifiersNewOnes();
     void sharedIdentifierFindsFirst();
     void unknownIdentifiersAreIgnored();
     void undoRedoStateIsRelayed();
@@ -242,6 +247,42 @@ void tst_SegmentManager::percentageSkipped()
     manager.addSegment(makeSegment(0, 6000));
     manager.addSegment(makeSegment(4000, 10000, true));
     QTEST(manager.percentageSkipped(duration), "percentage");
+}
+
+void tst_SegmentManager::totalSkipDurationSaturates()
+{
+    SegmentManager manager;
+    manager.addSegment(makeSegment(0, 9'000'000'000'000'000'000));
+    manager.addSegment(makeSegment(0, 9'000'000'000'000'000'000, true));
+
+    QCOMPARE(manager.totalSkipDuration(), std::numeric_limits<qint64>::max());
+    QVERIFY(manager.percentageSkipped(60000) > 0.0);
+}
+
+void tst_SegmentManager::importGivesTakenIdentifiersNewOnes()
+{
+    SegmentManager manager;
+    const Segment present = makeSegment(0, 1000, false, "present");
+    manager.addSegment(present);
+    Segment copy = present;
+    copy.label = "copy";
+    const Segment fresh = makeSegment(2000, 3000, false, "fresh");
+    Segment twin = fresh;
+    twin.label = "twin";
+
+    const QList<Segment> added = manager.importSegments({ copy, fresh, twin, Segment(5, 5, {}) });
+
+    QCOMPARE(added.size(), 3);
+    QCOMPARE(manager.segments().size(), 4);
+    QSet<QString> ids;
+    for (const Segment &segment : manager.segments())
+        ids.insert(segment.id);
+    QCOMPARE(ids.size(), 4);
+    QCOMPARE(manager.findSegmentById(present.id)->label, "present");
+    QCOMPARE(manager.findSegmentById(fresh.id)->label, "fresh");
+    // One step of the history each.
+    manager.undo();
+    QCOMPARE(manager.segments().size(), 3);
 }
 
 void tst_SegmentManager::clearAllOnEmptyManager()

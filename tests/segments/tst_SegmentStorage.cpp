@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -58,6 +60,69 @@ Segment makeSegment(qint64 start, qint64 end, const QString &label)
     return segment;
 }
 
+QList<Segment> segmentRun(int count)
+{
+    QList<Segment> segments;
+    for (int i = 0; i < count; ++i)
+        segments.append(makeSegment(i * 1000, i * 1000 + 500, "many"));
+    return segments;
+}
+
+// What the storage logs when the disk takes less than it was given.
+QRegularExpression diskFullWarning()
+{
+    return QRegularExpression(R"(^(Partial write detected!|Failed to (write|commit) file: ))");
+}
+
+// A tiny tmpfs, mounted for one test and gone with it; needs root and a kernel that lets us.
+class SmallDisk final
+{
+public:
+    explicit SmallDisk(const QString &path)
+        : path(path)
+    {
+        QDir().mkpath(path);
+        mounted
+            = QProcess::execute("mount", { "-t", "tmpfs", "-o", "size=64k", "tmpfs", path }) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute("umount", { path });
+    }
+    bool isMounted() const { return mounted; }
+
+    // Takes every free byte, so that the next write fails.
+    void fill() const
+    {
+        QFile filler(QDir(path).filePath("filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) { }
+        const QByteArray byte(1, 'x');
+        while (filler.write(byte) == 1) { }
+    }
+
+private:
+    QString path;
+    bool mounted = false;
+};
+
+// Puts content where the video's skip list goes: "@missing@" puts nothing, "@folder@" a folder,
+// and "@videoFile@" in the content stands for the video's metadata, so that a load gets past
+// matching.
+void placeSkipList(const SegmentStorage &storage, const QString &video, const QByteArray &content)
+{
+    const QString skipList = storage.getSkipListPath(video);
+    if (content == "@folder@") {
+        QDir().mkpath(skipList);
+    } else if (content != "@missing@") {
+        const QByteArray metadata = QJsonDocument(storage.getVideoMetadata(video)).toJson();
+        writeFile(skipList, QByteArray(content).replace("@videoFile@", metadata));
+    }
+}
+
 QStringList errorsOf(const QSignalSpy &spy)
 {
     QStringList messages;
@@ -100,7 +165,14 @@ private slots:
     void badFiles();
     void emptyPathsAreRefused();
     void failedSaveReportsAndKeepsPreviousFile();
+    void partialWriteKeepsPreviousFile_data();
     void partialWriteKeepsPreviousFile();
+    void fullDiskKeepsPreviousFile_data();
+    void fullDiskKeepsPreviousFile();
+    void oversizedFilesAreNotRead();
+    void loadTellsWhy_data();
+    void loadTellsWhy();
+    void duplicateIdsAreRepairedOnLoad();
     void exportAndImport();
 
 private:
@@ -464,12 +536,7 @@ void tst_SegmentStorage::badFiles()
     const QString video = videoWithBytes("film.mkv", randomBytes(3000));
     SegmentStorage storage;
     const QString skipList = storage.getSkipListPath(video);
-    if (content == "@folder@") {
-        QVERIFY(QDir().mkpath(skipList));
-    } else if (content != "@missing@") {
-        const QByteArray metadata = QJsonDocument(storage.getVideoMetadata(video)).toJson();
-        writeFile(skipList, QByteArray(content).replace("@videoFile@", metadata));
-    }
+    placeSkipList(storage, video, content);
     QSignalSpy errors(&storage, &SegmentStorage::error);
     QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
 
@@ -536,18 +603,25 @@ void tst_SegmentStorage::failedSaveReportsAndKeepsPreviousFile()
     QVERIFY(QFileInfo(skipList).isDir());
 }
 
+void tst_SegmentStorage::partialWriteKeepsPreviousFile_data()
+{
+    QTest::addColumn<int>("count");
+    // A list smaller than the write buffer reaches the disk only in commit()'s own flush.
+    QTest::newRow("in the write buffer") << 50;
+    QTest::newRow("past the write buffer") << 2000;
+}
+
 void tst_SegmentStorage::partialWriteKeepsPreviousFile()
 {
 #ifdef Q_OS_UNIX
+    QFETCH(int, count);
     const QString video = videoWithBytes("film.mkv", "video");
     SegmentStorage storage;
     QVERIFY(storage.saveSegments(video, { makeSegment(0, 1000, "A") }));
     const QString skipList = storage.getSkipListPath(video);
     const QByteArray previous = readFile(skipList);
 
-    QList<Segment> many;
-    for (int i = 0; i < 2000; ++i)
-        many.append(makeSegment(i * 1000, i * 1000 + 500, "many"));
+    const QList<Segment> many = segmentRun(count);
     // Simulate a full disk: no file of this process may grow past 4 KiB.
     rlimit saved {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -555,10 +629,7 @@ void tst_SegmentStorage::partialWriteKeepsPreviousFile()
     rlimit limited = saved;
     limited.rlim_cur = 4096;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        QRegularExpression(
-            R"(^Partial write detected! Expected: \d+ Written: \d+ - Disk may be full$)"));
+    QTest::ignoreMessage(QtWarningMsg, diskFullWarning());
     const bool written = storage.saveSegments(video, many);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
@@ -569,6 +640,118 @@ void tst_SegmentStorage::partialWriteKeepsPreviousFile()
 #else
     QSKIP("needs a file size limit");
 #endif
+}
+
+void tst_SegmentStorage::fullDiskKeepsPreviousFile_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("save") << false;
+    QTest::newRow("export") << true;
+}
+
+void tst_SegmentStorage::fullDiskKeepsPreviousFile()
+{
+    QFETCH(bool, exporting);
+    SmallDisk disk(dir->filePath("disk"));
+    if (!disk.isMounted())
+        QSKIP("cannot mount a small tmpfs here (needs root)");
+    const QString video = writeFile(dir->filePath("disk/film.mkv"), "video");
+    const QString target
+        = exporting ? dir->filePath("disk/shared.json") : SegmentStorage().getSkipListPath(video);
+    SegmentStorage storage;
+    QVERIFY(exporting ? storage.exportSkipList(video, segmentRun(3), target)
+                      : storage.saveSegments(video, segmentRun(3)));
+    const QByteArray previous = readFile(target);
+    disk.fill();
+    QSignalSpy errors(&storage, &SegmentStorage::error);
+    QTest::ignoreMessage(QtWarningMsg, diskFullWarning());
+
+    // About 9 KB: all of it still in the write buffer when commit() is called.
+    const QList<Segment> many = segmentRun(50);
+    QVERIFY(
+        QJsonDocument(storage.createSkipListJson(video, many)).toJson(QJsonDocument::Compact).size()
+        < 16 * 1024);
+    QVERIFY(!(exporting ? storage.exportSkipList(video, many, target)
+                        : storage.saveSegments(video, many)));
+
+    QCOMPARE(readFile(target), previous);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(QDir(dir->filePath("disk")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+void tst_SegmentStorage::oversizedFilesAreNotRead()
+{
+    const QString video = videoWithBytes("film.mkv", "video");
+    SegmentStorage storage;
+    const QString skipList = storage.getSkipListPath(video);
+    {
+        // Sparse: a size past the limit without writing it.
+        QFile file(skipList);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(SegmentStorage::maxFileBytes + 1));
+    }
+    QSignalSpy errors(&storage, &SegmentStorage::error);
+
+    QList<Segment> loaded { makeSegment(0, 10, "stale") };
+    QCOMPARE(storage.loadSegments(video, loaded), SegmentStorage::LoadResult::TooLarge);
+    QVERIFY(loaded.isEmpty());
+    QString importedVideo;
+    QVERIFY(!storage.importSkipList(skipList, importedVideo, loaded));
+
+    QCOMPARE(errorsOf(errors),
+             (QStringList { "Skip list is larger than 64 MiB and was not read: " + skipList,
+                            "Import file is larger than 64 MiB and was not read: " + skipList }));
+    QCOMPARE(QFileInfo(skipList).size(), SegmentStorage::maxFileBytes + 1);
+}
+
+void tst_SegmentStorage::loadTellsWhy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<SegmentStorage::LoadResult>("result");
+    QTest::newRow("none") << QByteArray("@missing@") << SegmentStorage::LoadResult::Loaded;
+    QTest::newRow("good") << QByteArray(R"({"videoFile":@videoFile@,"segments":[]})")
+                          << SegmentStorage::LoadResult::Loaded;
+    QTest::newRow("a folder") << QByteArray("@folder@") << SegmentStorage::LoadResult::Unreadable;
+    QTest::newRow("truncated") << QByteArray(R"({"videoFile":@videoFile@,"segments":[)")
+                               << SegmentStorage::LoadResult::Damaged;
+    QTest::newRow("not JSON") << QByteArray("skip") << SegmentStorage::LoadResult::Damaged;
+    QTest::newRow("other video") << QByteArray(
+        R"({"videoFile":{"fileName":"film.mkv","fileSize":1},"segments":[]})")
+                                 << SegmentStorage::LoadResult::OtherVideo;
+}
+
+void tst_SegmentStorage::loadTellsWhy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(SegmentStorage::LoadResult, result);
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage;
+    placeSkipList(storage, video, content);
+    QList<Segment> segments;
+    QCOMPARE(storage.loadSegments(video, segments), result);
+}
+
+void tst_SegmentStorage::duplicateIdsAreRepairedOnLoad()
+{
+    const QString video = videoWithBytes("film.mkv", "video");
+    SegmentStorage storage;
+    Segment first = makeSegment(0, 1000, "first");
+    Segment second = makeSegment(2000, 3000, "second");
+    second.id = first.id;
+    const Segment third = makeSegment(4000, 5000, "third");
+    QVERIFY(storage.saveSegments(video, { first, second, third }));
+    const QByteArray onDisk = readFile(storage.getSkipListPath(video));
+
+    const QList<Segment> loaded = storage.loadSegments(video);
+
+    QCOMPARE(loaded.size(), 3);
+    QCOMPARE(loaded.at(0).id, first.id);
+    QCOMPARE(loaded.at(1).label, "second");
+    QVERIFY(loaded.at(1).id != first.id);
+    QVERIFY(!QUuid::fromString(loaded.at(1).id).isNull());
+    QCOMPARE(loaded.at(2).id, third.id);
+    // Repaired in memory only: the file is written again by the next real change.
+    QCOMPARE(readFile(storage.getSkipListPath(video)), onDisk);
 }
 
 void tst_SegmentStorage::exportAndImport()

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -24,6 +26,7 @@ private slots:
     void windowSettersStoreWithoutSignals();
     void repeatModeKeepsAnyString();
     void valuesWrittenElsewhereAreSeen();
+    void unwritableFileIsReported();
 
 private:
     static QSettings file()
@@ -245,6 +248,32 @@ void tst_Settings::valuesWrittenElsewhereAreSeen()
     QSettings other(Settings::settingsFilePath(), QSettings::IniFormat);
     other.setValue(QStringLiteral("ui/fullscreenTimeout"), 1234);
     QCOMPARE(Settings::instance()->fullscreenControlTimeout(), 1234);
+}
+
+void tst_Settings::unwritableFileIsReported()
+{
+    // Root writes through file permissions: a folder where the file goes stops every writer.
+    const QString path = Settings::settingsFilePath();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    Settings *settings = Settings::instance();
+    QSignalSpy volume(settings, &Settings::volumeChanged);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Failed to write the setting "
+                                            "playback/defaultVolume to "));
+
+    QVERIFY(!settings->setDefaultVolume(70));
+
+    QCOMPARE(volume.size(), 1); // it applies while the program runs
+    QCOMPARE(settings->defaultVolume(), 70);
+    QVERIFY(QFileInfo(path).isDir());
+
+    // Once the file can be written again, the next write reports success and takes the value
+    // that did not reach the file along.
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(settings->setAutoPlayOnOpen(false));
+    QCOMPARE(file().value(QStringLiteral("playback/defaultVolume")).toInt(), 70);
+    QCOMPARE(file().value(QStringLiteral("playback/autoPlay")).toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

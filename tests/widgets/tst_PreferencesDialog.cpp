@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,7 @@ private slots:
     void hideTimeoutTakesWholeStepsOnly();
     void okStoresAndClosesWithoutAMessage();
     void applyStoresAndStaysOpen();
+    void applyOnUnwritableFileWarns();
     void cancelStoresNothing();
     void restoreDefaults_data();
     void restoreDefaults();
@@ -319,6 +322,26 @@ void tst_PreferencesDialog::applyStoresAndStaysOpen()
     QVERIFY(dialog.isVisible());
     QCOMPARE(Settings::instance()->defaultPlaybackSpeed(), 1.75f);
     QCOMPARE(Settings::instance()->lastPlaylistRepeatMode(), QStringLiteral("RepeatOne"));
+}
+
+void tst_PreferencesDialog::applyOnUnwritableFileWarns()
+{
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    dialog.findChild<QSlider *>()->setValue(35);
+    // Root writes through file permissions: a folder where the file goes stops every writer.
+    const QString path = Settings::settingsFilePath();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+
+    ModalAnswerer::clickButton(QStringLiteral("OK"));
+    button(dialog, "Apply")->click();
+    QVERIFY(QDir(path).removeRecursively());
+
+    QVERIFY(ModalAnswerer::lastDialogText().contains(QStringLiteral("Settings Not Saved")));
+    QVERIFY(!ModalAnswerer::lastDialogText().contains(QStringLiteral("Settings Saved")));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Settings::instance()->defaultVolume(), 35); // holds while the player runs
 }
 
 void tst_PreferencesDialog::cancelStoresNothing()

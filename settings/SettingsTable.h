@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QString>
+
+// Every stored preference, declared once: its key in the settings file, its type (the template
+// argument) and its default. The settings class reads and writes through these entries, and the
+// preferences dialog takes its defaults and choices from here.
+namespace SettingsTable {
+
+template<typename T> struct Entry
+{
+    QLatin1String key;
+    T defaultValue;
+};
+
+inline const Entry<int> defaultVolume { QLatin1String("playback/defaultVolume"), 50 };
+inline const Entry<float> defaultSpeed { QLatin1String("playback/defaultSpeed"), 1.0f };
+inline const Entry<bool> autoPlay { QLatin1String("playback/autoPlay"), true };
+inline const Entry<bool> resumeDialog { QLatin1String("resume/enableDialog"), true };
+inline const Entry<bool> rememberWindow { QLatin1String("ui/rememberWindow"), true };
+inline const Entry<bool> fullscreenHide { QLatin1String("ui/fullscreenHide"), true };
+inline const Entry<int> fullscreenTimeout { QLatin1String("ui/fullscreenTimeout"), 3000 };
+inline const Entry<bool> skipModeDefault { QLatin1String("segments/skipModeDefault"), true };
+inline const Entry<bool> showNotifications { QLatin1String("segments/showNotifications"), true };
+inline const Entry<QString> repeatMode { QLatin1String("playlist/repeatMode"),
+                                         QStringLiteral("NoRepeat") };
+inline const Entry<bool> autoLoadPlaylist { QLatin1String("playlist/autoLoad"), false };
+inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
+inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
+
+// The playback speeds offered wherever a speed is chosen, slowest first.
+struct Speed
+{
+    const char *text;
+    float speed;
+};
+
+inline constexpr Speed speeds[] = {
+    { "0.5x (Slow)", 0.5f }, { "0.75x", 0.75f }, { "1.0x (Normal)", 1.0f }, { "1.25x", 1.25f },
+    { "1.5x", 1.5f },        { "1.75x", 1.75f }, { "2.0x (Fast)", 2.0f },
+};
+
+// The repeat modes of a playlist, as stored.
+struct RepeatMode
+{
+    const char *text;
+    const char *mode;
+};
+
+inline constexpr RepeatMode repeatModes[] = {
+    { "No Repeat", "NoRepeat" },
+    { "Repeat One", "RepeatOne" },
+    { "Repeat All", "RepeatAll" },
+};
+
+} // namespace SettingsTable
