@@ -82,6 +82,17 @@ void SegmentManager::clearAllSegments()
     commandManager->executeCommand(std::make_unique<ClearAllSegmentsCommand>(this, segmentList));
 }
 
+void SegmentManager::setSegments(const QList<Segment> &segments)
+{
+    segmentList.clear();
+    segmentList.reserve(segments.size());
+    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(segmentList),
+                 [](const Segment &segment) { return segment.isValid(); });
+    std::stable_sort(segmentList.begin(), segmentList.end());
+    clearUndoHistory();
+    emit segmentsChanged();
+}
+
 QList<Segment> SegmentManager::importSegments(const QList<Segment> &incoming)
 {
     // Importing a file twice would give two segments one identifier, and every change made by

@@ -24,6 +24,8 @@ public:
     void removeSegment(const QString &id);
     void batchRemoveSegments(const QList<Segment> &segments);
     void clearAllSegments();
+    // A video's stored list, in one step and one change signal; not a step of the history.
+    void setSegments(const QList<Segment> &segments);
     // Segments from a skip list made elsewhere, added one step each; one whose identifier is
     // already taken gets a new one. Returns the segments as added.
     QList<Segment> importSegments(const QList<Segment> &incoming);
