@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "DefaultMuteWords.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +19,7 @@ const QString skipModeKey = QStringLiteral("segments/skipModeDefault");
 const QString notificationsKey = QStringLiteral("segments/showNotifications");
 const QString repeatModeKey = QStringLiteral("playlist/repeatMode");
 const QString autoLoadKey = QStringLiteral("playlist/autoLoad");
+const QString muteWordsKey = QStringLiteral("subtitles/muteWords");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString stateKey = QStringLiteral("window/state");
 
@@ -173,6 +176,21 @@ bool Settings::autoLoadPlaylist() const
 void Settings::setAutoLoadPlaylist(bool enabled)
 {
     store(autoLoadKey, enabled);
+    emit settingsChanged();
+}
+
+// Kept as one text of lines: QSettings cannot tell an empty list from a missing key, and an
+// emptied list must not come back as the built-in one.
+QStringList Settings::subtitleMuteWords() const
+{
+    if (!settings->contains(muteWordsKey))
+        return DefaultMuteWords::words();
+    return settings->value(muteWordsKey).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void Settings::setSubtitleMuteWords(const QStringList &words)
+{
+    store(muteWordsKey, words.join(QLatin1Char('\n')));
     emit settingsChanged();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -54,6 +55,10 @@ public:
 
     bool autoLoadPlaylist() const;
     void setAutoLoadPlaylist(bool enabled);
+
+    // The words a subtitle scan looks for; the built-in list until the user saves one.
+    QStringList subtitleMuteWords() const;
+    void setSubtitleMuteWords(const QStringList &words);
 
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray &geometry);

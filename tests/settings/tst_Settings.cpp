@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "DefaultMuteWords.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -24,6 +26,7 @@ private slots:
     void windowSettersStoreWithoutSignals();
     void repeatModeKeepsAnyString();
     void valuesWrittenElsewhereAreSeen();
+    void muteWordsDefaultUntilSavedAndMayBeEmptied();
 
 private:
     static QSettings file()
@@ -245,6 +248,20 @@ void tst_Settings::valuesWrittenElsewhereAreSeen()
     QSettings other(Settings::settingsFilePath(), QSettings::IniFormat);
     other.setValue(QStringLiteral("ui/fullscreenTimeout"), 1234);
     QCOMPARE(Settings::instance()->fullscreenControlTimeout(), 1234);
+}
+
+void tst_Settings::muteWordsDefaultUntilSavedAndMayBeEmptied()
+{
+    Settings *settings = Settings::instance();
+    QCOMPARE(settings->subtitleMuteWords(), DefaultMuteWords::words());
+    const QStringList own { QStringLiteral("darn*"), QStringLiteral("son of a gun") };
+    settings->setSubtitleMuteWords(own);
+    QCOMPARE(file().value(QStringLiteral("subtitles/muteWords")).toString(),
+             QStringLiteral("darn*\nson of a gun"));
+    QCOMPARE(settings->subtitleMuteWords(), own);
+    // A list the parent emptied stays empty instead of coming back as the built-in one.
+    settings->setSubtitleMuteWords({});
+    QCOMPARE(settings->subtitleMuteWords(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)
