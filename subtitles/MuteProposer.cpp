@@ -8,6 +8,10 @@
 
 namespace {
 
+// Moderate: the parent can raise it in the manager, and a profile can still let mild language
+// through.
+constexpr int proposedSeverity = 2;
+
 QString maskedWords(const QString &text, const WordMatcher &matcher)
 {
     QStringList words;
@@ -35,6 +39,8 @@ QList<MuteProposal> MuteProposer::propose(const QList<SubtitleCue> &cues,
             continue; // shifted wholly before the start of the video
         Segment segment(start, end, maskedWords(text, matcher));
         segment.muteAudio = true;
+        segment.category = SegmentCategory::Language;
+        segment.severity = proposedSeverity;
         proposals.append({ cue, segment, matcher.masked(text) });
     }
     return proposals;

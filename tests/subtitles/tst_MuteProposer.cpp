@@ -55,6 +55,8 @@ void tst_MuteProposer::proposalIsMaskedMuteSegment()
     QVERIFY(proposal.segment.muteAudio);
     QVERIFY(proposal.segment.enabled);
     QVERIFY(proposal.segment.isValid());
+    QCOMPARE(proposal.segment.category, SegmentCategory::Language);
+    QCOMPARE(proposal.segment.severity, 2);
     QCOMPARE(proposal.segment.label, QStringLiteral("D***, d***, s***"));
 }
 
