@@ -139,6 +139,7 @@ void SubtitleScanDialog::setupUI()
 QWidget *SubtitleScanDialog::createWordListBox()
 {
     auto *box = new QGroupBox(QStringLiteral("Words to mute (one a line, * for any letters)"));
+    box->setObjectName(QStringLiteral("wordListBox"));
     auto *layout = new QVBoxLayout(box);
     wordListEdit = new QPlainTextEdit;
     wordListEdit->setObjectName(QStringLiteral("wordListEdit"));

@@ -54,6 +54,10 @@ void tst_WordMatcher::matches_data()
                                   << QStringList { "ärger" };
     QTest::newRow("cyrillic") << QStringList { "блин" } << "Блин, неблинно"
                               << QStringList { "Блин" };
+    QTest::newRow("case outside the basic plane")
+        << QStringList { QStringLiteral("\U00010400\U00010401") }
+        << QStringLiteral("\U00010428\U00010429 x")
+        << QStringList { QStringLiteral("\U00010428\U00010429") };
     QTest::newRow("composed and decomposed alike")
         << QStringList { QStringLiteral("cafe\u0301") } << QStringLiteral("un caf\u00e9 noir")
         << QStringList { QStringLiteral("caf\u00e9") };
