@@ -89,7 +89,8 @@ private slots:
     void proposalsShowMaskedTextAndMalformedCues();
     void editedWordListIsSavedAndUsed();
     void offsetShiftsProposalsAndKeepsTicks();
-    void severalSubtitleFilesAskWhichOne();
+    void severalOrNoSubtitleFilesAskWhichOne();
+    void unreadableFileProposesNothing();
 };
 
 void tst_SubtitleScanDialog::initTestCase()
@@ -200,7 +201,7 @@ void tst_SubtitleScanDialog::offsetShiftsProposalsAndKeepsTicks()
     QVERIFY(!addButton->isEnabled());
 }
 
-void tst_SubtitleScanDialog::severalSubtitleFilesAskWhichOne()
+void tst_SubtitleScanDialog::severalOrNoSubtitleFilesAskWhichOne()
 {
     ScanFixture fixture;
     const QString vtt = fixture.writeFile(QStringLiteral("film.vtt"), "WEBVTT\n");
@@ -209,6 +210,22 @@ void tst_SubtitleScanDialog::severalSubtitleFilesAskWhichOne()
 
     QFile::remove(vtt);
     QCOMPARE(SubtitleScanDialog::chooseSubtitleFile(fixture.video, nullptr), fixture.subtitlePath);
+
+    // None beside the video: the file dialog again, and cancelling it scans nothing.
+    QFile::remove(fixture.subtitlePath);
+    answerInTurn({ escaping() });
+    QVERIFY(SubtitleScanDialog::chooseSubtitleFile(fixture.video, nullptr).isEmpty());
+}
+
+void tst_SubtitleScanDialog::unreadableFileProposesNothing()
+{
+    ScanFixture fixture;
+    const SubtitleScanDialog dialog(fixture.dir.filePath(QStringLiteral("gone.srt")));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("subtitleFileLabel"))
+                ->text()
+                .startsWith(QStringLiteral("Could not read gone.srt")));
+    QCOMPARE(dialog.findChild<QListWidget *>(QStringLiteral("proposalList"))->count(), 0);
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("addCheckedButton"))->isEnabled());
 }
 
 QTEST_MAIN(tst_SubtitleScanDialog)
