@@ -1,6 +1,7 @@
 #include "SegmentManager.h"
 
 #include "AddSegmentCommand.h"
+#include "BatchAddCommand.h"
 #include "BatchDeleteCommand.h"
 #include "ClearAllSegmentsCommand.h"
 #include "CommandManager.h"
@@ -11,6 +12,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -50,6 +52,16 @@ void SegmentManager::addSegment(const Segment &segment)
     if (!segment.isValid())
         return;
     commandManager->executeCommand(std::make_unique<AddSegmentCommand>(this, segment));
+}
+
+void SegmentManager::batchAddSegments(const QList<Segment> &segments)
+{
+    QList<Segment> valid;
+    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(valid),
+                 [](const Segment &segment) { return segment.isValid(); });
+    if (valid.isEmpty())
+        return;
+    commandManager->executeCommand(std::make_unique<BatchAddCommand>(this, valid));
 }
 
 void SegmentManager::updateSegment(const QString &id, const Segment &segment)

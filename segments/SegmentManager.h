@@ -20,6 +20,8 @@ public:
 
     // Undoable changes; each is one step of the history.
     void addSegment(const Segment &segment);
+    // The valid ones of the segments, as one step.
+    void batchAddSegments(const QList<Segment> &segments);
     void updateSegment(const QString &id, const Segment &segment);
     void removeSegment(const QString &id);
     void batchRemoveSegments(const QList<Segment> &segments);

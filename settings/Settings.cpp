@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "DefaultMuteWords.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QSettings>
@@ -187,6 +189,22 @@ bool Settings::autoLoadPlaylist() const
 bool Settings::setAutoLoadPlaylist(bool enabled)
 {
     const bool written = store(SettingsTable::autoLoadPlaylist, enabled);
+    emit settingsChanged();
+    return written;
+}
+
+// Kept as one text of lines: QSettings cannot tell an empty list from a missing key, and an
+// emptied list must not come back as the built-in one.
+QStringList Settings::subtitleMuteWords() const
+{
+    if (!settings->contains(SettingsTable::subtitleMuteWords.key))
+        return DefaultMuteWords::words();
+    return read(SettingsTable::subtitleMuteWords).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Settings::setSubtitleMuteWords(const QStringList &words)
+{
+    const bool written = store(SettingsTable::subtitleMuteWords, words.join(QLatin1Char('\n')));
     emit settingsChanged();
     return written;
 }

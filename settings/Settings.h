@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -58,6 +59,10 @@ public:
 
     bool autoLoadPlaylist() const;
     bool setAutoLoadPlaylist(bool enabled);
+
+    // The words a subtitle scan looks for; the built-in list until the user saves one.
+    QStringList subtitleMuteWords() const;
+    bool setSubtitleMuteWords(const QStringList &words);
 
     QByteArray windowGeometry() const;
     bool setWindowGeometry(const QByteArray &geometry);

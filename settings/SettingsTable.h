@@ -27,6 +27,8 @@ inline const Entry<bool> showNotifications { QLatin1String("segments/showNotific
 inline const Entry<QString> repeatMode { QLatin1String("playlist/repeatMode"),
                                          QStringLiteral("NoRepeat") };
 inline const Entry<bool> autoLoadPlaylist { QLatin1String("playlist/autoLoad"), false };
+// The words a subtitle scan looks for, one a line; missing: the built-in list.
+inline const Entry<QString> subtitleMuteWords { QLatin1String("subtitles/muteWords"), {} };
 inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
 inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
 

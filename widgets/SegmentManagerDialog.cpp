@@ -5,6 +5,7 @@
 #include "SegmentStorage.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
+#include "SubtitleScanDialog.h"
 #include "TimeFormat.h"
 
 #include <QCheckBox>
@@ -210,6 +211,8 @@ QWidget *SegmentManagerDialog::createButtonRow()
     importButton = flatButton(QStringLiteral("importButton"), QStringLiteral("Import..."),
                               FlatColor::Orange);
     importButton->setMinimumWidth(90);
+    scanSubtitlesButton = flatButton(QStringLiteral("scanSubtitlesButton"),
+                                     QStringLiteral("Scan Subtitles…"), FlatColor::Orange);
     closeButton
         = flatButton(QStringLiteral("closeButton"), QStringLiteral("Close"), FlatColor::Grey);
 
@@ -225,6 +228,7 @@ QWidget *SegmentManagerDialog::createButtonRow()
     layout->addStretch();
     layout->addWidget(exportButton);
     layout->addWidget(importButton);
+    layout->addWidget(scanSubtitlesButton);
     layout->addStretch();
     layout->addWidget(closeButton);
     return row;
@@ -239,6 +243,8 @@ void SegmentManagerDialog::setupConnections()
     connect(redoButton, &QPushButton::clicked, this, &SegmentManagerDialog::onRedo);
     connect(exportButton, &QPushButton::clicked, this, &SegmentManagerDialog::onExportSkipList);
     connect(importButton, &QPushButton::clicked, this, &SegmentManagerDialog::onImportSkipList);
+    connect(scanSubtitlesButton, &QPushButton::clicked, this,
+            &SegmentManagerDialog::onScanSubtitles);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     // clicked comes from the user only; showing the rows' state goes through setCheckState.
     connect(selectAllCheckBox, &QCheckBox::clicked, this,
@@ -602,6 +608,19 @@ void SegmentManagerDialog::onImportSkipList()
     applyChange([&] { segmentManager->importSegments(imported); });
     StyledMessageBox::inform(this, QStringLiteral("Success"),
                              QStringLiteral("Imported %1 segment(s)!").arg(imported.size()));
+}
+
+// The proposals the parent keeps become segments in one undo step.
+void SegmentManagerDialog::onScanSubtitles()
+{
+    const QString subtitlePath = SubtitleScanDialog::chooseSubtitleFile(videoPath, this);
+    if (subtitlePath.isEmpty())
+        return;
+    SubtitleScanDialog scan(subtitlePath, this);
+    if (scan.exec() != QDialog::Accepted)
+        return;
+    const QList<Segment> proposed = scan.checkedSegments();
+    applyChange([&] { segmentManager->batchAddSegments(proposed); });
 }
 
 // Every change of the dialog's own: applied with the rebuilds of each step held back, written

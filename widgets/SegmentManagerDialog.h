@@ -48,6 +48,7 @@ private slots:
     void onDeleteSegment();
     void onExportSkipList();
     void onImportSkipList();
+    void onScanSubtitles();
     void onUndo();
     void onRedo();
     void onTableSelectionChanged();
@@ -99,6 +100,7 @@ private:
     QPushButton *redoButton = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *importButton = nullptr;
+    QPushButton *scanSubtitlesButton = nullptr;
     QPushButton *closeButton = nullptr;
     QLabel *statisticsLabel = nullptr;
     QCheckBox *selectAllCheckBox = nullptr;

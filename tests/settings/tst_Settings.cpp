@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "DefaultMuteWords.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,7 @@ private slots:
     void repeatModeKeepsAnyString();
     void valuesWrittenElsewhereAreSeen();
     void unwritableFileIsReported();
+    void muteWordsDefaultUntilSavedAndMayBeEmptied();
 
 private:
     static QSettings file()
@@ -274,6 +277,20 @@ void tst_Settings::unwritableFileIsReported()
     QVERIFY(settings->setAutoPlayOnOpen(false));
     QCOMPARE(file().value(QStringLiteral("playback/defaultVolume")).toInt(), 70);
     QCOMPARE(file().value(QStringLiteral("playback/autoPlay")).toBool(), false);
+}
+
+void tst_Settings::muteWordsDefaultUntilSavedAndMayBeEmptied()
+{
+    Settings *settings = Settings::instance();
+    QCOMPARE(settings->subtitleMuteWords(), DefaultMuteWords::words());
+    const QStringList own { QStringLiteral("darn*"), QStringLiteral("son of a gun") };
+    settings->setSubtitleMuteWords(own);
+    QCOMPARE(file().value(QStringLiteral("subtitles/muteWords")).toString(),
+             QStringLiteral("darn*\nson of a gun"));
+    QCOMPARE(settings->subtitleMuteWords(), own);
+    // A list the parent emptied stays empty instead of coming back as the built-in one.
+    settings->setSubtitleMuteWords({});
+    QCOMPARE(settings->subtitleMuteWords(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)
