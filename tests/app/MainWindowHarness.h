@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundaryScheduler.h"
 #include "ControlPanel.h"
 #include "FilterEnforcer.h"
 #include "MainWindow.h"
@@ -57,6 +58,11 @@ inline VLCManager *player(const MainWindow &window)
 inline FilterEnforcer *enforcer(const MainWindow &window)
 {
     return window.findChild<FilterEnforcer *>(QStringLiteral("filterEnforcer"));
+}
+
+inline BoundaryScheduler *scheduler(const MainWindow &window)
+{
+    return window.findChild<BoundaryScheduler *>(QStringLiteral("boundaryScheduler"));
 }
 
 inline SegmentManager *segments(const MainWindow &window)
