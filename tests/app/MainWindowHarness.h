@@ -139,12 +139,7 @@ inline QPoint stripPoint(const SegmentTimeline &timeline, qint64 ms)
 // The timer that ends a segment selection after 30 s.
 inline QTimer *selectionTimer(const MainWindow &window)
 {
-    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
-    for (QTimer *timer : timers) {
-        if (timer->isSingleShot() && timer->interval() == 30000)
-            return timer;
-    }
-    return nullptr;
+    return window.findChild<QTimer *>(QStringLiteral("segmentSelectionTimer"));
 }
 
 // Loads the video and waits until it plays, reports its time and the window shows it playing.
