@@ -135,12 +135,15 @@ void MainWindow::setupUI()
     setAcceptDrops(true);
 
     controlsHideTimer = new QTimer(this);
+    controlsHideTimer->setObjectName(QStringLiteral("controlsHideTimer"));
     controlsHideTimer->setSingleShot(true);
     controlsHideTimer->setInterval(SettingsTable::fullscreenTimeout.defaultValue);
     mouseCheckTimer = new QTimer(this);
+    mouseCheckTimer->setObjectName(QStringLiteral("mouseCheckTimer"));
     mouseCheckTimer->setInterval(250);
     mouseCheckTimer->setTimerType(Qt::CoarseTimer);
     segmentSelectionTimer = new QTimer(this);
+    segmentSelectionTimer->setObjectName(QStringLiteral("segmentSelectionTimer"));
     segmentSelectionTimer->setSingleShot(true);
     segmentSelectionTimer->setInterval(30000);
 

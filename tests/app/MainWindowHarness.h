@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundaryScheduler.h"
 #include "ControlPanel.h"
 #include "FilterEnforcer.h"
 #include "MainWindow.h"
@@ -57,6 +58,11 @@ inline VLCManager *player(const MainWindow &window)
 inline FilterEnforcer *enforcer(const MainWindow &window)
 {
     return window.findChild<FilterEnforcer *>(QStringLiteral("filterEnforcer"));
+}
+
+inline BoundaryScheduler *scheduler(const MainWindow &window)
+{
+    return window.findChild<BoundaryScheduler *>(QStringLiteral("boundaryScheduler"));
 }
 
 inline SegmentManager *segments(const MainWindow &window)
@@ -133,12 +139,7 @@ inline QPoint stripPoint(const SegmentTimeline &timeline, qint64 ms)
 // The timer that ends a segment selection after 30 s.
 inline QTimer *selectionTimer(const MainWindow &window)
 {
-    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
-    for (QTimer *timer : timers) {
-        if (timer->isSingleShot() && timer->interval() == 30000)
-            return timer;
-    }
-    return nullptr;
+    return window.findChild<QTimer *>(QStringLiteral("segmentSelectionTimer"));
 }
 
 // Loads the video and waits until it plays, reports its time and the window shows it playing.

@@ -465,12 +465,10 @@ void tst_MainWindowPreferences::fullscreenHide()
     window->toggleFullscreen();
 
     QTRY_VERIFY(window->isFullScreen());
-    QTimer *hideTimer = nullptr;
-    for (QTimer *timer : window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
-        if (timer->isSingleShot() && timer->isActive() && timer->interval() == timeout)
-            hideTimer = timer;
-    }
+    QTimer *hideTimer = window->findChild<QTimer *>(QStringLiteral("controlsHideTimer"));
     QVERIFY(hideTimer);
+    QVERIFY(hideTimer->isActive());
+    QCOMPARE(hideTimer->interval(), timeout);
     if (hide) {
         QTRY_VERIFY_WITH_TIMEOUT(!controls(*window)->isVisible(), timeout + 2000);
         return;

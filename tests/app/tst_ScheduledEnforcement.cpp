@@ -234,11 +234,15 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
     const int before = counter.losses();
     emit player(*window)->audioTimingLost(VLCManager::SoundAheadUnknown);
     QTRY_VERIFY(counter.losses() > before);
-    QCOMPARE(player(*window)->isMuted(), held);
+    QCOMPARE(scheduler(*window)->isSoundHeld(), held);
     if (held) {
+        // The audio output takes the mute in a moment.
+        QTRY_VERIFY(player(*window)->isMuted());
         // Nor can the mute button bring the sound back meanwhile.
         controlButton(*window, QStringLiteral("Mute/Unmute (M)"))->click();
         QVERIFY(player(*window)->isMuted());
+    } else {
+        QVERIFY(!player(*window)->isMuted());
     }
     // The wait ends with the sound back: the segment was jumped meanwhile, nothing else is near.
     // LibVLC may lose its timing for real after the jump, and each loss starts the wait again.
