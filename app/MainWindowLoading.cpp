@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 const char *const overlayStyle = "QLabel { background-color: rgba(0, 0, 0, 180); color: white;"
@@ -67,7 +69,10 @@ void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
     vlcManager->setVideoWidget(reinterpret_cast<void *>(videoWidget->winId()));
     setupConnections();
     emit loadingComplete();
-    QTimer::singleShot(100, this, &MainWindow::showResumeDialog);
+    if (pendingPaths.isEmpty())
+        QTimer::singleShot(100, this, &MainWindow::showResumeDialog);
+    else
+        QTimer::singleShot(0, this, [this] { openPaths(std::exchange(pendingPaths, {})); });
 }
 
 void MainWindow::failStart(const QString &message, VLCInitializer *initializer)

@@ -246,6 +246,13 @@ void MainWindow::onSeekRequested(float position)
     showMessage(tr("🔒 Skipped locked segment: %1").arg(formatTime(end)), 2000);
 }
 
+void MainWindow::seekFromOutside(qint64 ms)
+{
+    const qint64 length = vlcManager ? vlcManager->getLength() : 0;
+    if (length > 0)
+        onSeekRequested(float(qBound<qint64>(0, ms, length)) / float(length));
+}
+
 void MainWindow::seekToResumePosition(qint64 position)
 {
     lastSeekOrSkipTime = now();

@@ -21,7 +21,7 @@ void apply(QApplication &app)
 void applyIdentity(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Korvalen Player"));
-    app.setApplicationVersion(QStringLiteral("1.0.0"));
+    app.setApplicationVersion(QStringLiteral(KORVALEN_VERSION));
     app.setOrganizationName(QStringLiteral("Korvalen"));
     app.setOrganizationDomain(QStringLiteral("korvalen.org"));
 }
