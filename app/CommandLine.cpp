@@ -25,8 +25,9 @@ CommandLine::CommandLine(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Plays videos and skips or mutes the parts "
-                                                   "marked in their skip lists."));
+        QCoreApplication::translate("CommandLine",
+                                    "Plays videos and skips or mutes the parts "
+                                    "marked in their skip lists."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
@@ -42,8 +43,11 @@ CommandLine::CommandLine(int argc, char *argv[])
         code = 1;
         return;
     }
-    if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // Without an application object the parser cannot know the program's name.
+        print(stdout,
+              parser.helpText().replace(QLatin1String("<executable_name>"),
+                                        QLatin1String("korvalen-player")));
         exitNow = true;
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "Playlist.h"
+#include "RecentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "VLCInitializer.h"
@@ -176,6 +177,7 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     vlcManager->play(); // early: LibVLC starts on its threads while the rest is set up
     currentVideoPath = path;
     currentVideoPlayed = false;
+    RecentFiles::add(path);
     addToPlaylist(path);
     applyPlaybackPreferences(startPosition);
 

@@ -42,10 +42,16 @@ void MprisPlayerAdaptor::connectEngine()
     connect(engine(), &VLCManager::mediaChanged, this, &MprisPlayerAdaptor::onMediaChanged, queued);
     connect(
         engine(), &VLCManager::stateChanged, this,
-        [this] { announce({ { QStringLiteral("PlaybackStatus"), playbackStatus() } }); }, queued);
+        [this] {
+            announce({ { QStringLiteral("PlaybackStatus"), playbackStatus() } });
+        },
+        queued);
     connect(
         engine(), &VLCManager::lengthChanged, this,
-        [this] { announce({ { QStringLiteral("Metadata"), metadata() } }); }, queued);
+        [this] {
+            announce({ { QStringLiteral("Metadata"), metadata() } });
+        },
+        queued);
 }
 
 void MprisPlayerAdaptor::onMediaChanged(const QString &path)

@@ -59,9 +59,8 @@ void ScreenSaverInhibitor::inhibit()
     const auto saver = screenSaver();
     if (!saver)
         return;
-    const QDBusReply<uint> reply = saver->call(QStringLiteral("Inhibit"),
-                                               QStringLiteral("korvalen-player"),
-                                               tr("Playing a video"));
+    const QDBusReply<uint> reply = saver->call(
+        QStringLiteral("Inhibit"), QStringLiteral("korvalen-player"), tr("Playing a video"));
     if (reply.isValid())
         cookie = reply.value();
 }

@@ -17,6 +17,7 @@ const QString skipModeKey = QStringLiteral("segments/skipModeDefault");
 const QString notificationsKey = QStringLiteral("segments/showNotifications");
 const QString repeatModeKey = QStringLiteral("playlist/repeatMode");
 const QString autoLoadKey = QStringLiteral("playlist/autoLoad");
+const QString recentFilesKey = QStringLiteral("recent/files");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString stateKey = QStringLiteral("window/state");
 
@@ -184,6 +185,16 @@ QByteArray Settings::windowGeometry() const
 void Settings::setWindowGeometry(const QByteArray &geometry)
 {
     store(geometryKey, geometry);
+}
+
+QStringList Settings::recentFiles() const
+{
+    return settings->value(recentFilesKey).toStringList();
+}
+
+void Settings::setRecentFiles(const QStringList &files)
+{
+    store(recentFilesKey, files);
 }
 
 QByteArray Settings::windowState() const

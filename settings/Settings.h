@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -54,6 +55,10 @@ public:
 
     bool autoLoadPlaylist() const;
     void setAutoLoadPlaylist(bool enabled);
+
+    // The videos opened last, the newest first (RecentFiles keeps the list).
+    QStringList recentFiles() const;
+    void setRecentFiles(const QStringList &files);
 
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray &geometry);

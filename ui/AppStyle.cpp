@@ -50,7 +50,13 @@ QString applicationStyleSheet()
                           " border: 2px solid white; border-radius: 8px; padding: 5px; }"
                           "QPushButton { border-radius: 10px; font-weight: bold; font-size: 11pt; }"
                           "QSlider::groove:horizontal { border-radius: 6px; }"
-                          "QSlider::handle:horizontal { border-radius: 12px; }");
+                          "QSlider::handle:horizontal { border-radius: 12px; }"
+                          // Fusion draws the menu titles in a grey barely readable on the bar.
+                          "QMenuBar { background-color: #353535; color: white; }"
+                          "QMenuBar::item { color: white; background: transparent;"
+                          " padding: 4px 10px; }"
+                          "QMenuBar::item:selected, QMenuBar::item:pressed {"
+                          " background-color: #2a82da; color: white; }");
 }
 
 } // namespace AppStyle
