@@ -1,6 +1,9 @@
 #include "MprisRootAdaptor.h"
 
 #include "MainWindow.h"
+#include "Playlist.h"
+
+#include <QMimeDatabase>
 
 MprisRootAdaptor::MprisRootAdaptor(MainWindow *window, QObject *parent)
     : QDBusAbstractAdaptor(parent)
@@ -25,14 +28,22 @@ QStringList MprisRootAdaptor::supportedUriSchemes() const
     return { QStringLiteral("file") };
 }
 
-// The types of the Open dialog's video files, as the desktop entry names them.
+// The types of the files the player takes for videos, named as the desktop names them.
 QStringList MprisRootAdaptor::supportedMimeTypes() const
 {
-    return { QStringLiteral("video/mp4"),       QStringLiteral("video/x-matroska"),
-             QStringLiteral("video/x-msvideo"), QStringLiteral("video/quicktime"),
-             QStringLiteral("video/x-ms-wmv"),  QStringLiteral("video/x-flv"),
-             QStringLiteral("video/webm"),      QStringLiteral("video/x-m4v"),
-             QStringLiteral("video/mpeg") };
+    const QMimeDatabase database;
+    QStringList types;
+    const QStringList extensions = Playlist::getSupportedVideoExtensions();
+    for (const QString &extension : extensions) {
+        const QString type = database
+                                 .mimeTypeForFile(QStringLiteral("video.") + extension,
+                                                  QMimeDatabase::MatchExtension)
+                                 .name();
+        // Some extensions are claimed by other kinds of file too (.ts: translations).
+        if (type.startsWith(QLatin1String("video/")) && !types.contains(type))
+            types << type;
+    }
+    return types;
 }
 
 void MprisRootAdaptor::Raise()

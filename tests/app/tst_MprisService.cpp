@@ -39,6 +39,7 @@ private slots:
     void setPositionInLockedSegment();
     void playPauseToggles();
     void metadataNamesTheVideo();
+    void identifiesTheDesktopEntry();
 
 private:
     // Calls the player from the controller's own connection; the window's event loop runs
@@ -164,6 +165,22 @@ void tst_MprisService::metadataNamesTheVideo()
         PlayTimeout);
     QCOMPARE(metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("clip"));
     QCOMPARE(metadata.value(QStringLiteral("mpris:length")).toLongLong() / 1000000, 120);
+}
+
+void tst_MprisService::identifiesTheDesktopEntry()
+{
+    const QDBusMessage reply
+        = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"),
+               { QStringLiteral("org.mpris.MediaPlayer2") });
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().first());
+    QCOMPARE(properties.value(QStringLiteral("DesktopEntry")).toString(),
+             QStringLiteral("korvalen-player"));
+    const QStringList types = properties.value(QStringLiteral("SupportedMimeTypes")).toStringList();
+    QVERIFY(types.contains(QStringLiteral("video/mp4")));
+    QVERIFY(types.contains(QStringLiteral("video/x-matroska")));
+    for (const QString &type : types)
+        QVERIFY2(type.startsWith(QLatin1String("video/")), qPrintable(type));
 }
 
 QTEST_MAIN(tst_MprisService)
