@@ -27,25 +27,25 @@ QString SingleInstance::socketPath()
         .filePath(QStringLiteral("korvalen-player.socket"));
 }
 
-bool SingleInstance::handOver(const QStringList &paths)
+SingleInstance::HandOver SingleInstance::handOver(const QStringList &paths)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(HandOverTimeoutMs))
-        return false;
+        return HandOver::NoPlayer;
     QByteArray message;
     QDataStream stream(&message, QIODevice::WriteOnly);
     stream << paths;
     socket.write(message);
     if (!socket.waitForBytesWritten(HandOverTimeoutMs))
-        return false;
+        return HandOver::NoAnswer;
     // Only the answer tells that the running player read them all.
     while (socket.bytesAvailable() == 0) {
         if (!socket.waitForReadyRead(HandOverTimeoutMs))
-            return false;
+            return HandOver::NoAnswer;
     }
     char answer = 0;
-    return socket.getChar(&answer) && answer == Taken;
+    return socket.getChar(&answer) && answer == Taken ? HandOver::Taken : HandOver::NoAnswer;
 }
 
 bool SingleInstance::listen()

@@ -14,8 +14,13 @@ class SingleInstance final : public QObject
 public:
     explicit SingleInstance(QObject *parent = nullptr);
 
-    // True when a running player has taken the paths (an empty list only raises its window).
-    bool handOver(const QStringList &paths);
+    enum class HandOver {
+        Taken, // a running player has them (an empty list only raises its window)
+        NoPlayer, // nobody listens: this process is the player
+        NoAnswer, // a player is there but did not take them
+    };
+
+    HandOver handOver(const QStringList &paths);
     // Makes this process the one the next start hands over to.
     bool listen();
 

@@ -51,9 +51,17 @@ int main(int argc, char *argv[])
     AppStyle::apply(app);
 
     SingleInstance instance;
-    if (instance.handOver(commandLine.paths()))
+    switch (instance.handOver(commandLine.paths())) {
+    case SingleInstance::HandOver::Taken:
         return EXIT_SUCCESS;
-    instance.listen();
+    case SingleInstance::HandOver::NoPlayer:
+        instance.listen();
+        break;
+    case SingleInstance::HandOver::NoAnswer:
+        // A player that hangs keeps its socket; this one opens the files by itself.
+        qWarning("The running Korvalen Player did not answer; starting another one.");
+        break;
+    }
 
     auto *splash = new LoadingSplash;
     splash->setMessage(QObject::tr("Initializing Korvalen Player..."));

@@ -24,6 +24,8 @@ void applyIdentity(QApplication &app)
     app.setApplicationVersion(QStringLiteral(KORVALEN_VERSION));
     app.setOrganizationName(QStringLiteral("Korvalen"));
     app.setOrganizationDomain(QStringLiteral("korvalen.org"));
+    // The installed desktop entry, so that the desktop ties the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvalen-player"));
 }
 
 QPalette darkPalette()
