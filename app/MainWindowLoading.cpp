@@ -231,7 +231,9 @@ bool MainWindow::currentVideoIsUnplayable() const
 
 void MainWindow::forgetCurrentVideo()
 {
-    // Nothing may be saved for, resumed in or marked on a file that cannot be played.
+    // Nothing may be saved for, resumed in or marked on a file that cannot be played, nor is it
+    // offered again among the recent videos.
+    RecentFiles::remove(currentVideoPath);
     currentVideoPath.clear();
     updateWindowTitle({});
     controlPanel->setVideoLoaded(false);

@@ -153,8 +153,10 @@ void MprisPlayerAdaptor::Seek(qlonglong offset)
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath &track, qlonglong position)
 {
-    // A request meant for a video that has been replaced since is ignored, as MPRIS asks.
-    if (track != trackId() || position < 0)
+    // A request meant for a video that has been replaced since, or beyond its end, is ignored,
+    // as MPRIS asks.
+    const qint64 length = engine() ? engine()->getLength() : 0;
+    if (track != trackId() || position < 0 || position / MicrosecondsPerMs > length)
         return;
     seekTo(position / MicrosecondsPerMs);
 }

@@ -20,6 +20,13 @@ void RecentFiles::add(const QString &path)
     Settings::instance()->setRecentFiles(list.mid(0, maximumCount));
 }
 
+void RecentFiles::remove(const QString &path)
+{
+    QStringList list = files();
+    if (list.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
+        Settings::instance()->setRecentFiles(list);
+}
+
 void RecentFiles::clear()
 {
     Settings::instance()->setRecentFiles({});

@@ -11,5 +11,6 @@ public:
     static QStringList files();
     // Puts the video first; an older entry of it goes, and the oldest beyond the limit.
     static void add(const QString &path);
+    static void remove(const QString &path);
     static void clear();
 };

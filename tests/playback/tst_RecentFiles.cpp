@@ -12,6 +12,7 @@ private slots:
     void init() { RecentFiles::clear(); }
     void keepsTheNewestTenFirst();
     void openingAgainMovesToTheFront();
+    void removeDropsOnlyThatVideo();
     void clearEmptiesTheList();
 };
 
@@ -32,6 +33,14 @@ void tst_RecentFiles::openingAgainMovesToTheFront()
     RecentFiles::add(QStringLiteral("/videos/a.mp4"));
     QCOMPARE(RecentFiles::files(),
              QStringList({ QStringLiteral("/videos/a.mp4"), QStringLiteral("/videos/b.mp4") }));
+}
+
+void tst_RecentFiles::removeDropsOnlyThatVideo()
+{
+    RecentFiles::add(QStringLiteral("/videos/a.mp4"));
+    RecentFiles::add(QStringLiteral("/videos/b.mp4"));
+    RecentFiles::remove(QStringLiteral("/videos/b.mp4"));
+    QCOMPARE(RecentFiles::files(), QStringList({ QStringLiteral("/videos/a.mp4") }));
 }
 
 void tst_RecentFiles::clearEmptiesTheList()
