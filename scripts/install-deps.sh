@@ -15,6 +15,8 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(weston qt6-wayland)
     # A private session bus for the media-key (MPRIS) tests.
     packages+=(dbus-daemon dbus-bin)
+    # The validators of the desktop entry and the AppStream file.
+    packages+=(desktop-file-utils appstream)
 fi
 if [ "${1:-}" = "--bench" ]; then
     packages+=(python3 mplayer)
