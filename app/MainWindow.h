@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class BoundaryScheduler;
 class ControlPanel;
@@ -35,6 +36,16 @@ public:
     void loadVideo(const QString &path);
     void loadVideo(const QString &path, qint64 startPosition);
     void loadVideoAsync(const QString &path, qint64 startPosition);
+
+    // Outside requests (MainWindowDesktop.cpp): videos and folders from the command line, a
+    // second start or the recent list, opened as from the menu; given before the engine is
+    // ready, they wait for it and take the place of the start-up prompt.
+    void openPaths(const QStringList &paths);
+    void bringToFront();
+    // A seek asked for from outside the window, through the seek bar's lock-aware path.
+    void seekFromOutside(qint64 ms);
+    // The main player; null until the engine has started.
+    VLCManager *engine() const { return vlcManager; }
 
     // Preferences (MainWindowPreferences.cpp)
     // Shows the window as it was when it last closed, or maximised.
@@ -235,6 +246,10 @@ private:
     void showVideoNotFound();
     void connectPlaylistControls();
     void loadPlaylistFile(const QString &path);
+    void loadFolder(const QString &folder);
+
+    // Waiting for the engine (MainWindowDesktop.cpp).
+    QStringList pendingPaths;
 
     ResumeManager *resumeManager = nullptr;
     Playlist *playlist = nullptr;

@@ -5,6 +5,7 @@
 #include "ControlPanel.h"
 #include "PasswordManager.h"
 #include "SegmentLock.h"
+#include "VLCManager.h"
 
 #include <QPushButton>
 
@@ -76,6 +77,13 @@ void MainWindow::onSeekRequested(float position)
 {
     clearSegmentSelection();
     filterLock->seekToFraction(position);
+}
+
+void MainWindow::seekFromOutside(qint64 ms)
+{
+    const qint64 length = vlcManager ? vlcManager->getLength() : 0;
+    if (length > 0)
+        onSeekRequested(float(qBound<qint64>(0, ms, length)) / float(length));
 }
 
 void MainWindow::seekToResumePosition(qint64 position)

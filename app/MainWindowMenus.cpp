@@ -7,6 +7,7 @@
 #include "PasswordManager.h"
 #include "PreferencesDialog.h"
 #include "ProductInfo.h"
+#include "RecentFilesMenu.h"
 #include "VLCManager.h"
 
 #include <QAction>
@@ -68,6 +69,10 @@ void MainWindow::setupFileMenu()
     QMenu *menu = menuBar()->addMenu(tr("&File"));
     menu->addAction(tr("&Open Video..."), keys("Ctrl+O"), this, &MainWindow::openFile);
     menu->addAction(tr("Open &Folder..."), keys("Ctrl+F"), this, &MainWindow::openFolder);
+    auto *recent = new RecentFilesMenu(menu);
+    menu->addMenu(recent);
+    connect(recent, &RecentFilesMenu::fileChosen, this,
+            [this](const QString &path) { openPaths({ path }); });
     menu->addSeparator();
     menu->addAction(tr("&Preferences..."), keys("Ctrl+,"), this, &MainWindow::showPreferences);
     menu->addSeparator();

@@ -220,6 +220,16 @@ bool Settings::setWindowGeometry(const QByteArray &geometry)
     return written;
 }
 
+QStringList Settings::recentFiles() const
+{
+    return read(SettingsTable::recentFiles);
+}
+
+bool Settings::setRecentFiles(const QStringList &files)
+{
+    return store(SettingsTable::recentFiles, files);
+}
+
 QByteArray Settings::windowState() const
 {
     return read(SettingsTable::windowState);

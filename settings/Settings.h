@@ -64,6 +64,10 @@ public:
     QStringList subtitleMuteWords() const;
     bool setSubtitleMuteWords(const QStringList &words);
 
+    // The videos opened last, the newest first (RecentFiles keeps the list).
+    QStringList recentFiles() const;
+    bool setRecentFiles(const QStringList &files);
+
     QByteArray windowGeometry() const;
     bool setWindowGeometry(const QByteArray &geometry);
 

@@ -36,6 +36,7 @@ struct MenuItem
 constexpr MenuItem menuTree[] = {
     { "&File", "&Open Video...", "Ctrl+O", false, false },
     { "&File", "Open &Folder...", "Ctrl+F", false, false },
+    { "&File", "Open &Recent", "", false, false },
     { "&File", nullptr, "", false, false },
     { "&File", "&Preferences...", "Ctrl+,", false, false },
     { "&File", nullptr, "", false, false },
