@@ -1,8 +1,11 @@
 #include "BoundaryPlanner.h"
 
+#include "SegmentFixtures.h"
+
 #include <QTest>
 
 using BoundaryPlanner::Action;
+using namespace SegmentFixtures;
 
 Q_DECLARE_METATYPE(BoundaryPlanner::Action)
 
@@ -10,24 +13,6 @@ namespace {
 
 constexpr qint64 lead = 40;
 constexpr qint64 lag = 30;
-
-Segment skip(qint64 start, qint64 end)
-{
-    return Segment(start, end, QStringLiteral("skip"));
-}
-
-Segment mute(qint64 start, qint64 end)
-{
-    Segment segment(start, end, QStringLiteral("mute"));
-    segment.muteAudio = true;
-    return segment;
-}
-
-Segment disabled(Segment segment)
-{
-    segment.enabled = false;
-    return segment;
-}
 
 } // namespace
 
