@@ -60,6 +60,8 @@ public:
     void setTime(qint64 time);
     qint64 getTime() const;
     qint64 getLength() const;
+    // Frames per second of the current media's first video track, 0 while not known.
+    double frameRate() const;
 
     void setVolume(int volume);
     int getVolume() const;
