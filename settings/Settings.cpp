@@ -19,6 +19,7 @@ const QString repeatModeKey = QStringLiteral("playlist/repeatMode");
 const QString autoLoadKey = QStringLiteral("playlist/autoLoad");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString stateKey = QStringLiteral("window/state");
+const QString edlDeclinedKey = QStringLiteral("segments/edlOfferDeclined");
 
 } // namespace
 
@@ -194,4 +195,18 @@ QByteArray Settings::windowState() const
 void Settings::setWindowState(const QByteArray &state)
 {
     store(stateKey, state);
+}
+
+QStringList Settings::edlOfferDeclinedVideos() const
+{
+    return settings->value(edlDeclinedKey).toStringList();
+}
+
+void Settings::declineEdlOffer(const QString &videoPath)
+{
+    QStringList videos = edlOfferDeclinedVideos();
+    if (videos.contains(videoPath))
+        return;
+    videos.append(videoPath);
+    store(edlDeclinedKey, videos);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -60,6 +61,10 @@ public:
 
     QByteArray windowState() const;
     void setWindowState(const QByteArray &state);
+
+    // Videos whose EDL found beside them is not to be offered again ("Don't ask again").
+    QStringList edlOfferDeclinedVideos() const;
+    void declineEdlOffer(const QString &videoPath);
 
 signals:
     void settingsChanged();
