@@ -8,6 +8,7 @@
 #include <QString>
 
 class ControlPanel;
+enum class EdlFormat;
 class Playlist;
 class QKeyEvent;
 class QLabel;
@@ -200,7 +201,9 @@ private:
 
     void exportSegments();
     void importSegments();
-    ImportChoice askImportChoice(qsizetype count);
+    void exportEdl(const QString &path, EdlFormat format);
+    // note: what of the file was left out, shown below the question.
+    ImportChoice askImportChoice(qsizetype count, const QString &note = {});
     // Writes the skip list; when that fails, says so in the status bar, naming the file.
     bool saveSegmentsOrWarn();
 

@@ -1,24 +1,40 @@
 // Sharing filter work: the open video's segments go out to a skip-list file of the user's
-// choosing, and a file made elsewhere comes in, replacing the present segments or added to
-// them. Both are behind the admin password.
+// choosing, or to an MPlayer or Kodi EDL, and a file made elsewhere comes in, replacing the
+// present segments or added to them. Both are behind the admin password.
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "EdlReader.h"
+#include "EdlWriter.h"
 #include "PasswordManager.h"
+#include "SegmentFileFilters.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
+#include "VLCManager.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
 
-QString segmentFileFilter()
+const QString skipListPattern = QStringLiteral("*.json");
+
+// An EDL's records for the open video, and what was left out of it; false when the file
+// could not be read at all (logged).
+bool readEdl(const QString &path, const VLCManager &engine, QList<Segment> &segments, QString &note)
 {
-    return MainWindow::tr("Segment Files (*.json)");
+    const EdlReadResult result = EdlReader(engine.frameRate(), engine.getLength()).readFile(path);
+    if (!result.ok()) {
+        qWarning().noquote() << result.error;
+        return false;
+    }
+    segments = result.segments;
+    note = SegmentFileFilters::leftOutNote(result);
+    return true;
 }
 
 } // namespace
@@ -29,10 +45,16 @@ void MainWindow::exportSegments()
     if (currentVideoPath.isEmpty()
         || !PasswordManager::instance()->requestPassword(this, tr("Export Segments")))
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
-                                                      segmentFileFilter());
+    QString filter;
+    const QString path
+        = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
+                                       SegmentFileFilters::forExport(skipListPattern), &filter);
     if (path.isEmpty())
         return;
+    if (const auto format = SegmentFileFilters::exportFormat(path, filter)) {
+        exportEdl(path, *format);
+        return;
+    }
     // The storage logs why an export failed.
     if (segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path))
         showMessage(tr("✓ Segments exported successfully!"), 3000);
@@ -46,19 +68,25 @@ void MainWindow::importSegments()
     if (currentVideoPath.isEmpty()
         || !PasswordManager::instance()->requestPassword(this, tr("Import Segments")))
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
-                                                      segmentFileFilter());
+    QString filter = SegmentFileFilters::allSupported(skipListPattern);
+    const QString path
+        = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
+                                       SegmentFileFilters::forImport(skipListPattern), &filter);
     if (path.isEmpty())
         return;
     // The video the file was made for is not compared: shared lists are meant for other copies.
     QString sourceVideo;
     QList<Segment> imported;
-    if (!segmentStorage->importSkipList(path, sourceVideo, imported)) {
+    QString note;
+    const bool read = SegmentFileFilters::isEdl(path)
+        ? readEdl(path, *vlcManager, imported, note)
+        : segmentStorage->importSkipList(path, sourceVideo, imported);
+    if (!read) {
         showMessage(tr("Failed to import segments"), 3000);
         return;
     }
 
-    const ImportChoice choice = askImportChoice(imported.size());
+    const ImportChoice choice = askImportChoice(imported.size(), note);
     if (choice == ImportChoice::Cancel)
         return;
     if (choice == ImportChoice::Replace)
@@ -76,7 +104,24 @@ void MainWindow::importSegments()
         showMessage(tr("✓ Added %1 segment(s)").arg(imported.size()), 3000);
 }
 
-MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count)
+// An EDL export: the same notices as a skip list's, and what was left out.
+void MainWindow::exportEdl(const QString &path, EdlFormat format)
+{
+    const EdlWriteResult written = EdlWriter::writeFile(SegmentFileFilters::withEdlSuffix(path),
+                                                        segmentManager->segments(), format);
+    if (!written.ok()) {
+        qWarning().noquote() << written.error;
+        showMessage(tr("Failed to export segments"), 3000);
+        return;
+    }
+    const QString note = SegmentFileFilters::exportNote(written);
+    if (note.isEmpty())
+        showMessage(tr("✓ Segments exported successfully!"), 3000);
+    else
+        showMessage(tr("✓ Segments exported successfully! (%1)").arg(note), 5000);
+}
+
+MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count, const QString &note)
 {
     // In the order of the enumeration; Escape and the close button choose Cancel.
     const int index = StyledMessageBox::exec(
@@ -85,7 +130,7 @@ MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count)
         { { tr("Replace"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Red) },
           { tr("Add"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Green) },
           { tr("Cancel"), QMessageBox::RejectRole, Styles::flatButton(Styles::FlatColor::Grey) } },
-        false);
+        false, -1, note);
     switch (index) {
     case 0:
         return ImportChoice::Replace;

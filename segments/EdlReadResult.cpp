@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-QString EdlReadResult::leftOutText() const
+QString EdlReadResult::leftOutText(qsizetype maxLines) const
 {
     QStringList lines;
-    for (const LineNote &note : leftOut)
+    for (const LineNote &note : leftOut.mid(0, maxLines))
         lines.append(QCoreApplication::translate("EdlReader", "line %1: %2")
                          .arg(note.line)
                          .arg(note.reason));

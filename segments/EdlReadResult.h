@@ -22,6 +22,6 @@ struct EdlReadResult
     QString error;
 
     bool ok() const { return error.isEmpty(); }
-    // "line 3: …" for each line left out, one a line.
-    QString leftOutText() const;
+    // "line 3: …" for each line left out, one a line; the first maxLines where that is given.
+    QString leftOutText(qsizetype maxLines = -1) const;
 };
