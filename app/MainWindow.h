@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundaryPlanner.h"
+#include "EdlOffer.h"
 #include "PlaybackClock.h"
 
 #include <QMainWindow>
@@ -206,6 +207,9 @@ private:
     ImportChoice askImportChoice(qsizetype count, const QString &note = {});
     // Writes the skip list; when that fails, says so in the status bar, naming the file.
     bool saveSegmentsOrWarn();
+    // An EDL beside a video that opened without a skip list: offered once, behind the password.
+    void offerEdlBesideVideo(const QString &path);
+    EdlOffer edlOffer;
 
     // Marking and adjusting segments (MainWindowMarking.cpp)
     void connectSegmentTimeline();

@@ -10,14 +10,17 @@
 #include "SegmentFileFilters.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
+#include "Settings.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
 #include "VLCManager.h"
 
+#include <QCheckBox>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -35,6 +38,27 @@ bool readEdl(const QString &path, const VLCManager &engine, QList<Segment> &segm
     segments = result.segments;
     note = SegmentFileFilters::leftOutNote(result);
     return true;
+}
+
+// Whether to import the EDL found beside the video; dontAskAgain tells the box's tick.
+bool askToImportEdl(QWidget *parent, const QString &edl, bool &dontAskAgain)
+{
+    QMessageBox box(QMessageBox::Question, MainWindow::tr("Import Segments"),
+                    MainWindow::tr("This video has no skip list, but an EDL file lies beside "
+                                   "it:\n%1\n\nImport its segments?")
+                        .arg(QDir::toNativeSeparators(edl)),
+                    QMessageBox::NoButton, parent);
+    box.setStyleSheet(Styles::darkDialog());
+    QPushButton *importButton = box.addButton(MainWindow::tr("Import"), QMessageBox::AcceptRole);
+    importButton->setStyleSheet(Styles::confirmButton());
+    box.addButton(MainWindow::tr("Not now"), QMessageBox::RejectRole)
+        ->setStyleSheet(Styles::cancelButton());
+    auto *dontAsk = new QCheckBox(MainWindow::tr("Don't ask again for this video"), &box);
+    dontAsk->setObjectName(QStringLiteral("dontAskAgainCheckBox"));
+    box.setCheckBox(dontAsk);
+    box.exec();
+    dontAskAgain = dontAsk->isChecked();
+    return box.clickedButton() == importButton;
 }
 
 } // namespace
@@ -152,4 +176,36 @@ bool MainWindow::saveSegmentsOrWarn()
                                             : QDir::toNativeSeparators(skipList)),
                 8000);
     return false;
+}
+
+void MainWindow::offerEdlBesideVideo(const QString &path)
+{
+    const QString edl = edlOffer.offerFor(path, segmentStorage->skipListExists(path),
+                                          Settings::instance()->edlOfferDeclinedVideos());
+    if (edl.isEmpty())
+        return;
+    bool dontAskAgain = false;
+    const bool wanted = askToImportEdl(this, edl, dontAskAgain);
+    if (dontAskAgain)
+        Settings::instance()->declineEdlOffer(path);
+    // Another video may have opened while the box was up.
+    if (!wanted || currentVideoPath != path
+        || !PasswordManager::instance()->requestPassword(this, tr("Import Segments"))
+        || currentVideoPath != path)
+        return;
+    // Read now, not before the questions: by now the engine knows the length and frame rate.
+    QList<Segment> imported;
+    QString note;
+    if (!readEdl(edl, *vlcManager, imported, note)) {
+        showMessage(tr("Failed to import segments"), 3000);
+        return;
+    }
+    for (const Segment &segment : imported)
+        segmentManager->addSegment(segment);
+    const bool saved = saveSegmentsOrWarn();
+    controlPanel->updateSegmentDisplay(segmentManager->segments());
+    if (!note.isEmpty())
+        StyledMessageBox::inform(this, tr("Import Segments"), note, QMessageBox::Warning);
+    if (saved)
+        showMessage(tr("✓ Added %1 segment(s)").arg(imported.size()), 3000);
 }

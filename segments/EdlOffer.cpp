@@ -3,11 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-EdlOffer::EdlOffer(const QStringList &declinedVideos)
-{
-    for (const QString &video : declinedVideos)
-        declined.insert(key(video));
-}
+#include <algorithm>
 
 QString EdlOffer::edlPathFor(const QString &videoPath)
 {
@@ -15,21 +11,21 @@ QString EdlOffer::edlPathFor(const QString &videoPath)
     return video.dir().filePath(video.completeBaseName() + QStringLiteral(".edl"));
 }
 
-QString EdlOffer::offerFor(const QString &videoPath, bool skipListExists)
+QString EdlOffer::offerFor(const QString &videoPath, bool skipListExists,
+                           const QStringList &declinedVideos)
 {
     if (videoPath.isEmpty() || skipListExists)
         return {};
+    const QString video = key(videoPath);
     const QString edl = edlPathFor(videoPath);
-    if (!QFileInfo(edl).isFile() || declined.contains(key(videoPath))
-        || offered.contains(key(videoPath)))
+    const auto sameVideo = [&video](const QString &declined) {
+        return key(declined) == video;
+    };
+    if (!QFileInfo(edl).isFile() || offered.contains(video)
+        || std::any_of(declinedVideos.begin(), declinedVideos.end(), sameVideo))
         return {};
-    offered.insert(key(videoPath));
+    offered.insert(video);
     return edl;
-}
-
-void EdlOffer::decline(const QString &videoPath)
-{
-    declined.insert(key(videoPath));
 }
 
 QString EdlOffer::key(const QString &videoPath)

@@ -10,18 +10,16 @@
 class EdlOffer final
 {
 public:
-    explicit EdlOffer(const QStringList &declinedVideos = {});
-
     static QString edlPathFor(const QString &videoPath);
 
     // The EDL to offer now, or empty. A skip list beside the video, even one that does not
-    // match it, rules the offer out: importing would write over it.
-    QString offerFor(const QString &videoPath, bool skipListExists);
-    void decline(const QString &videoPath);
+    // match it, rules the offer out: importing would write over it. declinedVideos: those not
+    // to be asked about again.
+    QString offerFor(const QString &videoPath, bool skipListExists,
+                     const QStringList &declinedVideos);
 
 private:
     static QString key(const QString &videoPath);
 
-    QSet<QString> declined;
     QSet<QString> offered;
 };

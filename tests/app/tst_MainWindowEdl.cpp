@@ -4,8 +4,10 @@
 #include "EdlTime.h"
 #include "SegmentFixtures.h"
 #include "SegmentStorage.h"
+#include "Settings.h"
 #include "TestMedia.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -26,6 +28,18 @@ QList<Answer> grantedThen(const QList<Answer> &rest)
     return QList<Answer> { ModalAnswerer::clicking(QStringLiteral("Enter Password")),
                            ModalAnswerer::typing(Password) }
     + rest;
+}
+
+// The offer of an EDL beside the video: its box ticked or not, then a button.
+Answer answeringOffer(bool dontAskAgain, const QString &button, bool *offered)
+{
+    return [=](QWidget *modal) {
+        if (auto *tick = modal->findChild<QCheckBox *>(QStringLiteral("dontAskAgainCheckBox"))) {
+            *offered = true;
+            tick->setChecked(dontAskAgain);
+        }
+        ModalAnswerer::clickButtonIn(modal, button);
+    };
 }
 
 // The file dialog's filter chosen first, as a parent picks "Kodi EDL (*.edl)" from the list.
@@ -79,6 +93,8 @@ private slots:
     void frameNumbersUseTheVideosRate();
     void exportsEdl_data();
     void exportsEdl();
+    void edlBesideVideoOffered();
+    void dontAskAgainRemembered();
 
 private:
     void playClip();
@@ -229,6 +245,38 @@ void tst_MainWindowEdl::exportsEdl()
     QCOMPARE(notices().last(),
              QStringLiteral("✓ Segments exported successfully! (1 disabled segment(s) left out)"));
     QCOMPARE(contentsOf(dir->filePath(written)), contents);
+}
+
+void tst_MainWindowEdl::edlBesideVideoOffered()
+{
+    write(dir->filePath(QStringLiteral("clip.edl")), "10 11 0\n11.5 12.5 1\n");
+    bool offered = false;
+    ModalAnswerer::answerInTurn(
+        QList<Answer> { answeringOffer(false, QStringLiteral("Import"), &offered) }
+        + grantedThen({}));
+
+    playClip();
+
+    QTRY_COMPARE(described(segments(*window)->segments()),
+                 (QStringList { "EDL 1 10000-11000 skip", "EDL 2 11500-12500 mute" }));
+    QVERIFY(offered);
+    QCOMPARE(described(SegmentStorage().loadSegments(video)),
+             described(segments(*window)->segments()));
+    QTRY_COMPARE(notices().last(), QStringLiteral("✓ Added 2 segment(s)"));
+}
+
+void tst_MainWindowEdl::dontAskAgainRemembered()
+{
+    write(dir->filePath(QStringLiteral("clip.edl")), "10 11 0\n");
+    bool offered = false;
+    ModalAnswerer::answerInTurn({ answeringOffer(true, QStringLiteral("Not now"), &offered) });
+
+    playClip();
+
+    QTRY_VERIFY(offered);
+    QTRY_VERIFY(Settings::instance()->edlOfferDeclinedVideos().contains(video));
+    QVERIFY(segments(*window)->segments().isEmpty());
+    QVERIFY(!SegmentStorage().skipListExists(video));
 }
 
 QTEST_MAIN(tst_MainWindowEdl)

@@ -57,10 +57,10 @@ void tst_EdlOffer::edlBesideVideo()
     const QString videoPath = dir->filePath(video);
     touch(videoPath);
 
-    QCOMPARE(EdlOffer().offerFor(videoPath, false), QString());
+    QCOMPARE(EdlOffer().offerFor(videoPath, false, {}), QString());
     touch(dir->filePath(edl));
-    QCOMPARE(EdlOffer().offerFor(videoPath, false), dir->filePath(edl));
-    QCOMPARE(EdlOffer().offerFor(videoPath, true), QString());
+    QCOMPARE(EdlOffer().offerFor(videoPath, false, {}), dir->filePath(edl));
+    QCOMPARE(EdlOffer().offerFor(videoPath, true, {}), QString());
 }
 
 void tst_EdlOffer::offeredOnceAVideo()
@@ -71,9 +71,9 @@ void tst_EdlOffer::offeredOnceAVideo()
     touch(dir->filePath(QStringLiteral("b.edl")));
     EdlOffer offer;
 
-    QVERIFY(!offer.offerFor(video, false).isEmpty());
-    QVERIFY(offer.offerFor(video, false).isEmpty());
-    QVERIFY(!offer.offerFor(other, false).isEmpty());
+    QVERIFY(!offer.offerFor(video, false, {}).isEmpty());
+    QVERIFY(offer.offerFor(video, false, {}).isEmpty());
+    QVERIFY(!offer.offerFor(other, false, {}).isEmpty());
 }
 
 void tst_EdlOffer::declinedVideoIsNotOffered()
@@ -81,13 +81,12 @@ void tst_EdlOffer::declinedVideoIsNotOffered()
     const QString video = dir->filePath(QStringLiteral("a.mp4"));
     touch(dir->filePath(QStringLiteral("a.edl")));
 
-    QVERIFY(EdlOffer({ video }).offerFor(video, false).isEmpty());
+    QVERIFY(EdlOffer().offerFor(video, false, { video }).isEmpty());
     // The same file named another way.
     QVERIFY(
-        EdlOffer({ dir->path() + QStringLiteral("/./a.mp4") }).offerFor(video, false).isEmpty());
-    EdlOffer offer;
-    offer.decline(video);
-    QVERIFY(offer.offerFor(video, false).isEmpty());
+        EdlOffer().offerFor(video, false, { dir->path() + QStringLiteral("/./a.mp4") }).isEmpty());
+    QVERIFY(
+        !EdlOffer().offerFor(video, false, { dir->filePath(QStringLiteral("b.mp4")) }).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_EdlOffer)
