@@ -4,10 +4,8 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
-#include "EdlReader.h"
-#include "EdlWriter.h"
 #include "PasswordManager.h"
-#include "SegmentFileFilters.h"
+#include "SegmentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "Settings.h"
@@ -23,22 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString skipListPattern = QStringLiteral("*.json");
-
-// An EDL's records for the open video, and what was left out of it; false when the file
-// could not be read at all (logged).
-bool readEdl(const QString &path, const VLCManager &engine, QList<Segment> &segments, QString &note)
-{
-    const EdlReadResult result = EdlReader(engine.frameRate(), engine.getLength()).readFile(path);
-    if (!result.ok()) {
-        qWarning().noquote() << result.error;
-        return false;
-    }
-    segments = result.segments;
-    note = SegmentFileFilters::leftOutNote(result);
-    return true;
-}
 
 // Whether to import the EDL found beside the video; dontAskAgain tells the box's tick.
 bool askToImportEdl(QWidget *parent, const QString &edl, bool &dontAskAgain)
@@ -70,12 +52,11 @@ void MainWindow::exportSegments()
         || !PasswordManager::instance()->requestPassword(this, tr("Export Segments")))
         return;
     QString filter;
-    const QString path
-        = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
-                                       SegmentFileFilters::forExport(skipListPattern), &filter);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
+                                                      SegmentFiles::forExport(), &filter);
     if (path.isEmpty())
         return;
-    if (const auto format = SegmentFileFilters::exportFormat(path, filter)) {
+    if (const auto format = SegmentFiles::exportFormat(path, filter)) {
         exportEdl(path, *format);
         return;
     }
@@ -92,18 +73,18 @@ void MainWindow::importSegments()
     if (currentVideoPath.isEmpty()
         || !PasswordManager::instance()->requestPassword(this, tr("Import Segments")))
         return;
-    QString filter = SegmentFileFilters::allSupported(skipListPattern);
-    const QString path
-        = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
-                                       SegmentFileFilters::forImport(skipListPattern), &filter);
+    QString filter = SegmentFiles::allSupported();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
+                                                      SegmentFiles::forImport(), &filter);
     if (path.isEmpty())
         return;
     // The video the file was made for is not compared: shared lists are meant for other copies.
     QString sourceVideo;
     QList<Segment> imported;
     QString note;
-    const bool read = SegmentFileFilters::isEdl(path)
-        ? readEdl(path, *vlcManager, imported, note)
+    const bool read = SegmentFiles::isEdl(path)
+        ? SegmentFiles::readEdl(path, vlcManager->frameRate(), vlcManager->getLength(), imported,
+                                note)
         : segmentStorage->importSkipList(path, sourceVideo, imported);
     if (!read) {
         showMessage(tr("Failed to import segments"), 3000);
@@ -131,14 +112,11 @@ void MainWindow::importSegments()
 // An EDL export: the same notices as a skip list's, and what was left out.
 void MainWindow::exportEdl(const QString &path, EdlFormat format)
 {
-    const EdlWriteResult written = EdlWriter::writeFile(SegmentFileFilters::withEdlSuffix(path),
-                                                        segmentManager->segments(), format);
-    if (!written.ok()) {
-        qWarning().noquote() << written.error;
+    QString note;
+    if (!SegmentFiles::writeEdl(path, segmentManager->segments(), format, note)) {
         showMessage(tr("Failed to export segments"), 3000);
         return;
     }
-    const QString note = SegmentFileFilters::exportNote(written);
     if (note.isEmpty())
         showMessage(tr("✓ Segments exported successfully!"), 3000);
     else
@@ -196,7 +174,8 @@ void MainWindow::offerEdlBesideVideo(const QString &path)
     // Read now, not before the questions: by now the engine knows the length and frame rate.
     QList<Segment> imported;
     QString note;
-    if (!readEdl(edl, *vlcManager, imported, note)) {
+    if (!SegmentFiles::readEdl(edl, vlcManager->frameRate(), vlcManager->getLength(), imported,
+                               note)) {
         showMessage(tr("Failed to import segments"), 3000);
         return;
     }
