@@ -10,6 +10,9 @@
 namespace {
 
 const QString kodiComment = QStringLiteral("##");
+// Far above any cut list (some 100 000 lines); a larger file was chosen by mistake, a video
+// perhaps, and is not read into memory.
+constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
 
 enum Action { Cut = 0, Mute = 1, SceneMarker = 2, CommercialBreak = 3 };
 
@@ -38,6 +41,11 @@ EdlReadResult EdlReader::readFile(const QString &path) const
     if (!file.open(QIODevice::ReadOnly)) {
         EdlReadResult result;
         result.error = tr("Cannot read %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    if (file.size() > maxFileBytes) {
+        EdlReadResult result;
+        result.error = tr("%1 is too large for an EDL file").arg(path);
         return result;
     }
     return read(file.readAll());

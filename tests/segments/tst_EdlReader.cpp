@@ -30,6 +30,7 @@ private slots:
     void readsFile();
     void labelsRecordsInOrder();
     void reportsFileItCannotOpen();
+    void refusesFileTooLargeForAnEdl();
 };
 
 void tst_EdlReader::readsFile_data()
@@ -154,6 +155,20 @@ void tst_EdlReader::reportsFileItCannotOpen()
     QVERIFY(!result.ok());
     QVERIFY(result.error.contains(QStringLiteral("none.edl")));
     QVERIFY(result.segments.isEmpty());
+}
+
+void tst_EdlReader::refusesFileTooLargeForAnEdl()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("film.edl")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(64 * 1024 * 1024)); // sparse: a video renamed by mistake
+    file.close();
+
+    const EdlReadResult result = EdlReader().readFile(file.fileName());
+
+    QVERIFY(!result.ok());
+    QVERIFY(result.error.contains(QStringLiteral("too large")));
 }
 
 QTEST_APPLESS_MAIN(tst_EdlReader)
