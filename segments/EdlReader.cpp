@@ -66,8 +66,6 @@ EdlReadResult EdlReader::read(const QByteArray &content) const
             result.leftOut.append({ lineNumber, line.problem });
             continue;
         }
-        if (!line.record)
-            continue;
         if (const QString problem = checkRecord(*line.record); !problem.isEmpty()) {
             result.leftOut.append({ lineNumber, problem });
             continue;

@@ -37,7 +37,7 @@ private:
         qint64 end = 0;
         bool mute = false;
     };
-    // A record, or why the line gives none.
+    // A record, or (problem set) why the line gives none.
     struct LineResult
     {
         std::optional<Record> record;
