@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EdlOffer.h"
+
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
@@ -7,6 +9,7 @@
 
 class BoundaryScheduler;
 class ControlPanel;
+enum class EdlFormat;
 class FilterEnforcer;
 class Playlist;
 class QKeyEvent;
@@ -200,9 +203,14 @@ private:
 
     void exportSegments();
     void importSegments();
-    ImportChoice askImportChoice(qsizetype count);
+    void exportEdl(const QString &path, EdlFormat format);
+    // note: what of the file was left out, shown below the question.
+    ImportChoice askImportChoice(qsizetype count, const QString &note = {});
     // Writes the skip list; when that fails, says so in the status bar, naming the file.
     bool saveSegmentsOrWarn();
+    // An EDL beside a video that opened without a skip list: offered once, behind the password.
+    void offerEdlBesideVideo(const QString &path);
+    EdlOffer edlOffer;
 
     // Marking and adjusting segments (MainWindowMarking.cpp)
     void connectSegmentTimeline();

@@ -204,6 +204,11 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 
     setFocus(Qt::OtherFocusReason);
     activateWindow();
+    // Queued: the box waits for an answer, the loading should end first.
+    QTimer::singleShot(0, this, [this, path] {
+        if (currentVideoPath == path)
+            offerEdlBesideVideo(path);
+    });
 }
 
 void MainWindow::loadStoredSegments(const QString &path)

@@ -27,6 +27,7 @@ void MainWindow::openSegmentManager()
 
     SegmentManagerDialog dialog(segmentManager, segmentStorage, currentVideoPath,
                                 vlcManager->getLength(), this);
+    dialog.setVideoFrameRate(vlcManager->frameRate());
     connect(&dialog, &SegmentManagerDialog::segmentSelected, this,
             [this](const QString & /*segmentId*/, qint64 startTime) {
                 filterLock->seek(startTime);

@@ -61,6 +61,8 @@ public:
     void setTime(qint64 time) override;
     qint64 getTime() const override;
     qint64 getLength() const override;
+    // Frames per second of the current media's first video track, 0 while not known.
+    double frameRate() const;
 
     void setVolume(int volume);
     int getVolume() const;

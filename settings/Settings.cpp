@@ -240,3 +240,17 @@ bool Settings::setWindowState(const QByteArray &state)
     const bool written = store(SettingsTable::windowState, state);
     return written;
 }
+
+QStringList Settings::edlOfferDeclinedVideos() const
+{
+    return read(SettingsTable::edlOfferDeclined);
+}
+
+bool Settings::declineEdlOffer(const QString &videoPath)
+{
+    QStringList videos = edlOfferDeclinedVideos();
+    if (videos.contains(videoPath))
+        return true;
+    videos.append(videoPath);
+    return store(SettingsTable::edlOfferDeclined, videos);
+}

@@ -74,8 +74,12 @@ public:
     QByteArray windowState() const;
     bool setWindowState(const QByteArray &state);
 
+    // Videos whose EDL found beside them is not to be offered again ("Don't ask again").
+    QStringList edlOfferDeclinedVideos() const;
+    bool declineEdlOffer(const QString &videoPath);
+
 signals:
-    bool settingsChanged();
+    void settingsChanged();
     void volumeChanged(int volume);
     void playbackSpeedChanged(float speed);
 

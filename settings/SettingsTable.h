@@ -32,6 +32,8 @@ inline const Entry<bool> autoLoadPlaylist { QLatin1String("playlist/autoLoad"), 
 inline const Entry<QString> subtitleMuteWords { QLatin1String("subtitles/muteWords"), {} };
 // The videos opened last, newest first.
 inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {} };
+// Videos whose EDL beside them is not to be offered again.
+inline const Entry<QStringList> edlOfferDeclined { QLatin1String("segments/edlOfferDeclined"), {} };
 inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
 inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
 

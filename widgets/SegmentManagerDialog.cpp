@@ -1,6 +1,7 @@
 #include "SegmentManagerDialog.h"
 
 #include "SegmentEditorDialog.h"
+#include "SegmentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "StyledMessageBox.h"
@@ -9,6 +10,7 @@
 #include "TimeFormat.h"
 
 #include <QCheckBox>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,8 +35,6 @@ const int widgetColumns[] = { SelectColumn, SwitchColumn, EditColumn, DeleteColu
 
 const char *const segmentIdProperty = "segmentId";
 const QString skipListSuffix = QStringLiteral(".korvalen.json");
-const QString skipListFilter
-    = QStringLiteral("Korvalen Skip List (*.korvalen.json);;All Files (*.*)");
 
 // One sheet on the table serves the widgets of every row: parsed once, not once a widget.
 QString rowWidgetStyle()
@@ -571,10 +571,16 @@ void SegmentManagerDialog::onRedo()
 
 void SegmentManagerDialog::onExportSkipList()
 {
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Skip List"),
-                                                    QDir::homePath(), skipListFilter);
+    QString filter;
+    QString fileName
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Export Skip List"), QDir::homePath(),
+                                       SegmentFiles::forExport(), &filter);
     if (fileName.isEmpty())
         return;
+    if (const auto format = SegmentFiles::exportFormat(fileName, filter)) {
+        exportEdl(fileName, *format);
+        return;
+    }
     if (!fileName.endsWith(skipListSuffix, Qt::CaseSensitive))
         fileName += skipListSuffix;
     if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName))
@@ -588,13 +594,19 @@ void SegmentManagerDialog::onExportSkipList()
 
 void SegmentManagerDialog::onImportSkipList()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Import Skip List"),
-                                                          QDir::homePath(), skipListFilter);
+    QString filter = SegmentFiles::allSupported();
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, QStringLiteral("Import Skip List"), QDir::homePath(),
+                                       SegmentFiles::forImport(), &filter);
     if (fileName.isEmpty())
         return;
     QString sourceVideoPath;
     QList<Segment> imported;
-    if (!segmentStorage->importSkipList(fileName, sourceVideoPath, imported)) {
+    QString note;
+    const bool read = SegmentFiles::isEdl(fileName)
+        ? SegmentFiles::readEdl(fileName, videoFrameRate, videoDuration, imported, note)
+        : segmentStorage->importSkipList(fileName, sourceVideoPath, imported);
+    if (!read) {
         StyledMessageBox::inform(this, QStringLiteral("Error"),
                                  QStringLiteral("Failed to import skip list."),
                                  QMessageBox::Critical);
@@ -602,7 +614,8 @@ void SegmentManagerDialog::onImportSkipList()
     }
     if (!StyledMessageBox::askYesNo(
             this, QStringLiteral("Import Skip List"),
-            QStringLiteral("Found %1 segment(s).\n\nAdd to current video?").arg(imported.size())))
+            QStringLiteral("Found %1 segment(s).\n\nAdd to current video?").arg(imported.size())
+                + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note)))
         return;
 
     applyChange([&] { segmentManager->importSegments(imported); });
@@ -621,6 +634,20 @@ void SegmentManagerDialog::onScanSubtitles()
         return;
     const QList<Segment> proposed = scan.checkedSegments();
     applyChange([&] { segmentManager->batchAddSegments(proposed); });
+}
+
+void SegmentManagerDialog::exportEdl(const QString &fileName, EdlFormat format)
+{
+    QString note;
+    if (!SegmentFiles::writeEdl(fileName, segmentManager->segments(), format, note)) {
+        StyledMessageBox::inform(this, QStringLiteral("Error"),
+                                 QStringLiteral("Failed to export skip list."),
+                                 QMessageBox::Critical);
+        return;
+    }
+    StyledMessageBox::inform(this, QStringLiteral("Success"),
+                             QStringLiteral("Skip list exported successfully!")
+                                 + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note));
 }
 
 // Every change of the dialog's own: applied with the rebuilds of each step held back, written

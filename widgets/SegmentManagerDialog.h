@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+enum class EdlFormat;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -37,6 +38,8 @@ class SegmentManagerDialog final : public QDialog
 public:
     SegmentManagerDialog(SegmentManager *manager, SegmentStorage *storage, const QString &videoPath,
                          qint64 videoDuration, QWidget *parent = nullptr);
+    // Frame numbers in an imported Kodi EDL need it; 0 while the engine does not know it.
+    void setVideoFrameRate(double framesPerSecond) { videoFrameRate = framesPerSecond; }
 
 signals:
     void segmentSelected(const QString &segmentId, qint64 startTime);
@@ -59,6 +62,8 @@ private slots:
     void updateUndoRedoButtons();
 
 private:
+    void exportEdl(const QString &fileName, EdlFormat format);
+
     void setupUI();
     QWidget *createLegend();
     QWidget *createButtonRow();
@@ -92,6 +97,7 @@ private:
     SegmentStorage *segmentStorage;
     QString videoPath;
     qint64 videoDuration;
+    double videoFrameRate = 0;
     QTableWidget *segmentTable = nullptr;
     QPushButton *addButton = nullptr;
     QPushButton *editButton = nullptr;

@@ -168,6 +168,17 @@ inline QString statusText(MainWindow &window)
     return window.statusBar()->currentMessage();
 }
 
+// Whether the engine reported a time in [from, to): playback went through there.
+inline bool anyTickIn(const QSignalSpy &ticks, qint64 from, qint64 to)
+{
+    for (const QList<QVariant> &arguments : ticks) {
+        const qint64 time = arguments.at(0).toLongLong();
+        if (time >= from && time < to)
+            return true;
+    }
+    return false;
+}
+
 // Every notice the window's status bar shows, in order (the clearing of one is left out).
 class NoticeLog
 {

@@ -27,16 +27,6 @@ QStringList noticesStartingWith(const QSignalSpy &notices, const QString &prefix
     return found;
 }
 
-bool anyTickIn(const QSignalSpy &ticks, qint64 from, qint64 to)
-{
-    for (const QList<QVariant> &arguments : ticks) {
-        const qint64 time = arguments.at(0).toLongLong();
-        if (time >= from && time < to)
-            return true;
-    }
-    return false;
-}
-
 // A time report as the engine delivers it, straight to the filter.
 void tick(MainWindow &window, qint64 time)
 {

@@ -70,6 +70,7 @@ private slots:
     void externalSubtitleFileIsSelected();
     void audioTrackDescription();
     void aspectRatio();
+    void frameRateOfVideoTrack();
     void destroyWhilePlaying();
 };
 
@@ -90,6 +91,7 @@ void tst_VLCManager::noPlayerValues()
     QCOMPARE(manager.getPosition(), 0.0f);
     QCOMPARE(manager.getTime(), qint64(0));
     QCOMPARE(manager.getLength(), qint64(0));
+    QCOMPARE(manager.frameRate(), 0.0);
     QCOMPARE(manager.getVolume(), 50);
     QVERIFY(!manager.isMuted());
     QCOMPARE(manager.getRate(), 1.0f);
@@ -417,6 +419,17 @@ void tst_VLCManager::audioTrackDescription()
     QVERIFY(trackId >= 0);
     QVERIFY(!manager.getAudioTrackDescription(trackId).isEmpty());
     QCOMPARE(manager.getAudioTrackDescription(trackId + 100), QString());
+}
+
+void tst_VLCManager::frameRateOfVideoTrack()
+{
+    Player player;
+    VLCManager &manager = player.manager;
+    QVERIFY(manager.openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
+    QVERIFY(waitForPlaying(manager));
+    QTRY_COMPARE_WITH_TIMEOUT(manager.frameRate(), 25.0, playbackTimeoutMs);
+    manager.releaseCurrentMedia();
+    QCOMPARE(manager.frameRate(), 0.0);
 }
 
 void tst_VLCManager::aspectRatio()

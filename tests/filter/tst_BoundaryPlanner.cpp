@@ -15,12 +15,6 @@ namespace {
 constexpr qint64 lead = 40;
 constexpr qint64 lag = 30;
 
-Segment disabled(Segment segment)
-{
-    segment.enabled = false;
-    return segment;
-}
-
 } // namespace
 
 class tst_BoundaryPlanner : public QObject

@@ -21,6 +21,7 @@ private slots:
     void filePathIsInTheConfigurationFolder();
     void freshProfileReadsDefaults();
     void settersPersistToTheFile();
+    void declinedEdlOffersPersist();
     void volumeIsNotClampedAndSignalsInOrder();
     void speedSignalsInOrder();
     void plainSettersSignalOnlySettingsChanged_data();
@@ -134,6 +135,21 @@ void tst_Settings::settersPersistToTheFile()
     QVERIFY(!settings->showSkipNotifications());
     QCOMPARE(settings->lastPlaylistRepeatMode(), QStringLiteral("RepeatAll"));
     QVERIFY(settings->autoLoadPlaylist());
+}
+
+void tst_Settings::declinedEdlOffersPersist()
+{
+    Settings *settings = Settings::instance();
+    const QString video = QStringLiteral("/videos/holiday, part 1.mp4");
+    settings->declineEdlOffer(video);
+    settings->declineEdlOffer(video);
+    settings->declineEdlOffer(QStringLiteral("/videos/other.mkv"));
+
+    QSettings file(Settings::settingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("segments/edlOfferDeclined")).toStringList(),
+             (QStringList { video, QStringLiteral("/videos/other.mkv") }));
+    QCOMPARE(settings->edlOfferDeclinedVideos(),
+             file.value(QStringLiteral("segments/edlOfferDeclined")).toStringList());
 }
 
 void tst_Settings::volumeIsNotClampedAndSignalsInOrder()

@@ -17,4 +17,10 @@ inline Segment mute(qint64 start, qint64 end, const QString &label = QStringLite
     return segment;
 }
 
+inline Segment disabled(Segment segment)
+{
+    segment.enabled = false;
+    return segment;
+}
+
 } // namespace TestSegments
