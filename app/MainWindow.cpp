@@ -144,6 +144,7 @@ void MainWindow::setupUI()
     mouseCheckTimer->setInterval(250);
     mouseCheckTimer->setTimerType(Qt::CoarseTimer);
     segmentSelectionTimer = new QTimer(this);
+    segmentSelectionTimer->setObjectName(QStringLiteral("segmentSelectionTimer"));
     segmentSelectionTimer->setSingleShot(true);
     segmentSelectionTimer->setInterval(30000);
 
@@ -168,6 +169,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
     titleLabel->setStyleSheet(QLatin1String(titleStyle));
 
     lockButton = new QPushButton(tr("🔒 LOCKED"), bar);
+    lockButton->setObjectName(QStringLiteral("lockButton"));
     lockButton->setCheckable(true);
     lockButton->setChecked(true);
     lockButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));

@@ -7,10 +7,14 @@
 #include <QPoint>
 #include <QString>
 
+#include <initializer_list>
+
+class ActionRegistry;
 class ControlPanel;
 class Playlist;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 class ResumeManager;
@@ -301,7 +305,15 @@ private:
     ResumeManager *resumeManager = nullptr;
     Playlist *playlist = nullptr;
 
-    // Menus, shortcuts and keys (MainWindowMenus.cpp, MainWindowKeys.cpp)
+    // Commands, menus, shortcuts and keys (MainWindowMenus.cpp, MainWindowKeys.cpp)
+    void registerCommands();
+    void registerFileCommands();
+    void registerPlaybackCommands();
+    void registerVideoCommands();
+    void registerSegmentCommands();
+    void registerHelpCommands();
+    QMenu *addCommandMenu(const char *name, const QString &title,
+                          std::initializer_list<const char *> ids);
     void setupMenus();
     void setupFileMenu();
     void setupPlaybackMenu();
@@ -314,6 +326,7 @@ private:
     void leaveFullscreenByKey();
     void showSubtitlesHeldNotice();
 
+    ActionRegistry *actions = nullptr;
     bool alwaysOnTop = false;
 
     // Preferences (MainWindowPreferences.cpp)

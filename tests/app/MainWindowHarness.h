@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionIds.h"
 #include "ControlPanel.h"
 #include "MainWindow.h"
 #include "ModalAnswerer.h"
@@ -67,15 +68,16 @@ inline ControlPanel *controls(const MainWindow &window)
     return window.findChild<ControlPanel *>();
 }
 
-// The segment lock's button in the top bar, found by its locked or unlocked text.
+// The segment lock's button in the top bar.
 inline QPushButton *lockButton(const MainWindow &window)
 {
-    const auto buttons = window.findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text().endsWith(QLatin1String("LOCKED")))
-            return button;
-    }
-    return nullptr;
+    return window.findChild<QPushButton *>(QStringLiteral("lockButton"));
+}
+
+// The window's command with this id (ActionIds.h); null when there is none.
+inline QAction *command(const MainWindow &window, const char *id)
+{
+    return window.findChild<QAction *>(QLatin1String(id), Qt::FindDirectChildrenOnly);
 }
 
 // The menu action with this text, "&" included; null when there is none.
@@ -103,6 +105,12 @@ inline SegmentTimeline *strip(const MainWindow &window)
     return window.findChild<SegmentTimeline *>();
 }
 
+// The control-bar button with that object name.
+inline QPushButton *namedButton(const MainWindow &window, const char *objectName)
+{
+    return controls(window)->findChild<QPushButton *>(QLatin1String(objectName));
+}
+
 // The control-bar button with that tooltip.
 inline QPushButton *controlButton(const MainWindow &window, const QString &toolTip)
 {
@@ -126,12 +134,7 @@ inline QPoint stripPoint(const SegmentTimeline &timeline, qint64 ms)
 // The timer that ends a segment selection after 30 s.
 inline QTimer *selectionTimer(const MainWindow &window)
 {
-    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
-    for (QTimer *timer : timers) {
-        if (timer->isSingleShot() && timer->interval() == 30000)
-            return timer;
-    }
-    return nullptr;
+    return window.findChild<QTimer *>(QStringLiteral("segmentSelectionTimer"));
 }
 
 // Loads the video and waits until it plays, reports its time and the window shows it playing.
@@ -142,7 +145,9 @@ inline bool playVideo(MainWindow &window, const QString &path, int timeoutMs = 1
     return QTest::qWaitFor(
         [&window, engine] {
             return engine->isPlaying() && engine->getLength() > 0 && engine->getTime() > 0
-                && controlButton(window, QStringLiteral("Pause (Space)"));
+                && namedButton(window, "playPauseButton")
+                       ->toolTip()
+                       .startsWith(QLatin1String("Pause"));
         },
         timeoutMs);
 }
