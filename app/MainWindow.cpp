@@ -2,6 +2,7 @@
 
 #include "ControlPanel.h"
 #include "Playlist.h"
+#include "PlaylistController.h"
 #include "ResumeManager.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
@@ -92,7 +93,8 @@ MainWindow::MainWindow(QWidget *parent)
     setupScheduledEnforcement();
     segmentStorage = new SegmentStorage(this);
     resumeManager = new ResumeManager(this);
-    playlist = new Playlist(this);
+    playlistController = new PlaylistController(this);
+    playlist = playlistController->playlist();
     setupShortcuts();
 
     setWindowTitle(tr("Korvalen Player"));
@@ -241,6 +243,8 @@ void MainWindow::playPause()
         return;
     if (vlcManager->isPlaying())
         vlcManager->pause();
+    else if (vlcManager->hasEnded())
+        playFromStart();
     else
         vlcManager->play();
 }
@@ -272,9 +276,7 @@ void MainWindow::onStateChanged(int state)
         QMessageBox::critical(this, tr("Error"), tr("Failed to open video file."));
         return;
     }
-    if (startAgainIfRepeatingOne())
-        return;
-    showMessage(tr("Playback finished"), 3000);
+    continueAfterEnd();
 }
 
 void MainWindow::onPositionChanged(float position)

@@ -12,6 +12,7 @@
 class ActionRegistry;
 class ControlPanel;
 class Playlist;
+class PlaylistController;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -301,8 +302,14 @@ private:
     void showVideoNotFound();
     void connectPlaylistControls();
     void loadPlaylistFile(const QString &path);
+    void addToPlaylist(const QString &path);
+    // At the end of a video: the same again, the next one, or the end of the list.
+    void continueAfterEnd();
+    void playFromStart();
 
     ResumeManager *resumeManager = nullptr;
+    PlaylistController *playlistController = nullptr;
+    // The controller's list, which the loading flow adds to and counts.
     Playlist *playlist = nullptr;
 
     // Commands, menus, shortcuts and keys (MainWindowMenus.cpp, MainWindowKeys.cpp)
@@ -333,9 +340,6 @@ private:
     void applyPlaybackPreferences(qint64 startPosition);
     void holdOnFirstFrame(qint64 startPosition);
     void pauseWhenPast(qint64 start);
-    void addToPlaylist(const QString &path);
-    bool startAgainIfRepeatingOne();
-    bool wrapPlaylistAround(int index);
     void showSegmentNotice(const QString &text, int timeout);
     void saveWindowLayout();
 

@@ -52,6 +52,8 @@ public:
     void stop();
     bool isPlaying() const;
     bool isPaused() const;
+    // Played to its end: LibVLC plays it again only after a stop.
+    bool hasEnded() const;
     int getState() const;
     bool isSeekable() const;
 
