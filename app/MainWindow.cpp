@@ -1,12 +1,12 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "MarkingController.h"
 #include "Playlist.h"
 #include "PlaylistController.h"
 #include "ResumeManager.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
-#include "SegmentTimeline.h"
 #include "Settings.h"
 #include "TimeFormat.h"
 #include "VLCManager.h"
@@ -90,6 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     segmentManager = new SegmentManager(this);
     segmentManager->setSkipEnabled(skipModeEnabled);
+    marking = new MarkingController(segmentManager, this);
     setupScheduledEnforcement();
     segmentStorage = new SegmentStorage(this);
     resumeManager = new ResumeManager(this);
@@ -106,7 +107,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    for (QTimer *timer : { controlsHideTimer, mouseCheckTimer, segmentSelectionTimer }) {
+    for (QTimer *timer : { controlsHideTimer, mouseCheckTimer }) {
         timer->stop();
         timer->deleteLater();
     }
@@ -145,10 +146,6 @@ void MainWindow::setupUI()
     mouseCheckTimer = new QTimer(this);
     mouseCheckTimer->setInterval(250);
     mouseCheckTimer->setTimerType(Qt::CoarseTimer);
-    segmentSelectionTimer = new QTimer(this);
-    segmentSelectionTimer->setObjectName(QStringLiteral("segmentSelectionTimer"));
-    segmentSelectionTimer->setSingleShot(true);
-    segmentSelectionTimer->setInterval(30000);
 
     setAttribute(Qt::WA_MouseTracking);
     central->setAttribute(Qt::WA_MouseTracking);
@@ -223,12 +220,6 @@ void MainWindow::updateWindowTitle(const QString &name)
 QString MainWindow::formatTime(qint64 ms)
 {
     return TimeFormat::format(ms);
-}
-
-void MainWindow::clearSegmentSelection()
-{
-    controlPanel->getSegmentTimeline()->clearSelection();
-    segmentSelectionTimer->stop();
 }
 
 void MainWindow::quit()

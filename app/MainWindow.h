@@ -11,6 +11,7 @@
 
 class ActionRegistry;
 class ControlPanel;
+class MarkingController;
 class Playlist;
 class PlaylistController;
 class QKeyEvent;
@@ -222,12 +223,7 @@ private:
     bool nudgeSelectedSegment(bool endEdge, bool later);
     void showEditedTime(qint64 time);
 
-    QTimer *segmentSelectionTimer = nullptr;
-    bool isMarkingSegment = false;
-    qint64 markStartTime = 0;
-    // The edit of the edge drag under way is the newest step of the history.
-    bool edgeDragRecorded = false;
-    QString edgeDragSegmentId;
+    MarkingController *marking = nullptr;
 
     // Scheduled enforcement (MainWindowScheduling.cpp): the skip and mute steps timed for the
     // next segment boundary from the estimated playback time, between the engine's reports.

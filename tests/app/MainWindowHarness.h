@@ -80,17 +80,6 @@ inline QAction *command(const MainWindow &window, const char *id)
     return window.findChild<QAction *>(QLatin1String(id), Qt::FindDirectChildrenOnly);
 }
 
-// The menu action with this text, "&" included; null when there is none.
-inline QAction *menuAction(const MainWindow &window, const QString &text)
-{
-    const auto actions = window.findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 // Switches the segment lock off with its button; no admin password may be set (the offer to
 // create one is declined).
 inline bool unlockWithoutPassword(MainWindow &window)
