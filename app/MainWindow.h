@@ -317,6 +317,7 @@ private:
     void registerHelpCommands();
     QMenu *addCommandMenu(const char *name, const QString &title,
                           std::initializer_list<const char *> ids);
+    void addCommands(QMenu *menu, std::initializer_list<const char *> ids);
     void setupMenus();
     void setupFileMenu();
     void setupPlaybackMenu();

@@ -207,20 +207,26 @@ QMenu *MainWindow::addCommandMenu(const char *name, const QString &title,
 {
     QMenu *menu = menuBar()->addMenu(title);
     menu->setObjectName(QLatin1String(name));
+    addCommands(menu, ids);
+    return menu;
+}
+
+void MainWindow::addCommands(QMenu *menu, std::initializer_list<const char *> ids)
+{
     for (const char *commandId : ids) {
         if (commandId)
             menu->addAction(actions->action(id(commandId)));
         else
             menu->addSeparator();
     }
-    return menu;
 }
 
+// In two parts, so that what belongs after the open commands (a submenu) has its place.
 void MainWindow::setupFileMenu()
 {
-    addCommandMenu("fileMenu", tr("&File"),
-                   { ActionId::OpenVideo, ActionId::OpenFolder, nullptr, ActionId::Preferences,
-                     nullptr, ActionId::Quit });
+    QMenu *menu
+        = addCommandMenu("fileMenu", tr("&File"), { ActionId::OpenVideo, ActionId::OpenFolder });
+    addCommands(menu, { nullptr, ActionId::Preferences, nullptr, ActionId::Quit });
 }
 
 void MainWindow::setupPlaybackMenu()

@@ -29,7 +29,7 @@ ModalAnswerer::Answer choosingFolder(const QString &folder)
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
         dialog->setDirectory(folder);
-        QMetaObject::invokeMethod(dialog, "accept");
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as its Open button
     };
 }
 
