@@ -31,6 +31,13 @@ inline constexpr char MarkStart[] = "markStartAction";
 inline constexpr char MarkEnd[] = "markEndAction";
 inline constexpr char ManageSegments[] = "manageSegmentsAction";
 inline constexpr char AutoSkip[] = "autoSkipAction";
+// The strip's keys, while the lock is off.
+inline constexpr char SelectPreviousSegment[] = "selectPreviousSegmentAction";
+inline constexpr char SelectNextSegment[] = "selectNextSegmentAction";
+inline constexpr char StartEarlier[] = "startEarlierAction";
+inline constexpr char StartLater[] = "startLaterAction";
+inline constexpr char EndEarlier[] = "endEarlierAction";
+inline constexpr char EndLater[] = "endLaterAction";
 
 inline constexpr char SupportMission[] = "supportMissionAction";
 inline constexpr char Portfolio[] = "portfolioAction";

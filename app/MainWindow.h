@@ -217,8 +217,9 @@ private:
     void onPreviewTimeRequested(qint64 timeMs);
     void onSegmentSelectionTimeout();
     void onSegmentsChanged();
-    // Up/Down and Ctrl(+Shift)+Left/Right on the strip's segments; true when the key was used.
-    bool handleSegmentKey(QKeyEvent *event);
+    // Up/Down and Ctrl(+Shift)+Left/Right on the strip's segments, while the lock is off.
+    void selectSegmentByKey(bool next);
+    void nudgeSegmentByKey(bool endEdge, bool later);
     bool selectNeighbourSegment(bool next);
     bool nudgeSelectedSegment(bool endEdge, bool later);
     void showEditedTime(qint64 time);
@@ -314,6 +315,7 @@ private:
     void registerPlaybackCommands();
     void registerVideoCommands();
     void registerSegmentCommands();
+    void registerStripKeys();
     void registerHelpCommands();
     QMenu *addCommandMenu(const char *name, const QString &title,
                           std::initializer_list<const char *> ids);

@@ -37,12 +37,10 @@ void MainWindow::leaveFullscreenByKey()
         toggleFullscreen();
 }
 
-// The segment keys come first while the lock is off. Space, Left and Right normally reach their
-// commands' shortcuts first; this handles them when a shortcut does not take them.
+// Space, Left and Right normally reach their commands' shortcuts first; this handles them when
+// a shortcut does not take them.
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (handleSegmentKey(event))
-        return;
     switch (event->key()) {
     case Qt::Key_Left:
         jumpBackward();

@@ -14,7 +14,6 @@
 
 #include <QDateTime>
 #include <QEvent>
-#include <QKeyEvent>
 
 #include <functional>
 #include <utility>
@@ -155,22 +154,20 @@ void MainWindow::onSegmentsChanged()
     controlPanel->updateSegmentDisplay(segmentManager->segments());
 }
 
-bool MainWindow::handleSegmentKey(QKeyEvent *event)
+void MainWindow::selectSegmentByKey(bool next)
 {
-    if (segmentLockEnabled)
-        return false;
-    const int key = event->key();
-    bool used = false;
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        used = selectNeighbourSegment(key == Qt::Key_Down);
-    } else if ((key == Qt::Key_Left || key == Qt::Key_Right)
-               && event->modifiers().testFlag(Qt::ControlModifier)) {
-        used = nudgeSelectedSegment(event->modifiers().testFlag(Qt::ShiftModifier),
-                                    key == Qt::Key_Right);
-    }
-    if (used)
-        event->accept();
-    return used;
+    if (!segmentLockEnabled)
+        selectNeighbourSegment(next);
+}
+
+void MainWindow::nudgeSegmentByKey(bool endEdge, bool later)
+{
+    if (!segmentLockEnabled && nudgeSelectedSegment(endEdge, later))
+        return;
+    if (later)
+        jumpForward();
+    else
+        jumpBackward();
 }
 
 bool MainWindow::selectNeighbourSegment(bool next)

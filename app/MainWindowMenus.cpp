@@ -161,6 +161,34 @@ void MainWindow::registerSegmentCommands()
         // Switching off may be refused at the password: the mark shows what is in force.
         autoSkip->setChecked(skipModeEnabled);
     });
+    registerStripKeys();
+}
+
+// The strip's selection and nudges on keys. A nudge that is not made (the lock is on, nothing is
+// selected, the segment would become empty) is the plain arrow's jump, modifiers ignored.
+void MainWindow::registerStripKeys()
+{
+    const QString selectHelp = tr("Select previous / next segment (unlocked)");
+    connect(actions->add(id(ActionId::SelectPreviousSegment), tr("Select Previous Segment"),
+                         selectHelp, QKeySequence(Qt::Key_Up)),
+            &QAction::triggered, this, [this] { selectSegmentByKey(false); });
+    connect(actions->add(id(ActionId::SelectNextSegment), tr("Select Next Segment"), selectHelp,
+                         QKeySequence(Qt::Key_Down)),
+            &QAction::triggered, this, [this] { selectSegmentByKey(true); });
+    const QString startHelp = tr("Move the selected segment's start by 1s");
+    connect(actions->add(id(ActionId::StartEarlier), tr("Start Earlier"), startHelp,
+                         QKeySequence(Qt::CTRL | Qt::Key_Left)),
+            &QAction::triggered, this, [this] { nudgeSegmentByKey(false, false); });
+    connect(actions->add(id(ActionId::StartLater), tr("Start Later"), startHelp,
+                         QKeySequence(Qt::CTRL | Qt::Key_Right)),
+            &QAction::triggered, this, [this] { nudgeSegmentByKey(false, true); });
+    const QString endHelp = tr("Move the selected segment's end by 1s");
+    connect(actions->add(id(ActionId::EndEarlier), tr("End Earlier"), endHelp,
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)),
+            &QAction::triggered, this, [this] { nudgeSegmentByKey(true, false); });
+    connect(actions->add(id(ActionId::EndLater), tr("End Later"), endHelp,
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)),
+            &QAction::triggered, this, [this] { nudgeSegmentByKey(true, true); });
 }
 
 void MainWindow::registerHelpCommands()

@@ -1,22 +1,35 @@
 #include "KeyText.h"
 
+#include <QStringList>
+
+namespace {
+
+QString keyName(const QString &name)
+{
+    if (name == QLatin1String("Left"))
+        return QStringLiteral("←");
+    if (name == QLatin1String("Right"))
+        return QStringLiteral("→");
+    if (name == QLatin1String("Up"))
+        return QStringLiteral("↑");
+    if (name == QLatin1String("Down"))
+        return QStringLiteral("↓");
+    if (name == QLatin1String("Escape"))
+        return QStringLiteral("Esc");
+    return name;
+}
+
+} // namespace
+
 namespace KeyText {
 
 QString of(const QKeySequence &keys)
 {
-    if (keys.count() == 1) {
-        switch (keys[0].toCombined()) {
-        case Qt::Key_Left:
-            return QStringLiteral("←");
-        case Qt::Key_Right:
-            return QStringLiteral("→");
-        case Qt::Key_Escape:
-            return QStringLiteral("Esc");
-        default:
-            break;
-        }
-    }
-    return keys.toString(QKeySequence::NativeText);
+    // The key is the last part; "Ctrl++" has no other use here.
+    QStringList parts = keys.toString(QKeySequence::NativeText).split(QLatin1Char('+'));
+    if (!parts.isEmpty())
+        parts.last() = keyName(parts.last());
+    return parts.join(QLatin1Char('+'));
 }
 
 } // namespace KeyText

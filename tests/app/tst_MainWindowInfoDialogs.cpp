@@ -254,6 +254,9 @@ void tst_MainWindowInfoDialogs::shortcutsBoxNamesEveryKey()
 
     QCOMPARE(named, working);
     QVERIFY(named.contains(QStringLiteral("M")));
+    QVERIFY(named.contains(QStringLiteral("Ctrl+Shift+→")));
+    QVERIFY(seen.text.contains(QStringLiteral(
+        "<tr><td><b>↑ / ↓</b></td><td>Select previous / next segment (unlocked)</td></tr>")));
     QVERIFY(seen.text.contains(QStringLiteral(
         "<tr><td><b>→ / ←</b></td><td>Jump 10s (0.25s when paused/stopped)</td></tr>")));
 }
