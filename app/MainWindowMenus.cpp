@@ -134,8 +134,8 @@ void MainWindow::registerVideoCommands()
     connect(actions->add(id(ActionId::OpenSubtitleFile), tr("Open Subtitle File..."),
                          tr("Open a subtitle file")),
             &QAction::triggered, this, &MainWindow::openSubtitleFile);
-    QAction *show = actions->addPlayerKey(id(ActionId::ShowSubtitles), tr("Show Subtitles"),
-                                          tr("Toggle subtitles"), QKeySequence(Qt::Key_V));
+    QAction *show = actions->add(id(ActionId::ShowSubtitles), tr("Show Subtitles"),
+                                 tr("Toggle subtitles"), QKeySequence(Qt::Key_V));
     show->setCheckable(true);
     show->setChecked(true);
     connect(show, &QAction::triggered, this, &MainWindow::toggleSubtitles);
