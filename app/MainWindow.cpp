@@ -3,11 +3,12 @@
 #include "BoundaryScheduler.h"
 #include "ControlPanel.h"
 #include "EngineState.h"
+#include "MarkingController.h"
 #include "Playlist.h"
+#include "PlaylistController.h"
 #include "ResumeManager.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
-#include "SegmentTimeline.h"
 #include "Settings.h"
 #include "SettingsTable.h"
 #include "TimeFormat.h"
@@ -83,13 +84,15 @@ MainWindow::MainWindow(QWidget *parent)
     // The plug-in scan takes longest of all; it runs while the window is built.
     startEngine();
     segmentManager = new SegmentManager(this);
+    marking = new MarkingController(segmentManager, this);
     setupUI();
     setupFilter();
     setupMenus();
 
     segmentStorage = new SegmentStorage(this);
     resumeManager = new ResumeManager(this);
-    playlist = new Playlist(this);
+    playlistController = new PlaylistController(this);
+    playlist = playlistController->playlist();
     setupShortcuts();
 
     setWindowTitle(tr("Korvalen Player"));
@@ -101,7 +104,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    for (QTimer *timer : { controlsHideTimer, mouseCheckTimer, segmentSelectionTimer }) {
+    for (QTimer *timer : { controlsHideTimer, mouseCheckTimer }) {
         timer->stop();
         timer->deleteLater();
     }
@@ -142,10 +145,6 @@ void MainWindow::setupUI()
     mouseCheckTimer->setObjectName(QStringLiteral("mouseCheckTimer"));
     mouseCheckTimer->setInterval(250);
     mouseCheckTimer->setTimerType(Qt::CoarseTimer);
-    segmentSelectionTimer = new QTimer(this);
-    segmentSelectionTimer->setObjectName(QStringLiteral("segmentSelectionTimer"));
-    segmentSelectionTimer->setSingleShot(true);
-    segmentSelectionTimer->setInterval(30000);
 
     setAttribute(Qt::WA_MouseTracking);
     central->setAttribute(Qt::WA_MouseTracking);
@@ -168,6 +167,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
     titleLabel->setStyleSheet(QLatin1String(titleStyle));
 
     lockButton = new QPushButton(tr("🔒 LOCKED"), bar);
+    lockButton->setObjectName(QStringLiteral("lockButton"));
     lockButton->setCheckable(true);
     lockButton->setChecked(true);
     lockButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
@@ -221,12 +221,6 @@ QString MainWindow::formatTime(qint64 ms)
     return TimeFormat::format(ms);
 }
 
-void MainWindow::clearSegmentSelection()
-{
-    controlPanel->getSegmentTimeline()->clearSelection();
-    segmentSelectionTimer->stop();
-}
-
 void MainWindow::quit()
 {
     close();
@@ -239,6 +233,8 @@ void MainWindow::playPause()
         return;
     if (vlcManager->isPlaying())
         vlcManager->pause();
+    else if (vlcManager->hasEnded())
+        playFromStart();
     else
         vlcManager->play();
 }
@@ -270,9 +266,7 @@ void MainWindow::onStateChanged(int state)
         QMessageBox::critical(this, tr("Error"), tr("Failed to open video file."));
         return;
     }
-    if (startAgainIfRepeatingOne())
-        return;
-    showMessage(tr("Playback finished"), 3000);
+    continueAfterEnd();
 }
 
 void MainWindow::onPositionChanged(float position)

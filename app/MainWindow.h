@@ -7,13 +7,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
+class ActionRegistry;
 class BoundaryScheduler;
 class ControlPanel;
 enum class EdlFormat;
 class FilterEnforcer;
+class MarkingController;
 class Playlist;
+class PlaylistController;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 class ResumeManager;
@@ -219,18 +225,14 @@ private:
     void onPreviewTimeRequested(qint64 timeMs);
     void onSegmentSelectionTimeout();
     void onSegmentsChanged();
-    // Up/Down and Ctrl(+Shift)+Left/Right on the strip's segments; true when the key was used.
-    bool handleSegmentKey(QKeyEvent *event);
+    // Up/Down and Ctrl(+Shift)+Left/Right on the strip's segments, while the lock is off.
+    void selectSegmentByKey(bool next);
+    void nudgeSegmentByKey(bool endEdge, bool later);
     bool selectNeighbourSegment(bool next);
     bool nudgeSelectedSegment(bool endEdge, bool later);
     void showEditedTime(qint64 time);
 
-    QTimer *segmentSelectionTimer = nullptr;
-    bool isMarkingSegment = false;
-    qint64 markStartTime = 0;
-    // The edit of the edge drag under way is the newest step of the history.
-    bool edgeDragRecorded = false;
-    QString edgeDragSegmentId;
+    MarkingController *marking = nullptr;
 
     // Fullscreen
     void connectFullscreenControls();
@@ -258,11 +260,27 @@ private:
 
     // Waiting for the engine (MainWindowDesktop.cpp).
     QStringList pendingPaths;
+    void addToPlaylist(const QString &path);
+    // At the end of a video: the same again, the next one, or the end of the list.
+    void continueAfterEnd();
+    void playFromStart();
 
     ResumeManager *resumeManager = nullptr;
+    PlaylistController *playlistController = nullptr;
+    // The controller's list, which the loading flow adds to and counts.
     Playlist *playlist = nullptr;
 
-    // Menus, shortcuts and keys (MainWindowMenus.cpp, MainWindowKeys.cpp)
+    // Commands, menus, shortcuts and keys (MainWindowMenus.cpp, MainWindowKeys.cpp)
+    void registerCommands();
+    void registerFileCommands();
+    void registerPlaybackCommands();
+    void registerVideoCommands();
+    void registerSegmentCommands();
+    void registerStripKeys();
+    void registerHelpCommands();
+    QMenu *addCommandMenu(const char *name, const QString &title,
+                          std::initializer_list<const char *> ids);
+    void addCommands(QMenu *menu, std::initializer_list<const char *> ids);
     void setupMenus();
     void setupFileMenu();
     void setupPlaybackMenu();
@@ -275,15 +293,13 @@ private:
     void leaveFullscreenByKey();
     void showSubtitlesHeldNotice();
 
+    ActionRegistry *actions = nullptr;
     bool alwaysOnTop = false;
 
     // Preferences (MainWindowPreferences.cpp)
     void applyPlaybackPreferences(qint64 startPosition);
     void holdOnFirstFrame(qint64 startPosition);
     void pauseWhenPast(qint64 start);
-    void addToPlaylist(const QString &path);
-    bool startAgainIfRepeatingOne();
-    bool wrapPlaylistAround(int index);
     void showSegmentNotice(const QString &text, int timeout);
     void saveWindowLayout();
 

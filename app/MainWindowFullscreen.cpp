@@ -3,6 +3,8 @@
 // fullscreen.
 #include "MainWindow.h"
 
+#include "ActionIds.h"
+#include "ActionRegistry.h"
 #include "ControlPanel.h"
 #include "SegmentLock.h"
 #include "Settings.h"
@@ -11,28 +13,11 @@
 
 #include <QCursor>
 #include <QLabel>
-#include <QMenu>
+#include <QAction>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-
-namespace {
-
-// Every action of the menus below widget, those of submenus included.
-QList<QAction *> menuActions(const QWidget *widget)
-{
-    QList<QAction *> all;
-    const QList<QAction *> actions = widget->actions();
-    for (QAction *action : actions) {
-        all << action;
-        if (const QMenu *menu = action->menu())
-            all << menuActions(menu);
-    }
-    return all;
-}
-
-} // namespace
 
 void MainWindow::connectFullscreenControls()
 {
@@ -55,11 +40,9 @@ void MainWindow::toggleFullscreen()
 
 void MainWindow::enterFullscreen()
 {
-    if (QWidget *menu = menuWidget()) {
-        // The shortcuts of a hidden menu bar's items stop working; the window carries them too.
-        addActions(menuActions(menu));
+    // The commands' keys go on working: the window itself carries every command.
+    if (QWidget *menu = menuWidget())
         menu->hide();
-    }
     statusBar()->hide();
     titleLabel->hide();
     lockButton->show();
@@ -68,6 +51,7 @@ void MainWindow::enterFullscreen()
 
     showFullScreen();
     isFullscreen = true;
+    actions->action(QLatin1String(ActionId::Fullscreen))->setChecked(true);
     // Without the window frame the exit button is the way out that needs no key.
     exitAppButton->setVisible(filterLock->isEnabled());
 
@@ -97,6 +81,7 @@ void MainWindow::leaveFullscreen()
 
     showNormal();
     isFullscreen = false;
+    actions->action(QLatin1String(ActionId::Fullscreen))->setChecked(false);
 
     controlsHideTimer->stop();
     mouseCheckTimer->stop();

@@ -1,11 +1,15 @@
 // The Help and Support boxes and the two web links.
 #include "MainWindow.h"
 
+#include "ActionIds.h"
+#include "ActionRegistry.h"
 #include "ProductInfo.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QList>
 #include <QUrl>
 
 namespace {
@@ -40,6 +44,106 @@ int askInformation(QWidget *parent, const QString &title, const QString &text,
     return actions.indexOf(box.clickedButton());
 }
 
+// The commands with a key, by section, in the order the keyboard-shortcuts box lists them; a row
+// without a command is a note.
+struct ShortcutRow
+{
+    const char *actionId;
+    const char *key; // notes only
+    const char *text; // notes only
+};
+
+struct ShortcutSection
+{
+    const char *title;
+    QList<ShortcutRow> rows;
+};
+
+const ShortcutSection shortcutSections[] = {
+    { QT_TRANSLATE_NOOP("MainWindow", "🎬 Playback Controls"),
+      { { ActionId::PlayPause, nullptr, nullptr },
+        { ActionId::Stop, nullptr, nullptr },
+        { ActionId::Previous, nullptr, nullptr },
+        { ActionId::Next, nullptr, nullptr },
+        { ActionId::JumpForward, nullptr, nullptr },
+        { ActionId::JumpBackward, nullptr, nullptr },
+        { nullptr, QT_TRANSLATE_NOOP("MainWindow", "± Buttons"),
+          QT_TRANSLATE_NOOP("MainWindow", "On-screen quick jumps (same as arrows)") },
+        { ActionId::Mute, nullptr, nullptr } } },
+    { QT_TRANSLATE_NOOP("MainWindow", "🎥 Video Controls"),
+      { { ActionId::Fullscreen, nullptr, nullptr },
+        { ActionId::FullscreenControls, nullptr, nullptr },
+        { ActionId::LeaveFullscreen, nullptr, nullptr },
+        { ActionId::ShowSubtitles, nullptr, nullptr },
+        { ActionId::NormalSpeed, nullptr, nullptr } } },
+    { QT_TRANSLATE_NOOP("MainWindow", "📁 File Operations"),
+      { { ActionId::OpenVideo, nullptr, nullptr },
+        { ActionId::OpenFolder, nullptr, nullptr },
+        { ActionId::Preferences, nullptr, nullptr },
+        { ActionId::Quit, nullptr, nullptr } } },
+    { QT_TRANSLATE_NOOP("MainWindow", "✂️ Skip Segments"),
+      { { ActionId::MarkStart, nullptr, nullptr },
+        { ActionId::MarkEnd, nullptr, nullptr },
+        { ActionId::ManageSegments, nullptr, nullptr },
+        { ActionId::AutoSkip, nullptr, nullptr },
+        { ActionId::SelectPreviousSegment, nullptr, nullptr },
+        { ActionId::SelectNextSegment, nullptr, nullptr },
+        { ActionId::StartEarlier, nullptr, nullptr },
+        { ActionId::StartLater, nullptr, nullptr },
+        { ActionId::EndEarlier, nullptr, nullptr },
+        { ActionId::EndLater, nullptr, nullptr } } },
+    { QT_TRANSLATE_NOOP("MainWindow", "❓ Help"),
+      { { ActionId::QuickStartGuide, nullptr, nullptr },
+        { ActionId::KeyboardShortcuts, nullptr, nullptr } } },
+};
+
+QString shortcutRow(const QString &key, const QString &text)
+{
+    return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+        .arg(key.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+QString sectionRows(const ActionRegistry &actions, const ShortcutSection &section)
+{
+    QString rows;
+    QStringList keys; // of commands sharing one help line, shown in one row
+    QString help;
+    const auto flush = [&] {
+        if (!keys.isEmpty())
+            rows += shortcutRow(keys.join(QLatin1String(" / ")), help);
+        keys.clear();
+    };
+    for (const ShortcutRow &row : section.rows) {
+        if (!row.actionId) {
+            flush();
+            rows += shortcutRow(MainWindow::tr(row.key), MainWindow::tr(row.text));
+            continue;
+        }
+        const QString id = QLatin1String(row.actionId);
+        const QAction *command = actions.action(id);
+        if (!keys.isEmpty() && command->statusTip() != help)
+            flush();
+        keys << actions.keyText(id);
+        help = command->statusTip();
+    }
+    flush();
+    return rows;
+}
+
+// The keys come from the commands, so the box names the keys that work.
+QString shortcutsTable(const ActionRegistry &actions)
+{
+    QStringList sections;
+    for (const ShortcutSection &section : shortcutSections) {
+        sections << QStringLiteral("<tr><td colspan='2'><b>%1</b></td></tr>")
+                        .arg(MainWindow::tr(section.title))
+                + sectionRows(actions, section);
+    }
+    return QStringLiteral("<table cellpadding='5'>")
+        + sections.join(QLatin1String("<tr><td colspan='2'>&nbsp;</td></tr>"))
+        + QStringLiteral("</table>");
+}
+
 } // namespace
 
 void MainWindow::openPortfolioSite()
@@ -54,28 +158,37 @@ void MainWindow::openSupportSite()
 
 void MainWindow::showQuickStartGuide()
 {
-    QMessageBox::information(this, tr("Quick Start Guide"),
-                             tr("📖 Korvalen Player - Quick Start Guide\n\n"
-                                "1. Opening Videos:\n"
-                                "   • File → Open Video (Ctrl+O)\n"
-                                "   • Or drag & drop video file onto window\n\n"
-                                "2. Basic Playback:\n"
-                                "   • Space - Play/Pause\n"
-                                "   • S - Stop\n"
-                                "   • P / N - Previous / Next video (playlist)\n"
-                                "   • → / ← - Jump 10s (0.25s when paused)\n"
-                                "   • On-screen ± buttons mirror the quick jumps\n"
-                                "   • F - Fullscreen\n\n"
-                                "3. Marking Skip Segments:\n"
-                                "   • Play your video\n"
-                                "   • When bad content starts: Click 'Mark Start' (Ctrl+[)\n"
-                                "   • When it ends: Click 'Mark End' (Ctrl+])\n"
-                                "   • Segment will auto-skip next time!\n\n"
-                                "4. Managing Segments:\n"
-                                "   • Click 'Segments' button (Ctrl+S)\n"
-                                "   • View, edit, or delete segments\n"
-                                "   • Export/import skip lists\n\n"
-                                "For more help, visit our website!"));
+    const auto key = [this](const char *id) {
+        return actions->keyText(QLatin1String(id));
+    };
+    QMessageBox::information(
+        this, tr("Quick Start Guide"),
+        tr("📖 Korvalen Player - Quick Start Guide\n\n"
+           "1. Opening Videos:\n"
+           "   • File → Open Video (%1)\n"
+           "   • Or drag & drop video file onto window\n\n"
+           "2. Basic Playback:\n"
+           "   • %2 - Play/Pause\n"
+           "   • %3 - Stop\n"
+           "   • %4 / %5 - Previous / Next video (playlist)\n"
+           "   • %6 / %7 - Jump 10s (0.25s when paused)\n"
+           "   • On-screen ± buttons mirror the quick jumps\n"
+           "   • %8 - Mute / Unmute\n"
+           "   • %9 - Fullscreen\n\n"
+           "3. Marking Skip Segments:\n"
+           "   • Play your video\n"
+           "   • When bad content starts: Click 'Mark Start' (%10)\n"
+           "   • When it ends: Click 'Mark End' (%11)\n"
+           "   • Segment will auto-skip next time!\n\n"
+           "4. Managing Segments:\n"
+           "   • Click 'Segments' button (%12)\n"
+           "   • View, edit, or delete segments\n"
+           "   • Export/import skip lists\n\n"
+           "For more help, visit our website!")
+            .arg(key(ActionId::OpenVideo), key(ActionId::PlayPause), key(ActionId::Stop),
+                 key(ActionId::Previous), key(ActionId::Next), key(ActionId::JumpForward),
+                 key(ActionId::JumpBackward), key(ActionId::Mute), key(ActionId::Fullscreen))
+            .arg(key(ActionId::MarkStart), key(ActionId::MarkEnd), key(ActionId::ManageSegments)));
 }
 
 void MainWindow::showKeyboardShortcuts()
@@ -83,40 +196,8 @@ void MainWindow::showKeyboardShortcuts()
     QMessageBox box(QMessageBox::Information, tr("Keyboard Shortcuts"), QString(), QMessageBox::Ok,
                     this);
     box.setTextFormat(Qt::RichText);
-    box.setText(
-        tr("<h2>⌨️ Keyboard Shortcuts</h2>"
-           "<table cellpadding='5'>"
-           "<tr><td colspan='2'><b>🎬 Playback Controls</b></td></tr>"
-           "<tr><td><b>Space</b></td><td>Play / Pause</td></tr>"
-           "<tr><td><b>S</b></td><td>Stop</td></tr>"
-           "<tr><td><b>P</b></td><td>Previous video (playlist)</td></tr>"
-           "<tr><td><b>N</b></td><td>Next video (playlist)</td></tr>"
-           "<tr><td><b>→ / ←</b></td><td>Jump 10s (0.25s when paused/stopped)</td></tr>"
-           "<tr><td><b>± Buttons</b></td><td>On-screen quick jumps (same as arrows)</td></tr>"
-           "<tr><td colspan='2'>&nbsp;</td></tr>"
-           "<tr><td colspan='2'><b>🎥 Video Controls</b></td></tr>"
-           "<tr><td><b>F</b></td><td>Toggle fullscreen</td></tr>"
-           "<tr><td><b>C</b></td><td>Show/Hide controls (in fullscreen)</td></tr>"
-           "<tr><td><b>Esc</b></td><td>Exit fullscreen</td></tr>"
-           "<tr><td><b>V</b></td><td>Toggle subtitles</td></tr>"
-           "<tr><td><b>Ctrl+1</b></td><td>Normal playback speed (1.0x)</td></tr>"
-           "<tr><td colspan='2'>&nbsp;</td></tr>"
-           "<tr><td colspan='2'><b>📁 File Operations</b></td></tr>"
-           "<tr><td><b>Ctrl+O</b></td><td>Open video file</td></tr>"
-           "<tr><td><b>Ctrl+F</b></td><td>Open folder (load playlist)</td></tr>"
-           "<tr><td><b>Ctrl+Q</b></td><td>Quit application</td></tr>"
-           "<tr><td colspan='2'>&nbsp;</td></tr>"
-           "<tr><td colspan='2'><b>✂️ Skip Segments</b></td></tr>"
-           "<tr><td><b>Ctrl+[</b></td><td>Mark segment start</td></tr>"
-           "<tr><td><b>Ctrl+]</b></td><td>Mark segment end</td></tr>"
-           "<tr><td><b>Ctrl+S</b></td><td>Manage skip segments</td></tr>"
-           "<tr><td><b>Ctrl+Shift+K</b></td><td>Toggle auto-skip mode</td></tr>"
-           "<tr><td colspan='2'>&nbsp;</td></tr>"
-           "<tr><td colspan='2'><b>❓ Help</b></td></tr>"
-           "<tr><td><b>F1</b></td><td>Quick Start Guide</td></tr>"
-           "<tr><td><b>?</b></td><td>Keyboard Shortcuts (this dialog)</td></tr>"
-           "</table>"
-           "<p><i>Tip: Most shortcuts work in fullscreen mode!</i></p>"));
+    box.setText(tr("<h2>⌨️ Keyboard Shortcuts</h2>") + shortcutsTable(*actions)
+                + tr("<p><i>Tip: Most shortcuts work in fullscreen mode!</i></p>"));
     box.exec();
 }
 

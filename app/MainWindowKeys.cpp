@@ -1,25 +1,34 @@
-// Keys that work anywhere in the application, the window's own key handling and the mouse
-// filter on the video and the central widget.
+// The keys the control bar names, the window's own key handling and the mouse filter on the
+// video and the central widget.
 #include "MainWindow.h"
+
+#include "ActionIds.h"
+#include "ActionRegistry.h"
+#include "ControlPanel.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QShortcut>
+#include <QAction>
 
+// The keys are the commands' own (registerCommands); the control bar names them in its tooltips.
 void MainWindow::setupShortcuts()
 {
-    const auto addShortcut = [this](Qt::Key key, void (MainWindow::*slot)()) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::ApplicationShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
+    const auto key = [this](const char *id) {
+        return actions->action(QLatin1String(id))->shortcut();
     };
-    addShortcut(Qt::Key_Escape, &MainWindow::leaveFullscreenByKey);
-    addShortcut(Qt::Key_Space, &MainWindow::playPause);
-    addShortcut(Qt::Key_F, &MainWindow::toggleFullscreen);
-    addShortcut(Qt::Key_S, &MainWindow::stop);
-    addShortcut(Qt::Key_Right, &MainWindow::jumpForward);
-    addShortcut(Qt::Key_Left, &MainWindow::jumpBackward);
-    addShortcut(Qt::Key_C, &MainWindow::toggleFullscreenControls);
+    ControlPanel::Keys keys;
+    keys.playPause = key(ActionId::PlayPause);
+    keys.stop = key(ActionId::Stop);
+    keys.previous = key(ActionId::Previous);
+    keys.next = key(ActionId::Next);
+    keys.jumpBackward = key(ActionId::JumpBackward);
+    keys.jumpForward = key(ActionId::JumpForward);
+    keys.mute = key(ActionId::Mute);
+    keys.fullscreen = key(ActionId::Fullscreen);
+    keys.markStart = key(ActionId::MarkStart);
+    keys.markEnd = key(ActionId::MarkEnd);
+    keys.segmentManager = key(ActionId::ManageSegments);
+    controlPanel->setKeys(keys);
 }
 
 void MainWindow::leaveFullscreenByKey()
@@ -28,12 +37,10 @@ void MainWindow::leaveFullscreenByKey()
         toggleFullscreen();
 }
 
-// The segment keys come first while the lock is off. Space, Left and Right normally reach the
-// application shortcuts first; this handles them when a shortcut does not take them.
+// Space, Left and Right normally reach their commands' shortcuts first; this handles them when
+// a shortcut does not take them.
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (handleSegmentKey(event))
-        return;
     switch (event->key()) {
     case Qt::Key_Left:
         jumpBackward();

@@ -1,9 +1,11 @@
-// The main window's menu bar and the small commands that live only there: playback speed,
-// subtitles, always-on-top and the preferences.
+// The window's commands and its menu bar, and the small commands that live only there: playback
+// speed, subtitles, always-on-top and the preferences.
 #include "MainWindow.h"
 
 #include "BoundaryScheduler.h"
 #include "FilterEnforcer.h"
+#include "ActionIds.h"
+#include "ActionRegistry.h"
 #include "PasswordManager.h"
 #include "PreferencesDialog.h"
 #include "ProductInfo.h"
@@ -23,19 +25,20 @@ namespace {
 
 struct SpeedItem
 {
+    const char *id;
     const char *text;
     float speed;
     const char *shortcut; // null: none
 };
 
 constexpr SpeedItem speedItems[] = {
-    { QT_TRANSLATE_NOOP("MainWindow", "0.5x (Slow)"), 0.5f, nullptr },
-    { QT_TRANSLATE_NOOP("MainWindow", "0.75x"), 0.75f, nullptr },
-    { QT_TRANSLATE_NOOP("MainWindow", "1.0x (Normal)"), 1.0f, "Ctrl+1" },
-    { QT_TRANSLATE_NOOP("MainWindow", "1.25x"), 1.25f, nullptr },
-    { QT_TRANSLATE_NOOP("MainWindow", "1.5x"), 1.5f, nullptr },
-    { QT_TRANSLATE_NOOP("MainWindow", "1.75x"), 1.75f, nullptr },
-    { QT_TRANSLATE_NOOP("MainWindow", "2.0x (Fast)"), 2.0f, nullptr },
+    { "speedAction0.5", QT_TRANSLATE_NOOP("MainWindow", "0.5x (Slow)"), 0.5f, nullptr },
+    { "speedAction0.75", QT_TRANSLATE_NOOP("MainWindow", "0.75x"), 0.75f, nullptr },
+    { ActionId::NormalSpeed, QT_TRANSLATE_NOOP("MainWindow", "1.0x (Normal)"), 1.0f, "Ctrl+1" },
+    { "speedAction1.25", QT_TRANSLATE_NOOP("MainWindow", "1.25x"), 1.25f, nullptr },
+    { "speedAction1.5", QT_TRANSLATE_NOOP("MainWindow", "1.5x"), 1.5f, nullptr },
+    { "speedAction1.75", QT_TRANSLATE_NOOP("MainWindow", "1.75x"), 1.75f, nullptr },
+    { "speedAction2.0", QT_TRANSLATE_NOOP("MainWindow", "2.0x (Fast)"), 2.0f, nullptr },
 };
 
 QKeySequence keys(const char *text)
@@ -43,18 +46,184 @@ QKeySequence keys(const char *text)
     return QKeySequence(QString::fromLatin1(text));
 }
 
-QAction *addCheckableAction(QMenu *menu, const QString &text, bool checked)
+QString id(const char *text)
 {
-    QAction *action = menu->addAction(text);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
+    return QString::fromLatin1(text);
 }
 
 } // namespace
 
+// The window's commands, each made once; the menus below only place them.
+void MainWindow::registerCommands()
+{
+    actions = new ActionRegistry(this);
+    registerFileCommands();
+    registerPlaybackCommands();
+    registerVideoCommands();
+    registerSegmentCommands();
+    registerHelpCommands();
+}
+
+void MainWindow::registerFileCommands()
+{
+    connect(actions->add(id(ActionId::OpenVideo), tr("&Open Video..."), tr("Open video file"),
+                         keys("Ctrl+O")),
+            &QAction::triggered, this, &MainWindow::openFile);
+    connect(actions->add(id(ActionId::OpenFolder), tr("Open &Folder..."),
+                         tr("Open folder (load playlist)"), keys("Ctrl+F")),
+            &QAction::triggered, this, &MainWindow::openFolder);
+    connect(actions->add(id(ActionId::Preferences), tr("&Preferences..."),
+                         tr("Open the preferences"), keys("Ctrl+,")),
+            &QAction::triggered, this, &MainWindow::showPreferences);
+    connect(actions->add(id(ActionId::Quit), tr("&Quit"), tr("Quit application"), keys("Ctrl+Q")),
+            &QAction::triggered, this, &MainWindow::quit);
+}
+
+// The single keys work in every window of the application, as a player's keys should.
+void MainWindow::registerPlaybackCommands()
+{
+    connect(actions->addPlayerKey(id(ActionId::PlayPause), tr("Play/Pause"), tr("Play / Pause"),
+                                  QKeySequence(Qt::Key_Space)),
+            &QAction::triggered, this, &MainWindow::playPause);
+    connect(
+        actions->addPlayerKey(id(ActionId::Stop), tr("Stop"), tr("Stop"), QKeySequence(Qt::Key_S)),
+        &QAction::triggered, this, &MainWindow::stop);
+    connect(actions->addPlayerKey(id(ActionId::Previous), tr("Previous"),
+                                  tr("Previous video (playlist)"), QKeySequence(Qt::Key_P)),
+            &QAction::triggered, this, &MainWindow::previous);
+    connect(actions->addPlayerKey(id(ActionId::Next), tr("Next"), tr("Next video (playlist)"),
+                                  QKeySequence(Qt::Key_N)),
+            &QAction::triggered, this, &MainWindow::next);
+    // One help line for the pair: the help box shows them in one row.
+    const QString jumpHelp = tr("Jump 10s (0.25s when paused/stopped)");
+    connect(actions->addPlayerKey(id(ActionId::JumpForward), tr("Jump Forward 10s"), jumpHelp,
+                                  QKeySequence(Qt::Key_Right)),
+            &QAction::triggered, this, &MainWindow::jumpForward);
+    connect(actions->addPlayerKey(id(ActionId::JumpBackward), tr("Jump Backward 10s"), jumpHelp,
+                                  QKeySequence(Qt::Key_Left)),
+            &QAction::triggered, this, &MainWindow::jumpBackward);
+    connect(actions->addPlayerKey(id(ActionId::Mute), tr("Mute/Unmute"), tr("Mute / Unmute"),
+                                  QKeySequence(Qt::Key_M)),
+            &QAction::triggered, this, &MainWindow::toggleMute);
+}
+
+void MainWindow::registerVideoCommands()
+{
+    QAction *fullscreen = actions->addPlayerKey(id(ActionId::Fullscreen), tr("&Fullscreen"),
+                                                tr("Toggle fullscreen"), QKeySequence(Qt::Key_F));
+    fullscreen->setCheckable(true);
+    connect(fullscreen, &QAction::triggered, this, &MainWindow::toggleFullscreen);
+    connect(actions->addPlayerKey(id(ActionId::FullscreenControls), tr("Show/Hide Controls"),
+                                  tr("Show/Hide controls (in fullscreen)"),
+                                  QKeySequence(Qt::Key_C)),
+            &QAction::triggered, this, &MainWindow::toggleFullscreenControls);
+    connect(actions->addPlayerKey(id(ActionId::LeaveFullscreen), tr("Exit Fullscreen"),
+                                  tr("Exit fullscreen"), QKeySequence(Qt::Key_Escape)),
+            &QAction::triggered, this, &MainWindow::leaveFullscreenByKey);
+    QAction *onTop = actions->add(id(ActionId::AlwaysOnTop), tr("Always on Top"),
+                                  tr("Keep the window above the others"));
+    onTop->setCheckable(true);
+    connect(onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
+
+    for (const SpeedItem &item : speedItems) {
+        const float speed = item.speed;
+        const QString help = speed == 1.0f ? tr("Normal playback speed (1.0x)")
+                                           : tr("Playback speed %1").arg(tr(item.text));
+        QAction *action = actions->add(id(item.id), tr(item.text), help,
+                                       item.shortcut ? keys(item.shortcut) : QKeySequence());
+        connect(action, &QAction::triggered, this, [this, speed] { changePlaybackSpeed(speed); });
+    }
+
+    connect(actions->add(id(ActionId::OpenSubtitleFile), tr("Open Subtitle File..."),
+                         tr("Open a subtitle file")),
+            &QAction::triggered, this, &MainWindow::openSubtitleFile);
+    QAction *show = actions->add(id(ActionId::ShowSubtitles), tr("Show Subtitles"),
+                                 tr("Toggle subtitles"), QKeySequence(Qt::Key_V));
+    show->setCheckable(true);
+    show->setChecked(true);
+    connect(show, &QAction::triggered, this, &MainWindow::toggleSubtitles);
+}
+
+void MainWindow::registerSegmentCommands()
+{
+    connect(actions->add(id(ActionId::MarkStart), tr("Mark Start"), tr("Mark segment start"),
+                         keys("Ctrl+[")),
+            &QAction::triggered, this, &MainWindow::markSegmentStart);
+    connect(
+        actions->add(id(ActionId::MarkEnd), tr("Mark End"), tr("Mark segment end"), keys("Ctrl+]")),
+        &QAction::triggered, this, &MainWindow::markSegmentEnd);
+    connect(actions->add(id(ActionId::ManageSegments), tr("Manage Segments..."),
+                         tr("Manage skip segments"), keys("Ctrl+S")),
+            &QAction::triggered, this, &MainWindow::openSegmentManager);
+    QAction *autoSkip = actions->add(id(ActionId::AutoSkip), tr("Enable Auto-Skip"),
+                                     tr("Toggle auto-skip mode"), keys("Ctrl+Shift+K"));
+    autoSkip->setCheckable(true);
+    autoSkip->setChecked(filterEnforcer->isSkipModeEnabled());
+    connect(autoSkip, &QAction::triggered, this, [this, autoSkip] {
+        // Switching off may be refused at the password: the mark shows what is in force.
+        autoSkip->setChecked(filterEnforcer->isSkipModeEnabled());
+        toggleSkipMode();
+    });
+    connect(filterEnforcer, &FilterEnforcer::skipModeChanged, autoSkip, &QAction::setChecked);
+    registerStripKeys();
+}
+
+// The strip's selection and nudges on keys. A nudge that is not made (the lock is on, nothing is
+// selected, the segment would become empty) is the plain arrow's jump, modifiers ignored.
+void MainWindow::registerStripKeys()
+{
+    const QString selectHelp = tr("Select previous / next segment (unlocked)");
+    connect(actions->add(id(ActionId::SelectPreviousSegment), tr("Select Previous Segment"),
+                         selectHelp, QKeySequence(Qt::Key_Up)),
+            &QAction::triggered, this, [this] { selectSegmentByKey(false); });
+    connect(actions->add(id(ActionId::SelectNextSegment), tr("Select Next Segment"), selectHelp,
+                         QKeySequence(Qt::Key_Down)),
+            &QAction::triggered, this, [this] { selectSegmentByKey(true); });
+    const QString startHelp = tr("Move the selected segment's start by 1s");
+    connect(actions->add(id(ActionId::StartEarlier), tr("Start Earlier"), startHelp,
+                         QKeySequence(Qt::CTRL | Qt::Key_Left)),
+            &QAction::triggered, this, [this] { nudgeSegmentByKey(false, false); });
+    connect(actions->add(id(ActionId::StartLater), tr("Start Later"), startHelp,
+                         QKeySequence(Qt::CTRL | Qt::Key_Right)),
+            &QAction::triggered, this, [this] { nudgeSegmentByKey(false, true); });
+    const QString endHelp = tr("Move the selected segment's end by 1s");
+    connect(actions->add(id(ActionId::EndEarlier), tr("End Earlier"), endHelp,
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)),
+            &QAction::triggered, this, [this] { nudgeSegmentByKey(true, false); });
+    connect(actions->add(id(ActionId::EndLater), tr("End Later"), endHelp,
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)),
+            &QAction::triggered, this, [this] { nudgeSegmentByKey(true, true); });
+}
+
+void MainWindow::registerHelpCommands()
+{
+    connect(actions->add(id(ActionId::SupportMission), tr("About This Mission"),
+                         tr("Why Korvalen Player is free")),
+            &QAction::triggered, this, &MainWindow::showSupportMission);
+    const QString portfolioDomain = QUrl(QString::fromLatin1(ProductInfo::portfolioUrl)).host();
+    connect(actions->add(id(ActionId::Portfolio), tr("Portfolio (%1)").arg(portfolioDomain),
+                         tr("Open the developer's portfolio")),
+            &QAction::triggered, this, &MainWindow::openPortfolioSite);
+    connect(actions->add(id(ActionId::SupportDevelopment), tr("Support Development"),
+                         tr("Open the support site")),
+            &QAction::triggered, this, &MainWindow::openSupportSite);
+    connect(actions->add(id(ActionId::OfflineSupport), tr("Offline Support Info"),
+                         tr("How to support without a card")),
+            &QAction::triggered, this, &MainWindow::showOfflineSupportInfo);
+    connect(actions->add(id(ActionId::QuickStartGuide), tr("📖 Quick Start Guide"),
+                         tr("Quick Start Guide"), keys("F1")),
+            &QAction::triggered, this, &MainWindow::showQuickStartGuide);
+    connect(actions->add(id(ActionId::KeyboardShortcuts), tr("⌨️ Keyboard Shortcuts"),
+                         tr("Keyboard Shortcuts (this dialog)"), keys("?")),
+            &QAction::triggered, this, &MainWindow::showKeyboardShortcuts);
+    connect(
+        actions->add(id(ActionId::About), tr("About Korvalen Player"), tr("Version and developer")),
+        &QAction::triggered, this, &MainWindow::showAbout);
+}
+
 void MainWindow::setupMenus()
 {
+    registerCommands();
     setupFileMenu();
     setupPlaybackMenu();
     setupVideoMenu();
@@ -64,104 +233,80 @@ void MainWindow::setupMenus()
     setupHelpMenu();
 }
 
+// Places the named commands in a new menu; a null id is a separator.
+QMenu *MainWindow::addCommandMenu(const char *name, const QString &title,
+                                  std::initializer_list<const char *> ids)
+{
+    QMenu *menu = menuBar()->addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    addCommands(menu, ids);
+    return menu;
+}
+
+void MainWindow::addCommands(QMenu *menu, std::initializer_list<const char *> ids)
+{
+    for (const char *commandId : ids) {
+        if (commandId)
+            menu->addAction(actions->action(id(commandId)));
+        else
+            menu->addSeparator();
+    }
+}
+
+// In two parts, so that what belongs after the open commands (a submenu) has its place.
 void MainWindow::setupFileMenu()
 {
-    QMenu *menu = menuBar()->addMenu(tr("&File"));
-    menu->addAction(tr("&Open Video..."), keys("Ctrl+O"), this, &MainWindow::openFile);
-    menu->addAction(tr("Open &Folder..."), keys("Ctrl+F"), this, &MainWindow::openFolder);
+    QMenu *menu
+        = addCommandMenu("fileMenu", tr("&File"), { ActionId::OpenVideo, ActionId::OpenFolder });
     auto *recent = new RecentFilesMenu(menu);
     menu->addMenu(recent);
     connect(recent, &RecentFilesMenu::fileChosen, this,
             [this](const QString &path) { openPaths({ path }); });
-    menu->addSeparator();
-    menu->addAction(tr("&Preferences..."), keys("Ctrl+,"), this, &MainWindow::showPreferences);
-    menu->addSeparator();
-    menu->addAction(tr("&Quit"), keys("Ctrl+Q"), this, &MainWindow::quit);
+    addCommands(menu, { nullptr, ActionId::Preferences, nullptr, ActionId::Quit });
 }
 
-// The keys named in these texts are application shortcuts (setupShortcuts), not the actions'.
 void MainWindow::setupPlaybackMenu()
 {
-    QMenu *menu = menuBar()->addMenu(tr("&Playback"));
-    menu->addAction(tr("Play/Pause (Space)"), this, &MainWindow::playPause);
-    menu->addAction(tr("Stop (S)"), this, &MainWindow::stop);
-    menu->addAction(tr("Previous (P)"), this, &MainWindow::previous);
-    menu->addAction(tr("Next (N)"), this, &MainWindow::next);
-    menu->addSeparator();
-    menu->addAction(tr("Jump Forward 10s (→)"), this, &MainWindow::jumpForward);
-    menu->addAction(tr("Jump Backward 10s (←)"), this, &MainWindow::jumpBackward);
+    addCommandMenu("playbackMenu", tr("&Playback"),
+                   { ActionId::PlayPause, ActionId::Stop, ActionId::Previous, ActionId::Next,
+                     nullptr, ActionId::JumpForward, ActionId::JumpBackward });
 }
 
 void MainWindow::setupVideoMenu()
 {
-    QMenu *menu = menuBar()->addMenu(tr("&Video"));
-    QAction *fullscreen = addCheckableAction(menu, tr("&Fullscreen (F)"), false);
-    connect(fullscreen, &QAction::triggered, this, &MainWindow::toggleFullscreen);
-    menu->addSeparator();
-    QAction *onTop = addCheckableAction(menu, tr("Always on Top"), false);
-    connect(onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
-    menu->addSeparator();
-
+    QMenu *menu = addCommandMenu("videoMenu", tr("&Video"),
+                                 { ActionId::Fullscreen, nullptr, ActionId::AlwaysOnTop, nullptr });
     QMenu *speedMenu = menu->addMenu(tr("Playback Speed"));
-    for (const SpeedItem &item : speedItems) {
-        QAction *action = speedMenu->addAction(tr(item.text));
-        if (item.shortcut)
-            action->setShortcut(keys(item.shortcut));
-        const float speed = item.speed;
-        connect(action, &QAction::triggered, this, [this, speed] { changePlaybackSpeed(speed); });
-    }
+    speedMenu->setObjectName(QStringLiteral("speedMenu"));
+    for (const SpeedItem &item : speedItems)
+        speedMenu->addAction(actions->action(id(item.id)));
 }
 
 void MainWindow::setupSubtitlesMenu()
 {
-    QMenu *menu = menuBar()->addMenu(tr("&Subtitles"));
-    menu->addAction(tr("Open Subtitle File..."), this, &MainWindow::openSubtitleFile);
-    QAction *show = addCheckableAction(menu, tr("Show Subtitles"), true);
-    show->setShortcut(keys("V"));
-    connect(show, &QAction::triggered, this, &MainWindow::toggleSubtitles);
+    addCommandMenu("subtitlesMenu", tr("&Subtitles"),
+                   { ActionId::OpenSubtitleFile, ActionId::ShowSubtitles });
 }
 
 void MainWindow::setupSegmentsMenu()
 {
-    QMenu *menu = menuBar()->addMenu(tr("Skip &Segments"));
-    menu->addAction(tr("Mark Start"), keys("Ctrl+["), this, &MainWindow::markSegmentStart);
-    menu->addAction(tr("Mark End"), keys("Ctrl+]"), this, &MainWindow::markSegmentEnd);
-    menu->addSeparator();
-    menu->addAction(tr("Manage Segments..."), keys("Ctrl+S"), this,
-                    &MainWindow::openSegmentManager);
-    menu->addSeparator();
-    QAction *autoSkip = addCheckableAction(menu, tr("Enable Auto-Skip"),
-                                           filterEnforcer->isSkipModeEnabled());
-    autoSkip->setShortcut(keys("Ctrl+Shift+K"));
-    connect(autoSkip, &QAction::triggered, this, [this, autoSkip] {
-        // Switching off may be refused at the password: the mark shows what is in force.
-        autoSkip->setChecked(filterEnforcer->isSkipModeEnabled());
-        toggleSkipMode();
-    });
-    connect(filterEnforcer, &FilterEnforcer::skipModeChanged, autoSkip, &QAction::setChecked);
+    addCommandMenu("segmentsMenu", tr("Skip &Segments"),
+                   { ActionId::MarkStart, ActionId::MarkEnd, nullptr, ActionId::ManageSegments,
+                     nullptr, ActionId::AutoSkip });
 }
 
 void MainWindow::setupSupportMenu()
 {
-    QMenu *menu = menuBar()->addMenu(tr("&Support"));
-    menu->addAction(tr("About This Mission"), this, &MainWindow::showSupportMission);
-    menu->addSeparator();
-    const QString portfolioDomain = QUrl(QString::fromLatin1(ProductInfo::portfolioUrl)).host();
-    menu->addAction(tr("Portfolio (%1)").arg(portfolioDomain), this,
-                    &MainWindow::openPortfolioSite);
-    menu->addAction(tr("Support Development"), this, &MainWindow::openSupportSite);
-    menu->addSeparator();
-    menu->addAction(tr("Offline Support Info"), this, &MainWindow::showOfflineSupportInfo);
+    addCommandMenu("supportMenu", tr("&Support"),
+                   { ActionId::SupportMission, nullptr, ActionId::Portfolio,
+                     ActionId::SupportDevelopment, nullptr, ActionId::OfflineSupport });
 }
 
 void MainWindow::setupHelpMenu()
 {
-    QMenu *menu = menuBar()->addMenu(tr("&Help"));
-    menu->addAction(tr("📖 Quick Start Guide"), keys("F1"), this, &MainWindow::showQuickStartGuide);
-    menu->addAction(tr("⌨️ Keyboard Shortcuts"), keys("?"), this,
-                    &MainWindow::showKeyboardShortcuts);
-    menu->addSeparator();
-    menu->addAction(tr("About Korvalen Player"), this, &MainWindow::showAbout);
+    addCommandMenu(
+        "helpMenu", tr("&Help"),
+        { ActionId::QuickStartGuide, ActionId::KeyboardShortcuts, nullptr, ActionId::About });
 }
 
 void MainWindow::changePlaybackSpeed(float speed)

@@ -1,12 +1,26 @@
-// The folder playlist's commands: open a folder of videos, step to the previous or next one.
+// The folder playlist's commands: open a folder of videos, step to the previous or next one, and
+// what follows the end of a video. The playlist controller decides; the window loads and tells.
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
 #include "Playlist.h"
+#include "PlaylistController.h"
+#include "Settings.h"
+#include "VLCManager.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+
+namespace {
+
+// Read at each step, so a change made in the preferences counts from then on.
+PlaylistController::Repeat repeatMode()
+{
+    return PlaylistController::repeatFromSetting(Settings::instance()->lastPlaylistRepeatMode());
+}
+
+} // namespace
 
 void MainWindow::connectPlaylistControls()
 {
@@ -29,15 +43,14 @@ void MainWindow::openFolder()
 
 void MainWindow::loadFolder(const QString &folder)
 {
-    playlist->clear();
-    playlist->addFolder(folder);
-    if (playlist->count() == 0) {
+    const int count = playlistController->openFolder(folder);
+    if (count == 0) {
         QMessageBox::information(this, tr("No Videos"),
                                  tr("No video files found in the selected folder."));
         return;
     }
     loadPlaylistFile(playlist->currentFile());
-    showMessage(tr("Loaded folder with %1 video(s)").arg(playlist->count()), 3000);
+    showMessage(tr("Loaded folder with %1 video(s)").arg(count), 3000);
 }
 
 void MainWindow::previous()
@@ -47,10 +60,11 @@ void MainWindow::previous()
         return;
     }
     clearSegmentSelection();
-    if (playlist->hasPrevious())
-        loadPlaylistFile(playlist->previousFile());
-    else if (!wrapPlaylistAround(playlist->count() - 1))
+    const QString file = playlistController->previous(repeatMode());
+    if (file.isEmpty())
         showMessage(tr("Already at first video"), 3000);
+    else
+        loadPlaylistFile(file);
 }
 
 void MainWindow::next()
@@ -60,14 +74,43 @@ void MainWindow::next()
         return;
     }
     clearSegmentSelection();
-    if (playlist->hasNext())
-        loadPlaylistFile(playlist->nextFile());
-    else if (!wrapPlaylistAround(0))
+    const QString file = playlistController->next(repeatMode());
+    if (file.isEmpty())
         showMessage(tr("Already at last video"), 3000);
+    else
+        loadPlaylistFile(file);
 }
 
 void MainWindow::loadPlaylistFile(const QString &path)
 {
     if (!path.isEmpty())
         loadVideoAsync(path, 0);
+}
+
+void MainWindow::addToPlaylist(const QString &path)
+{
+    playlistController->addOpened(path, Settings::instance()->autoLoadPlaylist());
+}
+
+void MainWindow::continueAfterEnd()
+{
+    const PlaylistController::AfterEnd after = playlistController->afterEnd(repeatMode());
+    switch (after.kind) {
+    case PlaylistController::AfterEnd::PlayAgain:
+        playFromStart();
+        break;
+    case PlaylistController::AfterEnd::PlayFile:
+        loadPlaylistFile(after.file);
+        break;
+    case PlaylistController::AfterEnd::Finish:
+        showMessage(tr("Playback finished"), 3000);
+        break;
+    }
+}
+
+// At its end LibVLC plays the media again only from a stopped player.
+void MainWindow::playFromStart()
+{
+    vlcManager->stop();
+    vlcManager->play();
 }

@@ -284,6 +284,11 @@ bool VLCManager::isPaused() const
     return mediaPlayer && libvlc_media_player_get_state(mediaPlayer) == libvlc_Paused;
 }
 
+bool VLCManager::hasEnded() const
+{
+    return mediaPlayer && libvlc_media_player_get_state(mediaPlayer) == libvlc_Ended;
+}
+
 int VLCManager::getState() const
 {
     return mediaPlayer ? int(libvlc_media_player_get_state(mediaPlayer)) : 0;

@@ -53,6 +53,8 @@ public:
     void stop();
     bool isPlaying() const override;
     bool isPaused() const override;
+    // Played to its end: LibVLC plays it again only after a stop.
+    bool hasEnded() const;
     int getState() const;
     bool isSeekable() const;
 

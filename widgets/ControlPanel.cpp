@@ -1,5 +1,6 @@
 #include "ControlPanel.h"
 
+#include "KeyText.h"
 #include "SegmentTimeline.h"
 #include "SettingsTable.h"
 #include "TimeFormat.h"
@@ -18,6 +19,14 @@
 namespace {
 
 constexpr int perMille = 1000;
+
+// "text (key)", with the note after the key's name; the text alone for a command without a key.
+QString withKey(const QString &text, const QKeySequence &key, const QString &note = {})
+{
+    if (key.isEmpty())
+        return text;
+    return QStringLiteral("%1 (%2%3)").arg(text, KeyText::of(key), note);
+}
 
 // Background colours: normal, hover, pressed.
 struct Look
@@ -114,6 +123,12 @@ ControlPanel::ControlPanel(QWidget *parent)
     setupConnections();
 }
 
+void ControlPanel::setKeys(const Keys &keys)
+{
+    this->keys = keys;
+    showKeyHints();
+}
+
 void ControlPanel::setPosition(float position)
 {
     // The engine drives the strip only while the user is not holding its handle.
@@ -147,16 +162,17 @@ void ControlPanel::setPlayPauseState(bool playing)
     isPlaying = playing;
     playPauseButton->setIcon(
         style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    playPauseButton->setToolTip(playing ? tr("Pause (Space)") : tr("Play (Space)"));
+    playPauseButton->setToolTip(withKey(playing ? tr("Pause") : tr("Play"), keys.playPause));
     setSegmentButtonsEnabled(true);
     updateJumpButtonLabels();
 }
 
 void ControlPanel::setFullscreenState(bool fullscreen)
 {
+    isFullscreen = fullscreen;
     fullscreenButton->setText(fullscreen ? tr("EXIT FULLSCREEN") : tr("FULLSCREEN"));
-    fullscreenButton->setToolTip(fullscreen ? tr("Exit Fullscreen (F key)")
-                                            : tr("Toggle Fullscreen (F key)"));
+    fullscreenButton->setToolTip(withKey(
+        fullscreen ? tr("Exit Fullscreen") : tr("Toggle Fullscreen"), keys.fullscreen, tr(" key")));
 }
 
 void ControlPanel::setVideoDuration(qint64 duration)
@@ -218,34 +234,30 @@ void ControlPanel::setupUI()
     positionRow->addWidget(segmentTimeline, 1);
     positionRow->addWidget(timeLabel, 0);
 
-    jumpBackwardButton
-        = createRoundButton(this, "jumpBackwardButton", tr("Quick jump backward (← key)"),
-                            { 60, 45 }, { "#3949AB", "#5C6BC0", "#283593" });
+    jumpBackwardButton = createRoundButton(this, "jumpBackwardButton", QString(), { 60, 45 },
+                                           { "#3949AB", "#5C6BC0", "#283593" });
     jumpBackwardButton->setText(tr("-10s"));
-    previousButton = createRoundButton(this, "previousButton", tr("Previous (P)"), { 45, 45 },
+    previousButton = createRoundButton(this, "previousButton", QString(), { 45, 45 },
                                        { "#FF6B35", "#FF8A65", "#E64A19" });
     previousButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
-    playPauseButton = createRoundButton(this, "playPauseButton", tr("Play/Pause (Space)"),
-                                        { 55, 55 }, { "#4CAF50", "#66BB6A", "#388E3C" });
+    playPauseButton = createRoundButton(this, "playPauseButton", QString(), { 55, 55 },
+                                        { "#4CAF50", "#66BB6A", "#388E3C" });
     playPauseButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    stopButton = createRoundButton(this, "stopButton", tr("Stop (S)"), { 45, 45 },
+    stopButton = createRoundButton(this, "stopButton", QString(), { 45, 45 },
                                    { "#F44336", "#EF5350", "#D32F2F" });
     stopButton->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
-    nextButton = createRoundButton(this, "nextButton", tr("Next (N)"), { 45, 45 },
+    nextButton = createRoundButton(this, "nextButton", QString(), { 45, 45 },
                                    { "#9C27B0", "#AB47BC", "#7B1FA2" });
     nextButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
-    jumpForwardButton
-        = createRoundButton(this, "jumpForwardButton", tr("Quick jump forward (→ key)"), { 60, 45 },
-                            { "#00897B", "#26A69A", "#00695C" });
+    jumpForwardButton = createRoundButton(this, "jumpForwardButton", QString(), { 60, 45 },
+                                          { "#00897B", "#26A69A", "#00695C" });
     jumpForwardButton->setText(tr("+10s"));
 
     const Look markLook { "#CC0000", "#FF0000", "#990000" };
-    markStartButton = createTextButton(this, "markStartButton", tr("MARK START"),
-                                       tr("Mark segment start (Ctrl+[)"), markLook);
-    markEndButton = createTextButton(this, "markEndButton", tr("MARK END"),
-                                     tr("Mark segment end (Ctrl+])"), markLook);
-    segmentManagerButton = createTextButton(this, "segmentManagerButton", tr("SEGMENTS"),
-                                            tr("Manage skip segments (Ctrl+S)"),
+    markStartButton
+        = createTextButton(this, "markStartButton", tr("MARK START"), QString(), markLook);
+    markEndButton = createTextButton(this, "markEndButton", tr("MARK END"), QString(), markLook);
+    segmentManagerButton = createTextButton(this, "segmentManagerButton", tr("SEGMENTS"), QString(),
                                             { "#0066CC", "#0080FF", "#004C99" });
     exportButton
         = createTextButton(this, "exportButton", tr("EXPORT"), tr("Export segments to share"),
@@ -254,7 +266,7 @@ void ControlPanel::setupUI()
         = createTextButton(this, "importButton", tr("IMPORT"), tr("Import segments from file"),
                            { "#9C27B0", "#AB47BC", "#7B1FA2" });
 
-    muteButton = createRoundButton(this, "muteButton", tr("Mute/Unmute (M)"), { 45, 45 },
+    muteButton = createRoundButton(this, "muteButton", QString(), { 45, 45 },
                                    { "#FF9800", "#FFB74D", "#F57C00" });
     setMuteState(false);
     volumeSlider = new QSlider(Qt::Horizontal, this);
@@ -267,9 +279,9 @@ void ControlPanel::setupUI()
     volumeSlider->setMinimumWidth(60);
     volumeSlider->setToolTip(tr("Volume"));
     volumeSlider->setStyleSheet(volumeSliderSheet);
-    fullscreenButton = createTextButton(
-        this, "fullscreenButton", tr("FULLSCREEN"), tr("Toggle Fullscreen (F key)"),
-        { "#2E7D32", "#388E3C", "#1B5E20" }, QStringLiteral("font-size: 12px;"));
+    fullscreenButton
+        = createTextButton(this, "fullscreenButton", tr("FULLSCREEN"), QString(),
+                           { "#2E7D32", "#388E3C", "#1B5E20" }, QStringLiteral("font-size: 12px;"));
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(5);
@@ -296,6 +308,7 @@ void ControlPanel::setupUI()
     jumpBackwardButton->setEnabled(false);
     jumpForwardButton->setEnabled(false);
     setSegmentButtonsEnabled(false);
+    showKeyHints();
 }
 
 void ControlPanel::setupConnections()
@@ -335,15 +348,39 @@ void ControlPanel::updateJumpButtonLabels()
 {
     if (isPlaying) {
         jumpBackwardButton->setText(tr("-10s"));
-        jumpBackwardButton->setToolTip(tr("Quick jump backward 10 seconds (← key)"));
+        jumpBackwardButton->setToolTip(
+            withKey(tr("Quick jump backward 10 seconds"), keys.jumpBackward, tr(" key")));
         jumpForwardButton->setText(tr("+10s"));
-        jumpForwardButton->setToolTip(tr("Quick jump forward 10 seconds (→ key)"));
+        jumpForwardButton->setToolTip(
+            withKey(tr("Quick jump forward 10 seconds"), keys.jumpForward, tr(" key")));
     } else {
         jumpBackwardButton->setText(tr("-0.25s"));
-        jumpBackwardButton->setToolTip(tr("Fine rewind 0.25 seconds (← key while paused)"));
+        jumpBackwardButton->setToolTip(
+            withKey(tr("Fine rewind 0.25 seconds"), keys.jumpBackward, tr(" key while paused")));
         jumpForwardButton->setText(tr("+0.25s"));
-        jumpForwardButton->setToolTip(tr("Fine advance 0.25 seconds (→ key while paused)"));
+        jumpForwardButton->setToolTip(
+            withKey(tr("Fine advance 0.25 seconds"), keys.jumpForward, tr(" key while paused")));
     }
+}
+
+// The tooltips a button has before the player first reports its state, and those that never
+// change with it.
+void ControlPanel::showKeyHints()
+{
+    jumpBackwardButton->setToolTip(
+        withKey(tr("Quick jump backward"), keys.jumpBackward, tr(" key")));
+    previousButton->setToolTip(withKey(tr("Previous"), keys.previous));
+    playPauseButton->setToolTip(withKey(tr("Play/Pause"), keys.playPause));
+    stopButton->setToolTip(withKey(tr("Stop"), keys.stop));
+    nextButton->setToolTip(withKey(tr("Next"), keys.next));
+    jumpForwardButton->setToolTip(withKey(tr("Quick jump forward"), keys.jumpForward, tr(" key")));
+    markStartButton->setToolTip(withKey(tr("Mark segment start"), keys.markStart));
+    markEndButton->setToolTip(withKey(tr("Mark segment end"), keys.markEnd));
+    segmentManagerButton->setToolTip(withKey(tr("Manage skip segments"), keys.segmentManager));
+    muteButton->setToolTip(withKey(tr("Mute/Unmute"), keys.mute));
+    fullscreenButton->setToolTip(
+        withKey(isFullscreen ? tr("Exit Fullscreen") : tr("Toggle Fullscreen"), keys.fullscreen,
+                tr(" key")));
 }
 
 void ControlPanel::setSegmentButtonsEnabled(bool enabled)

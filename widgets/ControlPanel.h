@@ -2,6 +2,7 @@
 
 #include "Segment.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QWidget>
 
@@ -17,7 +18,17 @@ class ControlPanel final : public QWidget
     Q_OBJECT
 
 public:
+    // The keys of the commands the buttons stand for, named in the buttons' tooltips; empty for
+    // a command without a key.
+    struct Keys
+    {
+        QKeySequence playPause, stop, previous, next, jumpBackward, jumpForward, mute, fullscreen;
+        QKeySequence markStart, markEnd, segmentManager;
+    };
+
     explicit ControlPanel(QWidget *parent = nullptr);
+
+    void setKeys(const Keys &keys);
 
     void setPosition(float position);
     void setTime(qint64 currentTime, qint64 totalTime);
@@ -54,6 +65,7 @@ private:
     void setupConnections();
     QString formatTime(qint64 ms) const;
     void updateJumpButtonLabels();
+    void showKeyHints();
     void setSegmentButtonsEnabled(bool enabled);
 
     QPushButton *previousButton = nullptr;
@@ -72,6 +84,8 @@ private:
     QPushButton *muteButton = nullptr;
     QSlider *volumeSlider = nullptr;
     QPushButton *fullscreenButton = nullptr;
+    Keys keys;
+    bool isFullscreen = false;
     bool isSliderPressed = false;
     bool isPlaying = false;
 };

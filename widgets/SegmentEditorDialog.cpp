@@ -7,6 +7,7 @@
 #include "VLCManager.h"
 #include "VideoWidget.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDebug>
 #include <QFormLayout>
@@ -344,6 +345,18 @@ void SegmentEditorDialog::setupConnections()
     connect(scrubberPointButton, &QPushButton::clicked, this,
             &SegmentEditorDialog::onSelectScrubberPoint);
     connect(endPointButton, &QPushButton::clicked, this, &SegmentEditorDialog::onSelectEndPoint);
+    // The keys the point buttons name; a time or label field being typed in keeps its letters.
+    const auto pointKey
+        = [this](const char *name, Qt::Key key, void (SegmentEditorDialog::*slot)()) {
+              auto *action = new QAction(this);
+              action->setObjectName(QLatin1String(name));
+              action->setShortcut(QKeySequence(key));
+              addAction(action);
+              connect(action, &QAction::triggered, this, slot);
+          };
+    pointKey("startPointAction", Qt::Key_S, &SegmentEditorDialog::onSelectStartPoint);
+    pointKey("scrubberPointAction", Qt::Key_P, &SegmentEditorDialog::onSelectScrubberPoint);
+    pointKey("endPointAction", Qt::Key_E, &SegmentEditorDialog::onSelectEndPoint);
     connect(seekTimer, &QTimer::timeout, this, [this] {
         if (pendingSeekTime >= 0 && previewPlayer) {
             previewPlayer->setTime(pendingSeekTime);

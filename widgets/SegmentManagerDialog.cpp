@@ -9,6 +9,7 @@
 #include "SubtitleScanDialog.h"
 #include "TimeFormat.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDebug>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QSet>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -109,6 +111,16 @@ public:
         editor->setGeometry(option.rect);
     }
 };
+
+// The platform's redo keys and Ctrl+Y, which the buttons name, whatever the platform.
+QList<QKeySequence> redoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    if (!keys.contains(ctrlY))
+        keys.append(ctrlY);
+    return keys;
+}
 
 } // namespace
 
@@ -258,12 +270,16 @@ void SegmentManagerDialog::setupConnections()
     connect(segmentManager, &SegmentManager::undoRedoStateChanged, this,
             &SegmentManagerDialog::updateUndoRedoButtons);
 
-    auto *undoShortcut = new QShortcut(QKeySequence::Undo, this);
-    undoShortcut->setContext(Qt::WindowShortcut);
-    connect(undoShortcut, &QShortcut::activated, this, &SegmentManagerDialog::onUndo);
-    auto *redoShortcut = new QShortcut(QKeySequence::Redo, this);
-    redoShortcut->setContext(Qt::WindowShortcut);
-    connect(redoShortcut, &QShortcut::activated, this, &SegmentManagerDialog::onRedo);
+    auto *undoAction = new QAction(QStringLiteral("Undo"), this);
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcuts(QKeySequence::Undo);
+    addAction(undoAction);
+    connect(undoAction, &QAction::triggered, this, &SegmentManagerDialog::onUndo);
+    auto *redoAction = new QAction(QStringLiteral("Redo"), this);
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setShortcuts(redoKeys());
+    addAction(redoAction);
+    connect(redoAction, &QAction::triggered, this, &SegmentManagerDialog::onRedo);
 
     updateUndoRedoButtons();
 }

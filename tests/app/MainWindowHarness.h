@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundaryScheduler.h"
+#include "ActionIds.h"
 #include "ControlPanel.h"
 #include "FilterEnforcer.h"
 #include "MainWindow.h"
@@ -80,26 +81,16 @@ inline ControlPanel *controls(const MainWindow &window)
     return window.findChild<ControlPanel *>();
 }
 
-// The segment lock's button in the top bar, found by its locked or unlocked text.
+// The segment lock's button in the top bar.
 inline QPushButton *lockButton(const MainWindow &window)
 {
-    const auto buttons = window.findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text().endsWith(QLatin1String("LOCKED")))
-            return button;
-    }
-    return nullptr;
+    return window.findChild<QPushButton *>(QStringLiteral("lockButton"));
 }
 
-// The menu action with this text, "&" included; null when there is none.
-inline QAction *menuAction(const MainWindow &window, const QString &text)
+// The window's command with this id (ActionIds.h); null when there is none.
+inline QAction *command(const MainWindow &window, const char *id)
 {
-    const auto actions = window.findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
+    return window.findChild<QAction *>(QLatin1String(id), Qt::FindDirectChildrenOnly);
 }
 
 // Switches the segment lock off with its button; no admin password may be set (the offer to
@@ -114,6 +105,12 @@ inline bool unlockWithoutPassword(MainWindow &window)
 inline SegmentTimeline *strip(const MainWindow &window)
 {
     return window.findChild<SegmentTimeline *>();
+}
+
+// The control-bar button with that object name.
+inline QPushButton *namedButton(const MainWindow &window, const char *objectName)
+{
+    return controls(window)->findChild<QPushButton *>(QLatin1String(objectName));
 }
 
 // The control-bar button with that tooltip.
@@ -150,7 +147,9 @@ inline bool playVideo(MainWindow &window, const QString &path, int timeoutMs = 1
     return QTest::qWaitFor(
         [&window, engine] {
             return engine->isPlaying() && engine->getLength() > 0 && engine->getTime() > 0
-                && controlButton(window, QStringLiteral("Pause (Space)"));
+                && namedButton(window, "playPauseButton")
+                       ->toolTip()
+                       .startsWith(QLatin1String("Pause"));
         },
         timeoutMs);
 }

@@ -10,7 +10,6 @@
 
 #include <QCursor>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -313,20 +312,18 @@ void tst_MainWindowFullscreen::fullscreenButton()
 
 void tst_MainWindowFullscreen::menuShortcutsWorkWithTheMenuBarHidden()
 {
-    QMenu *submenu
-        = window->menuBar()->addMenu(QStringLiteral("Probe"))->addMenu(QStringLiteral("More"));
-    QAction *probe = submenu->addAction(QStringLiteral("Probe"));
-    probe->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F12")));
-    QSignalSpy triggered(probe, &QAction::triggered);
+    // An item of a submenu: "1.0x (Normal)" under Video > Playback Speed, on Ctrl+1.
+    QAction *normalSpeed = command(*window, ActionId::NormalSpeed);
+    QSignalSpy triggered(normalSpeed, &QAction::triggered);
     QVERIFY(enterFullscreen());
     QVERIFY(!window->menuWidget()->isVisible());
 
-    QTest::keyClick(window.get(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(triggered.count(), 1);
 
     window->toggleFullscreen();
     QTRY_VERIFY(window->menuWidget()->isVisible());
-    QTest::keyClick(window.get(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(triggered.count(), 2);
 }
 

@@ -1,10 +1,13 @@
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
+#include "KeyText.h"
 #include "ProductInfo.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +94,7 @@ private slots:
     void boxes_data();
     void boxes();
     void keyboardShortcutsTable();
+    void shortcutsBoxNamesEveryKey();
     void helpKeys_data();
     void helpKeys();
     void links_data();
@@ -130,7 +134,7 @@ void tst_MainWindowInfoDialogs::cleanupTestCase()
 void tst_MainWindowInfoDialogs::boxes_data()
 {
     using Buttons = QMap<QString, int>;
-    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("item"); // the command's id
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("textParts");
     QTest::addColumn<Buttons>("buttons");
@@ -144,15 +148,13 @@ void tst_MainWindowInfoDialogs::boxes_data()
                              "future costs, no limitations - ever.";
 
     QTest::newRow("quick start guide")
-        << "📖 Quick Start Guide"
-        << "Quick Start Guide"
+        << QByteArray(ActionId::QuickStartGuide) << "Quick Start Guide"
         << QStringList { "📖 Korvalen Player - Quick Start Guide\n\n1. Opening Videos:\n",
                          "   • P / N - Previous / Next video (playlist)\n",
                          "   • When bad content starts: Click 'Mark Start' (Ctrl+[)\n",
                          "   • Export/import skip lists\n\nFor more help, visit our website!" }
         << okOnly;
-    QTest::newRow("about") << "About Korvalen Player"
-                           << "About Korvalen Player"
+    QTest::newRow("about") << QByteArray(ActionId::About) << "About Korvalen Player"
                            << QStringList { "Korvalen Player\nVersion 1.0\n\n" + freeLine + "\n"
                                                 + stayFree + "\n\n",
                                             "\nDeveloper: " + developer + "\nPortfolio: "
@@ -162,8 +164,7 @@ void tst_MainWindowInfoDialogs::boxes_data()
                                         { "Support Site", QMessageBox::ActionRole },
                                         { "OK", QMessageBox::AcceptRole } };
     QTest::newRow("mission")
-        << "About This Mission"
-        << "Support the Mission"
+        << QByteArray(ActionId::SupportMission) << "Support the Mission"
         << QStringList { freeLine + "\n\n" + stayFree + "\n\nKorvalen Player is crafted by "
                          + developer
                          + " to help families enjoy media safely. If it brings "
@@ -173,8 +174,7 @@ void tst_MainWindowInfoDialogs::boxes_data()
                          + support() }
         << supportSite;
     QTest::newRow("offline support")
-        << "Offline Support Info"
-        << "Offline Support Options"
+        << QByteArray(ActionId::OfflineSupport) << "Offline Support Options"
         << QStringList { "Need bank transfer or offline payment instructions?\n\nThe latest "
                          "details are always available on the support site:\n"
                          + support() }
@@ -184,14 +184,14 @@ void tst_MainWindowInfoDialogs::boxes_data()
 void tst_MainWindowInfoDialogs::boxes()
 {
     using Buttons = QMap<QString, int>;
-    QFETCH(QString, item);
+    QFETCH(QByteArray, item);
     QFETCH(QString, title);
     QFETCH(QStringList, textParts);
     QFETCH(Buttons, buttons);
     BoxSeen seen;
     answerBox(&seen, QStringLiteral("OK"));
 
-    menuAction(*window, item)->trigger();
+    command(*window, item.constData())->trigger();
 
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.icon, QMessageBox::Information);
@@ -209,7 +209,7 @@ void tst_MainWindowInfoDialogs::keyboardShortcutsTable()
     BoxSeen seen;
     answerBox(&seen, QStringLiteral("OK"));
 
-    menuAction(*window, QStringLiteral("⌨️ Keyboard Shortcuts"))->trigger();
+    command(*window, ActionId::KeyboardShortcuts)->trigger();
 
     QCOMPARE(seen.title, QStringLiteral("Keyboard Shortcuts"));
     QCOMPARE(seen.icon, QMessageBox::Information);
@@ -229,6 +229,36 @@ void tst_MainWindowInfoDialogs::keyboardShortcutsTable()
     QCOMPARE(seen.text.count("<tr><td colspan='2'>&nbsp;</td></tr>"), 4);
     QVERIFY(
         seen.text.contains("<tr><td><b>Ctrl+Shift+K</b></td><td>Toggle auto-skip mode</td></tr>"));
+}
+
+// The box lists the key of every command that has one, and names no key that no command has.
+void tst_MainWindowInfoDialogs::shortcutsBoxNamesEveryKey()
+{
+    BoxSeen seen;
+    answerBox(&seen, QStringLiteral("OK"));
+    command(*window, ActionId::KeyboardShortcuts)->trigger();
+    QSet<QString> named;
+    static const QRegularExpression keyCell(QStringLiteral("<tr><td><b>([^<]+)</b></td>"));
+    for (const QRegularExpressionMatch &match : keyCell.globalMatch(seen.text)) {
+        const QStringList keys = match.captured(1).split(QStringLiteral(" / "));
+        named.unite(QSet<QString>(keys.cbegin(), keys.cend()));
+    }
+    named.remove(QStringLiteral("± Buttons")); // the on-screen buttons, not a key
+
+    QSet<QString> working;
+    const auto actions = window->findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+    for (const QAction *action : actions) {
+        if (!action->shortcut().isEmpty())
+            working.insert(KeyText::of(action->shortcut()).toHtmlEscaped());
+    }
+
+    QCOMPARE(named, working);
+    QVERIFY(named.contains(QStringLiteral("M")));
+    QVERIFY(named.contains(QStringLiteral("Ctrl+Shift+→")));
+    QVERIFY(seen.text.contains(QStringLiteral(
+        "<tr><td><b>↑ / ↓</b></td><td>Select previous / next segment (unlocked)</td></tr>")));
+    QVERIFY(seen.text.contains(QStringLiteral(
+        "<tr><td><b>→ / ←</b></td><td>Jump 10s (0.25s when paused/stopped)</td></tr>")));
 }
 
 void tst_MainWindowInfoDialogs::helpKeys_data()
@@ -255,43 +285,37 @@ void tst_MainWindowInfoDialogs::helpKeys()
 
 void tst_MainWindowInfoDialogs::links_data()
 {
-    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("item");
     QTest::addColumn<QString>("answer"); // empty: the item opens no box
     QTest::addColumn<QString>("opened"); // empty: no site
 
     const QString none;
-    QTest::newRow("about, portfolio") << "About Korvalen Player"
-                                      << "Open Portfolio" << portfolio();
-    QTest::newRow("about, support") << "About Korvalen Player"
-                                    << "Support Site" << support();
-    QTest::newRow("about, OK") << "About Korvalen Player"
-                               << "OK" << none;
-    QTest::newRow("about, Escape") << "About Korvalen Player"
-                                   << "Escape" << none;
-    QTest::newRow("mission, support") << "About This Mission"
-                                      << "Open Support Site" << support();
-    QTest::newRow("mission, OK") << "About This Mission"
-                                 << "OK" << none;
-    QTest::newRow("mission, Escape") << "About This Mission"
-                                     << "Escape" << none;
-    QTest::newRow("offline, support") << "Offline Support Info"
-                                      << "Open Support Site" << support();
-    QTest::newRow("offline, OK") << "Offline Support Info"
-                                 << "OK" << none;
-    QTest::newRow("portfolio item") << "Portfolio (korvalen.example)" << none << portfolio();
-    QTest::newRow("support item") << "Support Development" << none << support();
+    QTest::newRow("about, portfolio")
+        << QByteArray(ActionId::About) << "Open Portfolio" << portfolio();
+    QTest::newRow("about, support") << QByteArray(ActionId::About) << "Support Site" << support();
+    QTest::newRow("about, OK") << QByteArray(ActionId::About) << "OK" << none;
+    QTest::newRow("about, Escape") << QByteArray(ActionId::About) << "Escape" << none;
+    QTest::newRow("mission, support")
+        << QByteArray(ActionId::SupportMission) << "Open Support Site" << support();
+    QTest::newRow("mission, OK") << QByteArray(ActionId::SupportMission) << "OK" << none;
+    QTest::newRow("mission, Escape") << QByteArray(ActionId::SupportMission) << "Escape" << none;
+    QTest::newRow("offline, support")
+        << QByteArray(ActionId::OfflineSupport) << "Open Support Site" << support();
+    QTest::newRow("offline, OK") << QByteArray(ActionId::OfflineSupport) << "OK" << none;
+    QTest::newRow("portfolio item") << QByteArray(ActionId::Portfolio) << none << portfolio();
+    QTest::newRow("support item") << QByteArray(ActionId::SupportDevelopment) << none << support();
 }
 
 void tst_MainWindowInfoDialogs::links()
 {
-    QFETCH(QString, item);
+    QFETCH(QByteArray, item);
     QFETCH(QString, answer);
     QFETCH(QString, opened);
     BoxSeen seen;
     if (!answer.isEmpty())
         answerBox(&seen, answer);
 
-    menuAction(*window, item)->trigger();
+    command(*window, item.constData())->trigger();
 
     if (!answer.isEmpty())
         QVERIFY(!seen.title.isEmpty());

@@ -6,6 +6,7 @@
 #include "TestMedia.h"
 #include "VideoWidget.h"
 
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -51,8 +52,12 @@ private slots:
     void mousePressClearsSelection();
 
     void fullscreenKeys();
-    void fullscreenMenuItemKeepsItsMark();
+    void fullscreenMarkFollowsTheWindow();
+    void muteKey();
+    void muteKeyCannotUnmuteAMuteSegment();
     void mouseMoveOverVideoRevealsControls();
+    // Last: it leaves the window's commands unwired.
+    void everyShortcutTriggersItsCommand();
 
 private:
     // Plays clip.mp4 in the window, from where it is, and gives the window the keyboard.
@@ -93,7 +98,7 @@ void tst_MainWindowKeys::jumps_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("item"); // a menu item instead of a key
+    QTest::addColumn<QString>("item"); // a command's id, to trigger it instead of a key
     QTest::addColumn<qint64>("step");
     QTest::addColumn<QString>("notice");
 
@@ -105,9 +110,9 @@ void tst_MainWindowKeys::jumps_data()
     QTest::newRow("Ctrl+Shift+Left, locked")
         << int(Qt::Key_Left) << int(Qt::ControlModifier | Qt::ShiftModifier) << QString()
         << qint64(-10000) << "← -10s";
-    QTest::newRow("menu forward") << 0 << 0 << "Jump Forward 10s (→)" << qint64(10000) << "→ +10s";
+    QTest::newRow("menu forward") << 0 << 0 << ActionId::JumpForward << qint64(10000) << "→ +10s";
     QTest::newRow("menu backward")
-        << 0 << 0 << "Jump Backward 10s (←)" << qint64(-10000) << "← -10s";
+        << 0 << 0 << ActionId::JumpBackward << qint64(-10000) << "← -10s";
 }
 
 void tst_MainWindowKeys::jumps()
@@ -127,7 +132,7 @@ void tst_MainWindowKeys::jumps()
     if (item.isEmpty())
         QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     else
-        menuAction(*window, item)->trigger();
+        command(*window, qPrintable(item))->trigger();
 
     QVERIFY2(statusText(*window).startsWith(notice), qPrintable(statusText(*window)));
     // The clip plays on meanwhile: the new time is at least the step away, and not much more.
@@ -141,8 +146,8 @@ void tst_MainWindowKeys::playbackKeys_data()
     QTest::addColumn<bool>("paused");
     QTest::newRow("Space") << int(Qt::Key_Space) << QString() << true;
     QTest::newRow("S") << int(Qt::Key_S) << QString() << false;
-    QTest::newRow("menu play/pause") << 0 << "Play/Pause (Space)" << true;
-    QTest::newRow("menu stop") << 0 << "Stop (S)" << false;
+    QTest::newRow("menu play/pause") << 0 << ActionId::PlayPause << true;
+    QTest::newRow("menu stop") << 0 << ActionId::Stop << false;
 }
 
 void tst_MainWindowKeys::playbackKeys()
@@ -156,7 +161,7 @@ void tst_MainWindowKeys::playbackKeys()
     if (item.isEmpty())
         QTest::keyClick(window.get(), Qt::Key(key));
     else
-        menuAction(*window, item)->trigger();
+        command(*window, qPrintable(item))->trigger();
 
     QTRY_VERIFY_WITH_TIMEOUT(!engine->isPlaying(), PlayTimeout);
     QCOMPARE(engine->isPaused(), paused);
@@ -239,11 +244,9 @@ void tst_MainWindowKeys::fullscreenKeys()
 {
     QVERIFY(playClip());
     ControlPanel *panel = controls(*window);
-    QAction *item = menuAction(*window, QStringLiteral("&Fullscreen (F)"));
 
     QTest::keyClick(window.get(), Qt::Key_F);
     QTRY_VERIFY(window->isFullScreen());
-    QVERIFY(!item->isChecked());
     QVERIFY(panel->isVisible());
 
     QTest::keyClick(window.get(), Qt::Key_C);
@@ -255,7 +258,6 @@ void tst_MainWindowKeys::fullscreenKeys()
 
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!window->isFullScreen());
-    QVERIFY(!item->isChecked());
     QVERIFY(panel->isVisible());
 
     // Windowed again: Escape and C leave everything as it is.
@@ -266,27 +268,56 @@ void tst_MainWindowKeys::fullscreenKeys()
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 }
 
-// The mark follows the item's own use only, whatever else toggled fullscreen.
-void tst_MainWindowKeys::fullscreenMenuItemKeepsItsMark()
+// The menu item's mark shows whether the window is in fullscreen, whatever took it there.
+void tst_MainWindowKeys::fullscreenMarkFollowsTheWindow()
 {
     QVERIFY(playClip());
-    QAction *item = menuAction(*window, QStringLiteral("&Fullscreen (F)"));
+    QAction *item = command(*window, ActionId::Fullscreen);
 
     item->trigger();
     QTRY_VERIFY(window->isFullScreen());
     QVERIFY(item->isChecked());
-
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!window->isFullScreen());
-    QVERIFY(item->isChecked());
-
-    item->trigger();
-    QTRY_VERIFY(window->isFullScreen());
     QVERIFY(!item->isChecked());
-    item->trigger();
-    QTRY_VERIFY(!window->isFullScreen());
+
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QTRY_VERIFY(window->isFullScreen());
     QVERIFY(item->isChecked());
-    item->setChecked(false);
+    namedButton(*window, "fullscreenButton")->click();
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(!item->isChecked());
+}
+
+// M is the mute button's key.
+void tst_MainWindowKeys::muteKey()
+{
+    QVERIFY(playClip());
+    VLCManager *engine = player(*window);
+    const bool before = engine->isMuted();
+
+    QTest::keyClick(window.get(), Qt::Key_M);
+    QTRY_COMPARE(engine->isMuted(), !before);
+    QTest::keyClick(window.get(), Qt::Key_M);
+    QTRY_COMPARE(engine->isMuted(), before);
+}
+
+// Inside a mute segment M keeps the sound off, as the mute button does.
+void tst_MainWindowKeys::muteKeyCannotUnmuteAMuteSegment()
+{
+    QVERIFY(playClip());
+    VLCManager *engine = player(*window);
+    Segment silenced(0, 110000, QStringLiteral("Quiet"));
+    silenced.muteAudio = true;
+    segments(*window)->addSegment(silenced);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->isMuted(), PlayTimeout);
+
+    QTest::keyClick(window.get(), Qt::Key_M);
+
+    QCOMPARE(statusText(*window), QStringLiteral("🔇 Sound stays off until the mute segment ends"));
+    QVERIFY(engine->isMuted());
+    segments(*window)->removeSegment(silenced.id);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->isMuted(), PlayTimeout);
 }
 
 void tst_MainWindowKeys::mouseMoveOverVideoRevealsControls()
@@ -304,6 +335,28 @@ void tst_MainWindowKeys::mouseMoveOverVideoRevealsControls()
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!window->isFullScreen());
+}
+
+// Every key the registry gives a command reaches that command when the window has the keyboard.
+// The commands are unwired first, so that their dialogs, fullscreen and quitting stay out of it.
+void tst_MainWindowKeys::everyShortcutTriggersItsCommand()
+{
+    QVERIFY(playClip());
+    const auto actions = window->findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+    QList<QAction *> keyed;
+    for (QAction *action : actions) {
+        if (action->shortcut().isEmpty())
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        keyed << action;
+    }
+    QVERIFY(keyed.size() >= 20);
+
+    for (QAction *action : std::as_const(keyed)) {
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keySequence(window.get(), action->shortcut());
+        QVERIFY2(triggered.count() == 1, qPrintable(action->objectName()));
+    }
 }
 
 QTEST_MAIN(tst_MainWindowKeys)

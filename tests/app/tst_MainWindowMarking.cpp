@@ -164,11 +164,11 @@ void tst_MainWindowMarking::markWithTheButtons()
     pauseAt(10000);
     const qint64 start = player(*window)->getTime();
 
-    controlButton(*window, QStringLiteral("Mark segment start (Ctrl+[)"))->click();
+    namedButton(*window, "markStartButton")->click();
     QCOMPARE(statusText(*window), QStringLiteral("📍 Segment Start: 00:10"));
     pauseAt(12500);
     const qint64 end = player(*window)->getTime();
-    controlButton(*window, QStringLiteral("Mark segment end (Ctrl+])"))->click();
+    namedButton(*window, "markEndButton")->click();
 
     QCOMPARE(statusText(*window), QStringLiteral("✓ Segment Created: 00:10 to 00:12 (00:02)"));
     const QList<Segment> list = segments(*window)->segments();
@@ -250,7 +250,7 @@ void tst_MainWindowMarking::rightClickSelectsWhenUnlocked()
     QVERIFY(selectionTimer(*window)->isActive());
 
     // Play/pause is one of the actions that end a selection.
-    controlButton(*window, QStringLiteral("Pause (Space)"))->click();
+    namedButton(*window, "playPauseButton")->click();
     QVERIFY(timeline->getSelectedSegmentId().isEmpty());
     QVERIFY(!selectionTimer(*window)->isActive());
 }
@@ -316,7 +316,7 @@ void tst_MainWindowMarking::upDownSelection()
                                 addSegment(20000, 22000, QStringLiteral("two")),
                                 addSegment(30000, 32000, QStringLiteral("three")) };
     if (selected >= 0)
-        strip(*window)->setSelectedSegmentId(list.at(selected).id);
+        rightClickAt((list.at(selected).startTime + list.at(selected).endTime) / 2);
 
     QTest::keyClick(window.get(), Qt::Key(key));
 
@@ -371,7 +371,10 @@ void tst_MainWindowMarking::nudges()
     QFETCH(QString, notice);
     playUnlocked();
     const Segment segment = addSegment(before.start, before.end, QStringLiteral("Scene"));
-    strip(*window)->setSelectedSegmentId(segment.id);
+    rightClickAt((before.start + before.end) / 2);
+    QCOMPARE(strip(*window)->getSelectedSegmentId(), segment.id);
+    // Only a nudge made keeps the selection for another timeout.
+    selectionTimer(*window)->stop();
     const Qt::KeyboardModifiers modifiers
         = shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
 
@@ -398,7 +401,7 @@ void tst_MainWindowMarking::nudgesNeedTheLockOff()
 {
     playClip();
     const Segment segment = addSegment(10000, 20000, QStringLiteral("Scene"));
-    strip(*window)->setSelectedSegmentId(segment.id);
+    rightClickAt(15000); // selects nothing while locked
     QTest::keyClick(window.get(), Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(timesOf(*segments(*window)->findSegmentById(segment.id)), (Times { 10000, 20000 }));
 }
@@ -428,11 +431,13 @@ void tst_MainWindowMarking::failedSaveIsReported()
         window->markSegmentEnd();
         QCOMPARE(segments(*window)->segments().size(), 2);
     } else if (change == QLatin1String("nudge")) {
-        timeline->setSelectedSegmentId(segment.id);
+        rightClickAt(25000);
+        QCOMPARE(timeline->getSelectedSegmentId(), segment.id);
         QTest::keyClick(window.get(), Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(segments(*window)->findSegmentById(segment.id)->startTime, 21000);
     } else {
-        timeline->setSelectedSegmentId(segment.id);
+        rightClickAt(25000);
+        QCOMPARE(timeline->getSelectedSegmentId(), segment.id);
         dragEdge(30000, { 35000 });
         QVERIFY(segments(*window)->findSegmentById(segment.id)->endTime > 30000);
     }

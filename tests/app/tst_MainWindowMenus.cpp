@@ -23,10 +23,11 @@ namespace {
 
 constexpr int PlayTimeout = 15000;
 
-// One line of a menu as the user sees it; a null text is a separator.
+// One line of a menu as the user sees it: a command, a submenu (no id) or a separator (no text).
 struct MenuItem
 {
-    const char *menu;
+    const char *menu; // the menu's object name
+    const char *id;
     const char *text;
     const char *shortcut;
     bool checkable;
@@ -34,79 +35,55 @@ struct MenuItem
 };
 
 constexpr MenuItem menuTree[] = {
-    { "&File", "&Open Video...", "Ctrl+O", false, false },
-    { "&File", "Open &Folder...", "Ctrl+F", false, false },
-    { "&File", "Open &Recent", "", false, false },
-    { "&File", nullptr, "", false, false },
-    { "&File", "&Preferences...", "Ctrl+,", false, false },
-    { "&File", nullptr, "", false, false },
-    { "&File", "&Quit", "Ctrl+Q", false, false },
-    { "&Playback", "Play/Pause (Space)", "", false, false },
-    { "&Playback", "Stop (S)", "", false, false },
-    { "&Playback", "Previous (P)", "", false, false },
-    { "&Playback", "Next (N)", "", false, false },
-    { "&Playback", nullptr, "", false, false },
-    { "&Playback", "Jump Forward 10s (→)", "", false, false },
-    { "&Playback", "Jump Backward 10s (←)", "", false, false },
-    { "&Video", "&Fullscreen (F)", "", true, false },
-    { "&Video", nullptr, "", false, false },
-    { "&Video", "Always on Top", "", true, false },
-    { "&Video", nullptr, "", false, false },
-    { "&Video", "Playback Speed", "", false, false },
-    { "&Video/Playback Speed", "0.5x (Slow)", "", false, false },
-    { "&Video/Playback Speed", "0.75x", "", false, false },
-    { "&Video/Playback Speed", "1.0x (Normal)", "Ctrl+1", false, false },
-    { "&Video/Playback Speed", "1.25x", "", false, false },
-    { "&Video/Playback Speed", "1.5x", "", false, false },
-    { "&Video/Playback Speed", "1.75x", "", false, false },
-    { "&Video/Playback Speed", "2.0x (Fast)", "", false, false },
-    { "&Subtitles", "Open Subtitle File...", "", false, false },
-    { "&Subtitles", "Show Subtitles", "V", true, true },
-    { "Skip &Segments", "Mark Start", "Ctrl+[", false, false },
-    { "Skip &Segments", "Mark End", "Ctrl+]", false, false },
-    { "Skip &Segments", nullptr, "", false, false },
-    { "Skip &Segments", "Manage Segments...", "Ctrl+S", false, false },
-    { "Skip &Segments", nullptr, "", false, false },
-    { "Skip &Segments", "Enable Auto-Skip", "Ctrl+Shift+K", true, true },
-    { "&Support", "About This Mission", "", false, false },
-    { "&Support", nullptr, "", false, false },
-    { "&Support", "Portfolio (korvalen.example)", "", false, false },
-    { "&Support", "Support Development", "", false, false },
-    { "&Support", nullptr, "", false, false },
-    { "&Support", "Offline Support Info", "", false, false },
-    { "&Help", "📖 Quick Start Guide", "F1", false, false },
-    { "&Help", "⌨️ Keyboard Shortcuts", "?", false, false },
-    { "&Help", nullptr, "", false, false },
-    { "&Help", "About Korvalen Player", "", false, false },
+    { "fileMenu", ActionId::OpenVideo, "&Open Video...", "Ctrl+O", false, false },
+    { "fileMenu", ActionId::OpenFolder, "Open &Folder...", "Ctrl+F", false, false },
+    { "fileMenu", nullptr, "Open &Recent", "", false, false },
+    { "fileMenu", nullptr, nullptr, "", false, false },
+    { "fileMenu", ActionId::Preferences, "&Preferences...", "Ctrl+,", false, false },
+    { "fileMenu", nullptr, nullptr, "", false, false },
+    { "fileMenu", ActionId::Quit, "&Quit", "Ctrl+Q", false, false },
+    { "playbackMenu", ActionId::PlayPause, "Play/Pause", "Space", false, false },
+    { "playbackMenu", ActionId::Stop, "Stop", "S", false, false },
+    { "playbackMenu", ActionId::Previous, "Previous", "P", false, false },
+    { "playbackMenu", ActionId::Next, "Next", "N", false, false },
+    { "playbackMenu", nullptr, nullptr, "", false, false },
+    { "playbackMenu", ActionId::JumpForward, "Jump Forward 10s", "Right", false, false },
+    { "playbackMenu", ActionId::JumpBackward, "Jump Backward 10s", "Left", false, false },
+    { "videoMenu", ActionId::Fullscreen, "&Fullscreen", "F", true, false },
+    { "videoMenu", nullptr, nullptr, "", false, false },
+    { "videoMenu", ActionId::AlwaysOnTop, "Always on Top", "", true, false },
+    { "videoMenu", nullptr, nullptr, "", false, false },
+    { "videoMenu", nullptr, "Playback Speed", "", false, false },
+    { "speedMenu", "speedAction0.5", "0.5x (Slow)", "", false, false },
+    { "speedMenu", "speedAction0.75", "0.75x", "", false, false },
+    { "speedMenu", ActionId::NormalSpeed, "1.0x (Normal)", "Ctrl+1", false, false },
+    { "speedMenu", "speedAction1.25", "1.25x", "", false, false },
+    { "speedMenu", "speedAction1.5", "1.5x", "", false, false },
+    { "speedMenu", "speedAction1.75", "1.75x", "", false, false },
+    { "speedMenu", "speedAction2.0", "2.0x (Fast)", "", false, false },
+    { "subtitlesMenu", ActionId::OpenSubtitleFile, "Open Subtitle File...", "", false, false },
+    { "subtitlesMenu", ActionId::ShowSubtitles, "Show Subtitles", "V", true, true },
+    { "segmentsMenu", ActionId::MarkStart, "Mark Start", "Ctrl+[", false, false },
+    { "segmentsMenu", ActionId::MarkEnd, "Mark End", "Ctrl+]", false, false },
+    { "segmentsMenu", nullptr, nullptr, "", false, false },
+    { "segmentsMenu", ActionId::ManageSegments, "Manage Segments...", "Ctrl+S", false, false },
+    { "segmentsMenu", nullptr, nullptr, "", false, false },
+    { "segmentsMenu", ActionId::AutoSkip, "Enable Auto-Skip", "Ctrl+Shift+K", true, true },
+    { "supportMenu", ActionId::SupportMission, "About This Mission", "", false, false },
+    { "supportMenu", nullptr, nullptr, "", false, false },
+    { "supportMenu", ActionId::Portfolio, "Portfolio (korvalen.example)", "", false, false },
+    { "supportMenu", ActionId::SupportDevelopment, "Support Development", "", false, false },
+    { "supportMenu", nullptr, nullptr, "", false, false },
+    { "supportMenu", ActionId::OfflineSupport, "Offline Support Info", "", false, false },
+    { "helpMenu", ActionId::QuickStartGuide, "📖 Quick Start Guide", "F1", false, false },
+    { "helpMenu", ActionId::KeyboardShortcuts, "⌨️ Keyboard Shortcuts", "?", false, false },
+    { "helpMenu", nullptr, nullptr, "", false, false },
+    { "helpMenu", ActionId::About, "About Korvalen Player", "", false, false },
 };
 
-// The menus of the bar and their submenus, by path ("&Video/Playback Speed"), in menu order.
-QList<std::pair<QString, QMenu *>> menusOf(const MainWindow &window)
+QMenu *menuAt(const MainWindow &window, const QString &name)
 {
-    QList<std::pair<QString, QMenu *>> menus;
-    const std::function<void(const QString &, QMenu *)> add
-        = [&](const QString &path, QMenu *menu) {
-              menus.append({ path, menu });
-              const auto actions = menu->actions();
-              for (QAction *action : actions) {
-                  if (action->menu())
-                      add(path + QLatin1Char('/') + action->text(), action->menu());
-              }
-          };
-    const auto barActions = window.menuBar()->actions();
-    for (QAction *action : barActions)
-        add(action->text(), action->menu());
-    return menus;
-}
-
-QMenu *menuAt(const MainWindow &window, const QString &path)
-{
-    const auto menus = menusOf(window);
-    for (const auto &[menuPath, menu] : menus) {
-        if (menuPath == path)
-            return menu;
-    }
-    return nullptr;
+    return window.findChild<QMenu *>(name);
 }
 
 void activate(MainWindow &window)
@@ -131,8 +108,8 @@ private slots:
     void menuLength_data();
     void menuLength();
 
-    void playlistLettersDoNothing_data();
-    void playlistLettersDoNothing();
+    void playlistLetters_data();
+    void playlistLetters();
     void fullscreenKeysOutsideFullscreen_data();
     void fullscreenKeysOutsideFullscreen();
 
@@ -200,6 +177,7 @@ void tst_MainWindowMenus::menuItem_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<bool>("checkable");
@@ -211,8 +189,8 @@ void tst_MainWindowMenus::menuItem_data()
         const int position = positions[menu]++;
         const QString text = item.text ? QString::fromUtf8(item.text) : QString();
         QTest::addRow("%s %d %s", item.menu, position, item.text ? item.text : "separator")
-            << menu << position << text << QString::fromLatin1(item.shortcut) << item.checkable
-            << item.checked;
+            << menu << position << QString::fromLatin1(item.id) << text
+            << QString::fromLatin1(item.shortcut) << item.checkable << item.checked;
     }
 }
 
@@ -220,6 +198,7 @@ void tst_MainWindowMenus::menuItem()
 {
     QFETCH(QString, menu);
     QFETCH(int, position);
+    QFETCH(QString, id);
     QFETCH(QString, text);
     QFETCH(QString, shortcut);
     QFETCH(bool, checkable);
@@ -233,6 +212,7 @@ void tst_MainWindowMenus::menuItem()
     QCOMPARE(action->isSeparator(), text.isNull());
     if (text.isNull())
         return;
+    QCOMPARE(action->objectName(), id);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
     QCOMPARE(action->isCheckable(), checkable);
@@ -259,16 +239,21 @@ void tst_MainWindowMenus::menuLength()
     QCOMPARE(found->actions().size(), length);
 }
 
-void tst_MainWindowMenus::playlistLettersDoNothing_data()
+void tst_MainWindowMenus::playlistLetters_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("P") << int(Qt::Key_P);
-    QTest::newRow("N") << int(Qt::Key_N);
+    QTest::addColumn<QString>("id");
+    QTest::newRow("P") << int(Qt::Key_P) << QString();
+    QTest::newRow("N") << int(Qt::Key_N) << QString();
+    QTest::newRow("menu previous") << int(Qt::Key_P) << QString::fromLatin1(ActionId::Previous);
+    QTest::newRow("menu next") << int(Qt::Key_N) << QString::fromLatin1(ActionId::Next);
 }
 
-void tst_MainWindowMenus::playlistLettersDoNothing()
+// P and N step through the playlist, as the menu items with those keys do.
+void tst_MainWindowMenus::playlistLetters()
 {
     QFETCH(int, key);
+    QFETCH(QString, id);
     QTemporaryDir dir;
     QStringList videos;
     for (const char *name : { "a.mp4", "b.mp4", "c.mp4" }) {
@@ -280,18 +265,13 @@ void tst_MainWindowMenus::playlistLettersDoNothing()
     playlist(*window)->setCurrentIndex(1);
     QVERIFY(play(videos.at(1)));
     activate(*window);
-    const QString status = statusText(*window);
 
-    QTest::keyClick(window.get(), Qt::Key(key));
+    if (id.isEmpty())
+        QTest::keyClick(window.get(), Qt::Key(key));
+    else
+        command(*window, qPrintable(id))->trigger();
 
-    QCOMPARE(playlist(*window)->currentIndex(), 1);
-    QCOMPARE(player(*window)->getCurrentMediaPath(), videos.at(1));
-    QCOMPARE(statusText(*window), status);
-
-    // The menu items with those letters in their texts do step.
     const bool forward = key == Qt::Key_N;
-    menuAction(*window, forward ? QStringLiteral("Next (N)") : QStringLiteral("Previous (P)"))
-        ->trigger();
     QCOMPARE(playlist(*window)->currentIndex(), forward ? 2 : 0);
     // Playing before the folder goes away with this test.
     const QString stepped = videos.at(forward ? 2 : 0);
@@ -327,11 +307,11 @@ void tst_MainWindowMenus::playbackSpeed_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<float>("rate");
     QTest::addColumn<QString>("message");
-    QTest::newRow("0.75x") << "0.75x" << 0.75f << "Speed: 0.75x (Slow)";
-    QTest::newRow("0.5x") << "0.5x (Slow)" << 0.5f << "Speed: 0.50x (Slow)";
-    QTest::newRow("1.25x") << "1.25x" << 1.25f << "Speed: 1.25x (Fast)";
-    QTest::newRow("2.0x") << "2.0x (Fast)" << 2.0f << "Speed: 2.00x (Fast)";
-    QTest::newRow("1.0x") << "1.0x (Normal)" << 1.0f << "Normal speed";
+    QTest::newRow("0.75x") << "speedAction0.75" << 0.75f << "Speed: 0.75x (Slow)";
+    QTest::newRow("0.5x") << "speedAction0.5" << 0.5f << "Speed: 0.50x (Slow)";
+    QTest::newRow("1.25x") << "speedAction1.25" << 1.25f << "Speed: 1.25x (Fast)";
+    QTest::newRow("2.0x") << "speedAction2.0" << 2.0f << "Speed: 2.00x (Fast)";
+    QTest::newRow("1.0x") << "speedAction1.0" << 1.0f << "Normal speed";
     QTest::newRow("Ctrl+1") << QString() << 1.0f << "Normal speed";
 }
 
@@ -349,7 +329,7 @@ void tst_MainWindowMenus::playbackSpeed()
         activate(*window);
         QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
     } else {
-        QAction *action = menuAction(*window, item);
+        QAction *action = command(*window, qPrintable(item));
         QVERIFY(action);
         action->trigger();
     }
@@ -374,7 +354,7 @@ void tst_MainWindowMenus::subtitlesWithoutTracks()
         activate(*window);
         QTest::keyClick(window.get(), Qt::Key_V);
     } else {
-        menuAction(*window, QStringLiteral("Show Subtitles"))->trigger();
+        command(*window, ActionId::ShowSubtitles)->trigger();
     }
 
     QCOMPARE(statusText(*window), QStringLiteral("No subtitle tracks available"));
@@ -387,7 +367,7 @@ void tst_MainWindowMenus::subtitlesOffAndOn()
     VLCManager *engine = player(*window);
     QTRY_VERIFY_WITH_TIMEOUT(engine->getSubtitleTrackCount() > 0, PlayTimeout);
     engine->setSubtitleTrack(-1);
-    QAction *show = menuAction(*window, QStringLiteral("Show Subtitles"));
+    QAction *show = command(*window, ActionId::ShowSubtitles);
 
     show->trigger();
     QCOMPARE(statusText(*window), QStringLiteral("Subtitles enabled"));
@@ -406,7 +386,7 @@ void tst_MainWindowMenus::subtitleFile()
     QCOMPARE(engine->getSubtitleTrackCount(), 0);
     ModalAnswerer::chooseFile(TestMedia::path(QStringLiteral("subs.srt")));
 
-    menuAction(*window, QStringLiteral("Open Subtitle File..."))->trigger();
+    command(*window, ActionId::OpenSubtitleFile)->trigger();
 
     QCOMPARE(ModalAnswerer::lastDialogText().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("Open Subtitle File"));
@@ -439,13 +419,13 @@ void tst_MainWindowMenus::subtitlesHeldOffByMute()
     QCOMPARE(engine->getSubtitleTrack(), -1);
 
     window->statusBar()->clearMessage();
-    menuAction(*window, QStringLiteral("Show Subtitles"))->trigger();
+    command(*window, ActionId::ShowSubtitles)->trigger();
     QCOMPARE(statusText(*window), held);
     QCOMPARE(engine->getSubtitleTrack(), -1);
 
     window->statusBar()->clearMessage();
     ModalAnswerer::chooseFile(TestMedia::path(QStringLiteral("subs.srt")));
-    menuAction(*window, QStringLiteral("Open Subtitle File..."))->trigger();
+    command(*window, ActionId::OpenSubtitleFile)->trigger();
     QCOMPARE(statusText(*window), held);
     QCOMPARE(engine->getSubtitleTrack(), -1);
     QCOMPARE(engine->getSubtitleTrackCount(), trackCount);
@@ -458,7 +438,7 @@ void tst_MainWindowMenus::subtitlesHeldOffByMute()
 void tst_MainWindowMenus::alwaysOnTop()
 {
     QVERIFY(play(TestMedia::path(QStringLiteral("clip.mp4"))));
-    QAction *onTop = menuAction(*window, QStringLiteral("Always on Top"));
+    QAction *onTop = command(*window, ActionId::AlwaysOnTop);
     QWindow *topLevel = window->windowHandle();
     const WId topLevelId = topLevel->winId();
     QWindow *surface = window->findChild<VideoWidget *>()->windowHandle();
@@ -518,7 +498,7 @@ void tst_MainWindowMenus::preferencesBehindGate()
     QStringList seen;
     ModalAnswerer::answerInTurn(answers, &seen);
 
-    menuAction(*window, QStringLiteral("&Preferences..."))->trigger();
+    command(*window, ActionId::Preferences)->trigger();
 
     QCOMPARE(seen.size(), opened ? gateAnswers + 1 : gateAnswers);
     QVERIFY2(seen.first().startsWith(firstTitle), qPrintable(seen.first()));
@@ -559,7 +539,7 @@ void tst_MainWindowMenus::autoSkipMarkFollowsSkipMode()
     QFETCH(bool, switchedOff);
     if (!password.isEmpty())
         PasswordManager::instance()->setPassword(password);
-    QAction *autoSkip = menuAction(*window, QStringLiteral("Enable Auto-Skip"));
+    QAction *autoSkip = command(*window, ActionId::AutoSkip);
     QVERIFY(autoSkip->isChecked());
     window->statusBar()->clearMessage();
     QStringList seen;
@@ -587,7 +567,7 @@ void tst_MainWindowMenus::autoSkipMarkFollowsSkipMode()
 // The skip mode has one owner; the mark follows it whoever switches it.
 void tst_MainWindowMenus::autoSkipMarkFollowsTheWindowsCommand()
 {
-    QAction *autoSkip = menuAction(*window, QStringLiteral("Enable Auto-Skip"));
+    QAction *autoSkip = command(*window, ActionId::AutoSkip);
     QVERIFY(autoSkip->isChecked());
     ModalAnswerer::clickButton(QStringLiteral("No")); // no password yet: none is created
 

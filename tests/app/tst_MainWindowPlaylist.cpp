@@ -3,6 +3,7 @@
 #include "ControlPanel.h"
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
+#include "Settings.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +29,7 @@ ModalAnswerer::Answer choosingFolder(const QString &folder)
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
         dialog->setDirectory(folder);
-        QMetaObject::invokeMethod(dialog, "accept");
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as its Open button
     };
 }
 
@@ -54,12 +56,18 @@ private slots:
     void panelButtons();
     void refusedWhileLoading_data();
     void refusedWhileLoading();
+    void endOfVideoGoesOn_data();
+    void endOfVideoGoesOn();
+    void playAtTheEndStartsAgain_data();
+    void playAtTheEndStartsAgain();
 
 private:
     // b.mp4, A.MKV, c.txt and notes.srt, and a video in a subfolder.
     QString mixedFolder();
     bool openFolderAndWait(const QString &folder);
     bool waitUntilPlaying(const QString &fileName);
+    // Plays on from just before the end of the current 10 s video.
+    bool playToTheEnd();
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> window;
@@ -82,6 +90,7 @@ void tst_MainWindowPlaylist::init()
 
 void tst_MainWindowPlaylist::cleanup()
 {
+    Settings::instance()->setLastPlaylistRepeatMode(QStringLiteral("NoRepeat"));
     ModalAnswerer::cancelPending();
     window.reset();
     dir.reset();
@@ -190,20 +199,19 @@ void tst_MainWindowPlaylist::panelButtons()
 
 void tst_MainWindowPlaylist::refusedWhileLoading_data()
 {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("command"); // the id of the command that stands for it
     QTest::addColumn<QString>("debugLine");
-    QTest::newRow("open folder") << QStringLiteral(
-        "openFolder") << QStringLiteral("Cannot open folder - video is currently loading");
-    QTest::newRow("previous")
-        << QStringLiteral("previous")
-        << QStringLiteral("Cannot switch to previous video - video is currently loading");
-    QTest::newRow("next") << QStringLiteral(
-        "next") << QStringLiteral("Cannot switch to next video - video is currently loading");
+    QTest::newRow("open folder") << QByteArray(ActionId::OpenFolder)
+                                 << "Cannot open folder - video is currently loading";
+    QTest::newRow("previous") << QByteArray(ActionId::Previous)
+                              << "Cannot switch to previous video - video is currently loading";
+    QTest::newRow("next") << QByteArray(ActionId::Next)
+                          << "Cannot switch to next video - video is currently loading";
 }
 
 void tst_MainWindowPlaylist::refusedWhileLoading()
 {
-    QFETCH(QString, command);
+    QFETCH(QByteArray, command);
     QFETCH(QString, debugLine);
     const QString folder = mixedFolder();
     QVERIFY(openFolderAndWait(folder));
@@ -216,13 +224,92 @@ void tst_MainWindowPlaylist::refusedWhileLoading()
     // A load is in progress from here until the event loop hears from the loader.
     window->loadVideo(folder + QStringLiteral("/b.mp4"));
     QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
-    QVERIFY(QMetaObject::invokeMethod(window.get(), qPrintable(command)));
+    ::command(*window, command.constData())->trigger();
 
     QCOMPARE(playlist(*window)->currentIndex(), 1);
     QCOMPARE(playlist(*window)->count(), 2);
     QVERIFY(seen.isEmpty());
     QVERIFY(waitUntilPlaying(QStringLiteral("b.mp4")));
     QCOMPARE(playlist(*window)->currentIndex(), 1);
+}
+
+bool tst_MainWindowPlaylist::playToTheEnd()
+{
+    return playFrom(*window, 8500);
+}
+
+void tst_MainWindowPlaylist::endOfVideoGoesOn_data()
+{
+    QTest::addColumn<QString>("repeat");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("then"); // the video that plays next; empty: none
+    QTest::newRow("first, no repeat: the second") << "NoRepeat" << 0 << "b.mp4";
+    QTest::newRow("first, repeat all: the second") << "RepeatAll" << 0 << "b.mp4";
+    QTest::newRow("last, repeat all: the first") << "RepeatAll" << 1 << "A.MKV";
+    QTest::newRow("last, no repeat: the end") << "NoRepeat" << 1 << "";
+}
+
+// At the end of a video the next one of the folder starts; at the end of the list only Repeat All
+// goes round.
+void tst_MainWindowPlaylist::endOfVideoGoesOn()
+{
+    QFETCH(QString, repeat);
+    QFETCH(int, from);
+    QFETCH(QString, then);
+    Settings::instance()->setLastPlaylistRepeatMode(repeat);
+    const QString folder = dir->filePath(QStringLiteral("short"));
+    QDir().mkpath(folder);
+    TestMedia::copyTo(QStringLiteral("silent.mp4"), folder, QStringLiteral("A.MKV"));
+    TestMedia::copyTo(QStringLiteral("silent.mp4"), folder, QStringLiteral("b.mp4"));
+    QVERIFY(openFolderAndWait(folder));
+    if (from == 1) {
+        window->next();
+        QVERIFY(waitUntilPlaying(QStringLiteral("b.mp4")));
+    }
+    QSignalSpy states(player(*window), &VLCManager::stateChanged);
+
+    QVERIFY(playToTheEnd());
+
+    if (then.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(statusText(*window), QStringLiteral("Playback finished"),
+                                  PlayTimeout);
+        QVERIFY(!player(*window)->isPlaying());
+        QCOMPARE(playlist(*window)->currentIndex(), from);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 265 }), PlayTimeout);
+    QVERIFY(waitUntilPlaying(then));
+    QCOMPARE(playlist(*window)->currentIndex(), then == QLatin1String("b.mp4") ? 1 : 0);
+    QVERIFY(player(*window)->getTime() < 5000);
+}
+
+void tst_MainWindowPlaylist::playAtTheEndStartsAgain_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Space") << true;
+    QTest::newRow("play button") << false;
+}
+
+// An ended video plays again from its start, with no Stop first.
+void tst_MainWindowPlaylist::playAtTheEndStartsAgain()
+{
+    QFETCH(bool, byKey);
+    QVERIFY(playVideo(*window, TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path())));
+    VLCManager *engine = player(*window);
+    QVERIFY(playToTheEnd());
+    QTRY_VERIFY_WITH_TIMEOUT(engine->hasEnded(), PlayTimeout);
+    QTRY_COMPARE(statusText(*window), QStringLiteral("Playback finished"));
+
+    if (byKey) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Space);
+    } else {
+        namedButton(*window, "playPauseButton")->click();
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        engine->isPlaying() && engine->getTime() > 0 && engine->getTime() < 5000, PlayTimeout);
 }
 
 QTEST_MAIN(tst_MainWindowPlaylist)

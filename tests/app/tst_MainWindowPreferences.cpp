@@ -497,7 +497,7 @@ void tst_MainWindowPreferences::skipModeDefault()
 
     window = startedWindow();
     QVERIFY(window);
-    QCOMPARE(menuAction(*window, QStringLiteral("Enable Auto-Skip"))->isChecked(), skipMode);
+    QCOMPARE(command(*window, ActionId::AutoSkip)->isChecked(), skipMode);
     QVERIFY(playVideo(*window, video));
 
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 2500, PlayTimeout);
@@ -505,8 +505,8 @@ void tst_MainWindowPreferences::skipModeDefault()
 
     // Switched on from the menu, the segment is skipped from then on.
     if (!skipMode) {
-        menuAction(*window, QStringLiteral("Enable Auto-Skip"))->trigger();
-        QVERIFY(menuAction(*window, QStringLiteral("Enable Auto-Skip"))->isChecked());
+        command(*window, ActionId::AutoSkip)->trigger();
+        QVERIFY(command(*window, ActionId::AutoSkip)->isChecked());
         QVERIFY(playFrom(*window, 2000));
         QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 5000, PlayTimeout);
     }

@@ -100,6 +100,8 @@ private slots:
     void buttonsEmitTheirSignals_data();
     void buttonsEmitTheirSignals();
     void controlsNeverTakeFocus();
+    void toolTipsNameTheKeysGiven_data();
+    void toolTipsNameTheKeysGiven();
 
 private:
     template<typename T = QPushButton> T *control(const QString &name) const
@@ -114,6 +116,24 @@ private:
     ControlPanel *panel = nullptr;
 };
 
+// The keys the player gives its commands.
+ControlPanel::Keys playerKeys()
+{
+    ControlPanel::Keys keys;
+    keys.playPause = QKeySequence(Qt::Key_Space);
+    keys.stop = QKeySequence(Qt::Key_S);
+    keys.previous = QKeySequence(Qt::Key_P);
+    keys.next = QKeySequence(Qt::Key_N);
+    keys.jumpBackward = QKeySequence(Qt::Key_Left);
+    keys.jumpForward = QKeySequence(Qt::Key_Right);
+    keys.mute = QKeySequence(Qt::Key_M);
+    keys.fullscreen = QKeySequence(Qt::Key_F);
+    keys.markStart = QKeySequence(QStringLiteral("Ctrl+["));
+    keys.markEnd = QKeySequence(QStringLiteral("Ctrl+]"));
+    keys.segmentManager = QKeySequence(QStringLiteral("Ctrl+S"));
+    return keys;
+}
+
 void tst_ControlPanel::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -125,6 +145,7 @@ void tst_ControlPanel::init()
     // Inside a plain window, as in the player, and wide enough for every control.
     window = new QWidget;
     panel = new ControlPanel(window);
+    panel->setKeys(playerKeys());
     panel->resize(1400, panel->sizeHint().height());
     window->resize(panel->size());
     window->show();
@@ -358,6 +379,53 @@ void tst_ControlPanel::jumpLabels()
     QCOMPARE(control(QStringLiteral("jumpBackwardButton"))->toolTip(), backwardTip);
     QCOMPARE(control(QStringLiteral("jumpForwardButton"))->text(), forward);
     QCOMPARE(control(QStringLiteral("jumpForwardButton"))->toolTip(), forwardTip);
+}
+
+void tst_ControlPanel::toolTipsNameTheKeysGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("withPlayerKeys");
+    QTest::addColumn<QString>("withoutKeys");
+    QTest::newRow("previous") << "previousButton"
+                              << "Previous (P)"
+                              << "Previous";
+    QTest::newRow("next") << "nextButton"
+                          << "Next (N)"
+                          << "Next";
+    QTest::newRow("stop") << "stopButton"
+                          << "Stop (S)"
+                          << "Stop";
+    QTest::newRow("mute") << "muteButton"
+                          << "Mute/Unmute (M)"
+                          << "Mute/Unmute";
+    QTest::newRow("mark start") << "markStartButton"
+                                << "Mark segment start (Ctrl+[)"
+                                << "Mark segment start";
+    QTest::newRow("mark end") << "markEndButton"
+                              << "Mark segment end (Ctrl+])"
+                              << "Mark segment end";
+    QTest::newRow("segments") << "segmentManagerButton"
+                              << "Manage skip segments (Ctrl+S)"
+                              << "Manage skip segments";
+    QTest::newRow("fullscreen") << "fullscreenButton"
+                                << "Toggle Fullscreen (F key)"
+                                << "Toggle Fullscreen";
+    QTest::newRow("jump backward") << "jumpBackwardButton"
+                                   << "Quick jump backward (← key)"
+                                   << "Quick jump backward";
+}
+
+// The tooltips name the keys the commands have, and no key when a command has none.
+void tst_ControlPanel::toolTipsNameTheKeysGiven()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, withPlayerKeys);
+    QFETCH(QString, withoutKeys);
+    QCOMPARE(control(name)->toolTip(), withPlayerKeys);
+
+    panel->setKeys({});
+
+    QCOMPARE(control(name)->toolTip(), withoutKeys);
 }
 
 void tst_ControlPanel::playPauseLook_data()

@@ -60,6 +60,8 @@ private slots:
     void scrubberSteps();
     void startAndEndPointSteps_data();
     void startAndEndPointSteps();
+    void pointKeys_data();
+    void pointKeys();
     void deselectedPointIgnoresStepsAndKeys();
     void escapeStillClosesWithPointSelected();
 
@@ -663,6 +665,36 @@ void tst_SegmentEditorDialog::startAndEndPointSteps()
     }
     QTEST(editor.probe.startEdit->text(), "startAfter");
     QTEST(editor.probe.endEdit->text(), "endAfter");
+}
+
+void tst_SegmentEditorDialog::pointKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("S") << int(Qt::Key_S) << "Start";
+    QTest::newRow("P") << int(Qt::Key_P) << "Scrubber";
+    QTest::newRow("E") << int(Qt::Key_E) << "End";
+}
+
+// The keys the point buttons' tooltips name select those points, and again deselect them.
+void tst_SegmentEditorDialog::pointKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    ActiveEditor editor(makeSegment(10000, 50000));
+    QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
+    QPushButton *point = editor.probe.buttonWithText(button);
+    editor.dialog.setFocus();
+
+    QTest::keyClick(&editor.dialog, Qt::Key(key));
+    QVERIFY(point->isChecked());
+    QTest::keyClick(&editor.dialog, Qt::Key(key));
+    QVERIFY(!point->isChecked());
+
+    // Typed into a time field, the letter stays the field's.
+    editor.probe.startEdit->setFocus();
+    QTest::keyClick(editor.probe.startEdit, Qt::Key(key));
+    QVERIFY(!point->isChecked());
 }
 
 void tst_SegmentEditorDialog::deselectedPointIgnoresStepsAndKeys()

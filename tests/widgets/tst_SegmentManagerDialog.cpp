@@ -131,6 +131,8 @@ private slots:
     void emptyList();
 
     void switchOffLowersStatisticsAndCtrlZUndoesIt();
+    void redoKeys_data();
+    void redoKeys();
     void removedRowGoesOnlyAfterItsButtonSignal();
     void rowsActOnTheSegmentTheyShowAfterARebuild();
     void changesKeepTheScrollPosition();
@@ -300,6 +302,31 @@ void tst_SegmentManagerDialog::switchOffLowersStatisticsAndCtrlZUndoesIt()
              QStringLiteral("Undo last operation (Ctrl+Z)"));
     QCOMPARE(fixture.button("redoButton")->toolTip(),
              QStringLiteral("Redo: Edit Segment: Swearing (Ctrl+Y)"));
+}
+
+void tst_SegmentManagerDialog::redoKeys_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Y, the key the tooltip names") << int(Qt::ControlModifier) << int(Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+}
+
+void tst_SegmentManagerDialog::redoKeys()
+{
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+    ManagerFixture fixture;
+    fixture.open();
+    QVERIFY(fixture.showActive());
+    QTest::keyClick(fixture.rowSwitch(0), Qt::Key_Left);
+    QTest::keyClick(fixture.dialog.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(fixture.manager.segments().at(0).enabled);
+
+    QTest::keyClick(fixture.dialog.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(!fixture.manager.segments().at(0).enabled);
+    QVERIFY(!fixture.saved().at(0).enabled);
 }
 
 void tst_SegmentManagerDialog::removedRowGoesOnlyAfterItsButtonSignal()
