@@ -1,11 +1,14 @@
 #pragma once
 
+#include "AdminGate.h"
 #include "BoundaryPlanner.h"
 #include "PlaybackClock.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+
+#include <memory>
 
 class ControlPanel;
 class Playlist;
@@ -35,6 +38,11 @@ public:
     void loadVideo(const QString &path);
     void loadVideo(const QString &path, qint64 startPosition);
     void loadVideoAsync(const QString &path, qint64 startPosition);
+
+    // Every password request of the window and its dialogs goes through this one gate; a test
+    // may put a stand-in in its place.
+    AdminGate &adminGate() const { return *gate; }
+    void setAdminGate(std::unique_ptr<AdminGate> replacement) { gate = std::move(replacement); }
 
     // Preferences (MainWindowPreferences.cpp)
     // Shows the window as it was when it last closed, or maximised.
@@ -126,6 +134,8 @@ private:
     void showMessage(const QString &text, int timeout);
     void updateWindowTitle(const QString &name);
     static QString formatTime(qint64 ms);
+
+    std::unique_ptr<AdminGate> gate = std::make_unique<AdminGate>();
 
     QLabel *titleLabel = nullptr;
 

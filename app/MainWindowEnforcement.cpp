@@ -4,7 +4,6 @@
 
 #include "ControlPanel.h"
 #include "FilterLogging.h"
-#include "PasswordManager.h"
 #include "SegmentManager.h"
 #include "VLCManager.h"
 
@@ -172,7 +171,7 @@ void MainWindow::toggleSkipMode()
 {
     // Switching off lets everything through, and anyone at the keyboard can ask for it.
     if (skipModeEnabled
-        && !PasswordManager::instance()->requestPassword(this, tr("Disable Auto-Skip")))
+        && !gate->requestPassword(this, tr("Disable Auto-Skip")))
         return;
     skipModeEnabled = !skipModeEnabled;
     segmentManager->setSkipEnabled(skipModeEnabled);

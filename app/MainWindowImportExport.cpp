@@ -4,7 +4,6 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
-#include "PasswordManager.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "StyledMessageBox.h"
@@ -27,7 +26,7 @@ void MainWindow::exportSegments()
 {
     clearSegmentSelection();
     if (currentVideoPath.isEmpty()
-        || !PasswordManager::instance()->requestPassword(this, tr("Export Segments")))
+        || !gate->requestPassword(this, tr("Export Segments")))
         return;
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
                                                       segmentFileFilter());
@@ -44,7 +43,7 @@ void MainWindow::importSegments()
 {
     clearSegmentSelection();
     if (currentVideoPath.isEmpty()
-        || !PasswordManager::instance()->requestPassword(this, tr("Import Segments")))
+        || !gate->requestPassword(this, tr("Import Segments")))
         return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
                                                       segmentFileFilter());

@@ -4,7 +4,6 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
-#include "PasswordManager.h"
 #include "SegmentManager.h"
 #include "VLCManager.h"
 
@@ -77,7 +76,7 @@ void MainWindow::toggleSegmentLock()
 
 void MainWindow::unlockSegments()
 {
-    if (!PasswordManager::instance()->requestPassword(this, tr("Unlock Segments")))
+    if (!gate->requestPassword(this, tr("Unlock Segments")))
         return;
     lockButton->setChecked(false);
     segmentLockEnabled = false;

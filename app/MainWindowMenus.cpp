@@ -2,7 +2,6 @@
 // subtitles, always-on-top and the preferences.
 #include "MainWindow.h"
 
-#include "PasswordManager.h"
 #include "PreferencesDialog.h"
 #include "ProductInfo.h"
 #include "VLCManager.h"
@@ -231,8 +230,8 @@ void MainWindow::toggleAlwaysOnTop()
 
 void MainWindow::showPreferences()
 {
-    if (!PasswordManager::instance()->requestPassword(this, tr("Preferences Access")))
+    if (!gate->requestPassword(this, tr("Preferences Access")))
         return;
-    PreferencesDialog dialog(this);
+    PreferencesDialog dialog(this, gate.get());
     dialog.exec();
 }
