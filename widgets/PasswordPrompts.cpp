@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -79,6 +80,14 @@ void tell(QWidget *parent, PasswordPrompts::Look look, QMessageBox::Icon icon, c
         QMessageBox::critical(parent, title, text);
     else
         QMessageBox::warning(parent, title, text);
+}
+
+// A digest takes a noticeable moment on the GUI thread; the cursor says the program is at work.
+template<typename Work> auto whileBusy(Work work)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    return work();
 }
 
 // Why a write failed, for the end of a failure message.
@@ -226,7 +235,7 @@ bool PasswordPrompts::confirmPassword(QWidget *parent, const QString &title, con
 bool PasswordPrompts::accepts(QWidget *parent, const QString &password, Look look,
                               const QString &wrongTitle, const QString &wrongText)
 {
-    switch (store.tryPassword(password)) {
+    switch (whileBusy([&] { return store.tryPassword(password); })) {
     case PasswordStore::Check::Accepted:
         return true;
     case PasswordStore::Check::TooSoon:
@@ -255,7 +264,7 @@ PasswordPrompts::NewPassword PasswordPrompts::chooseNewPassword(QWidget *parent,
         tell(parent, look, QMessageBox::Warning, tr("Password Mismatch"), texts.mismatchText);
         return NewPassword::Mismatch;
     }
-    if (!store.setPassword(password)) {
+    if (!whileBusy([&] { return store.setPassword(password); })) {
         tell(parent, look, QMessageBox::Critical, tr("Error"),
              texts.failureText + QStringLiteral("\n\n") + unwritableFile());
         return NewPassword::NotStored;
@@ -276,7 +285,7 @@ PasswordPrompts::Question PasswordPrompts::chooseSecurityQuestion(QWidget *paren
                   tr("Question: %1\n\nYour Answer:").arg(question), QLineEdit::Normal, &ok);
     if (!ok || answer.trimmed().isEmpty())
         return Question::NoAnswer;
-    if (!store.setSecurityQuestion(question, answer)) {
+    if (!whileBusy([&] { return store.setSecurityQuestion(question, answer); })) {
         tell(parent, look, QMessageBox::Critical, tr("Error"),
              tr("The security question was not saved.") + QStringLiteral("\n\n")
                  + unwritableFile());
@@ -371,7 +380,7 @@ bool PasswordPrompts::resetPasswordInternal(QWidget *parent)
         = getStyledTextInput(parent, tr("Security Answer"), tr("Your Answer:"), &ok);
     if (!ok || answer.isEmpty())
         return false;
-    switch (store.trySecurityAnswer(answer)) {
+    switch (whileBusy([&] { return store.trySecurityAnswer(answer); })) {
     case PasswordStore::Check::Accepted:
         return chooseResetPassword(parent);
     case PasswordStore::Check::TooSoon:
