@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdminGate.h"
 #include "EdlOffer.h"
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <memory>
 
 class ActionRegistry;
 class BoundaryScheduler;
@@ -55,6 +57,10 @@ public:
     void seekFromOutside(qint64 ms);
     // The main player; null until the engine has started.
     VLCManager *engine() const { return vlcManager; }
+    // Every password request of the window and its dialogs goes through this one gate; a test
+    // may put a stand-in in its place.
+    AdminGate &adminGate() const { return *gate; }
+    void setAdminGate(std::unique_ptr<AdminGate> replacement) { gate = std::move(replacement); }
 
     // Preferences (MainWindowPreferences.cpp)
     // Shows the window as it was when it last closed, or maximised.
@@ -149,6 +155,8 @@ private:
     void showMessage(const QString &text, int timeout);
     void updateWindowTitle(const QString &name);
     static QString formatTime(qint64 ms);
+
+    std::unique_ptr<AdminGate> gate = std::make_unique<AdminGate>();
 
     QLabel *titleLabel = nullptr;
 

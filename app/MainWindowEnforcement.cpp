@@ -5,7 +5,7 @@
 #include "BoundaryScheduler.h"
 #include "ControlPanel.h"
 #include "FilterEnforcer.h"
-#include "PasswordManager.h"
+#include "FilterLogging.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "Settings.h"
@@ -91,7 +91,7 @@ void MainWindow::toggleSkipMode()
 {
     // Switching off lets everything through, and anyone at the keyboard can ask for it.
     const bool enabled = filterEnforcer->isSkipModeEnabled();
-    if (enabled && !PasswordManager::instance()->requestPassword(this, tr("Disable Auto-Skip")))
+    if (enabled && !gate->requestPassword(this, tr("Disable Auto-Skip")))
         return;
     filterEnforcer->setSkipModeEnabled(!enabled);
 }

@@ -4,7 +4,6 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
-#include "PasswordManager.h"
 #include "SegmentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
@@ -49,7 +48,7 @@ void MainWindow::exportSegments()
 {
     clearSegmentSelection();
     if (currentVideoPath.isEmpty()
-        || !PasswordManager::instance()->requestPassword(this, tr("Export Segments")))
+        || !gate->requestPassword(this, tr("Export Segments")))
         return;
     QString filter;
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
@@ -71,7 +70,7 @@ void MainWindow::importSegments()
 {
     clearSegmentSelection();
     if (currentVideoPath.isEmpty()
-        || !PasswordManager::instance()->requestPassword(this, tr("Import Segments")))
+        || !gate->requestPassword(this, tr("Import Segments")))
         return;
     QString filter = SegmentFiles::allSupported();
     const QString path = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
@@ -167,7 +166,7 @@ void MainWindow::offerEdlBesideVideo(const QString &path)
         Settings::instance()->declineEdlOffer(path);
     // Another video may have opened while the box was up.
     if (!wanted || currentVideoPath != path
-        || !PasswordManager::instance()->requestPassword(this, tr("Import Segments"))
+        || !gate->requestPassword(this, tr("Import Segments"))
         || currentVideoPath != path)
         return;
     // Read now, not before the questions: by now the engine knows the length and frame rate.

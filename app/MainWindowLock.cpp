@@ -3,8 +3,8 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
-#include "PasswordManager.h"
 #include "SegmentLock.h"
+#include "SegmentManager.h"
 #include "VLCManager.h"
 
 #include <QPushButton>
@@ -34,7 +34,7 @@ void MainWindow::toggleSegmentLock()
 
 void MainWindow::unlockSegments()
 {
-    if (PasswordManager::instance()->requestPassword(this, tr("Unlock Segments")))
+    if (gate->requestPassword(this, tr("Unlock Segments")))
         filterLock->unlock();
 }
 

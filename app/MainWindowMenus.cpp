@@ -2,11 +2,10 @@
 // speed, subtitles, always-on-top and the preferences.
 #include "MainWindow.h"
 
-#include "BoundaryScheduler.h"
-#include "FilterEnforcer.h"
 #include "ActionIds.h"
 #include "ActionRegistry.h"
-#include "PasswordManager.h"
+#include "BoundaryScheduler.h"
+#include "FilterEnforcer.h"
 #include "PreferencesDialog.h"
 #include "ProductInfo.h"
 #include "RecentFilesMenu.h"
@@ -385,8 +384,8 @@ void MainWindow::toggleAlwaysOnTop()
 
 void MainWindow::showPreferences()
 {
-    if (!PasswordManager::instance()->requestPassword(this, tr("Preferences Access")))
+    if (!gate->requestPassword(this, tr("Preferences Access")))
         return;
-    PreferencesDialog dialog(this);
+    PreferencesDialog dialog(this, gate.get());
     dialog.exec();
 }

@@ -3,7 +3,6 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
-#include "PasswordManager.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "SegmentManagerDialog.h"
@@ -18,7 +17,7 @@ void MainWindow::openSegmentManager()
         QMessageBox::information(this, tr("No Video"), tr("Please open a video first."));
         return;
     }
-    if (!PasswordManager::instance()->requestPassword(this, tr("Segment Manager Access")))
+    if (!gate->requestPassword(this, tr("Segment Manager Access")))
         return;
 
     const bool wasPlaying = vlcManager->isPlaying();

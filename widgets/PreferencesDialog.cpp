@@ -1,6 +1,8 @@
 #include "PreferencesDialog.h"
 
+#include "AdminGate.h"
 #include "PasswordManager.h"
+#include "PasswordPrompts.h"
 #include "Settings.h"
 #include "SettingsTable.h"
 #include "Styles.h"
@@ -12,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,11 +49,6 @@ QCheckBox *checkBox(const QString &text, const QString &toolTip, QWidget *parent
     return box;
 }
 
-QString askPassword(QWidget *parent, const QString &title, const QString &label, bool *ok)
-{
-    return QInputDialog::getText(parent, title, label, QLineEdit::Password, QString(), ok);
-}
-
 void selectByData(QComboBox *comboBox, const QVariant &data)
 {
     const int index = comboBox->findData(data);
@@ -62,8 +58,9 @@ void selectByData(QComboBox *comboBox, const QVariant &data)
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(QWidget *parent)
+PreferencesDialog::PreferencesDialog(QWidget *parent, AdminGate *gate)
     : QDialog(parent)
+    , gate(gate ? *gate : AdminGate::standard())
 {
     setWindowTitle(QStringLiteral("Preferences"));
     setMinimumSize(600, 500);
@@ -432,74 +429,40 @@ void PreferencesDialog::updatePasswordStatus()
 void PreferencesDialog::onChangePassword()
 {
     PasswordManager *passwords = PasswordManager::instance();
-    bool ok = false;
-    if (passwords->hasPassword()) {
-        const QString current
-            = askPassword(this, QStringLiteral("Verify Current Password"),
-                          QStringLiteral("Enter your current admin password:"), &ok);
-        if (!ok)
-            return;
-        if (!passwords->verifyPassword(current)) {
-            QMessageBox::warning(this, QStringLiteral("Incorrect Password"),
-                                 QStringLiteral("The current password you entered is incorrect!"));
-            return;
-        }
-    }
+    if (passwords->hasPassword()
+        && !gate.confirmPassword(this, QStringLiteral("Verify Current Password"),
+                                 QStringLiteral("Enter your current admin password:"),
+                                 QStringLiteral("The current password you entered is incorrect!")))
+        return;
 
-    const QString password = askPassword(
-        this, QStringLiteral("Set New Password"),
-        QStringLiteral("Enter a new admin password:\n(Choose something kids can't guess)"), &ok);
-    if (!ok || password.isEmpty())
+    const PasswordPrompts::NewPasswordTexts texts {
+        QStringLiteral("Set New Password"),
+        QStringLiteral("Enter a new admin password:\n(Choose something kids can't guess)"),
+        QStringLiteral("Confirm New Password"),
+        QStringLiteral("Re-enter the new password to confirm:"),
+        QStringLiteral("The passwords do not match. Please try again."),
+        QStringLiteral("Failed to set password. Please try again.")
+    };
+    PasswordPrompts &prompts = passwords->prompts();
+    if (prompts.chooseNewPassword(this, PasswordPrompts::Look::Plain, texts)
+        != PasswordPrompts::NewPassword::Stored)
         return;
-    const QString confirmation
-        = askPassword(this, QStringLiteral("Confirm New Password"),
-                      QStringLiteral("Re-enter the new password to confirm:"), &ok);
-    if (!ok)
-        return;
-    if (password != confirmation) {
-        QMessageBox::warning(this, QStringLiteral("Password Mismatch"),
-                             QStringLiteral("The passwords do not match. Please try again."));
-        return;
-    }
-    if (!passwords->setPassword(password)) {
-        QMessageBox::critical(this, QStringLiteral("Error"),
-                              QStringLiteral("Failed to set password. Please try again."));
-        return;
-    }
 
     const auto answer = QMessageBox::question(
         this, QStringLiteral("Update Security Question?"),
         QStringLiteral("Password changed successfully!\n\n"
                        "Would you like to update your security question as well?"),
         QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        askForSecurityQuestion();
-    else
+    // Cancelling either step, or an empty answer, keeps the question stored before.
+    if (answer != QMessageBox::Yes)
         QMessageBox::information(this, QStringLiteral("Success"),
                                  QStringLiteral("Admin password has been changed successfully!"));
+    else if (prompts.chooseSecurityQuestion(this, PasswordPrompts::Look::Plain)
+             == PasswordPrompts::Question::Stored)
+        QMessageBox::information(
+            this, QStringLiteral("Success"),
+            QStringLiteral("Password and security question updated successfully!"));
     updatePasswordStatus();
-}
-
-// Cancelling either step, or an empty answer, keeps the question stored before.
-void PreferencesDialog::askForSecurityQuestion()
-{
-    bool ok = false;
-    const QString question
-        = QInputDialog::getItem(this, QStringLiteral("Choose Security Question"),
-                                QStringLiteral("Select a security question:"),
-                                PasswordManager::securityQuestions(), 0, false, &ok);
-    if (!ok)
-        return;
-    const QString answer
-        = QInputDialog::getText(this, QStringLiteral("Security Answer"),
-                                QStringLiteral("Question: %1\n\nYour Answer:").arg(question),
-                                QLineEdit::Normal, QString(), &ok);
-    if (!ok || answer.isEmpty())
-        return;
-    PasswordManager::instance()->setSecurityQuestion(question, answer);
-    QMessageBox::information(
-        this, QStringLiteral("Success"),
-        QStringLiteral("Password and security question updated successfully!"));
 }
 
 void PreferencesDialog::onRemovePassword()
@@ -508,17 +471,10 @@ void PreferencesDialog::onRemovePassword()
     // With no password every input would verify; the button is disabled then anyway.
     if (!passwords->hasPassword())
         return;
-    bool ok = false;
-    const QString password
-        = askPassword(this, QStringLiteral("Verify Password"),
-                      QStringLiteral("Enter your current admin password to remove it:"), &ok);
-    if (!ok)
+    if (!gate.confirmPassword(this, QStringLiteral("Verify Password"),
+                              QStringLiteral("Enter your current admin password to remove it:"),
+                              QStringLiteral("The password you entered is incorrect!")))
         return;
-    if (!passwords->verifyPassword(password)) {
-        QMessageBox::warning(this, QStringLiteral("Incorrect Password"),
-                             QStringLiteral("The password you entered is incorrect!"));
-        return;
-    }
 
     const auto answer = QMessageBox::warning(
         this, QStringLiteral("Remove Password Protection"),
@@ -531,7 +487,12 @@ void PreferencesDialog::onRemovePassword()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    passwords->clearPassword();
+    if (!passwords->clearPassword()) {
+        QMessageBox::critical(this, QStringLiteral("Error"),
+                              QStringLiteral("The password could not be removed: the settings "
+                                             "file could not be written."));
+        return;
+    }
     QMessageBox::information(this, QStringLiteral("Password Removed"),
                              QStringLiteral("Admin password has been removed.\n\n"
                                             "All protected features are now accessible without "

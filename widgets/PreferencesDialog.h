@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class AdminGate;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -17,7 +18,9 @@ class PreferencesDialog final : public QDialog
     Q_OBJECT
 
 public:
-    explicit PreferencesDialog(QWidget *parent);
+    // The gate asks for the current password before it is changed or removed; without one the
+    // standard gate prompts.
+    explicit PreferencesDialog(QWidget *parent, AdminGate *gate = nullptr);
 
 private slots:
     void onOk();
@@ -39,7 +42,8 @@ private:
     bool saveSettings();
     void warnNotSaved();
     void updatePasswordStatus();
-    void askForSecurityQuestion();
+
+    AdminGate &gate;
 
     QTabWidget *tabWidget = nullptr;
 

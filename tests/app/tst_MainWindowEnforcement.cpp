@@ -72,6 +72,7 @@ private:
 void tst_MainWindowEnforcement::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
 }
 
 void tst_MainWindowEnforcement::init()

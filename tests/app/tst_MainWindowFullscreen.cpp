@@ -102,6 +102,7 @@ private:
 void tst_MainWindowFullscreen::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
     QVERIFY(PasswordManager::instance()->setPassword(Password));
 }
 

@@ -109,6 +109,7 @@ private:
 void tst_MainWindowImportExport::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(PasswordManager::instance()->setPassword(Password));
 }

@@ -70,6 +70,7 @@ private:
 void tst_MainWindowKeys::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
     window = startedWindow();
     QVERIFY(window);
 }

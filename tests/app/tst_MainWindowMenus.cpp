@@ -140,6 +140,7 @@ private:
 void tst_MainWindowMenus::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     window = startedWindow();
     QVERIFY(window);

@@ -1,5 +1,6 @@
 #include "PreferencesDialog.h"
 
+#include "AdminGate.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
 #include "Settings.h"
@@ -44,6 +45,8 @@ private slots:
     void passwordFlows_data();
     void passwordFlows();
     void removingThePasswordAlsoRemovesTheQuestion();
+    void currentPasswordIsAskedThroughTheGate_data();
+    void currentPasswordIsAskedThroughTheGate();
 };
 
 namespace {
@@ -175,6 +178,7 @@ void protect(Protection protection)
 void tst_PreferencesDialog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
 }
 
 void tst_PreferencesDialog::init()
@@ -512,6 +516,14 @@ void tst_PreferencesDialog::passwordFlows_data()
                          "Confirm New Password",     "Update Security Question?",
                          "Choose Security Question", "Security Answer" }
         << "new" << storedQuestion << storedAnswer;
+    // Blanks alone would let any blank reply reset the password.
+    QTest::newRow("change, answer of blanks")
+        << withQuestion << change
+        << QStringList { typeOld, "type:new", "type:new", "Yes", "pick:0", "type:   " }
+        << QStringList { "Verify Current Password",  "Set New Password",
+                         "Confirm New Password",     "Update Security Question?",
+                         "Choose Security Question", "Security Answer" }
+        << "new" << storedQuestion << storedAnswer;
     QTest::newRow("remove, cancelled")
         << withQuestion << remove << QStringList { "Cancel" } << QStringList { "Verify Password" }
         << oldPassword << storedQuestion << storedAnswer;
@@ -585,6 +597,67 @@ void tst_PreferencesDialog::removingThePasswordAlsoRemovesTheQuestion()
     QVERIFY(PasswordManager::instance()->verifyPassword(QStringLiteral("again")));
     QVERIFY(!PasswordManager::instance()->hasSecurityQuestion());
     QVERIFY(statusText(dialog).contains(QStringLiteral("Security Question NOT set")));
+}
+
+namespace {
+
+// Answers the current-password question without a dialog.
+class StandInGate final : public AdminGate
+{
+public:
+    explicit StandInGate(bool allows)
+        : allows(allows)
+    {
+    }
+    bool requestPassword(QWidget *, const QString &) override { return allows; }
+    bool confirmPassword(QWidget *, const QString &title, const QString &, const QString &) override
+    {
+        asked << title;
+        return allows;
+    }
+    QStringList asked;
+
+private:
+    const bool allows;
+};
+
+} // namespace
+
+void tst_PreferencesDialog::currentPasswordIsAskedThroughTheGate_data()
+{
+    QTest::addColumn<QString>("buttonText");
+    QTest::addColumn<bool>("allows");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("passwordAfter");
+    QTest::newRow("change, refused") << QStringLiteral("Change Password") << false
+                                     << QStringList {} << QStringLiteral("Verify Current Password")
+                                     << true;
+    QTest::newRow("remove, refused") << QStringLiteral("Remove Password") << false
+                                     << QStringList {} << QStringLiteral("Verify Password") << true;
+    QTest::newRow("remove, allowed")
+        << QStringLiteral("Remove Password") << true << QStringList { "Yes", "OK" }
+        << QStringLiteral("Verify Password") << false;
+}
+
+void tst_PreferencesDialog::currentPasswordIsAskedThroughTheGate()
+{
+    QFETCH(QString, buttonText);
+    QFETCH(bool, allows);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, asked);
+    QFETCH(bool, passwordAfter);
+
+    protect(Protection::PasswordAndQuestion);
+    StandInGate gate(allows);
+    PreferencesDialog dialog(nullptr, &gate);
+    dialog.show();
+    auto answered = std::make_shared<QStringList>();
+    answerInOrder(steps, answered);
+    childWithText<QPushButton>(dialog, buttonText)->click();
+    QCOMPARE(gate.asked, QStringList { asked });
+    QCOMPARE(answered->size(), steps.size());
+    QCOMPARE(PasswordManager::instance()->hasPassword(), passwordAfter);
 }
 
 QTEST_MAIN(tst_PreferencesDialog)

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QByteArray>
-#include <QCoreApplication>
+#include "PasswordStore.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
-class QSettings;
+class PasswordPrompts;
 class QWidget;
 
-// The optional admin password and the security question that resets it, kept only as salted
-// digests, and the prompts that guard every action a child could use to get around the filter.
+// The process-wide admin password: the store on the settings file and the prompts in front of
+// it. Everything here forwards to one of the two.
 class PasswordManager final
 {
-    Q_DECLARE_TR_FUNCTIONS(PasswordManager)
-
 public:
     static PasswordManager *instance();
     ~PasswordManager();
@@ -22,16 +21,19 @@ public:
     bool hasPassword() const;
     bool setPassword(const QString &password);
     bool verifyPassword(const QString &password) const;
-    void clearPassword();
+    bool clearPassword();
 
     bool hasSecurityQuestion() const;
     QString getSecurityQuestion() const;
-    void setSecurityQuestion(const QString &question, const QString &answer);
+    bool setSecurityQuestion(const QString &question, const QString &answer);
     bool verifySecurityAnswer(const QString &answer) const;
 
     // The admin-password gate: true when the caller may go ahead. The reason is the title.
     bool requestPassword(QWidget *parent, const QString &reason);
-    // Resets a forgotten password through the security question, with three attempts.
+    // The password given again before it is changed or removed.
+    bool confirmPassword(QWidget *parent, const QString &title, const QString &label,
+                         const QString &wrongText);
+    // Resets a forgotten password through the security question.
     bool resetPassword(QWidget *parent);
     static void showManualResetInstructions(QWidget *parent);
     // The questions offered when a security question is chosen.
@@ -43,25 +45,19 @@ public:
     static QString getStyledTextInput(QWidget *parent, const QString &title, const QString &label,
                                       bool *ok);
 
-    static const QString PASSWORD_KEY;
-    static const QString PASSWORD_SALT_KEY;
-    static const QString SECURITY_QUESTION_KEY;
-    static const QString SECURITY_ANSWER_KEY;
-    static const QString SECURITY_ANSWER_SALT_KEY;
+    PasswordStore &store();
+    PasswordPrompts &prompts();
+
+    static inline const QString &PASSWORD_KEY = PasswordStore::PASSWORD_KEY;
+    static inline const QString &PASSWORD_SALT_KEY = PasswordStore::PASSWORD_SALT_KEY;
+    static inline const QString &SECURITY_QUESTION_KEY = PasswordStore::SECURITY_QUESTION_KEY;
+    static inline const QString &SECURITY_ANSWER_KEY = PasswordStore::SECURITY_ANSWER_KEY;
+    static inline const QString &SECURITY_ANSWER_SALT_KEY = PasswordStore::SECURITY_ANSWER_SALT_KEY;
 
 private:
     PasswordManager();
     Q_DISABLE_COPY_MOVE(PasswordManager)
 
-    bool offerNewPassword(QWidget *parent);
-    void askForSecurityQuestion(QWidget *parent);
-    bool resetPasswordInternal(QWidget *parent, int attemptsLeft);
-    bool chooseNewPassword(QWidget *parent);
-
-    bool matchesStoredDigest(const QString &text, const QString &digestKey,
-                             const QString &saltKey) const;
-    QString hashPassword(const QString &password, const QByteArray &salt) const;
-    QByteArray generateSalt() const;
-
-    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<PasswordStore> passwordStore;
+    std::unique_ptr<PasswordPrompts> passwordPrompts;
 };

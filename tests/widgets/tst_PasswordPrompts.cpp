@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -87,6 +88,9 @@ private slots:
     void reset_data();
     void reset();
     void threeWrongAnswersEndTheReset();
+    void wrongAnswersCountAcrossResets();
+    void wrongPasswordsMakeTheNextTryWait();
+    void unwritableSettingsSetNoPassword();
     void cannotResetWithoutQuestion();
     void resetAsksTheStoredQuestion();
     void guideCopiesThePath();
@@ -107,6 +111,7 @@ private:
 
     QWidget window;
     PasswordManager *manager = nullptr;
+    qint64 clock = 1'700'000'000'000;
     QStringList seen;
     QList<QUrl> openedUrls;
 };
@@ -114,7 +119,9 @@ private:
 void tst_PasswordPrompts::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
     manager = PasswordManager::instance();
+    manager->store().setClock([this] { return clock; });
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrlRequested");
     window.resize(800, 600);
     window.show();
@@ -407,14 +414,91 @@ void tst_PasswordPrompts::threeWrongAnswersEndTheReset()
     QVERIFY(seen.at(9).contains(QStringLiteral("For security reasons, you must manually reset "
                                                "your password by deleting the settings file.")));
     QVERIFY(manager->verifyPassword(QStringLiteral("secret")));
+}
 
-    // The count is not kept: the next reset starts again with three attempts.
-    seen.clear();
-    QVERIFY(!run({ reason + "|Forgot Password?", question, "Security Answer|type four",
+// Asking again gives no fresh attempts: each further answer waits, and a wrong one ends at once.
+void tst_PasswordPrompts::wrongAnswersCountAcrossResets()
+{
+    storePasswordWithQuestion();
+    const QString question = QStringLiteral("Reset Password - Security Question|OK");
+    const QString incorrect = QStringLiteral("Attempts remaining: %1");
+    QVERIFY(!run({ reason + "|Forgot Password?", question, "Security Answer|type one",
                    "Incorrect Answer|Cancel" },
                  [&] { return manager->requestPassword(&window, reason); }));
-    QCOMPARE(seen.size(), 4);
     QVERIFY(seen.at(3).contains(incorrect.arg(2)));
+
+    seen.clear();
+    QVERIFY(!run({ reason + "|Forgot Password?", question, "Security Answer|type two",
+                   "Incorrect Answer|Cancel" },
+                 [&] { return manager->requestPassword(&window, reason); }));
+    QVERIFY(seen.at(3).contains(incorrect.arg(1)));
+
+    seen.clear();
+    const Script tooMany { reason + "|Forgot Password?", question, "Security Answer|type three",
+                           "Too Many Failed Attempts|Cancel" };
+    QVERIFY(!run(tooMany, [&] { return manager->requestPassword(&window, reason); }));
+    QCOMPARE(titlesSeen(seen), titlesOf(tooMany));
+
+    // Right away even the right answer has to wait, and the wait is not counted.
+    seen.clear();
+    const Script wait { reason + "|Forgot Password?", question, "Security Answer|type rex",
+                        "Please Wait|OK" };
+    QVERIFY(!run(wait, [&] { return manager->requestPassword(&window, reason); }));
+    QCOMPARE(titlesSeen(seen), titlesOf(wait));
+    QVERIFY(seen.at(3).contains(QStringLiteral("1 second")));
+    QCOMPARE(manager->store().wrongAnswers(), 3);
+
+    clock += 1000;
+    seen.clear();
+    QVERIFY(!run({ reason + "|Forgot Password?", question, "Security Answer|type four",
+                   "Too Many Failed Attempts|Cancel" },
+                 [&] { return manager->requestPassword(&window, reason); }));
+    QCOMPARE(manager->store().answerWait(), std::chrono::milliseconds(2000));
+    clock += 2000;
+    QVERIFY(run({ reason + "|Forgot Password?", question, "Security Answer|type rex",
+                  "Security Answer Verified|OK", "Set New Password|type fresh",
+                  "Confirm New Password|type fresh", "Password Reset Successful|OK" },
+                [&] { return manager->requestPassword(&window, reason); }));
+    QCOMPARE(manager->store().wrongAnswers(), 0);
+}
+
+void tst_PasswordPrompts::wrongPasswordsMakeTheNextTryWait()
+{
+    storePasswordWithQuestion();
+    const Script wrong { reason + "|Enter Password", reason + "|type guess", "Access Denied|OK" };
+    for (int i = 0; i < PasswordStore::FreeTries; ++i)
+        QVERIFY(!run(wrong, [&] { return manager->requestPassword(&window, reason); }));
+    seen.clear();
+    const Script wait { reason + "|Enter Password", reason + "|type secret", "Please Wait|OK" };
+    QVERIFY(!run(wait, [&] { return manager->requestPassword(&window, reason); }));
+    QCOMPARE(titlesSeen(seen), titlesOf(wait));
+    clock += 1000;
+    QVERIFY(run({ reason + "|Enter Password", reason + "|type secret" },
+                [&] { return manager->requestPassword(&window, reason); }));
+}
+
+// A settings file that cannot be written: the folder it belongs in is a plain file (root writes
+// through any mode bits, not through that).
+void tst_PasswordPrompts::unwritableSettingsSetNoPassword()
+{
+    const QString folder = QFileInfo(Settings::settingsFilePath()).absolutePath();
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+    const auto restore = qScopeGuard([folder] {
+        QFile::remove(folder);
+        QDir().rename(folder + QStringLiteral(".away"), folder);
+    });
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const Script script { "First Time Setup|Yes", "Create Admin Password|type pw",
+                          "Confirm Password|type pw", "Error|OK" };
+    // Still unprotected, as after "No": the caller may go ahead.
+    QVERIFY(run(script, [&] { return manager->requestPassword(&window, reason); }));
+    QCOMPARE(titlesSeen(seen), titlesOf(script));
+    QVERIFY(seen.at(3).contains(QStringLiteral("could not be written")));
+    QVERIFY(seen.at(3).contains(QDir::toNativeSeparators(Settings::settingsFilePath())));
+    QVERIFY(!manager->hasPassword());
 }
 
 void tst_PasswordPrompts::cannotResetWithoutQuestion()

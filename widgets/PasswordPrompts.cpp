@@ -1,6 +1,6 @@
-#include "PasswordManager.h"
+#include "PasswordPrompts.h"
 
-#include "PasswordDigest.h"
+#include "PasswordStore.h"
 #include "Settings.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
@@ -17,28 +17,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRandomGenerator>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QVBoxLayout>
 
-const QString PasswordManager::PASSWORD_KEY = QStringLiteral("security/password_hash");
-const QString PasswordManager::PASSWORD_SALT_KEY = QStringLiteral("security/password_salt");
-const QString PasswordManager::SECURITY_QUESTION_KEY = QStringLiteral("security/question");
-const QString PasswordManager::SECURITY_ANSWER_KEY = QStringLiteral("security/answer_hash");
-const QString PasswordManager::SECURITY_ANSWER_SALT_KEY = QStringLiteral("security/answer_salt");
-
 namespace {
-
-constexpr int digestIterations = 10000;
-constexpr int digestLength = 64;
-constexpr int saltLength = 16;
-constexpr int resetAttempts = 3;
-
-QString normalizedAnswer(const QString &answer)
-{
-    return answer.toLower().trimmed();
-}
 
 QString styledInput(QWidget *parent, const QString &title, const QString &label,
                     QLineEdit::EchoMode echoMode, bool *ok)
@@ -64,10 +47,10 @@ QString styledInput(QWidget *parent, const QString &title, const QString &label,
 
     auto *buttons = new QDialogButtonBox(&dialog);
     QPushButton *okButton
-        = buttons->addButton(PasswordManager::tr("OK"), QDialogButtonBox::AcceptRole);
+        = buttons->addButton(PasswordPrompts::tr("OK"), QDialogButtonBox::AcceptRole);
     okButton->setStyleSheet(Styles::confirmButton());
     okButton->setDefault(true);
-    buttons->addButton(PasswordManager::tr("Cancel"), QDialogButtonBox::RejectRole)
+    buttons->addButton(PasswordPrompts::tr("Cancel"), QDialogButtonBox::RejectRole)
         ->setStyleSheet(Styles::neutralButton());
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -78,6 +61,41 @@ QString styledInput(QWidget *parent, const QString &title, const QString &label,
     if (ok)
         *ok = accepted;
     return edit->text();
+}
+
+QString askText(QWidget *parent, PasswordPrompts::Look look, const QString &title,
+                const QString &label, QLineEdit::EchoMode echoMode, bool *ok)
+{
+    if (look == PasswordPrompts::Look::Plain)
+        return QInputDialog::getText(parent, title, label, echoMode, QString(), ok);
+    return styledInput(parent, title, label, echoMode, ok);
+}
+
+void tell(QWidget *parent, PasswordPrompts::Look look, QMessageBox::Icon icon, const QString &title,
+          const QString &text)
+{
+    if (look == PasswordPrompts::Look::Styled)
+        StyledMessageBox::inform(parent, title, text, icon);
+    else if (icon == QMessageBox::Critical)
+        QMessageBox::critical(parent, title, text);
+    else
+        QMessageBox::warning(parent, title, text);
+}
+
+// A digest takes a noticeable moment on the GUI thread; the cursor says the program is at work.
+template<typename Work> auto whileBusy(Work work)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    return work();
+}
+
+// Why a write failed, for the end of a failure message.
+QString unwritableFile()
+{
+    return PasswordPrompts::tr("The settings file could not be written (the disk may be full or "
+                               "read-only):\n%1")
+        .arg(QDir::toNativeSeparators(Settings::settingsFilePath()));
 }
 
 // The reset texts name Windows places; elsewhere they point at the real file and the desktop's
@@ -95,16 +113,16 @@ QString settingsFileLocation()
 QString inFileManager()
 {
 #ifdef Q_OS_WIN
-    return PasswordManager::tr("in File Explorer");
+    return PasswordPrompts::tr("in File Explorer");
 #else
-    return PasswordManager::tr("in your file manager");
+    return PasswordPrompts::tr("in your file manager");
 #endif
 }
 
 QString findTheFileSteps()
 {
 #ifdef Q_OS_WIN
-    return PasswordManager::tr(
+    return PasswordPrompts::tr(
         "<h3>Method 1: Using File Explorer Search (Easiest)</h3><ol>"
         "<li>Press <b>Windows Key + E</b> to open File Explorer</li>"
         "<li>In the search box (top-right), type: <code>KorvalenPlayer.ini</code></li>"
@@ -122,7 +140,7 @@ QString findTheFileSteps()
 #else
     const QString folder
         = QDir::toNativeSeparators(QFileInfo(Settings::settingsFilePath()).absolutePath());
-    return PasswordManager::tr(
+    return PasswordPrompts::tr(
                "<h3>Method 1: Using File Manager Search (Easiest)</h3><ol>"
                "<li>Open your file manager</li>"
                "<li>In the search box, type: <code>KorvalenPlayer.ini</code></li>"
@@ -142,12 +160,12 @@ QString findTheFileSteps()
 
 QString manualResetGuide()
 {
-    return PasswordManager::tr("<h2>📖 Manual Password Reset Instructions</h2>"
+    return PasswordPrompts::tr("<h2>📖 Manual Password Reset Instructions</h2>"
                                "<p><b>If you've forgotten both your password and security "
                                "answer, you'll need to manually reset by deleting the settings "
                                "file.</b></p>")
         + findTheFileSteps()
-        + PasswordManager::tr(
+        + PasswordPrompts::tr(
                "<h3>⚠️ Important Notes:</h3><ul>"
                "<li>This will NOT delete your videos or skip segments</li>"
                "<li>Only app preferences and password will be reset</li>"
@@ -160,120 +178,27 @@ QString manualResetGuide()
 
 } // namespace
 
-const QStringList &PasswordManager::securityQuestions()
+const QStringList &PasswordPrompts::securityQuestions()
 {
     static const QStringList questions {
-        PasswordManager::tr("What was the name of your first pet?"),
-        PasswordManager::tr("What is your mother's maiden name?"),
-        PasswordManager::tr("What city were you born in?"),
-        PasswordManager::tr("What was the name of your elementary school?"),
-        PasswordManager::tr("What is your favorite movie?"),
-        PasswordManager::tr("What was your childhood nickname?"),
+        PasswordPrompts::tr("What was the name of your first pet?"),
+        PasswordPrompts::tr("What is your mother's maiden name?"),
+        PasswordPrompts::tr("What city were you born in?"),
+        PasswordPrompts::tr("What was the name of your elementary school?"),
+        PasswordPrompts::tr("What is your favorite movie?"),
+        PasswordPrompts::tr("What was your childhood nickname?"),
     };
     return questions;
 }
 
-PasswordManager *PasswordManager::instance()
-{
-    static PasswordManager manager;
-    return &manager;
-}
-
-PasswordManager::PasswordManager()
-    : settings(std::make_unique<QSettings>(Settings::settingsFilePath(), QSettings::IniFormat))
+PasswordPrompts::PasswordPrompts(PasswordStore &store)
+    : store(store)
 {
 }
 
-PasswordManager::~PasswordManager() = default;
-
-// --- Store ---------------------------------------------------------------------------------
-
-bool PasswordManager::hasPassword() const
+bool PasswordPrompts::requestPassword(QWidget *parent, const QString &reason)
 {
-    return settings->contains(PASSWORD_KEY);
-}
-
-bool PasswordManager::setPassword(const QString &password)
-{
-    if (password.isEmpty())
-        return false;
-    const QByteArray salt = generateSalt();
-    settings->setValue(PASSWORD_KEY, hashPassword(password, salt));
-    settings->setValue(PASSWORD_SALT_KEY, QString::fromLatin1(salt.toBase64()));
-    settings->sync();
-    return true;
-}
-
-bool PasswordManager::verifyPassword(const QString &password) const
-{
-    if (!hasPassword())
-        return true;
-    return matchesStoredDigest(password, PASSWORD_KEY, PASSWORD_SALT_KEY);
-}
-
-void PasswordManager::clearPassword()
-{
-    for (const QString &key : { PASSWORD_KEY, PASSWORD_SALT_KEY, SECURITY_QUESTION_KEY,
-                                SECURITY_ANSWER_KEY, SECURITY_ANSWER_SALT_KEY })
-        settings->remove(key);
-    settings->sync();
-}
-
-bool PasswordManager::hasSecurityQuestion() const
-{
-    return settings->contains(SECURITY_QUESTION_KEY) && settings->contains(SECURITY_ANSWER_KEY);
-}
-
-QString PasswordManager::getSecurityQuestion() const
-{
-    return settings->value(SECURITY_QUESTION_KEY).toString();
-}
-
-void PasswordManager::setSecurityQuestion(const QString &question, const QString &answer)
-{
-    const QByteArray salt = generateSalt();
-    settings->setValue(SECURITY_QUESTION_KEY, question);
-    settings->setValue(SECURITY_ANSWER_KEY, hashPassword(normalizedAnswer(answer), salt));
-    settings->setValue(SECURITY_ANSWER_SALT_KEY, QString::fromLatin1(salt.toBase64()));
-    settings->sync();
-}
-
-bool PasswordManager::verifySecurityAnswer(const QString &answer) const
-{
-    if (!hasSecurityQuestion())
-        return false;
-    return matchesStoredDigest(normalizedAnswer(answer), SECURITY_ANSWER_KEY,
-                               SECURITY_ANSWER_SALT_KEY);
-}
-
-bool PasswordManager::matchesStoredDigest(const QString &text, const QString &digestKey,
-                                          const QString &saltKey) const
-{
-    const QByteArray salt = QByteArray::fromBase64(settings->value(saltKey).toString().toLatin1());
-    const QByteArray stored = settings->value(digestKey).toString().toLatin1();
-    return PasswordDigest::constantTimeEquals(hashPassword(text, salt).toLatin1(), stored);
-}
-
-QString PasswordManager::hashPassword(const QString &password, const QByteArray &salt) const
-{
-    return QString::fromLatin1(
-        PasswordDigest::pbkdf2Sha256(password.toUtf8(), salt, digestIterations, digestLength)
-            .toHex());
-}
-
-QByteArray PasswordManager::generateSalt() const
-{
-    QByteArray salt(saltLength, Qt::Uninitialized);
-    for (char &byte : salt)
-        byte = static_cast<char>(QRandomGenerator::global()->generate() & 0xff);
-    return salt;
-}
-
-// --- Prompts -------------------------------------------------------------------------------
-
-bool PasswordManager::requestPassword(QWidget *parent, const QString &reason)
-{
-    if (!hasPassword())
+    if (!store.hasPassword())
         return offerNewPassword(parent);
 
     enum { EnterPassword, ForgotPassword };
@@ -287,23 +212,89 @@ bool PasswordManager::requestPassword(QWidget *parent, const QString &reason)
           { tr("Cancel"), QMessageBox::RejectRole, Styles::flatButton(Styles::FlatColor::Grey) } },
         false, EnterPassword);
     if (choice == ForgotPassword)
-        return resetPasswordInternal(parent, resetAttempts);
+        return resetPasswordInternal(parent);
     if (choice != EnterPassword)
         return false;
 
     bool ok = false;
     const QString password
         = getStyledPasswordInput(parent, reason, tr("Enter admin password:"), &ok);
-    if (!ok)
-        return false;
-    if (verifyPassword(password))
+    return ok
+        && accepts(parent, password, Look::Styled, tr("Access Denied"), tr("Incorrect password!"));
+}
+
+bool PasswordPrompts::confirmPassword(QWidget *parent, const QString &title, const QString &label,
+                                      const QString &wrongText)
+{
+    bool ok = false;
+    const QString password = askText(parent, Look::Plain, title, label, QLineEdit::Password, &ok);
+    return ok && accepts(parent, password, Look::Plain, tr("Incorrect Password"), wrongText);
+}
+
+// A try too soon after wrong ones is told the wait, a wrong one in the caller's words.
+bool PasswordPrompts::accepts(QWidget *parent, const QString &password, Look look,
+                              const QString &wrongTitle, const QString &wrongText)
+{
+    switch (whileBusy([&] { return store.tryPassword(password); })) {
+    case PasswordStore::Check::Accepted:
         return true;
-    StyledMessageBox::inform(parent, tr("Access Denied"), tr("Incorrect password!"),
-                             QMessageBox::Warning);
+    case PasswordStore::Check::TooSoon:
+        showWait(parent, store.passwordWait());
+        return false;
+    case PasswordStore::Check::Refused:
+        break;
+    }
+    tell(parent, look, QMessageBox::Warning, wrongTitle, wrongText);
     return false;
 }
 
-bool PasswordManager::offerNewPassword(QWidget *parent)
+PasswordPrompts::NewPassword PasswordPrompts::chooseNewPassword(QWidget *parent, Look look,
+                                                                const NewPasswordTexts &texts)
+{
+    bool ok = false;
+    const QString password
+        = askText(parent, look, texts.title, texts.label, QLineEdit::Password, &ok);
+    if (!ok || password.isEmpty())
+        return NewPassword::Cancelled;
+    const QString confirmation
+        = askText(parent, look, texts.confirmTitle, texts.confirmLabel, QLineEdit::Password, &ok);
+    if (!ok)
+        return NewPassword::Cancelled;
+    if (confirmation != password) {
+        tell(parent, look, QMessageBox::Warning, tr("Password Mismatch"), texts.mismatchText);
+        return NewPassword::Mismatch;
+    }
+    if (!whileBusy([&] { return store.setPassword(password); })) {
+        tell(parent, look, QMessageBox::Critical, tr("Error"),
+             texts.failureText + QStringLiteral("\n\n") + unwritableFile());
+        return NewPassword::NotStored;
+    }
+    return NewPassword::Stored;
+}
+
+PasswordPrompts::Question PasswordPrompts::chooseSecurityQuestion(QWidget *parent, Look look)
+{
+    bool ok = false;
+    const QString question = QInputDialog::getItem(parent, tr("Choose Security Question"),
+                                                   tr("Select a security question:"),
+                                                   securityQuestions(), 0, false, &ok);
+    if (!ok)
+        return Question::Cancelled;
+    const QString answer
+        = askText(parent, look, tr("Security Answer"),
+                  tr("Question: %1\n\nYour Answer:").arg(question), QLineEdit::Normal, &ok);
+    if (!ok || answer.trimmed().isEmpty())
+        return Question::NoAnswer;
+    if (!whileBusy([&] { return store.setSecurityQuestion(question, answer); })) {
+        tell(parent, look, QMessageBox::Critical, tr("Error"),
+             tr("The security question was not saved.") + QStringLiteral("\n\n")
+                 + unwritableFile());
+        return Question::NotStored;
+    }
+    return Question::Stored;
+}
+
+bool PasswordPrompts::offerNewPassword(QWidget *parent)
 {
     // Declining leaves the features unprotected, so the caller goes ahead.
     if (!StyledMessageBox::askYesNo(
@@ -313,24 +304,21 @@ bool PasswordManager::offerNewPassword(QWidget *parent)
                "If you choose 'No', segments will remain unprotected.")))
         return true;
 
-    bool ok = false;
-    const QString password
-        = getStyledPasswordInput(parent, tr("Create Admin Password"),
-                                 tr("Enter a new admin password:\n(Leave empty to skip)"), &ok);
-    if (!ok || password.isEmpty())
-        return true;
-    const QString confirmation = getStyledPasswordInput(parent, tr("Confirm Password"),
-                                                        tr("Re-enter password to confirm:"), &ok);
-    if (!ok)
-        return true;
-    if (confirmation != password) {
-        StyledMessageBox::inform(parent, tr("Password Mismatch"),
-                                 tr("Passwords do not match. Access denied."),
-                                 QMessageBox::Warning);
+    const NewPasswordTexts texts { tr("Create Admin Password"),
+                                   tr("Enter a new admin password:\n(Leave empty to skip)"),
+                                   tr("Confirm Password"),
+                                   tr("Re-enter password to confirm:"),
+                                   tr("Passwords do not match. Access denied."),
+                                   tr("Failed to set password. No password is set.") };
+    switch (chooseNewPassword(parent, Look::Styled, texts)) {
+    case NewPassword::Mismatch:
         return false;
+    case NewPassword::Cancelled:
+    case NewPassword::NotStored: // still unprotected, as after "No"
+        return true;
+    case NewPassword::Stored:
+        break;
     }
-
-    setPassword(password);
     QMessageBox::information(parent, tr("Set Security Question"),
                              tr("Great! Now please set a security question.\n\n"
                                 "This will help you reset your password if you forget it."));
@@ -338,38 +326,36 @@ bool PasswordManager::offerNewPassword(QWidget *parent)
     return true;
 }
 
-void PasswordManager::askForSecurityQuestion(QWidget *parent)
+void PasswordPrompts::askForSecurityQuestion(QWidget *parent)
 {
-    bool ok = false;
-    const QString question = QInputDialog::getItem(parent, tr("Choose Security Question"),
-                                                   tr("Select a security question:"),
-                                                   securityQuestions(), 0, false, &ok);
-    if (!ok)
+    switch (chooseSecurityQuestion(parent, Look::Styled)) {
+    case Question::Cancelled:
+    case Question::NotStored:
         return;
-    const QString answer = getStyledTextInput(
-        parent, tr("Security Answer"), tr("Question: %1\n\nYour Answer:").arg(question), &ok);
-    // An answer of blanks alone would normalise to nothing and accept any blank reply.
-    if (ok && !normalizedAnswer(answer).isEmpty()) {
-        setSecurityQuestion(question, answer);
+    case Question::Stored:
         QMessageBox::information(parent, tr("Setup Complete"),
                                  tr("Admin password and security question have been set "
                                     "successfully!\n\nRemember your password and security "
                                     "answer."));
-    } else {
+        return;
+    case Question::NoAnswer:
         QMessageBox::warning(parent, tr("Warning"),
                              tr("Security question was not set.\n\nYou can still use the "
                                 "password, but password reset won't be available."));
+        return;
     }
 }
 
-bool PasswordManager::resetPassword(QWidget *parent)
+bool PasswordPrompts::resetPassword(QWidget *parent)
 {
-    return resetPasswordInternal(parent, resetAttempts);
+    return resetPasswordInternal(parent);
 }
 
-bool PasswordManager::resetPasswordInternal(QWidget *parent, int attemptsLeft)
+// The wrong answers are counted in the store, across passes and restarts, so asking again does
+// not give three more.
+bool PasswordPrompts::resetPasswordInternal(QWidget *parent)
 {
-    if (!hasSecurityQuestion()) {
+    if (!store.hasSecurityQuestion()) {
         StyledMessageBox::inform(
             parent, tr("Cannot Reset Password"),
             tr("No security question was set for this password.\n\nTo reset your password, "
@@ -385,7 +371,7 @@ bool PasswordManager::resetPasswordInternal(QWidget *parent, int attemptsLeft)
         tr("Answer your security question to reset your password:"),
         { { tr("OK"), QMessageBox::AcceptRole, Styles::confirmButton() },
           { tr("Cancel"), QMessageBox::RejectRole, Styles::neutralButton() } },
-        true, 0, QStringLiteral("<b>%1</b>").arg(getSecurityQuestion().toHtmlEscaped()));
+        true, 0, QStringLiteral("<b>%1</b>").arg(store.securityQuestion().toHtmlEscaped()));
     if (proceed != 0)
         return false;
 
@@ -394,10 +380,18 @@ bool PasswordManager::resetPasswordInternal(QWidget *parent, int attemptsLeft)
         = getStyledTextInput(parent, tr("Security Answer"), tr("Your Answer:"), &ok);
     if (!ok || answer.isEmpty())
         return false;
-    if (verifySecurityAnswer(answer))
-        return chooseNewPassword(parent);
+    switch (whileBusy([&] { return store.trySecurityAnswer(answer); })) {
+    case PasswordStore::Check::Accepted:
+        return chooseResetPassword(parent);
+    case PasswordStore::Check::TooSoon:
+        showWait(parent, store.answerWait());
+        return false;
+    case PasswordStore::Check::Refused:
+        break;
+    }
 
-    if (attemptsLeft <= 1) {
+    const int attemptsLeft = PasswordStore::FreeTries - store.wrongAnswers();
+    if (attemptsLeft <= 0) {
         const int choice = StyledMessageBox::exec(
             parent, QMessageBox::Critical, tr("Too Many Failed Attempts"),
             tr("You have exceeded the maximum number of security answer attempts."),
@@ -415,7 +409,7 @@ bool PasswordManager::resetPasswordInternal(QWidget *parent, int attemptsLeft)
     const int choice = StyledMessageBox::exec(
         parent, QMessageBox::Warning, tr("Incorrect Answer"),
         tr("The security answer you provided is incorrect.\n\nAttempts remaining: %1")
-            .arg(attemptsLeft - 1),
+            .arg(attemptsLeft),
         { { tr("Try Again"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Blue) },
           { tr("Show Reset Instructions"), QMessageBox::HelpRole,
             Styles::flatButton(Styles::FlatColor::Orange) },
@@ -423,46 +417,43 @@ bool PasswordManager::resetPasswordInternal(QWidget *parent, int attemptsLeft)
         false, TryAgain,
         tr("Would you like to see instructions for manually resetting your password?"));
     if (choice == TryAgain)
-        return resetPasswordInternal(parent, attemptsLeft - 1);
+        return resetPasswordInternal(parent);
     if (choice == ShowInstructions)
         showManualResetInstructions(parent);
     return false;
 }
 
-bool PasswordManager::chooseNewPassword(QWidget *parent)
+bool PasswordPrompts::chooseResetPassword(QWidget *parent)
 {
     QMessageBox::information(parent, tr("Security Answer Verified"),
                              tr("Your security answer is correct!\n\n"
                                 "You can now set a new password."));
-    bool ok = false;
-    const QString password = getStyledPasswordInput(
-        parent, tr("Set New Password"),
-        tr("Enter a new admin password:\n(Choose something kids can't guess)"), &ok);
-    if (!ok || password.isEmpty())
+    const NewPasswordTexts texts {
+        tr("Set New Password"),
+        tr("Enter a new admin password:\n(Choose something kids can't guess)"),
+        tr("Confirm New Password"),
+        tr("Re-enter the new password to confirm:"),
+        tr("The passwords do not match. Password was not reset."),
+        tr("Failed to reset password. Please try again.")
+    };
+    if (chooseNewPassword(parent, Look::Styled, texts) != NewPassword::Stored)
         return false;
-    const QString confirmation = getStyledPasswordInput(
-        parent, tr("Confirm New Password"), tr("Re-enter the new password to confirm:"), &ok);
-    if (!ok)
-        return false;
-    if (confirmation != password) {
-        StyledMessageBox::inform(parent, tr("Password Mismatch"),
-                                 tr("The passwords do not match. Password was not reset."),
-                                 QMessageBox::Warning);
-        return false;
-    }
-    if (!setPassword(password)) {
-        StyledMessageBox::inform(parent, tr("Error"),
-                                 tr("Failed to reset password. Please try again."),
-                                 QMessageBox::Critical);
-        return false;
-    }
     StyledMessageBox::inform(parent, tr("Password Reset Successful"),
                              tr("Your admin password has been reset successfully!\n\n"
                                 "Please remember your new password."));
     return true;
 }
 
-void PasswordManager::showManualResetInstructions(QWidget *parent)
+void PasswordPrompts::showWait(QWidget *parent, std::chrono::milliseconds wait)
+{
+    const int seconds = int((wait.count() + 999) / 1000);
+    const QString time = seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(seconds);
+    StyledMessageBox::inform(parent, tr("Please Wait"),
+                             tr("Too many wrong tries. Please wait %1, then try again.").arg(time),
+                             QMessageBox::Warning);
+}
+
+void PasswordPrompts::showManualResetInstructions(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Information, tr("Manual Password Reset Guide"), manualResetGuide(),
                     QMessageBox::NoButton, parent);
@@ -496,13 +487,13 @@ void PasswordManager::showManualResetInstructions(QWidget *parent)
     }
 }
 
-QString PasswordManager::getStyledPasswordInput(QWidget *parent, const QString &title,
+QString PasswordPrompts::getStyledPasswordInput(QWidget *parent, const QString &title,
                                                 const QString &label, bool *ok)
 {
     return styledInput(parent, title, label, QLineEdit::Password, ok);
 }
 
-QString PasswordManager::getStyledTextInput(QWidget *parent, const QString &title,
+QString PasswordPrompts::getStyledTextInput(QWidget *parent, const QString &title,
                                             const QString &label, bool *ok)
 {
     return styledInput(parent, title, label, QLineEdit::Normal, ok);

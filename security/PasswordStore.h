@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QSettings;
+
+// The optional admin password and the security question that resets it, kept only as salted
+// PBKDF2 digests in the settings file, and the count of wrong tries that slows guessing.
+// No widgets: the prompts above it decide what the user sees.
+class PasswordStore final
+{
+public:
+    enum class Check { Accepted, Refused, TooSoon };
+
+    static const QString PASSWORD_KEY;
+    static const QString PASSWORD_SALT_KEY;
+    static const QString PASSWORD_ITERATIONS_KEY;
+    static const QString SECURITY_QUESTION_KEY;
+    static const QString SECURITY_ANSWER_KEY;
+    static const QString SECURITY_ANSWER_SALT_KEY;
+    static const QString SECURITY_ANSWER_ITERATIONS_KEY;
+    static const QString PASSWORD_FAILURES_KEY;
+    static const QString PASSWORD_LAST_FAILURE_KEY;
+    static const QString ANSWER_FAILURES_KEY;
+    static const QString ANSWER_LAST_FAILURE_KEY;
+
+    // The cost of a new digest; a digest stored without its count was made with the old one.
+    static constexpr int DefaultIterations = 600000;
+    static constexpr int LegacyIterations = 10000;
+    // Wrong tries allowed before each further one has to wait.
+    static constexpr int FreeTries = 3;
+
+    explicit PasswordStore(const QString &filePath);
+    ~PasswordStore();
+
+    bool hasPassword() const;
+    // False when the password is empty or could not be written; then nothing changed.
+    bool setPassword(const QString &password);
+    // A plain comparison; it neither counts nor waits. True for anything while none is set.
+    bool verifyPassword(const QString &password) const;
+    // Removes the password together with the security question; false when not written.
+    bool clearPassword();
+
+    bool hasSecurityQuestion() const;
+    QString securityQuestion() const;
+    // False for a blank answer or when it could not be written; then the question stored
+    // before stays.
+    bool setSecurityQuestion(const QString &question, const QString &answer);
+    bool verifySecurityAnswer(const QString &answer) const;
+
+    // A try at the keyboard: a wrong one is counted (across restarts) and after FreeTries each
+    // further one must wait longer; the right one clears the count and brings a digest made
+    // with fewer iterations up to the present cost.
+    Check tryPassword(const QString &password);
+    Check trySecurityAnswer(const QString &answer);
+    std::chrono::milliseconds passwordWait() const;
+    std::chrono::milliseconds answerWait() const;
+    int wrongAnswers() const;
+
+    // How long the try after this many wrong ones waits: nothing, then growing to a few seconds.
+    static std::chrono::milliseconds waitAfter(int wrongTries);
+
+    // Tests: a clock they move by hand (milliseconds since the epoch), and cheaper digests.
+    void setClock(std::function<qint64()> now);
+    static void setIterationsForTesting(int iterations);
+    static int iterations();
+
+private:
+    struct Secret
+    {
+        QString digestKey;
+        QString saltKey;
+        QString iterationsKey;
+        QString failuresKey;
+        QString lastFailureKey;
+    };
+    using Values = QList<std::pair<QString, QVariant>>;
+    static const Secret passwordSecret;
+    static const Secret answerSecret;
+
+    bool matches(const Secret &secret, const QString &text, const QString &typed) const;
+    Check attempt(const Secret &secret, const QString &text, const QString &typed);
+    std::chrono::milliseconds waitFor(const Secret &secret) const;
+    Values digestValues(const Secret &secret, const QString &text) const;
+    bool write(const Values &values, const QStringList &removed = {});
+
+    const QString filePath;
+    std::unique_ptr<QSettings> settings;
+    std::function<qint64()> now;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every question for the admin password passes here: the window owns one and hands it to the
+// dialogs that ask, and a test puts a stand-in in its place that answers without dialogs.
+class AdminGate
+{
+public:
+    AdminGate() = default;
+    virtual ~AdminGate();
+    Q_DISABLE_COPY_MOVE(AdminGate)
+
+    // True when the caller may go ahead; the reason is the prompt's title.
+    virtual bool requestPassword(QWidget *parent, const QString &reason);
+    // The password given again before it is changed or removed; true only for the right one.
+    virtual bool confirmPassword(QWidget *parent, const QString &title, const QString &label,
+                                 const QString &wrongText);
+
+    // The gate of dialogs opened without a window to give them one.
+    static AdminGate &standard();
+};
