@@ -1,6 +1,8 @@
 #include "AppStyle.h"
 #include "LoadingSplash.h"
 #include "MainWindow.h"
+#include "OpenGlRenderer.h"
+#include "VLCOptions.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -26,8 +28,8 @@ void preferX11()
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
 #endif
 #ifdef KORVALEN_HAVE_XLIB
-    // The editor's preview player lets LibVLC use its Xlib video outputs, which need Xlib made
-    // thread-safe before anyone (Qt included) opens a display.
+    // LibVLC's OpenGL output (GLX) needs Xlib made thread-safe before anyone (Qt included) opens
+    // a display.
     XInitThreads();
 #endif
 }
@@ -42,6 +44,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     AppStyle::apply(app);
+#ifdef KORVALEN_HAVE_XLIB
+    // LibVLC's OpenGL output needs Xlib made thread-safe, which only this executable does.
+    VLCOptions::setHardwareOpenGl(OpenGlRenderer::runsOnHardware());
+#endif
 
     auto *splash = new LoadingSplash;
     splash->setMessage(QObject::tr("Initializing Korvalen Player..."));

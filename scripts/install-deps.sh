@@ -15,7 +15,8 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(weston qt6-wayland)
 fi
 if [ "${1:-}" = "--bench" ]; then
-    packages+=(python3 mplayer)
+    # The peers the cost benchmark measures beside the player.
+    packages+=(python3 mplayer vlc-bin mpv)
 fi
 
 missing=()
