@@ -44,11 +44,6 @@ void VLCOptions::setHardwareOpenGl(bool available)
     openGlOnHardware = available;
 }
 
-bool VLCOptions::hardwareOpenGl()
-{
-    return openGlOnHardware;
-}
-
 QByteArrayList VLCOptions::arguments()
 {
     QByteArrayList arguments = commonArguments;

@@ -12,7 +12,6 @@ public:
     // Whether OpenGL draws on the graphics card here (a software renderer scales worse than the
     // X11 output does). Decided once at start-up, before the first instance is created.
     static void setHardwareOpenGl(bool available);
-    static bool hardwareOpenGl();
 
     static QByteArrayList arguments();
     // Null when LibVLC cannot start.
