@@ -5,6 +5,8 @@
 #include "MprisService.h"
 #include "ScreenSaverInhibitor.h"
 #include "SingleInstance.h"
+#include "OpenGlRenderer.h"
+#include "VLCOptions.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -30,8 +32,8 @@ void preferX11()
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
 #endif
 #ifdef KORVALEN_HAVE_XLIB
-    // The editor's preview player lets LibVLC use its Xlib video outputs, which need Xlib made
-    // thread-safe before anyone (Qt included) opens a display.
+    // LibVLC's OpenGL output (GLX) needs Xlib made thread-safe before anyone (Qt included) opens
+    // a display.
     XInitThreads();
 #endif
 }
@@ -49,6 +51,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     AppStyle::apply(app);
+#ifdef KORVALEN_HAVE_XLIB
+    // LibVLC's OpenGL output needs Xlib made thread-safe, which only this executable does.
+    VLCOptions::setHardwareOpenGl(OpenGlRenderer::runsOnHardware());
+#endif
 
     SingleInstance instance;
     switch (instance.handOver(commandLine.paths())) {

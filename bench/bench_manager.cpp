@@ -5,6 +5,8 @@
 #include "SegmentManager.h"
 #include "SegmentManagerDialog.h"
 #include "SegmentStorage.h"
+#include "SegmentTableDelegate.h"
+#include "SegmentTableModel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,8 +14,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -114,14 +115,17 @@ int main(int argc, char **argv)
     };
     const Timing open = measure(5, closeDialog, openDialog);
 
-    auto *table = dialog->findChild<QTableWidget *>();
+    auto *table = dialog->findChild<QTableView *>(QStringLiteral("segmentTable"));
     int row = segmentCount / 2;
     const Timing toggle = measure(
         9, [] {},
         [&] {
-            auto *toggleSwitch = table->cellWidget(row++, 1)->findChild<QSlider *>();
-            QTest::keyClick(toggleSwitch,
-                            toggleSwitch->value() == 1 ? Qt::Key_Left : Qt::Key_Right);
+            // A click on the row's switch, as the user toggles it.
+            const QModelIndex cell = table->model()->index(row++, SegmentTable::SwitchColumn);
+            table->scrollTo(cell);
+            const QRect control = SegmentTableDelegate::controlRect(table->visualRect(cell),
+                                                                    SegmentTable::SwitchColumn);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, control.center());
             QCoreApplication::processEvents(); // paint
         });
 
@@ -140,7 +144,7 @@ int main(int argc, char **argv)
         button(dialog.get(), "undoButton")->click();
         QCoreApplication::processEvents();
     });
-    if (table->rowCount() != segmentCount)
+    if (table->model()->rowCount() != segmentCount)
         qFatal("The rows did not come back");
 
     std::printf("segment manager dialog, %d segments\n", segmentCount);

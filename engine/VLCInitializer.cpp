@@ -1,8 +1,8 @@
 #include "VLCInitializer.h"
 
-#include <vlc/vlc.h>
+#include "VLCOptions.h"
 
-#include <iterator>
+#include <vlc/vlc.h>
 
 VLCInitializer::VLCInitializer(QObject *parent)
     : QThread(parent)
@@ -23,8 +23,7 @@ libvlc_instance_t *VLCInitializer::releaseInstance()
 
 void VLCInitializer::run()
 {
-    const char *const arguments[] = { "--no-xlib", "--quiet", "--no-video-title-show" };
-    libvlc_instance_t *instance = libvlc_new(int(std::size(arguments)), arguments);
+    libvlc_instance_t *instance = VLCOptions::createInstance();
     vlcInstance = instance;
     emit initializationComplete(instance != nullptr);
 }

@@ -1,6 +1,7 @@
 #include "VLCManager.h"
 
 #include "EngineState.h"
+#include "VLCOptions.h"
 
 #include <vlc/vlc.h>
 
@@ -103,27 +104,7 @@ VLCManager::~VLCManager()
 
 bool VLCManager::initialize()
 {
-    const char *const arguments[]
-        = { "--no-video-title-show",
-            "--no-stats",
-            "--no-snapshot-preview",
-            "--intf=dummy",
-            "--quiet",
-            "--mouse-hide-timeout=0",
-            "--no-video-on-top",
-            "--no-plugins-cache",
-            "--no-media-library",
-            "--no-osd",
-            "--disable-screensaver",
-            "--no-audio-time-stretch",
-            "--avcodec-fast",
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-            // On X11 keep LibVLC to its xcb outputs: its Xlib/EGL outputs crashed inside Mesa
-            // when a preview was closed while its output was still starting.
-            "--no-xlib",
-#endif
-          };
-    vlcInstance = libvlc_new(int(std::size(arguments)), arguments);
+    vlcInstance = VLCOptions::createInstance();
     if (!vlcInstance) {
         emit error(QStringLiteral("Failed to initialize video player"));
         return false;

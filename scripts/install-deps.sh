@@ -19,7 +19,8 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(desktop-file-utils appstream)
 fi
 if [ "${1:-}" = "--bench" ]; then
-    packages+=(python3 mplayer)
+    # The peers the cost benchmark measures beside the player.
+    packages+=(python3 mplayer vlc-bin mpv)
 fi
 
 missing=()

@@ -4,6 +4,7 @@
 #include "SegmentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
+#include "SegmentTableDelegate.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
 #include "SubtitleScanDialog.h"
@@ -23,8 +24,8 @@
 #include <QShortcut>
 #include <QSet>
 #include <QSlider>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,34 +34,7 @@ using namespace SegmentTable;
 
 namespace {
 
-const int widgetColumns[] = { SelectColumn, SwitchColumn, EditColumn, DeleteColumn };
-
-const char *const segmentIdProperty = "segmentId";
 const QString skipListSuffix = QStringLiteral(".korvalen.json");
-
-// One sheet on the table serves the widgets of every row: parsed once, not once a widget.
-QString rowWidgetStyle()
-{
-    return QStringLiteral(
-               "QSlider#segmentSwitch::groove:horizontal { height: 20px; background: #505050;"
-               " border: 1px solid #999999; border-radius: 10px; }"
-               "QSlider#segmentSwitch::handle:horizontal { background: white; width: 20px;"
-               " height: 20px; border: 1px solid #5c5c5c; border-radius: 10px; margin: 0px; }"
-               "QSlider#segmentSwitch::sub-page:horizontal { background: #0e639c;"
-               " border-radius: 10px; }")
-        + Styles::flatButton(Styles::FlatColor::Blue,
-                             { QStringLiteral("QPushButton#editRowButton") })
-        + Styles::flatButton(Styles::FlatColor::Red,
-                             { QStringLiteral("QPushButton#deleteRowButton") })
-        // In 80 x 28 px the flat style's padding would clip "Delete".
-        + QStringLiteral("QPushButton#editRowButton, QPushButton#deleteRowButton"
-                         " { padding: 2px 6px; }");
-}
-
-QColor rowTint(const Segment &segment)
-{
-    return segment.muteAudio ? QColor(255, 165, 0, 30) : QColor(255, 0, 0, 30);
-}
 
 QLabel *legendSwatch(const QColor &color)
 {
@@ -82,35 +56,6 @@ QPushButton *flatButton(const QString &name, const QString &text, Styles::FlatCo
     button->setStyleSheet(Styles::flatButton(color));
     return button;
 }
-
-// A cell widget: the one child centred (or left-aligned) in a layout of its own.
-QWidget *cellContainer(QWidget *child, Qt::Alignment alignment, const QMargins &margins)
-{
-    // The layout is set up before it gets its widget: each change of a layout in place posts a
-    // layout request, and with thousands of rows waiting every further post is a long search.
-    auto *layout = new QHBoxLayout;
-    layout->setAlignment(alignment);
-    layout->setContentsMargins(margins);
-    layout->addWidget(child);
-    auto *container = new QWidget;
-    container->setLayout(layout);
-    return container;
-}
-
-// Places the cell widgets on their cells. The default delegate first lays out an item view cell
-// for each (text, icon and check areas), which on a long list is most of the cost of every
-// layout pass of the table, and there are several when the dialog is shown.
-class CellWidgetDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex & /*index*/) const override
-    {
-        editor->setGeometry(option.rect);
-    }
-};
 
 // The platform's redo keys and Ctrl+Y, which the buttons name, whatever the platform.
 QList<QKeySequence> redoKeys()
@@ -159,15 +104,18 @@ void SegmentManagerDialog::setupUI()
     selectAllCheckBox->setTristate(true);
     layout->addWidget(selectAllCheckBox);
 
-    segmentTable = new QTableWidget(0, ColumnCount);
+    tableModel = new SegmentTableModel(this);
+    segmentTable = new QTableView;
     segmentTable->setObjectName(QStringLiteral("segmentTable"));
-    segmentTable->setHorizontalHeaderLabels(
-        { QStringLiteral("Select"), QStringLiteral("Enable/Disable"), QStringLiteral("Start Time"),
-          QStringLiteral("End Time"), QStringLiteral("Duration"), QStringLiteral("Edit"),
-          QStringLiteral("Delete") });
+    segmentTable->setModel(tableModel);
+    auto *delegate = new SegmentTableDelegate(segmentTable);
+    segmentTable->setItemDelegate(delegate);
     const int widths[ColumnCount] = { 60, 120, 100, 100, 100, 90, 90 };
     for (int column = 0; column < ColumnCount; ++column)
         segmentTable->setColumnWidth(column, widths[column]);
+    // One height for every row: the view never measures a hundred thousand of them.
+    segmentTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    segmentTable->verticalHeader()->setDefaultSectionSize(34);
     segmentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     segmentTable->setSelectionMode(QAbstractItemView::SingleSelection);
     segmentTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -175,10 +123,6 @@ void SegmentManagerDialog::setupUI()
     segmentTable->setAlternatingRowColors(true);
     segmentTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     segmentTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    segmentTable->setStyleSheet(rowWidgetStyle());
-    auto *cellWidgetDelegate = new CellWidgetDelegate(segmentTable);
-    for (int column : widgetColumns)
-        segmentTable->setItemDelegateForColumn(column, cellWidgetDelegate);
     layout->addWidget(segmentTable);
 
     layout->addWidget(createButtonRow());
@@ -261,10 +205,19 @@ void SegmentManagerDialog::setupConnections()
     // clicked comes from the user only; showing the rows' state goes through setCheckState.
     connect(selectAllCheckBox, &QCheckBox::clicked, this,
             &SegmentManagerDialog::onSelectAllClicked);
-    connect(segmentTable, &QTableWidget::itemSelectionChanged, this,
-            &SegmentManagerDialog::onTableSelectionChanged);
-    connect(segmentTable, &QTableWidget::cellDoubleClicked, this,
-            &SegmentManagerDialog::onSegmentDoubleClicked);
+    connect(tableModel, &SegmentTableModel::tickedChanged, this, [this] {
+        onTableSelectionChanged();
+        updateSelectAllState();
+    });
+    connect(tableModel, &SegmentTableModel::switchRequested, this,
+            [this](int row, bool enabled) { onRowSwitched(row, enabled ? 1 : 0); });
+    auto *delegate = static_cast<SegmentTableDelegate *>(segmentTable->itemDelegate());
+    connect(delegate, &SegmentTableDelegate::editClicked, this, &SegmentManagerDialog::onRowEdit);
+    connect(delegate, &SegmentTableDelegate::deleteClicked, this,
+            &SegmentManagerDialog::onRowDelete);
+    connect(segmentTable, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        onSegmentDoubleClicked(index.row(), index.column());
+    });
     connect(segmentManager, &SegmentManager::segmentsChanged, this,
             &SegmentManagerDialog::refreshTable);
     connect(segmentManager, &SegmentManager::undoRedoStateChanged, this,
@@ -284,130 +237,14 @@ void SegmentManagerDialog::setupConnections()
     updateUndoRedoButtons();
 }
 
-// Rows that exist are filled again rather than built anew, so that a switch toggle on a long list
-// creates no widget at all.
 void SegmentManagerDialog::populateTable()
 {
-    rowSegments = segmentManager->segments();
-    const int rows = static_cast<int>(rowSegments.size());
-    const int builtRows = std::min(segmentTable->rowCount(), rows);
-    // A widget shown in a visible viewport makes Qt look for the widget under the mouse among all
-    // the others; many new rows are cheaper built behind a hidden viewport, shown in one go.
-    const bool manyNewRows = rows - builtRows > builtRows;
-    if (manyNewRows)
-        segmentTable->viewport()->hide();
-
-    // Surplus rows go from the end. Their widgets are deleted later, never at once: the button
-    // clicked may be one of them, still inside its own signal.
-    for (int row = rows; row < segmentTable->rowCount(); ++row) {
-        for (int column : widgetColumns)
-            segmentTable->cellWidget(row, column)->deleteLater();
-    }
-    segmentTable->setRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-        if (row >= builtRows)
-            buildRow(row);
-        showRowSegment(row);
-    }
-
-    if (manyNewRows)
-        segmentTable->viewport()->show();
-}
-
-// A row keeps its place while its widgets live, so the handlers know their row by number.
-void SegmentManagerDialog::buildRow(int row)
-{
-    segmentTable->setCellWidget(row, SelectColumn, createSelectCell());
-    segmentTable->setCellWidget(row, SwitchColumn, createSwitchCell(row));
-    for (int column = StartColumn; column <= DurationColumn; ++column)
-        segmentTable->setItem(row, column, new QTableWidgetItem);
-    segmentTable->setCellWidget(row, EditColumn,
-                                createButtonCell(QStringLiteral("Edit"),
-                                                 QStringLiteral("editRowButton"), row,
-                                                 &SegmentManagerDialog::onRowEdit));
-    segmentTable->setCellWidget(row, DeleteColumn,
-                                createButtonCell(QStringLiteral("Delete"),
-                                                 QStringLiteral("deleteRowButton"), row,
-                                                 &SegmentManagerDialog::onRowDelete));
-}
-
-// Shows the row's segment in its widgets and items, and leaves the row unticked. Signals are
-// blocked meanwhile, so that filling the table changes nothing.
-void SegmentManagerDialog::showRowSegment(int row)
-{
-    const Segment &segment = rowSegments.at(row);
-    for (int column : widgetColumns)
-        cellControl(row, column)->setProperty(segmentIdProperty, segment.id);
-    QCheckBox *checkBox = rowCheckBox(row);
-    const QSignalBlocker quietBox(checkBox);
-    checkBox->setChecked(false);
-    auto *toggle = qobject_cast<QSlider *>(cellControl(row, SwitchColumn));
-    const QSignalBlocker quietSwitch(toggle);
-    toggle->setValue(segment.enabled ? 1 : 0);
-
-    segmentTable->item(row, StartColumn)->setText(formatTime(segment.startTime));
-    segmentTable->item(row, StartColumn)->setData(Qt::UserRole, segment.id);
-    segmentTable->item(row, EndColumn)->setText(formatTime(segment.endTime));
-    segmentTable->item(row, DurationColumn)
-        ->setText(formatDuration(segment.endTime - segment.startTime));
-    const QColor tint = rowTint(segment);
-    for (int column = StartColumn; column <= DurationColumn; ++column)
-        segmentTable->item(row, column)->setBackground(tint);
-}
-
-QWidget *SegmentManagerDialog::createSelectCell()
-{
-    auto *checkBox = new QCheckBox;
-    connect(checkBox, &QCheckBox::toggled, this, [this] {
-        onTableSelectionChanged();
-        updateSelectAllState();
-    });
-    return cellContainer(checkBox, Qt::AlignCenter, {});
-}
-
-QWidget *SegmentManagerDialog::createSwitchCell(int row)
-{
-    auto *toggle = new QSlider(Qt::Horizontal);
-    toggle->setObjectName(QStringLiteral("segmentSwitch"));
-    toggle->setRange(0, 1);
-    toggle->setPageStep(1);
-    toggle->setFixedSize(60, 24);
-    connect(toggle, &QSlider::valueChanged, this,
-            [this, row](int value) { onRowSwitched(row, value); });
-    return cellContainer(toggle, Qt::AlignLeft | Qt::AlignVCenter, { 5, 0, 5, 0 });
-}
-
-QWidget *SegmentManagerDialog::createButtonCell(const QString &text, const QString &name, int row,
-                                                void (SegmentManagerDialog::*handler)(int row))
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setFixedSize(80, 28);
-    connect(button, &QPushButton::clicked, this, [this, row, handler] { (this->*handler)(row); });
-    return cellContainer(button, Qt::AlignCenter, {});
-}
-
-// The one widget inside a cell's container.
-QWidget *SegmentManagerDialog::cellControl(int row, int column) const
-{
-    QWidget *cell = segmentTable->cellWidget(row, column);
-    return cell ? cell->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-QCheckBox *SegmentManagerDialog::rowCheckBox(int row) const
-{
-    return qobject_cast<QCheckBox *>(cellControl(row, SelectColumn));
+    tableModel->setSegments(segmentManager->segments());
 }
 
 QStringList SegmentManagerDialog::tickedSegmentIds() const
 {
-    QStringList ids;
-    for (int row = 0; row < segmentTable->rowCount(); ++row) {
-        const QCheckBox *checkBox = rowCheckBox(row);
-        if (checkBox && checkBox->isChecked())
-            ids << checkBox->property(segmentIdProperty).toString();
-    }
-    return ids;
+    return tableModel->tickedSegmentIds();
 }
 
 void SegmentManagerDialog::refreshTable()
@@ -444,35 +281,26 @@ void SegmentManagerDialog::updateUndoRedoButtons()
 
 void SegmentManagerDialog::onTableSelectionChanged()
 {
-    const qsizetype ticked = tickedSegmentIds().size();
+    const qsizetype ticked = tableModel->tickedCount();
     editButton->setEnabled(ticked == 1);
     deleteButton->setEnabled(ticked >= 1);
 }
 
 void SegmentManagerDialog::onSelectAll(bool checked)
 {
-    // The rows' own toggled handlers would recount every row for each row; count once instead.
-    for (int row = 0; row < segmentTable->rowCount(); ++row) {
-        if (QCheckBox *checkBox = rowCheckBox(row)) {
-            const QSignalBlocker blocker(checkBox);
-            checkBox->setChecked(checked);
-        }
-    }
-    onTableSelectionChanged();
-    updateSelectAllState();
+    tableModel->setAllTicked(checked);
 }
 
 void SegmentManagerDialog::onSelectAllClicked()
 {
-    const int rows = segmentTable->rowCount();
-    const bool allTicked = tickedSegmentIds().size() == rows;
+    const bool allTicked = tableModel->tickedCount() == tableModel->rowCount();
     onSelectAll(!allTicked);
 }
 
 void SegmentManagerDialog::updateSelectAllState()
 {
-    const qsizetype rows = segmentTable->rowCount();
-    const qsizetype ticked = tickedSegmentIds().size();
+    const qsizetype rows = tableModel->rowCount();
+    const qsizetype ticked = tableModel->tickedCount();
     Qt::CheckState state = Qt::PartiallyChecked;
     if (rows == 0 || ticked == 0)
         state = Qt::Unchecked;
@@ -483,17 +311,16 @@ void SegmentManagerDialog::updateSelectAllState()
 
 void SegmentManagerDialog::onSegmentDoubleClicked(int row, int /*column*/)
 {
-    const QTableWidgetItem *startItem = segmentTable->item(row, StartColumn);
-    if (!startItem)
+    if (row < 0 || row >= tableModel->rowCount())
         return;
-    const QString id = startItem->data(Qt::UserRole).toString();
+    const QString id = tableModel->segmentAt(row).id;
     if (const Segment *segment = segmentManager->findSegmentById(id))
         emit segmentSelected(id, segment->startTime);
 }
 
 void SegmentManagerDialog::onRowSwitched(int row, int value)
 {
-    Segment changed = rowSegments.value(row);
+    Segment changed = tableModel->segmentAt(row);
     changed.enabled = value == 1;
     applyChange([&] { segmentManager->updateSegment(changed.id, changed); });
     emit segmentsUpdated();
@@ -501,13 +328,13 @@ void SegmentManagerDialog::onRowSwitched(int row, int value)
 
 void SegmentManagerDialog::onRowEdit(int row)
 {
-    if (const Segment *stored = segmentManager->findSegmentById(rowSegments.value(row).id))
+    if (const Segment *stored = segmentManager->findSegmentById(tableModel->segmentAt(row).id))
         editSegment(*stored);
 }
 
 void SegmentManagerDialog::onRowDelete(int row)
 {
-    const QString id = rowSegments.value(row).id;
+    const QString id = tableModel->segmentAt(row).id;
     if (!StyledMessageBox::askYesNo(
             this, QStringLiteral("Delete Segment"),
             QStringLiteral("Are you sure you want to delete this segment?")))
@@ -706,9 +533,5 @@ QString SegmentManagerDialog::formatTime(qint64 ms) const
 
 QString SegmentManagerDialog::formatDuration(qint64 ms) const
 {
-    const qint64 minutes = ms / 60000;
-    const qint64 seconds = ms / 1000 - minutes * 60;
-    if (minutes <= 0)
-        return QStringLiteral("%1s").arg(seconds);
-    return QStringLiteral("%1m %2s").arg(minutes).arg(seconds);
+    return SegmentTableModel::formatDuration(ms);
 }

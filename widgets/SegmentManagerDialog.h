@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Segment.h"
+#include "SegmentTableModel.h"
 
 #include <QDialog>
 
@@ -10,23 +11,9 @@ class QCheckBox;
 enum class EdlFormat;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class SegmentManager;
 class SegmentStorage;
-
-// The columns of the segment table, left to right.
-namespace SegmentTable {
-enum Column {
-    SelectColumn,
-    SwitchColumn,
-    StartColumn,
-    EndColumn,
-    DurationColumn,
-    EditColumn,
-    DeleteColumn,
-    ColumnCount
-};
-} // namespace SegmentTable
 
 // The table in which the adult reviews and changes every segment of the open video. Each change
 // goes through the segment list (and so into its undo history) and is written to the skip list
@@ -70,14 +57,6 @@ private:
     void setupConnections();
 
     void populateTable();
-    void buildRow(int row);
-    void showRowSegment(int row);
-    QWidget *createSelectCell();
-    QWidget *createSwitchCell(int row);
-    QWidget *createButtonCell(const QString &text, const QString &name, int row,
-                              void (SegmentManagerDialog::*handler)(int row));
-    QWidget *cellControl(int row, int column) const;
-    QCheckBox *rowCheckBox(int row) const;
     QStringList tickedSegmentIds() const;
     void updateSelectAllState();
     void onSelectAllClicked();
@@ -98,7 +77,8 @@ private:
     QString videoPath;
     qint64 videoDuration;
     double videoFrameRate = 0;
-    QTableWidget *segmentTable = nullptr;
+    SegmentTableModel *tableModel = nullptr;
+    QTableView *segmentTable = nullptr;
     QPushButton *addButton = nullptr;
     QPushButton *editButton = nullptr;
     QPushButton *deleteButton = nullptr;
@@ -110,9 +90,6 @@ private:
     QPushButton *closeButton = nullptr;
     QLabel *statisticsLabel = nullptr;
     QCheckBox *selectAllCheckBox = nullptr;
-
-    // The copy of each row's segment, taken when the row was last filled.
-    QList<Segment> rowSegments;
 
     // While the dialog changes the list itself it rebuilds the table once afterwards, instead of
     // once for every segmentsChanged a batch emits.

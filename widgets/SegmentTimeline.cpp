@@ -14,8 +14,7 @@ constexpr int perMille = 1000;
 constexpr int edgeReach = 8;
 // An edge drag never makes a segment shorter than this.
 constexpr qint64 minimumLengthMs = 100;
-// Narrower ranges would vanish.
-constexpr int minimumPaintWidth = 2;
+constexpr int minimumPaintWidth = SegmentStripLayout::minimumWidth;
 
 const QColor selectedFill(0, 120, 255, 180);
 const QColor selectedOutline(0, 100, 220);
@@ -45,13 +44,13 @@ SegmentTimeline::SegmentTimeline(Qt::Orientation orientation, QWidget *parent)
 void SegmentTimeline::setSegments(const QList<Segment> &newSegments)
 {
     segments = newSegments;
-    update();
+    invalidateLayout();
 }
 
 void SegmentTimeline::setVideoDuration(qint64 duration)
 {
     videoDuration = duration;
-    update();
+    invalidateLayout();
 }
 
 void SegmentTimeline::setCurrentMarkingStart(qint64 startTime)
@@ -71,13 +70,13 @@ void SegmentTimeline::clearCurrentMarking()
 void SegmentTimeline::setSelectedSegmentId(const QString &segmentId)
 {
     selectedSegmentId = segmentId;
-    update();
+    invalidateLayout();
 }
 
 void SegmentTimeline::clearSelection()
 {
     selectedSegmentId.clear();
-    update();
+    invalidateLayout();
 }
 
 int SegmentTimeline::timeToPosition(qint64 ms) const
@@ -189,8 +188,7 @@ void SegmentTimeline::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    for (const Segment &segment : std::as_const(segments))
-        paintSegment(painter, geometry, segment);
+    paintSegments(painter, geometry, event->rect());
     if (isMarking && currentMarkingStart >= 0)
         paintMarking(painter, geometry);
 }
@@ -277,18 +275,32 @@ void SegmentTimeline::updateHoverCursor(const QPoint &point)
         setCursor(shape);
 }
 
-void SegmentTimeline::paintSegment(QPainter &painter, const StripGeometry &geometry,
-                                   const Segment &segment) const
+void SegmentTimeline::invalidateLayout()
 {
-    const bool selected = !selectedSegmentId.isEmpty() && segment.id == selectedSegmentId;
-    const int start = pixelOffset(segment.startTime, geometry.width);
-    const int end = pixelOffset(segment.endTime, geometry.width);
-    const QRect rect(geometry.origin + start, geometry.groove.top(),
-                     std::max(minimumPaintWidth, end - start), geometry.groove.height());
+    layoutWidth = -1;
+    update();
+}
 
-    painter.fillRect(rect, selected ? selectedFill : segment.muteAudio ? muteFill : skipFill);
-    if (selected)
-        outline(painter, rect, selectedOutline);
+void SegmentTimeline::paintSegments(QPainter &painter, const StripGeometry &geometry,
+                                    const QRect &exposed)
+{
+    if (layoutWidth != geometry.width) {
+        layout.rebuild(segments, selectedSegmentId,
+                       [this, &geometry](qint64 ms) { return pixelOffset(ms, geometry.width); });
+        layoutWidth = geometry.width;
+    }
+    const auto rectOf = [&geometry](const SegmentStripLayout::Run &run) {
+        return QRect(geometry.origin + run.left, geometry.groove.top(), run.width,
+                     geometry.groove.height());
+    };
+    const int left = exposed.left() - geometry.origin;
+    for (const SegmentStripLayout::Run &run : layout.visible(left, left + exposed.width()))
+        painter.fillRect(rectOf(run),
+                         run.fill == SegmentStripLayout::Fill::Mute ? muteFill : skipFill);
+    if (const SegmentStripLayout::Run *selected = layout.selectedRun()) {
+        painter.fillRect(rectOf(*selected), selectedFill);
+        outline(painter, rectOf(*selected), selectedOutline);
+    }
 }
 
 void SegmentTimeline::paintMarking(QPainter &painter, const StripGeometry &geometry) const

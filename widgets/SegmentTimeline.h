@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Segment.h"
+#include "SegmentStripLayout.h"
 
 #include <QList>
 #include <QRect>
@@ -70,8 +71,8 @@ private:
     void endEdgeDrag();
     void updateHoverCursor(const QPoint &point);
 
-    void paintSegment(QPainter &painter, const StripGeometry &geometry,
-                      const Segment &segment) const;
+    void invalidateLayout();
+    void paintSegments(QPainter &painter, const StripGeometry &geometry, const QRect &exposed);
     void paintMarking(QPainter &painter, const StripGeometry &geometry) const;
 
     QList<Segment> segments;
@@ -82,4 +83,7 @@ private:
     bool isDraggingEdge = false;
     QString draggingSegmentId;
     SegmentEdge draggingEdge = NoEdge;
+    // What the segments fill, for the strip width it was worked out for (-1: out of date).
+    SegmentStripLayout layout;
+    int layoutWidth = -1;
 };

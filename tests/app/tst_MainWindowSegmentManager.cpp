@@ -6,7 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -149,11 +149,12 @@ void tst_MainWindowSegmentManager::doubleClickedRowSeeksThePlayer()
     playClip();
     segments(*window)->addSegment(Segment(30000, 40000, QStringLiteral("scene")));
     bool pausedWhileOpen = false;
-    answerInTurn(passwordAnd(
-        whenManagerOpen([this] { return player(*window)->isPaused(); }, &pausedWhileOpen,
-                        [](SegmentManagerDialog *dialog) {
-                            emit dialog->findChild<QTableWidget *>()->cellDoubleClicked(0, 3);
-                        })));
+    answerInTurn(passwordAnd(whenManagerOpen(
+        [this] { return player(*window)->isPaused(); }, &pausedWhileOpen,
+        [](SegmentManagerDialog *dialog) {
+            auto *table = dialog->findChild<QTableView *>(QStringLiteral("segmentTable"));
+            emit table->doubleClicked(table->model()->index(0, 3));
+        })));
 
     window->openSegmentManager();
 

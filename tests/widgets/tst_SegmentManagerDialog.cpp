@@ -2,6 +2,7 @@
 #include "SegmentManager.h"
 #include "SegmentManagerDialog.h"
 #include "SegmentStorage.h"
+#include "SegmentTableDelegate.h"
 
 #include "ModalAnswerer.h"
 #include "TestMedia.h"
@@ -17,9 +18,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
-#include <QSlider>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,7 +73,7 @@ struct ManagerFixture
     {
         dialog = std::make_unique<SegmentManagerDialog>(&manager, &storage,
                                                         path.isEmpty() ? video : path, clipLength);
-        table = dialog->findChild<QTableWidget *>(QStringLiteral("segmentTable"));
+        table = dialog->findChild<QTableView *>(QStringLiteral("segmentTable"));
         statistics = dialog->findChild<QLabel *>(QStringLiteral("statisticsLabel"));
         selectAll = dialog->findChild<QCheckBox *>(QStringLiteral("selectAllCheckBox"));
     }
@@ -89,19 +89,42 @@ struct ManagerFixture
     {
         return dialog->findChild<QPushButton *>(QLatin1String(name));
     }
-    template<typename T> T *cell(int row, int column) const
+    QAbstractItemModel *model() const { return table->model(); }
+    QModelIndex at(int row, int column) const { return model()->index(row, column); }
+    int rowCount() const { return model()->rowCount(); }
+    QString text(int row, int column) const { return at(row, column).data().toString(); }
+    QString idOf(int row, int column) const
     {
-        QWidget *widget = table->cellWidget(row, column);
-        return widget ? widget->findChild<T *>() : nullptr;
+        return at(row, column).data(SegmentIdRole).toString();
     }
-    QCheckBox *rowBox(int row) const { return cell<QCheckBox>(row, SelectColumn); }
-    QSlider *rowSwitch(int row) const { return cell<QSlider>(row, SwitchColumn); }
-    QString text(int row, int column) const { return table->item(row, column)->text(); }
+    QColor tint(int row, int column) const
+    {
+        return at(row, column).data(Qt::BackgroundRole).value<QColor>();
+    }
+    bool isOn(int row, int column) const
+    {
+        return at(row, column).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    }
+    bool isTicked(int row) const { return isOn(row, SelectColumn); }
+    int switchValue(int row) const { return isOn(row, SwitchColumn) ? 1 : 0; }
+    void setTicked(int row, bool ticked) const
+    {
+        model()->setData(at(row, SelectColumn), ticked ? Qt::Checked : Qt::Unchecked,
+                         Qt::CheckStateRole);
+    }
+    // Clicks the control a cell shows (tick box, switch, button), as the user does.
+    void clickCell(int row, int column) const
+    {
+        table->scrollTo(at(row, column));
+        const QRect control
+            = SegmentTableDelegate::controlRect(table->visualRect(at(row, column)), column);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, control.center());
+    }
     QList<bool> ticked() const
     {
         QList<bool> states;
-        for (int row = 0; row < table->rowCount(); ++row)
-            states << rowBox(row)->isChecked();
+        for (int row = 0; row < rowCount(); ++row)
+            states << isTicked(row);
         return states;
     }
     QList<Segment> saved() { return storage.loadSegments(video); }
@@ -111,7 +134,7 @@ struct ManagerFixture
     SegmentManager manager;
     SegmentStorage storage;
     std::unique_ptr<SegmentManagerDialog> dialog;
-    QTableWidget *table = nullptr;
+    QTableView *table = nullptr;
     QLabel *statistics = nullptr;
     QCheckBox *selectAll = nullptr;
 };
@@ -125,7 +148,7 @@ private slots:
     void cleanup();
 
     void rowsShowSegmentsInStartOrder();
-    void rowWidgetsCarryTheSegment();
+    void rowCellsCarryTheSegment();
     void timeColumns_data();
     void timeColumns();
     void emptyList();
@@ -133,7 +156,7 @@ private slots:
     void switchOffLowersStatisticsAndCtrlZUndoesIt();
     void redoKeys_data();
     void redoKeys();
-    void removedRowGoesOnlyAfterItsButtonSignal();
+    void lastRowGoesThroughItsOwnButton();
     void rowsActOnTheSegmentTheyShowAfterARebuild();
     void changesKeepTheScrollPosition();
     void tickingRowsDrivesSelectAllAndToolbar();
@@ -179,19 +202,19 @@ void tst_SegmentManagerDialog::rowsShowSegmentsInStartOrder()
     fixture.open();
 
     QCOMPARE(fixture.dialog->windowTitle(), QStringLiteral("Manage Skip Segments"));
-    QCOMPARE(fixture.table->columnCount(), 7);
-    QCOMPARE(fixture.table->horizontalHeaderItem(SwitchColumn)->text(),
+    QCOMPARE(fixture.model()->columnCount(), 7);
+    QCOMPARE(fixture.model()->headerData(SwitchColumn, Qt::Horizontal).toString(),
              QStringLiteral("Enable/Disable"));
-    QCOMPARE(fixture.table->rowCount(), 3);
+    QCOMPARE(fixture.rowCount(), 3);
     const QStringList starts { "00:10", "00:30", "01:00" };
     const QList<QColor> tints { skipTint, muteTint, skipTint }; // switched off: tinted the same
     const QList<int> switches { 1, 1, 0 };
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(fixture.text(row, StartColumn), starts.at(row));
         for (int column = StartColumn; column <= DurationColumn; ++column)
-            QCOMPARE(fixture.table->item(row, column)->background().color(), tints.at(row));
-        QCOMPARE(fixture.rowSwitch(row)->value(), switches.at(row));
-        QVERIFY(!fixture.rowBox(row)->isChecked());
+            QCOMPARE(fixture.tint(row, column), tints.at(row));
+        QCOMPARE(fixture.switchValue(row), switches.at(row));
+        QVERIFY(!fixture.isTicked(row));
     }
     QCOMPARE(fixture.statistics->text(),
              QStringLiteral("Total Segments: 3 | Total Skip Duration: 25s | Percentage Skipped: "
@@ -202,18 +225,18 @@ void tst_SegmentManagerDialog::rowsShowSegmentsInStartOrder()
     QVERIFY(!fixture.button("undoButton")->isEnabled());
 }
 
-void tst_SegmentManagerDialog::rowWidgetsCarryTheSegment()
+void tst_SegmentManagerDialog::rowCellsCarryTheSegment()
 {
     ManagerFixture fixture;
     fixture.open();
     const QList<Segment> segments = fixture.manager.segments();
     for (int row = 0; row < segments.size(); ++row) {
         const QString id = segments.at(row).id;
-        QCOMPARE(fixture.table->item(row, StartColumn)->data(Qt::UserRole).toString(), id);
-        QCOMPARE(fixture.rowBox(row)->property("segmentId").toString(), id);
-        QCOMPARE(fixture.rowSwitch(row)->property("segmentId").toString(), id);
-        QCOMPARE(fixture.cell<QPushButton>(row, EditColumn)->property("segmentId").toString(), id);
-        QCOMPARE(fixture.cell<QPushButton>(row, DeleteColumn)->text(), QStringLiteral("Delete"));
+        QCOMPARE(fixture.idOf(row, StartColumn), id);
+        QCOMPARE(fixture.idOf(row, SelectColumn), id);
+        QCOMPARE(fixture.idOf(row, SwitchColumn), id);
+        QCOMPARE(fixture.idOf(row, EditColumn), id);
+        QCOMPARE(fixture.text(row, DeleteColumn), QStringLiteral("Delete"));
     }
 }
 
@@ -256,7 +279,7 @@ void tst_SegmentManagerDialog::emptyList()
 {
     ManagerFixture fixture(QList<Segment> {});
     fixture.open();
-    QCOMPARE(fixture.table->rowCount(), 0);
+    QCOMPARE(fixture.rowCount(), 0);
     QCOMPARE(fixture.statistics->text(),
              QStringLiteral("Total Segments: 0 | Total Skip Duration: 0s | Percentage Skipped: "
                             "0.0%"));
@@ -276,12 +299,12 @@ void tst_SegmentManagerDialog::switchOffLowersStatisticsAndCtrlZUndoesIt()
     QVERIFY(fixture.showActive());
     QSignalSpy updated(fixture.dialog.get(), &SegmentManagerDialog::segmentsUpdated);
 
-    QTest::keyClick(fixture.rowSwitch(0), Qt::Key_Left); // the user moves the switch to off
+    fixture.clickCell(0, SwitchColumn); // the user moves the switch to off
 
     QCOMPARE(updated.count(), 1);
-    QCOMPARE(fixture.table->rowCount(), 3);
-    QCOMPARE(fixture.rowSwitch(0)->value(), 0);
-    QCOMPARE(fixture.table->item(0, StartColumn)->background().color(), skipTint);
+    QCOMPARE(fixture.rowCount(), 3);
+    QCOMPARE(fixture.switchValue(0), 0);
+    QCOMPARE(fixture.tint(0, StartColumn), skipTint);
     QVERIFY(!fixture.manager.segments().at(0).enabled);
     QVERIFY(!fixture.saved().at(0).enabled);
     QCOMPARE(fixture.statistics->text(),
@@ -295,7 +318,7 @@ void tst_SegmentManagerDialog::switchOffLowersStatisticsAndCtrlZUndoesIt()
 
     QVERIFY(fixture.manager.segments().at(0).enabled);
     QVERIFY(fixture.saved().at(0).enabled);
-    QCOMPARE(fixture.rowSwitch(0)->value(), 1);
+    QCOMPARE(fixture.switchValue(0), 1);
     QVERIFY(fixture.statistics->text().contains(QStringLiteral("Total Skip Duration: 25s")));
     QVERIFY(!fixture.button("undoButton")->isEnabled());
     QCOMPARE(fixture.button("undoButton")->toolTip(),
@@ -319,7 +342,7 @@ void tst_SegmentManagerDialog::redoKeys()
     ManagerFixture fixture;
     fixture.open();
     QVERIFY(fixture.showActive());
-    QTest::keyClick(fixture.rowSwitch(0), Qt::Key_Left);
+    fixture.clickCell(0, SwitchColumn);
     QTest::keyClick(fixture.dialog.get(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(fixture.manager.segments().at(0).enabled);
 
@@ -329,22 +352,19 @@ void tst_SegmentManagerDialog::redoKeys()
     QVERIFY(!fixture.saved().at(0).enabled);
 }
 
-void tst_SegmentManagerDialog::removedRowGoesOnlyAfterItsButtonSignal()
+void tst_SegmentManagerDialog::lastRowGoesThroughItsOwnButton()
 {
     ManagerFixture fixture;
     fixture.open();
-    QPointer<QPushButton> lastDelete = fixture.cell<QPushButton>(2, DeleteColumn);
-    bool aliveAfterRebuild = false;
-    // Runs after the dialog's own handler, which has removed the row by then.
-    connect(lastDelete, &QPushButton::clicked, this,
-            [&] { aliveAfterRebuild = !lastDelete.isNull(); });
+    const QList<Segment> before = fixture.manager.segments();
     answerInTurn({ clicking(QStringLiteral("Yes")) });
 
-    lastDelete->click();
+    fixture.clickCell(2, DeleteColumn);
 
-    QCOMPARE(fixture.table->rowCount(), 2);
-    QVERIFY(aliveAfterRebuild);
-    QTRY_VERIFY(lastDelete.isNull());
+    QCOMPARE(fixture.rowCount(), 2);
+    QCOMPARE(fixture.idOf(1, StartColumn), before.at(1).id);
+    QCOMPARE(fixture.saved().size(), 2);
+    QVERIFY(!fixture.manager.findSegmentById(before.at(2).id));
 }
 
 void tst_SegmentManagerDialog::rowsActOnTheSegmentTheyShowAfterARebuild()
@@ -353,11 +373,11 @@ void tst_SegmentManagerDialog::rowsActOnTheSegmentTheyShowAfterARebuild()
     fixture.open();
     const QList<Segment> before = fixture.manager.segments();
     answerInTurn({ clicking(QStringLiteral("Yes")) });
-    fixture.cell<QPushButton>(0, DeleteColumn)->click(); // the others move up a row
+    fixture.clickCell(0, DeleteColumn); // the others move up a row
 
-    QCOMPARE(fixture.rowBox(0)->property("segmentId").toString(), before.at(1).id);
-    QCOMPARE(fixture.table->item(0, StartColumn)->background().color(), muteTint);
-    QTest::keyClick(fixture.rowSwitch(1), Qt::Key_Right); // the switched-off one, now row 1
+    QCOMPARE(fixture.idOf(0, SelectColumn), before.at(1).id);
+    QCOMPARE(fixture.tint(0, StartColumn), muteTint);
+    fixture.clickCell(1, SwitchColumn); // the switched-off one, now row 1
     QVERIFY(fixture.manager.findSegmentById(before.at(2).id)->enabled);
     QVERIFY(fixture.manager.findSegmentById(before.at(1).id)->enabled);
 
@@ -367,7 +387,7 @@ void tst_SegmentManagerDialog::rowsActOnTheSegmentTheyShowAfterARebuild()
         editedStart = editor.startEdit->text();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    fixture.cell<QPushButton>(0, EditColumn)->click();
+    fixture.clickCell(0, EditColumn);
     QCOMPARE(editedStart, QStringLiteral("00:30"));
 }
 
@@ -380,21 +400,21 @@ void tst_SegmentManagerDialog::changesKeepTheScrollPosition()
     fixture.open();
     QVERIFY(fixture.showActive());
     QScrollBar *scrollBar = fixture.table->verticalScrollBar();
-    fixture.table->scrollToItem(fixture.table->item(40, StartColumn));
+    fixture.table->scrollTo(fixture.at(40, StartColumn));
     const int position = scrollBar->value();
     QVERIFY(position > 0);
 
-    QTest::keyClick(fixture.rowSwitch(40), Qt::Key_Left);
+    fixture.clickCell(40, SwitchColumn);
 
     QVERIFY(!fixture.manager.segments().at(40).enabled);
     QCOMPARE(scrollBar->value(), position);
     answerInTurn({ clicking(QStringLiteral("Yes")) });
-    fixture.cell<QPushButton>(40, DeleteColumn)->click();
-    QCOMPARE(fixture.table->rowCount(), 59);
+    fixture.clickCell(40, DeleteColumn);
+    QCOMPARE(fixture.rowCount(), 59);
     QCOMPARE(scrollBar->value(), position);
     fixture.button("undoButton")->click();
     fixture.button("undoButton")->click();
-    QCOMPARE(fixture.table->rowCount(), 60);
+    QCOMPARE(fixture.rowCount(), 60);
     QCOMPARE(scrollBar->value(), position);
 }
 
@@ -405,23 +425,23 @@ void tst_SegmentManagerDialog::tickingRowsDrivesSelectAllAndToolbar()
     QPushButton *edit = fixture.button("editButton");
     QPushButton *remove = fixture.button("deleteButton");
 
-    fixture.rowBox(1)->click();
+    fixture.clickCell(1, SelectColumn);
     QCOMPARE(fixture.ticked(), QList<bool>({ false, true, false }));
     QCOMPARE(fixture.selectAll->checkState(), Qt::PartiallyChecked);
     QVERIFY(edit->isEnabled());
     QVERIFY(remove->isEnabled());
 
-    fixture.rowBox(2)->click();
+    fixture.clickCell(2, SelectColumn);
     QCOMPARE(fixture.selectAll->checkState(), Qt::PartiallyChecked);
     QVERIFY(!edit->isEnabled());
     QVERIFY(remove->isEnabled());
 
-    fixture.rowBox(0)->click();
+    fixture.clickCell(0, SelectColumn);
     QCOMPARE(fixture.selectAll->checkState(), Qt::Checked);
 
-    fixture.rowBox(0)->click();
-    fixture.rowBox(1)->click();
-    fixture.rowBox(2)->click();
+    fixture.clickCell(0, SelectColumn);
+    fixture.clickCell(1, SelectColumn);
+    fixture.clickCell(2, SelectColumn);
     QCOMPARE(fixture.selectAll->checkState(), Qt::Unchecked);
     QVERIFY(!edit->isEnabled());
     QVERIFY(!remove->isEnabled());
@@ -448,7 +468,7 @@ void tst_SegmentManagerDialog::clickingSelectAll()
     ManagerFixture fixture;
     fixture.open();
     for (int row = 0; row < before.size(); ++row)
-        fixture.rowBox(row)->setChecked(before.at(row));
+        fixture.setTicked(row, before.at(row));
 
     fixture.selectAll->click();
 
@@ -470,9 +490,9 @@ void tst_SegmentManagerDialog::addRunsTheEditor()
 
     fixture.button("addButton")->click();
 
-    QCOMPARE(fixture.table->rowCount(), 4);
+    QCOMPARE(fixture.rowCount(), 4);
     QCOMPARE(fixture.text(0, StartColumn), QStringLiteral("00:02"));
-    QCOMPARE(fixture.table->item(0, StartColumn)->background().color(), muteTint);
+    QCOMPARE(fixture.tint(0, StartColumn), muteTint);
     QCOMPARE(fixture.saved().size(), 4);
     QCOMPARE(fixture.button("undoButton")->toolTip(),
              QStringLiteral("Undo: Add Segment: Skip Segment (Ctrl+Z)"));
@@ -490,14 +510,14 @@ void tst_SegmentManagerDialog::rowEditKeepsSegmentDisabled()
         editor.okButton->click();
     });
 
-    fixture.cell<QPushButton>(2, EditColumn)->click();
+    fixture.clickCell(2, EditColumn);
 
     const Segment *edited = fixture.manager.findSegmentById(id);
     QVERIFY(edited);
     QCOMPARE(edited->startTime, qint64(65000));
     QCOMPARE(edited->endTime, qint64(100000));
     QVERIFY(!edited->enabled);
-    QCOMPARE(fixture.rowSwitch(2)->value(), 0);
+    QCOMPARE(fixture.switchValue(2), 0);
     QCOMPARE(fixture.text(2, DurationColumn), QStringLiteral("35s"));
     QVERIFY(!fixture.saved().at(2).enabled);
     QCOMPARE(fixture.saved().at(2).startTime, qint64(65000));
@@ -519,13 +539,13 @@ void tst_SegmentManagerDialog::toolbarEditWithoutTickedRow()
     ManagerFixture fixture;
     fixture.open();
     const QString id = fixture.manager.segments().at(0).id;
-    fixture.rowBox(0)->click();
+    fixture.clickCell(0, SelectColumn);
     QVERIFY(fixture.button("editButton")->isEnabled());
     if (vanished) {
         const QSignalBlocker quiet(&fixture.manager); // gone without the table hearing of it
         fixture.manager.removeSegmentInternal(id);
     } else {
-        QTest::keyClick(fixture.rowSwitch(1), Qt::Key_Left); // rebuilds, unticking every row
+        fixture.clickCell(1, SwitchColumn); // rebuilds, unticking every row
         QVERIFY(fixture.button("editButton")->isEnabled());
     }
 
@@ -556,11 +576,11 @@ void tst_SegmentManagerDialog::rowDeleteAsksFirst()
     QStringList seen;
     answerInTurn({ clicking(answer) }, &seen);
 
-    fixture.cell<QPushButton>(1, DeleteColumn)->click();
+    fixture.clickCell(1, DeleteColumn);
 
     QVERIFY(
         seen.value(0).contains(QStringLiteral("Are you sure you want to delete this segment?")));
-    QCOMPARE(fixture.table->rowCount(), rowsLeft);
+    QCOMPARE(fixture.rowCount(), rowsLeft);
     QCOMPARE(fixture.manager.findSegmentById(id) == nullptr, rowsLeft == 2);
     QCOMPARE(fixture.saved().size(), answer == QLatin1String("Yes") ? 2 : 0); // no save on "No"
 }
@@ -570,23 +590,23 @@ void tst_SegmentManagerDialog::batchDeleteIsOneUndoStep()
     ManagerFixture fixture;
     fixture.open();
     const QString kept = fixture.manager.segments().at(1).id;
-    fixture.rowBox(0)->click();
-    fixture.rowBox(2)->click();
+    fixture.clickCell(0, SelectColumn);
+    fixture.clickCell(2, SelectColumn);
     QStringList seen;
     answerInTurn({ clicking(QStringLiteral("Yes")) }, &seen);
 
     fixture.button("deleteButton")->click();
 
     QVERIFY(seen.value(0).contains(QStringLiteral("Are you sure you want to delete 2 segments?")));
-    QCOMPARE(fixture.table->rowCount(), 1);
-    QCOMPARE(fixture.rowBox(0)->property("segmentId").toString(), kept);
+    QCOMPARE(fixture.rowCount(), 1);
+    QCOMPARE(fixture.idOf(0, SelectColumn), kept);
     QCOMPARE(fixture.saved().size(), 1);
     QCOMPARE(fixture.button("undoButton")->toolTip(),
              QStringLiteral("Undo: Delete 2 Segment(s) (Ctrl+Z)"));
 
     fixture.button("undoButton")->click();
 
-    QCOMPARE(fixture.table->rowCount(), 3);
+    QCOMPARE(fixture.rowCount(), 3);
     QCOMPARE(fixture.saved().size(), 3);
     QVERIFY(!fixture.manager.canUndo());
 }
@@ -643,7 +663,7 @@ void tst_SegmentManagerDialog::importingTwiceAddsTwice()
     QCOMPARE(seen.size(), 6);
     QVERIFY(seen.at(1).contains(QStringLiteral("Found 2 segment(s).\n\nAdd to current video?")));
     QVERIFY(seen.at(5).contains(QStringLiteral("Imported 2 segment(s)!")));
-    QCOMPARE(fixture.table->rowCount(), 7);
+    QCOMPARE(fixture.rowCount(), 7);
     QCOMPARE(fixture.saved().size(), 7);
     // Every row stays its own: changes made by identifier reach the row they were made on.
     QSet<QString> ids;
@@ -651,7 +671,7 @@ void tst_SegmentManagerDialog::importingTwiceAddsTwice()
         ids.insert(segment.id);
     QCOMPARE(ids.size(), 7);
     fixture.button("undoButton")->click(); // one step per imported segment
-    QCOMPARE(fixture.table->rowCount(), 6);
+    QCOMPARE(fixture.rowCount(), 6);
 }
 
 void tst_SegmentManagerDialog::importAnsweredNoChangesNothing()
@@ -665,7 +685,7 @@ void tst_SegmentManagerDialog::importAnsweredNoChangesNothing()
 
     fixture.button("importButton")->click();
 
-    QCOMPARE(fixture.table->rowCount(), 3);
+    QCOMPARE(fixture.rowCount(), 3);
     QVERIFY(!fixture.manager.canUndo());
     QVERIFY(!fixture.storage.skipListExists(fixture.video));
 }
@@ -683,7 +703,7 @@ void tst_SegmentManagerDialog::importOfUnreadableFileIsReported()
 
     QCOMPARE(seen.size(), 2);
     QVERIFY(seen.at(1).contains(QStringLiteral("Failed to import skip list.")));
-    QCOMPARE(fixture.table->rowCount(), 3);
+    QCOMPARE(fixture.rowCount(), 3);
 }
 
 void tst_SegmentManagerDialog::doubleClickEmitsStartAndKeepsDialogOpen()
@@ -692,7 +712,7 @@ void tst_SegmentManagerDialog::doubleClickEmitsStartAndKeepsDialogOpen()
     fixture.open();
     QVERIFY(fixture.showActive());
     QSignalSpy selected(fixture.dialog.get(), &SegmentManagerDialog::segmentSelected);
-    const QRect cell = fixture.table->visualItemRect(fixture.table->item(1, EndColumn));
+    const QRect cell = fixture.table->visualRect(fixture.at(1, EndColumn));
 
     // Through the window, so that Qt delivers the event sequence of a real double click.
     QWidget *viewport = fixture.table->viewport();
@@ -728,7 +748,7 @@ void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog()
 
     QStringList seen;
     answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
-    QTest::keyClick(fixture.rowSwitch(0), Qt::Key_Left);
+    fixture.clickCell(0, SwitchColumn);
 
     QCOMPARE(seen.size(), 1);
     QVERIFY2(seen.first().contains(
@@ -739,10 +759,10 @@ void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog()
     // Later failures stay quiet, and the work goes on.
     seen.clear();
     answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
-    QTest::keyClick(fixture.rowSwitch(1), Qt::Key_Left);
+    fixture.clickCell(1, SwitchColumn);
     fixture.button("undoButton")->click();
     QVERIFY(seen.isEmpty());
-    QCOMPARE(fixture.rowSwitch(1)->value(), 1);
+    QCOMPARE(fixture.switchValue(1), 1);
     QVERIFY(!fixture.manager.segments().at(0).enabled);
     cancelPending();
 

@@ -119,6 +119,10 @@ private slots:
     void paintsSegmentInItsColour_data();
     void paintsSegmentInItsColour();
     void emptySegmentIsTwoPixelsWide();
+    void segmentsWithinOnePixelPaintAsOne_data();
+    void segmentsWithinOnePixelPaintAsOne();
+    void lastSegmentReachesTheEnd();
+    void emptiedListPaintsNothing();
     void paintsNothingWithoutVideo();
     void markingGrowsFromStartToPosition_data();
     void markingGrowsFromStartToPosition();
@@ -223,6 +227,55 @@ void tst_SegmentTimeline::emptySegmentIsTwoPixelsWide()
     strip.timeline.setSegments({ makeSegment(30000, 30000, QStringLiteral("point")) });
     QCOMPARE(changedColumns(plain, strip.image()),
              QList<int>({ pixelFor(30000), pixelFor(30000) + 1 }));
+}
+
+void tst_SegmentTimeline::segmentsWithinOnePixelPaintAsOne_data()
+{
+    QTest::addColumn<bool>("mute");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("skip") << false << QStringLiteral("red");
+    QTest::newRow("mute") << true << QStringLiteral("orange");
+}
+
+void tst_SegmentTimeline::segmentsWithinOnePixelPaintAsOne()
+{
+    QFETCH(bool, mute);
+    QFETCH(QString, colour);
+    Strip strip({});
+    const QImage plain = strip.image();
+    QList<Segment> tiny; // fifty 1 ms segments inside one 100 ms pixel
+    for (int i = 0; i < 50; ++i)
+        tiny << makeSegment(30000 + i, 30001 + i, QStringLiteral("t%1").arg(i), mute);
+    strip.timeline.setSegments(tiny);
+    const QImage image = strip.image();
+    QCOMPARE(changedColumns(plain, image), QList<int>({ pixelFor(30000), pixelFor(30000) + 1 }));
+    // One fill, not fifty stacked: the same colour as a single segment there.
+    strip.timeline.setSegments({ tiny.first() });
+    QCOMPARE(strip.image().pixel(pixelFor(30000), strip.grooveY()),
+             image.pixel(pixelFor(30000), strip.grooveY()));
+    QCOMPARE(colourName(image.pixel(pixelFor(30000), strip.grooveY())), colour);
+}
+
+void tst_SegmentTimeline::lastSegmentReachesTheEnd()
+{
+    Strip strip({ makeSegment(10000, 12000, QStringLiteral("a")),
+                  makeSegment(59000, videoLength + 5000, QStringLiteral("last")) });
+    const QImage image = strip.image();
+    QCOMPARE(colourName(image.pixel(pixelFor(59000), strip.grooveY())), QStringLiteral("red"));
+    QCOMPARE(colourName(image.pixel(pixelFor(videoLength) - 1, strip.grooveY())),
+             QStringLiteral("red"));
+    QCOMPARE(colourName(image.pixel(pixelFor(videoLength) + 2, strip.grooveY())),
+             QStringLiteral("other"));
+}
+
+void tst_SegmentTimeline::emptiedListPaintsNothing()
+{
+    Strip strip({});
+    const QImage plain = strip.image();
+    strip.timeline.setSegments({ makeSegment(10000, 20000, QStringLiteral("a")) });
+    QVERIFY(strip.image() != plain);
+    strip.timeline.setSegments({});
+    QCOMPARE(strip.image(), plain);
 }
 
 void tst_SegmentTimeline::paintsNothingWithoutVideo()

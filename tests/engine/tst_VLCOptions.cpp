@@ -1,0 +1,71 @@
+#include "VLCOptions.h"
+
+#include <vlc/vlc.h>
+
+#include <QTest>
+
+// The one option list: which video outputs LibVLC may take, and that it starts with each.
+class tst_VLCOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void videoOutput_data();
+    void videoOutput();
+    void startsWithEitherChoice_data();
+    void startsWithEitherChoice();
+};
+
+void tst_VLCOptions::cleanup()
+{
+    VLCOptions::setHardwareOpenGl(false);
+}
+
+void tst_VLCOptions::videoOutput_data()
+{
+    QTest::addColumn<bool>("hardwareOpenGl");
+    QTest::addColumn<QByteArrayList>("present");
+    QTest::addColumn<QByteArrayList>("absent");
+    QTest::newRow("software OpenGL: xcb outputs only")
+        << false << QByteArrayList { "--no-xlib", "--vout=xcb_xv,xcb_x11", "--swscale-mode=0" }
+        << QByteArrayList { "--gl=glx" };
+    QTest::newRow("OpenGL on a graphics card: GLX, never EGL")
+        << true << QByteArrayList { "--vout=xcb_xv,gl,xcb_x11", "--gl=glx", "--swscale-mode=0" }
+        << QByteArrayList { "--no-xlib" };
+}
+
+void tst_VLCOptions::videoOutput()
+{
+    QFETCH(bool, hardwareOpenGl);
+    QFETCH(QByteArrayList, present);
+    QFETCH(QByteArrayList, absent);
+    VLCOptions::setHardwareOpenGl(hardwareOpenGl);
+    const QByteArrayList arguments = VLCOptions::arguments();
+    for (const QByteArray &argument : present)
+        QVERIFY2(arguments.contains(argument), argument.constData());
+    for (const QByteArray &argument : absent)
+        QVERIFY2(!arguments.contains(argument), argument.constData());
+    for (const QByteArray &argument : arguments)
+        QVERIFY2(!argument.contains("egl"), argument.constData());
+    QCOMPARE(arguments.count("--no-video-title-show"), 1);
+}
+
+void tst_VLCOptions::startsWithEitherChoice_data()
+{
+    QTest::addColumn<bool>("hardwareOpenGl");
+    QTest::newRow("software") << false;
+    QTest::newRow("hardware") << true;
+}
+
+void tst_VLCOptions::startsWithEitherChoice()
+{
+    QFETCH(bool, hardwareOpenGl);
+    VLCOptions::setHardwareOpenGl(hardwareOpenGl);
+    libvlc_instance_t *instance = VLCOptions::createInstance();
+    QVERIFY(instance);
+    libvlc_release(instance);
+}
+
+QTEST_APPLESS_MAIN(tst_VLCOptions)
+#include "tst_VLCOptions.moc"

@@ -1,0 +1,167 @@
+#include "SegmentTableModel.h"
+
+#include "TimeFormat.h"
+
+#include <QColor>
+
+using namespace SegmentTable;
+
+namespace {
+
+QColor rowTint(const Segment &segment)
+{
+    return segment.muteAudio ? QColor(255, 165, 0, 30) : QColor(255, 0, 0, 30);
+}
+
+bool isTimeColumn(int column)
+{
+    return column >= StartColumn && column <= DurationColumn;
+}
+
+} // namespace
+
+void SegmentTableModel::setSegments(const QList<Segment> &segments)
+{
+    const int before = int(rows.size());
+    const int after = int(segments.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        rows = segments;
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        rows = segments;
+        endInsertRows();
+    } else {
+        rows = segments;
+    }
+    rowTicked.assign(size_t(after), false);
+    ticked = 0;
+    if (after > 0)
+        emit dataChanged(index(0, 0), index(after - 1, ColumnCount - 1));
+}
+
+QStringList SegmentTableModel::tickedSegmentIds() const
+{
+    QStringList ids;
+    for (int row = 0; row < int(rows.size()); ++row) {
+        if (rowTicked[size_t(row)])
+            ids << rows.at(row).id;
+    }
+    return ids;
+}
+
+void SegmentTableModel::setAllTicked(bool tick)
+{
+    rowTicked.assign(rows.size(), tick);
+    ticked = tick ? rows.size() : 0;
+    if (!rows.isEmpty())
+        emit dataChanged(index(0, SelectColumn), index(int(rows.size()) - 1, SelectColumn),
+                         { Qt::CheckStateRole });
+    emit tickedChanged();
+}
+
+int SegmentTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+int SegmentTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant SegmentTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const Segment &segment = rows.at(index.row());
+    switch (role) {
+    case SegmentIdRole:
+        return segment.id;
+    case Qt::DisplayRole:
+        return display(segment, index.column());
+    case Qt::CheckStateRole:
+        return checkState(index.row(), index.column());
+    case Qt::BackgroundRole:
+        return isTimeColumn(index.column()) ? QVariant(rowTint(segment)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant SegmentTableModel::display(const Segment &segment, int column) const
+{
+    switch (column) {
+    case StartColumn:
+        return TimeFormat::format(segment.startTime);
+    case EndColumn:
+        return TimeFormat::format(segment.endTime);
+    case DurationColumn:
+        return formatDuration(segment.endTime - segment.startTime);
+    case EditColumn:
+        return QStringLiteral("Edit");
+    case DeleteColumn:
+        return QStringLiteral("Delete");
+    default:
+        return {};
+    }
+}
+
+QVariant SegmentTableModel::checkState(int row, int column) const
+{
+    if (column == SelectColumn)
+        return rowTicked[size_t(row)] ? Qt::Checked : Qt::Unchecked;
+    if (column == SwitchColumn)
+        return rows.at(row).enabled ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool SegmentTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    const bool on = value.value<Qt::CheckState>() == Qt::Checked;
+    const int row = index.row();
+    if (index.column() == SwitchColumn) {
+        if (on != rows.at(row).enabled)
+            emit switchRequested(row, on);
+        return true;
+    }
+    if (index.column() != SelectColumn || rowTicked[size_t(row)] == on)
+        return false;
+    rowTicked[size_t(row)] = on;
+    ticked += on ? 1 : -1;
+    emit dataChanged(index, index, { Qt::CheckStateRole });
+    emit tickedChanged();
+    return true;
+}
+
+QVariant SegmentTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const QStringList titles
+        = { QStringLiteral("Select"),     QStringLiteral("Enable/Disable"),
+            QStringLiteral("Start Time"), QStringLiteral("End Time"),
+            QStringLiteral("Duration"),   QStringLiteral("Edit"),
+            QStringLiteral("Delete") };
+    return titles.value(section);
+}
+
+Qt::ItemFlags SegmentTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.column() == SelectColumn || index.column() == SwitchColumn)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+QString SegmentTableModel::formatDuration(qint64 ms)
+{
+    const qint64 minutes = ms / 60000;
+    const qint64 seconds = ms / 1000 - minutes * 60;
+    if (minutes <= 0)
+        return QStringLiteral("%1s").arg(seconds);
+    return QStringLiteral("%1m %2s").arg(minutes).arg(seconds);
+}
