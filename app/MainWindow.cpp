@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include "BoundaryScheduler.h"
 #include "ControlPanel.h"
+#include "EngineState.h"
 #include "Playlist.h"
 #include "ResumeManager.h"
 #include "SegmentManager.h"
@@ -27,10 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// LibVLC's event codes as the engine reports them in stateChanged.
-constexpr int StatePlaying = 260;
-constexpr int StateEndReached = 265;
 
 // The resume point is kept only when more than this much of the video is left.
 constexpr qint64 ResumeTailMs = 10000;
@@ -84,13 +82,11 @@ MainWindow::MainWindow(QWidget *parent)
 {
     // The plug-in scan takes longest of all; it runs while the window is built.
     startEngine();
-    skipModeEnabled = Settings::instance()->skipModeEnabledByDefault();
+    segmentManager = new SegmentManager(this);
     setupUI();
+    setupFilter();
     setupMenus();
 
-    segmentManager = new SegmentManager(this);
-    segmentManager->setSkipEnabled(skipModeEnabled);
-    setupScheduledEnforcement();
     segmentStorage = new SegmentStorage(this);
     resumeManager = new ResumeManager(this);
     playlist = new Playlist(this);
@@ -139,12 +135,15 @@ void MainWindow::setupUI()
     setAcceptDrops(true);
 
     controlsHideTimer = new QTimer(this);
+    controlsHideTimer->setObjectName(QStringLiteral("controlsHideTimer"));
     controlsHideTimer->setSingleShot(true);
     controlsHideTimer->setInterval(SettingsTable::fullscreenTimeout.defaultValue);
     mouseCheckTimer = new QTimer(this);
+    mouseCheckTimer->setObjectName(QStringLiteral("mouseCheckTimer"));
     mouseCheckTimer->setInterval(250);
     mouseCheckTimer->setTimerType(Qt::CoarseTimer);
     segmentSelectionTimer = new QTimer(this);
+    segmentSelectionTimer->setObjectName(QStringLiteral("segmentSelectionTimer"));
     segmentSelectionTimer->setSingleShot(true);
     segmentSelectionTimer->setInterval(30000);
 
@@ -253,7 +252,7 @@ void MainWindow::stop()
 
 void MainWindow::onMediaChanged(const QString &filePath)
 {
-    notePlaybackReset();
+    filterScheduler->notePlaybackReset();
     const QString fileName = QFileInfo(filePath).fileName();
     updateWindowTitle(fileName);
     showMessage(tr("Opened: %1").arg(fileName), 3000);
@@ -261,9 +260,9 @@ void MainWindow::onMediaChanged(const QString &filePath)
 
 void MainWindow::onStateChanged(int state)
 {
-    notePlaybackState(state);
-    controlPanel->setPlayPauseState(state == StatePlaying);
-    if (state != StateEndReached)
+    filterScheduler->notePlaybackState(state);
+    controlPanel->setPlayPauseState(state == EngineState::Playing);
+    if (state != EngineState::EndReached)
         return;
     if (currentVideoIsUnplayable()) {
         // LibVLC "plays" a file in which it found no stream, and ends at once without an error.

@@ -1,19 +1,23 @@
 #pragma once
 
-#include "BoundaryPlanner.h"
-#include "PlaybackClock.h"
+#include "EdlOffer.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
+class BoundaryScheduler;
 class ControlPanel;
+enum class EdlFormat;
+class FilterEnforcer;
 class Playlist;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
 class ResumeManager;
+class SegmentLock;
 class SegmentManager;
 class SegmentStorage;
 class VLCInitializer;
@@ -36,9 +40,22 @@ public:
     void loadVideo(const QString &path, qint64 startPosition);
     void loadVideoAsync(const QString &path, qint64 startPosition);
 
+    // Outside requests (MainWindowDesktop.cpp): videos and folders from the command line, a
+    // second start or the recent list, opened as from the menu; given before the engine is
+    // ready, they wait for it and take the place of the start-up prompt.
+    void openPaths(const QStringList &paths);
+    void bringToFront();
+    // A seek asked for from outside the window, through the seek bar's lock-aware path.
+    void seekFromOutside(qint64 ms);
+    // The main player; null until the engine has started.
+    VLCManager *engine() const { return vlcManager; }
+
     // Preferences (MainWindowPreferences.cpp)
     // Shows the window as it was when it last closed, or maximised.
     void showAsRemembered();
+
+    // The one path of every seek, for whoever seeks: it knows the lock and tells the filter.
+    SegmentLock *segmentLock() const { return filterLock; }
 
 signals:
     // The engine has started and the window is wired; it may be shown now.
@@ -154,55 +171,46 @@ private:
     // The current video has reported a length or a time: LibVLC found something to play in it.
     bool currentVideoPlayed = false;
 
-    // Control bar and enforcement (MainWindowEnforcement.cpp)
+    // Control bar and the filter's wiring (MainWindowEnforcement.cpp)
     void clearSegmentSelection();
     void connectControlPanel();
     void changeVolume(int volume);
     void toggleMute();
     void setPlayerMuted(bool muted);
-    bool skipCooldownPassed(qint64 now) const;
-    void runSkipStep(qint64 time, qint64 now);
-    void runMuteStep(qint64 time);
+    void setupFilter();
+    void connectFilter();
+    void showSkipMode(bool enabled);
 
     ControlPanel *controlPanel = nullptr;
     SegmentManager *segmentManager = nullptr;
     SegmentStorage *segmentStorage = nullptr;
-    bool skipModeEnabled = true;
-    bool audioMutedBySegment = false;
-    int subtitleTrackBeforeMute = -1;
+    SegmentLock *filterLock = nullptr;
+    BoundaryScheduler *filterScheduler = nullptr;
+    FilterEnforcer *filterEnforcer = nullptr;
 
     // Lock and protected seeking (MainWindowLock.cpp)
-    struct JumpThrottle
-    {
-        qint64 lastSeekTime = 0; // last accepted jump, ms since the epoch
-        qint64 lastThrottleMessageTime = 0; // last "too fast" notice, ms since the epoch
-    };
-
     void connectLockControls();
     void toggleSegmentLock();
     void unlockSegments();
-    void lockSegments();
-    qint64 findSafeSeekPosition(qint64 position, bool forward) const;
-    bool acceptJump(JumpThrottle &throttle);
-    void seekForJump(qint64 time, bool playing);
+    void showLockState(bool locked);
+    void showPausedSeek(qint64 time, qint64 length);
     void seekToResumePosition(qint64 position);
 
     QPushButton *lockButton = nullptr;
-    bool segmentLockEnabled = true;
-    // Stamped by every seek made for the user and every automatic skip; the automatic skip
-    // waits a little after it.
-    qint64 lastSeekOrSkipTime = 0;
-    JumpThrottle forwardJumps;
-    JumpThrottle backwardJumps;
 
     // Import and export (MainWindowImportExport.cpp)
     enum class ImportChoice { Replace, Add, Cancel };
 
     void exportSegments();
     void importSegments();
-    ImportChoice askImportChoice(qsizetype count);
+    void exportEdl(const QString &path, EdlFormat format);
+    // note: what of the file was left out, shown below the question.
+    ImportChoice askImportChoice(qsizetype count, const QString &note = {});
     // Writes the skip list; when that fails, says so in the status bar, naming the file.
     bool saveSegmentsOrWarn();
+    // An EDL beside a video that opened without a skip list: offered once, behind the password.
+    void offerEdlBesideVideo(const QString &path);
+    EdlOffer edlOffer;
 
     // Marking and adjusting segments (MainWindowMarking.cpp)
     void connectSegmentTimeline();
@@ -223,57 +231,6 @@ private:
     // The edit of the edge drag under way is the newest step of the history.
     bool edgeDragRecorded = false;
     QString edgeDragSegmentId;
-
-    // Scheduled enforcement (MainWindowScheduling.cpp): the skip and mute steps timed for the
-    // next segment boundary from the estimated playback time, between the engine's reports.
-    void setupScheduledEnforcement();
-    // Returns the time the skip and mute steps are to run at for this report.
-    qint64 noteTimeReport(qint64 time);
-    qint64 stepTimeFor(qint64 time) const;
-    // The time the mute step is to run at for a report at this step time.
-    qint64 muteStepTimeFor(qint64 time) const;
-    void notePlaybackState(int state);
-    // Every seek the window makes: the estimate continues from the target.
-    void notePlaybackSeek(qint64 target);
-    void notePlaybackRate(float rate);
-    void notePlaybackReset();
-    void scheduleNextBoundary();
-    void onBoundaryReached();
-    // The audio output lost its timing: the sound may be heard well ahead of the reported time.
-    void onAudioTimingLost(qint64 soundAheadMs);
-    bool retrySeekAfterLostTiming();
-    // The next skip or mute start, due where the sound may have run ahead to it already.
-    BoundaryPlanner::Boundary forbiddenSoundWithinResyncReach() const;
-    bool resyncHoldWanted() const;
-    // Holds the sound off now, or times the hold for where the sound will reach a segment.
-    void planSoundResyncHold();
-    void releaseSoundHeldForResync();
-    void onSoundResyncWaitOver();
-    void endSoundResyncHold();
-
-    PlaybackClock playbackClock;
-    QTimer *boundaryTimer = nullptr;
-    BoundaryPlanner::Boundary scheduledBoundary;
-    // Where the timer last muted or unmuted, until a report reaches it; -1 for none.
-    qint64 steppedBoundary = -1;
-    // Wall-clock ms since the epoch of the last seek the window made; the lead before a start
-    // shrinks with the time since.
-    qint64 lastPlaybackSeekWallTime = 0;
-    qint64 lastPlaybackSeekTarget = -1;
-    // The last seek was made again after the audio output lost its timing at it.
-    bool seekRetried = false;
-    bool scheduledEnforcementEnabled = true;
-    // Runs for the wait after the audio output lost its timing.
-    QTimer *resyncHoldTimer = nullptr;
-    // How far ahead of the estimate the sound may be heard during that wait, in wall-clock ms.
-    qint64 resyncSoundAheadMs = BoundaryPlanner::resyncAheadMs;
-    // The output said how far its sound went, for the wait that runs.
-    bool resyncFigureKnown = false;
-    // The output told how far its sound went and the wait for it to come back in step is over.
-    bool soundBackInStep = false;
-    QTimer *resyncHoldStartTimer = nullptr;
-    // That wait keeps the sound off; it comes back when the wait ends, not at the mute button.
-    bool soundHeldForResync = false;
 
     // Fullscreen
     void connectFullscreenControls();
@@ -297,6 +254,10 @@ private:
     void showVideoNotFound();
     void connectPlaylistControls();
     void loadPlaylistFile(const QString &path);
+    void loadFolder(const QString &folder);
+
+    // Waiting for the engine (MainWindowDesktop.cpp).
+    QStringList pendingPaths;
 
     ResumeManager *resumeManager = nullptr;
     Playlist *playlist = nullptr;

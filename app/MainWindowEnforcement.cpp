@@ -1,56 +1,44 @@
-// The control bar's playback and sound controls, and the filter at play time: on every time
-// tick skip segments are jumped over and mute segments silence the sound and the subtitles.
+// The control bar's playback and sound controls, and the wiring of the filter: the lock, the
+// scheduler and the enforcer decide; the window shows what they did.
 #include "MainWindow.h"
 
+#include "BoundaryScheduler.h"
 #include "ControlPanel.h"
-#include "FilterLogging.h"
+#include "FilterEnforcer.h"
 #include "PasswordManager.h"
+#include "SegmentLock.h"
 #include "SegmentManager.h"
+#include "Settings.h"
 #include "VLCManager.h"
 
-#include <QDateTime>
-#include <QStringList>
-#include <QTimer>
-
-namespace {
-
-// An automatic skip waits this long after any seek, so that it neither undoes a seek the user
-// has just made nor acts on a tick that still reports the time before the seek.
-constexpr qint64 SkipCooldownMs = 300;
-
-bool extendsChain(const Segment &segment, qint64 target)
+void MainWindow::setupFilter()
 {
-    // A segment that ends at or before its start would not move the target forward and could
-    // hold the chain at one point for ever.
-    if (!segment.enabled || segment.muteAudio || segment.endTime <= segment.startTime)
-        return false;
-    return segment.startTime == target || (segment.startTime <= target && target < segment.endTime);
+    filterLock = new SegmentLock(segmentManager, {}, this);
+    filterLock->setObjectName(QStringLiteral("segmentLock"));
+    filterScheduler = new BoundaryScheduler(segmentManager, filterLock, {}, this);
+    filterScheduler->setObjectName(QStringLiteral("boundaryScheduler"));
+    filterEnforcer = new FilterEnforcer(segmentManager, filterLock, filterScheduler, this);
+    filterEnforcer->setObjectName(QStringLiteral("filterEnforcer"));
+    filterEnforcer->setSkipModeEnabled(Settings::instance()->skipModeEnabledByDefault());
+
+    connect(filterLock, &SegmentLock::notice, this, &MainWindow::showMessage);
+    connect(filterLock, &SegmentLock::enabledChanged, this, &MainWindow::showLockState);
+    connect(filterLock, &SegmentLock::soughtWhilePaused, this, &MainWindow::showPausedSeek);
+    connect(filterEnforcer, &FilterEnforcer::notice, this, &MainWindow::showSegmentNotice);
+    connect(filterEnforcer, &FilterEnforcer::skipModeChanged, this, &MainWindow::showSkipMode);
 }
 
-// Follows adjoining and overlapping skip segments from the target on; returns where the chain
-// ends and adds each new label to labels.
-qint64 chainEnd(const QList<Segment> &segments, qint64 target, QStringList &labels)
+// Once the engine runs: every engine signal reaches the filter queued, as it does the window.
+void MainWindow::connectFilter()
 {
-    bool extended = true;
-    while (extended) {
-        extended = false;
-        for (const Segment &segment : segments) {
-            // In start order: no later segment can start at or before the target.
-            if (segment.startTime > target)
-                break;
-            if (!extendsChain(segment, target))
-                continue;
-            target = segment.endTime;
-            if (!labels.contains(segment.label))
-                labels.append(segment.label);
-            extended = true;
-            break;
-        }
-    }
-    return target;
+    filterLock->setEngine(vlcManager);
+    filterScheduler->setEngine(vlcManager);
+    filterEnforcer->setEngine(vlcManager);
+    connect(filterEnforcer, &FilterEnforcer::playerMuteSet, controlPanel,
+            &ControlPanel::setMuteState);
+    connect(vlcManager, &VLCManager::audioTimingLost, filterScheduler,
+            &BoundaryScheduler::onAudioTimingLost, Qt::QueuedConnection);
 }
-
-} // namespace
 
 void MainWindow::connectControlPanel()
 {
@@ -71,12 +59,12 @@ void MainWindow::changeVolume(int volume)
 void MainWindow::toggleMute()
 {
     clearSegmentSelection();
-    if (audioMutedBySegment) {
+    if (filterEnforcer->isMutedBySegment()) {
         // Unmuting here would let a child hear exactly what the segment silences.
         showMessage(tr("🔇 Sound stays off until the mute segment ends"), 2000);
         return;
     }
-    if (soundHeldForResync) {
+    if (filterScheduler->isSoundHeld()) {
         // The sound may be running ahead into a filtered part right now.
         showMessage(tr("🔇 Sound stays off for a moment: a filtered part is near"), 2000);
         return;
@@ -96,86 +84,19 @@ void MainWindow::onTimeChanged(qint64 time)
     if (time > 0)
         currentVideoPlayed = true;
     controlPanel->setTime(time, vlcManager->getLength());
-    const qint64 stepTime = noteTimeReport(time);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (skipCooldownPassed(now))
-        runSkipStep(stepTime, now);
-    runMuteStep(muteStepTimeFor(stepTime));
-    scheduleNextBoundary();
-}
-
-bool MainWindow::skipCooldownPassed(qint64 now) const
-{
-    return now - lastSeekOrSkipTime >= SkipCooldownMs;
-}
-
-void MainWindow::runSkipStep(qint64 time, qint64 now)
-{
-    if (!segmentLockEnabled)
-        return;
-    const Segment *first = segmentManager->findSegmentAtTime(time);
-    // A mute segment that comes first in the list holds the tick, even over a skip segment.
-    if (!first || first->muteAudio)
-        return;
-    QStringList labels { first->label };
-    const qint64 target = chainEnd(segmentManager->segments(), first->endTime, labels);
-
-    const bool wasPlaying = vlcManager->isPlaying();
-    qCDebug(lcFilter) << "skip" << time << "to" << target;
-    lastSeekOrSkipTime = now;
-    vlcManager->setTime(target);
-    notePlaybackSeek(target);
-    if (wasPlaying) {
-        // The seek can leave the player halted; playback goes on once it is through.
-        QTimer::singleShot(0, this, [this] {
-            if (!vlcManager->isPlaying())
-                vlcManager->play();
-        });
-    }
-    showSegmentNotice(tr("⚡ Skipped: %1").arg(labels.join(QStringLiteral(", "))), 2000);
-}
-
-void MainWindow::runMuteStep(qint64 time)
-{
-    const bool inMuteSegment = segmentManager->shouldMuteAudio(time);
-    if (inMuteSegment == audioMutedBySegment)
-        return;
-
-    qCDebug(lcFilter) << (inMuteSegment ? "mute" : "unmute") << time;
-    if (inMuteSegment) {
-        setPlayerMuted(true);
-        subtitleTrackBeforeMute = vlcManager->getSubtitleTrack();
-        if (subtitleTrackBeforeMute >= 0)
-            vlcManager->setSubtitleTrack(-1);
-        audioMutedBySegment = true;
-        const Segment *segment = segmentManager->findMuteSegmentAtTime(time);
-        const QString label = segment ? segment->label : QString();
-        showSegmentNotice(subtitleTrackBeforeMute >= 0
-                              ? tr("🔇 Audio & Subtitles Muted: %1").arg(label)
-                              : tr("🔇 Audio Muted: %1").arg(label),
-                          2000);
-        return;
-    }
-
-    audioMutedBySegment = false;
-    soundHeldForResync = soundHeldForResync || resyncHoldWanted();
-    setPlayerMuted(soundHeldForResync);
-    if (subtitleTrackBeforeMute >= 0) {
-        vlcManager->setSubtitleTrack(subtitleTrackBeforeMute);
-        showSegmentNotice(tr("🔊 Audio & Subtitles Restored"), 1500);
-    } else {
-        showSegmentNotice(tr("🔊 Audio Restored"), 1500);
-    }
+    filterEnforcer->onTimeReport(time);
 }
 
 void MainWindow::toggleSkipMode()
 {
     // Switching off lets everything through, and anyone at the keyboard can ask for it.
-    if (skipModeEnabled
-        && !PasswordManager::instance()->requestPassword(this, tr("Disable Auto-Skip")))
+    const bool enabled = filterEnforcer->isSkipModeEnabled();
+    if (enabled && !PasswordManager::instance()->requestPassword(this, tr("Disable Auto-Skip")))
         return;
-    skipModeEnabled = !skipModeEnabled;
-    segmentManager->setSkipEnabled(skipModeEnabled);
-    showMessage(skipModeEnabled ? tr("⚡ Skip Mode: ON") : tr("Skip Mode: OFF"), 3000);
-    scheduleNextBoundary();
+    filterEnforcer->setSkipModeEnabled(!enabled);
+}
+
+void MainWindow::showSkipMode(bool enabled)
+{
+    showMessage(enabled ? tr("⚡ Skip Mode: ON") : tr("Skip Mode: OFF"), 3000);
 }

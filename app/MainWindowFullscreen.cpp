@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "SegmentLock.h"
 #include "Settings.h"
 #include "VLCManager.h"
 #include "VideoWidget.h"
@@ -68,7 +69,7 @@ void MainWindow::enterFullscreen()
     showFullScreen();
     isFullscreen = true;
     // Without the window frame the exit button is the way out that needs no key.
-    exitAppButton->setVisible(segmentLockEnabled);
+    exitAppButton->setVisible(filterLock->isEnabled());
 
     controlsHideTimer->setInterval(Settings::instance()->fullscreenControlTimeout());
     controlsHideTimer->start();
@@ -111,7 +112,7 @@ void MainWindow::revealFullscreenControls()
     controlPanel->show();
     controlPanel->raise();
     lockButton->show();
-    exitAppButton->setVisible(segmentLockEnabled);
+    exitAppButton->setVisible(filterLock->isEnabled());
     setCursor(Qt::ArrowCursor);
     controlsHideTimer->start();
 }

@@ -1,24 +1,46 @@
 // Sharing filter work: the open video's segments go out to a skip-list file of the user's
-// choosing, and a file made elsewhere comes in, replacing the present segments or added to
-// them. Both are behind the admin password.
+// choosing, or to an MPlayer or Kodi EDL, and a file made elsewhere comes in, replacing the
+// present segments or added to them. Both are behind the admin password.
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
 #include "PasswordManager.h"
+#include "SegmentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
+#include "Settings.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
+#include "VLCManager.h"
 
+#include <QCheckBox>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
-QString segmentFileFilter()
+// Whether to import the EDL found beside the video; dontAskAgain tells the box's tick.
+bool askToImportEdl(QWidget *parent, const QString &edl, bool &dontAskAgain)
 {
-    return MainWindow::tr("Segment Files (*.json)");
+    QMessageBox box(QMessageBox::Question, MainWindow::tr("Import Segments"),
+                    MainWindow::tr("This video has no skip list, but an EDL file lies beside "
+                                   "it:\n%1\n\nImport its segments?")
+                        .arg(QDir::toNativeSeparators(edl)),
+                    QMessageBox::NoButton, parent);
+    box.setStyleSheet(Styles::darkDialog());
+    QPushButton *importButton = box.addButton(MainWindow::tr("Import"), QMessageBox::AcceptRole);
+    importButton->setStyleSheet(Styles::confirmButton());
+    box.addButton(MainWindow::tr("Not now"), QMessageBox::RejectRole)
+        ->setStyleSheet(Styles::cancelButton());
+    auto *dontAsk = new QCheckBox(MainWindow::tr("Don't ask again for this video"), &box);
+    dontAsk->setObjectName(QStringLiteral("dontAskAgainCheckBox"));
+    box.setCheckBox(dontAsk);
+    box.exec();
+    dontAskAgain = dontAsk->isChecked();
+    return box.clickedButton() == importButton;
 }
 
 } // namespace
@@ -29,10 +51,15 @@ void MainWindow::exportSegments()
     if (currentVideoPath.isEmpty()
         || !PasswordManager::instance()->requestPassword(this, tr("Export Segments")))
         return;
+    QString filter;
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
-                                                      segmentFileFilter());
+                                                      SegmentFiles::forExport(), &filter);
     if (path.isEmpty())
         return;
+    if (const auto format = SegmentFiles::exportFormat(path, filter)) {
+        exportEdl(path, *format);
+        return;
+    }
     // The storage logs why an export failed.
     if (segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path))
         showMessage(tr("✓ Segments exported successfully!"), 3000);
@@ -46,19 +73,25 @@ void MainWindow::importSegments()
     if (currentVideoPath.isEmpty()
         || !PasswordManager::instance()->requestPassword(this, tr("Import Segments")))
         return;
+    QString filter = SegmentFiles::allSupported();
     const QString path = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
-                                                      segmentFileFilter());
+                                                      SegmentFiles::forImport(), &filter);
     if (path.isEmpty())
         return;
     // The video the file was made for is not compared: shared lists are meant for other copies.
     QString sourceVideo;
     QList<Segment> imported;
-    if (!segmentStorage->importSkipList(path, sourceVideo, imported)) {
+    QString note;
+    const bool read = SegmentFiles::isEdl(path)
+        ? SegmentFiles::readEdl(path, vlcManager->frameRate(), vlcManager->getLength(), imported,
+                                note)
+        : segmentStorage->importSkipList(path, sourceVideo, imported);
+    if (!read) {
         showMessage(tr("Failed to import segments"), 3000);
         return;
     }
 
-    const ImportChoice choice = askImportChoice(imported.size());
+    const ImportChoice choice = askImportChoice(imported.size(), note);
     if (choice == ImportChoice::Cancel)
         return;
     if (choice == ImportChoice::Replace)
@@ -75,7 +108,21 @@ void MainWindow::importSegments()
         showMessage(tr("✓ Added %1 segment(s)").arg(imported.size()), 3000);
 }
 
-MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count)
+// An EDL export: the same notices as a skip list's, and what was left out.
+void MainWindow::exportEdl(const QString &path, EdlFormat format)
+{
+    QString note;
+    if (!SegmentFiles::writeEdl(path, segmentManager->segments(), format, note)) {
+        showMessage(tr("Failed to export segments"), 3000);
+        return;
+    }
+    if (note.isEmpty())
+        showMessage(tr("✓ Segments exported successfully!"), 3000);
+    else
+        showMessage(tr("✓ Segments exported successfully! (%1)").arg(note), 5000);
+}
+
+MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count, const QString &note)
 {
     // In the order of the enumeration; Escape and the close button choose Cancel.
     const int index = StyledMessageBox::exec(
@@ -84,7 +131,7 @@ MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count)
         { { tr("Replace"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Red) },
           { tr("Add"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Green) },
           { tr("Cancel"), QMessageBox::RejectRole, Styles::flatButton(Styles::FlatColor::Grey) } },
-        false);
+        false, -1, note);
     switch (index) {
     case 0:
         return ImportChoice::Replace;
@@ -104,4 +151,37 @@ bool MainWindow::saveSegmentsOrWarn()
                     .arg(segmentStorage->skipListLocationForUser(currentVideoPath)),
                 8000);
     return false;
+}
+
+void MainWindow::offerEdlBesideVideo(const QString &path)
+{
+    const QString edl = edlOffer.offerFor(path, segmentStorage->skipListExists(path),
+                                          Settings::instance()->edlOfferDeclinedVideos());
+    if (edl.isEmpty())
+        return;
+    bool dontAskAgain = false;
+    const bool wanted = askToImportEdl(this, edl, dontAskAgain);
+    if (dontAskAgain)
+        Settings::instance()->declineEdlOffer(path);
+    // Another video may have opened while the box was up.
+    if (!wanted || currentVideoPath != path
+        || !PasswordManager::instance()->requestPassword(this, tr("Import Segments"))
+        || currentVideoPath != path)
+        return;
+    // Read now, not before the questions: by now the engine knows the length and frame rate.
+    QList<Segment> imported;
+    QString note;
+    if (!SegmentFiles::readEdl(edl, vlcManager->frameRate(), vlcManager->getLength(), imported,
+                               note)) {
+        showMessage(tr("Failed to import segments"), 3000);
+        return;
+    }
+    for (const Segment &segment : imported)
+        segmentManager->addSegment(segment);
+    const bool saved = saveSegmentsOrWarn();
+    controlPanel->updateSegmentDisplay(segmentManager->segments());
+    if (!note.isEmpty())
+        StyledMessageBox::inform(this, tr("Import Segments"), note, QMessageBox::Warning);
+    if (saved)
+        showMessage(tr("✓ Added %1 segment(s)").arg(imported.size()), 3000);
 }

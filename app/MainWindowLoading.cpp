@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "Playlist.h"
+#include "RecentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "VLCInitializer.h"
@@ -22,6 +23,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -67,7 +70,10 @@ void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
     vlcManager->setVideoWidget(reinterpret_cast<void *>(videoWidget->winId()));
     setupConnections();
     emit loadingComplete();
-    QTimer::singleShot(100, this, &MainWindow::showResumeDialog);
+    if (pendingPaths.isEmpty())
+        QTimer::singleShot(100, this, &MainWindow::showResumeDialog);
+    else
+        QTimer::singleShot(0, this, [this] { openPaths(std::exchange(pendingPaths, {})); });
 }
 
 void MainWindow::failStart(const QString &message, VLCInitializer *initializer)
@@ -95,7 +101,7 @@ void MainWindow::connectEngine()
     connect(vlcManager, &VLCManager::lengthChanged, this, &MainWindow::onLengthChanged, queued);
     connect(vlcManager, &VLCManager::volumeChanged, this, &MainWindow::onVolumeChanged, queued);
     connect(vlcManager, &VLCManager::error, this, &MainWindow::onError, queued);
-    connect(vlcManager, &VLCManager::audioTimingLost, this, &MainWindow::onAudioTimingLost, queued);
+    connectFilter();
 }
 
 void MainWindow::loadVideo(const QString &path)
@@ -171,6 +177,7 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     vlcManager->play(); // early: LibVLC starts on its threads while the rest is set up
     currentVideoPath = path;
     currentVideoPlayed = false;
+    RecentFiles::add(path);
     addToPlaylist(path);
     applyPlaybackPreferences(startPosition);
 
@@ -197,6 +204,11 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 
     setFocus(Qt::OtherFocusReason);
     activateWindow();
+    // Queued: the box waits for an answer, the loading should end first.
+    QTimer::singleShot(0, this, [this, path] {
+        if (currentVideoPath == path)
+            offerEdlBesideVideo(path);
+    });
 }
 
 void MainWindow::loadStoredSegments(const QString &path)
@@ -224,7 +236,9 @@ bool MainWindow::currentVideoIsUnplayable() const
 
 void MainWindow::forgetCurrentVideo()
 {
-    // Nothing may be saved for, resumed in or marked on a file that cannot be played.
+    // Nothing may be saved for, resumed in or marked on a file that cannot be played, nor is it
+    // offered again among the recent videos.
+    RecentFiles::remove(currentVideoPath);
     currentVideoPath.clear();
     updateWindowTitle({});
     controlPanel->setVideoLoaded(false);

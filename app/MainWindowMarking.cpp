@@ -4,11 +4,11 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "SegmentTimeline.h"
 #include "VLCManager.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -96,7 +96,7 @@ void MainWindow::markSegmentEnd()
 
 void MainWindow::onSegmentClicked(const QString &segmentId)
 {
-    if (segmentLockEnabled)
+    if (filterLock->isEnabled())
         return;
     controlPanel->getSegmentTimeline()->setSelectedSegmentId(segmentId);
     showMessage(tr("✓ Segment selected - Use Ctrl+Arrows or drag edges to edit"), 2000);
@@ -113,7 +113,7 @@ void MainWindow::onSegmentEdgeAdjusted(const QString &segmentId, qint64 newStart
                                        qint64 newEndTime)
 {
     segmentSelectionTimer->start();
-    if (segmentLockEnabled)
+    if (filterLock->isEnabled())
         return;
     // One drag is one step of the history: each move replaces the step of the move before, so
     // a drag neither floods the short history nor leaves the old times out of reach.
@@ -133,7 +133,7 @@ void MainWindow::onSegmentEdgeAdjusted(const QString &segmentId, qint64 newStart
 
 void MainWindow::onPreviewTimeRequested(qint64 timeMs)
 {
-    if (segmentLockEnabled)
+    if (filterLock->isEnabled())
         return;
     showEditedTime(timeMs);
 }
@@ -144,9 +144,7 @@ void MainWindow::showEditedTime(qint64 time)
         return;
     if (vlcManager->isPlaying())
         vlcManager->pause();
-    vlcManager->setTime(time);
-    notePlaybackSeek(time);
-    lastSeekOrSkipTime = QDateTime::currentMSecsSinceEpoch();
+    filterLock->seek(time);
 }
 
 void MainWindow::onSegmentsChanged()
@@ -156,7 +154,7 @@ void MainWindow::onSegmentsChanged()
 
 bool MainWindow::handleSegmentKey(QKeyEvent *event)
 {
-    if (segmentLockEnabled)
+    if (filterLock->isEnabled())
         return false;
     const int key = event->key();
     bool used = false;

@@ -2,9 +2,12 @@
 // subtitles, always-on-top and the preferences.
 #include "MainWindow.h"
 
+#include "BoundaryScheduler.h"
+#include "FilterEnforcer.h"
 #include "PasswordManager.h"
 #include "PreferencesDialog.h"
 #include "ProductInfo.h"
+#include "RecentFilesMenu.h"
 #include "VLCManager.h"
 
 #include <QAction>
@@ -66,6 +69,10 @@ void MainWindow::setupFileMenu()
     QMenu *menu = menuBar()->addMenu(tr("&File"));
     menu->addAction(tr("&Open Video..."), keys("Ctrl+O"), this, &MainWindow::openFile);
     menu->addAction(tr("Open &Folder..."), keys("Ctrl+F"), this, &MainWindow::openFolder);
+    auto *recent = new RecentFilesMenu(menu);
+    menu->addMenu(recent);
+    connect(recent, &RecentFilesMenu::fileChosen, this,
+            [this](const QString &path) { openPaths({ path }); });
     menu->addSeparator();
     menu->addAction(tr("&Preferences..."), keys("Ctrl+,"), this, &MainWindow::showPreferences);
     menu->addSeparator();
@@ -123,13 +130,15 @@ void MainWindow::setupSegmentsMenu()
     menu->addAction(tr("Manage Segments..."), keys("Ctrl+S"), this,
                     &MainWindow::openSegmentManager);
     menu->addSeparator();
-    QAction *autoSkip = addCheckableAction(menu, tr("Enable Auto-Skip"), skipModeEnabled);
+    QAction *autoSkip = addCheckableAction(menu, tr("Enable Auto-Skip"),
+                                           filterEnforcer->isSkipModeEnabled());
     autoSkip->setShortcut(keys("Ctrl+Shift+K"));
     connect(autoSkip, &QAction::triggered, this, [this, autoSkip] {
-        toggleSkipMode();
         // Switching off may be refused at the password: the mark shows what is in force.
-        autoSkip->setChecked(skipModeEnabled);
+        autoSkip->setChecked(filterEnforcer->isSkipModeEnabled());
+        toggleSkipMode();
     });
+    connect(filterEnforcer, &FilterEnforcer::skipModeChanged, autoSkip, &QAction::setChecked);
 }
 
 void MainWindow::setupSupportMenu()
@@ -159,7 +168,7 @@ void MainWindow::changePlaybackSpeed(float speed)
 {
     if (vlcManager) {
         vlcManager->setRate(speed);
-        notePlaybackRate(vlcManager->getRate());
+        filterScheduler->notePlaybackRate(vlcManager->getRate());
     }
     const QString factor = QString::number(speed, 'f', 2);
     if (speed == 1.0f)
@@ -177,7 +186,7 @@ void MainWindow::openSubtitleFile()
         tr("Subtitle Files (*.srt *.ass *.ssa *.sub *.vtt);;All Files (*.*)"));
     if (file.isEmpty() || !vlcManager)
         return;
-    if (audioMutedBySegment) {
+    if (filterEnforcer->isMutedBySegment()) {
         // LibVLC shows an added subtitle file at once, through the mute's silence.
         showSubtitlesHeldNotice();
         return;
@@ -200,7 +209,7 @@ void MainWindow::toggleSubtitles()
         return;
     }
     // A mute segment has switched them off; they come back when it ends.
-    if (audioMutedBySegment) {
+    if (filterEnforcer->isMutedBySegment()) {
         showSubtitlesHeldNotice();
         return;
     }

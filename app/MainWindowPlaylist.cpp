@@ -23,9 +23,12 @@ void MainWindow::openFolder()
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("Open Video Folder"), QDir::homePath(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty())
-        return;
+    if (!folder.isEmpty())
+        loadFolder(folder);
+}
 
+void MainWindow::loadFolder(const QString &folder)
+{
     playlist->clear();
     playlist->addFolder(folder);
     if (playlist->count() == 0) {

@@ -5,17 +5,15 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "EngineState.h"
 #include "Playlist.h"
+#include "SegmentLock.h"
 #include "Settings.h"
 #include "VLCManager.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 namespace {
-
-// LibVLC's event code for playing, as the engine reports it in stateChanged.
-constexpr int StatePlaying = 260;
 
 const QLatin1String repeatOne("RepeatOne");
 const QLatin1String repeatAll("RepeatAll");
@@ -53,14 +51,12 @@ void MainWindow::holdOnFirstFrame(qint64 startPosition)
     firstFrameHold = connect(
         vlcManager, &VLCManager::stateChanged, this,
         [this, startPosition](int state) {
-            if (state != StatePlaying)
+            if (state != EngineState::Playing)
                 return;
             disconnect(firstFrameHold);
-            const qint64 start = findSafeSeekPosition(startPosition, true);
-            if (start > 0) {
-                lastSeekOrSkipTime = QDateTime::currentMSecsSinceEpoch();
-                vlcManager->setTime(start);
-            }
+            const qint64 start = filterLock->findSafeSeekPosition(startPosition, true);
+            if (start > 0)
+                filterLock->seek(start);
             pauseWhenPast(start);
         },
         Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "PasswordManager.h"
+#include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "SegmentManagerDialog.h"
 #include "VLCManager.h"
@@ -26,10 +27,10 @@ void MainWindow::openSegmentManager()
 
     SegmentManagerDialog dialog(segmentManager, segmentStorage, currentVideoPath,
                                 vlcManager->getLength(), this);
+    dialog.setVideoFrameRate(vlcManager->frameRate());
     connect(&dialog, &SegmentManagerDialog::segmentSelected, this,
             [this](const QString & /*segmentId*/, qint64 startTime) {
-                vlcManager->setTime(startTime);
-                notePlaybackSeek(startTime);
+                filterLock->seek(startTime);
                 showMessage(tr("Jumped to segment at %1").arg(formatTime(startTime)), 3000);
             });
     connect(&dialog, &SegmentManagerDialog::segmentsUpdated, this,

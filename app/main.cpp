@@ -1,6 +1,10 @@
 #include "AppStyle.h"
+#include "CommandLine.h"
 #include "LoadingSplash.h"
 #include "MainWindow.h"
+#include "MprisService.h"
+#include "ScreenSaverInhibitor.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -36,12 +40,28 @@ void preferX11()
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine(argc, argv);
+    if (commandLine.shouldExit())
+        return commandLine.exitCode();
     preferX11();
     // Only the video surface needs a native window of its own; by default its siblings (top bar,
     // control bar) would get one each too, which costs time at start and nothing else.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     AppStyle::apply(app);
+
+    SingleInstance instance;
+    switch (instance.handOver(commandLine.paths())) {
+    case SingleInstance::HandOver::Taken:
+        return EXIT_SUCCESS;
+    case SingleInstance::HandOver::NoPlayer:
+        instance.listen();
+        break;
+    case SingleInstance::HandOver::NoAnswer:
+        // A player that hangs keeps its socket; this one opens the files by itself.
+        qWarning("The running Korvalen Player did not answer; starting another one.");
+        break;
+    }
 
     auto *splash = new LoadingSplash;
     splash->setMessage(QObject::tr("Initializing Korvalen Player..."));
@@ -50,6 +70,12 @@ int main(int argc, char *argv[])
 
     // Deleted when the event loop has ended, so that playback stops before LibVLC is released.
     const auto window = std::make_unique<MainWindow>();
+    window->openPaths(commandLine.paths());
+    QObject::connect(&instance, &SingleInstance::pathsReceived, window.get(),
+                     [window = window.get()](const QStringList &paths) {
+                         window->openPaths(paths);
+                         window->bringToFront();
+                     });
     // Connected before anything runs the event loop: setMessage() below does, and the engine may
     // be ready by then.
     QObject::connect(
@@ -58,6 +84,9 @@ int main(int argc, char *argv[])
             window->showAsRemembered();
             splash->close();
             splash->deleteLater();
+            // Both work without a session bus, and do nothing then.
+            new MprisService(window, window);
+            new ScreenSaverInhibitor(window->engine(), window);
         },
         Qt::DirectConnection);
     QObject::connect(window.get(), &MainWindow::loadingFailed, splash, [splash] {

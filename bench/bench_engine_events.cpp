@@ -1,5 +1,6 @@
 // How quickly the engine reports: play() to the Playing state, the spacing of time ticks, and
 // the time a loader takes to open a file, all as seen by a receiver on the GUI thread.
+#include "EngineState.h"
 #include "VLCInitializer.h"
 #include "VLCManager.h"
 #include "VideoLoader.h"
@@ -66,7 +67,7 @@ int main(int argc, char *argv[])
     qint64 playingAt = -1;
     std::vector<qint64> tickTimes;
     QObject::connect(&manager, &VLCManager::stateChanged, &app, [&](int state) {
-        if (state == 260)
+        if (state == EngineState::Playing)
             playingAt = clock.elapsed();
     });
     QObject::connect(&manager, &VLCManager::timeChanged, &app,

@@ -8,10 +8,13 @@
 // The pass plays --media through once at normal speed, performs the seeks of --timeline when
 // playback reaches them and stops at --stop-at ms or at the end. It writes the screen rectangle
 // of its video to --ready and starts playing once the file --go exists.
+// With --write-edl FILE --timeline T it writes the ranges of T as the player exports them to an
+// MPlayer EDL: the MPlayer peer plays that file.
 
 #include "AppStyle.h"
 #include "AudioTimingLog.h"
 #include "ControlPanel.h"
+#include "EdlWriter.h"
 #include "MainWindow.h"
 #include "ResumeManager.h"
 #include "Segment.h"
@@ -83,6 +86,19 @@ struct Timeline
         return timeline;
     }
 };
+
+// The ranges as the player's segments, labelled as the analysis numbers them.
+QList<Segment> segmentsOf(const Timeline &timeline)
+{
+    QList<Segment> segments;
+    int number = 0;
+    for (const ForbiddenRange &range : timeline.ranges) {
+        Segment segment(range.start, range.end, QStringLiteral("range %1").arg(++number));
+        segment.muteAudio = range.mute;
+        segments.append(segment);
+    }
+    return segments;
+}
 
 // A remark for the benchmark's report about how the pass went.
 void note(const QString &text)
@@ -302,14 +318,7 @@ public:
 private:
     bool writeSkipList() const
     {
-        QList<Segment> segments;
-        int number = 0;
-        for (const ForbiddenRange &range : options.timeline.ranges) {
-            Segment segment(range.start, range.end, QStringLiteral("range %1").arg(++number));
-            segment.muteAudio = range.mute;
-            segments.append(segment);
-        }
-        return SegmentStorage().saveSegments(options.media, segments);
+        return SegmentStorage().saveSegments(options.media, segmentsOf(options.timeline));
     }
 
     void onReady()
@@ -379,6 +388,23 @@ int runWholeBenchmark(const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 1;
 }
 
+// The MPlayer peer's input: the timeline exported as the player's Export command writes it.
+int writeEdl(const QString &timelinePath, const QString &edlPath)
+{
+    const std::optional<Timeline> timeline = Timeline::read(timelinePath);
+    if (!timeline) {
+        QTextStream(stderr) << "bench_exactness: cannot read " << timelinePath << '\n';
+        return 1;
+    }
+    const EdlWriteResult written
+        = EdlWriter::writeFile(edlPath, segmentsOf(*timeline), EdlFormat::MPlayer);
+    if (!written.ok()) {
+        QTextStream(stderr) << "bench_exactness: " << written.error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 std::optional<PassOptions> parsePassOptions(const QCommandLineParser &parser)
 {
     PassOptions options;
@@ -407,6 +433,8 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << "raw\nplayer\n";
         return 0;
     }
+    if (argc == 5 && qstrcmp(argv[1], "--write-edl") == 0 && qstrcmp(argv[3], "--timeline") == 0)
+        return writeEdl(QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     if (!app.arguments().contains(QStringLiteral("--pass")))
         return runWholeBenchmark(app.arguments().mid(1));

@@ -1,6 +1,6 @@
 // How long LibVLC takes to carry out a seek and a mute, measured where the viewer sees and hears
 // it, relative to the playback time the player estimates from LibVLC's time reports. The lead of
-// the scheduled filtering (BoundaryPlanner::startLeadMs) is chosen from these figures and from
+// the scheduled filtering (FilterTiming::startLeadMs) is chosen from these figures and from
 // bench_exactness.
 //
 // The generated clip carries its own time: every frame shows its number as 16 black or white

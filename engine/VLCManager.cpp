@@ -1,5 +1,7 @@
 #include "VLCManager.h"
 
+#include "EngineState.h"
+
 #include <vlc/vlc.h>
 
 #include <QDir>
@@ -12,6 +14,20 @@
 #include <optional>
 
 namespace {
+
+constexpr bool sameCode(EngineState::Code state, libvlc_event_e event)
+{
+    return int(state) == int(event);
+}
+
+// stateChanged passes LibVLC's event codes on as they come.
+static_assert(sameCode(EngineState::Opening, libvlc_MediaPlayerOpening)
+              && sameCode(EngineState::Buffering, libvlc_MediaPlayerBuffering)
+              && sameCode(EngineState::Playing, libvlc_MediaPlayerPlaying)
+              && sameCode(EngineState::Paused, libvlc_MediaPlayerPaused)
+              && sameCode(EngineState::Stopped, libvlc_MediaPlayerStopped)
+              && sameCode(EngineState::EndReached, libvlc_MediaPlayerEndReached)
+              && sameCode(EngineState::EncounteredError, libvlc_MediaPlayerEncounteredError));
 
 const QString fileScheme = QStringLiteral("file:///");
 
@@ -311,6 +327,24 @@ qint64 VLCManager::getTime() const
 qint64 VLCManager::getLength() const
 {
     return mediaPlayer ? libvlc_media_player_get_length(mediaPlayer) : 0;
+}
+
+double VLCManager::frameRate() const
+{
+    const QMutexLocker locker(&openMutex);
+    if (!currentMedia)
+        return 0;
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(currentMedia, &tracks);
+    double rate = 0;
+    for (unsigned i = 0; i < count && rate == 0; ++i) {
+        const libvlc_media_track_t *track = tracks[i];
+        if (track->i_type == libvlc_track_video && track->video
+            && track->video->i_frame_rate_den > 0)
+            rate = double(track->video->i_frame_rate_num) / track->video->i_frame_rate_den;
+    }
+    libvlc_media_tracks_release(tracks, count);
+    return rate;
 }
 
 void VLCManager::setVolume(int volume)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioTimingLog.h"
+#include "PlaybackEngine.h"
 
 #include <QMutex>
 #include <QObject>
@@ -16,7 +17,7 @@ struct libvlc_media_t;
 // The program's one gateway to LibVLC: owns a media player and turns its events into signals.
 // Every signal that stems from a LibVLC event is emitted on the thread this object lives in,
 // from its event loop.
-class VLCManager final : public QObject
+class VLCManager final : public QObject, public PlaybackEngine
 {
     Q_OBJECT
 
@@ -47,26 +48,28 @@ public:
     // The text handed to LibVLC for a path: "file:///" locations as given, local paths as URLs.
     static QString mediaLocation(const QString &path);
 
-    void play();
-    void pause();
+    void play() override;
+    void pause() override;
     void stop();
-    bool isPlaying() const;
-    bool isPaused() const;
+    bool isPlaying() const override;
+    bool isPaused() const override;
     int getState() const;
     bool isSeekable() const;
 
     void setPosition(float position);
     float getPosition() const;
-    void setTime(qint64 time);
-    qint64 getTime() const;
-    qint64 getLength() const;
+    void setTime(qint64 time) override;
+    qint64 getTime() const override;
+    qint64 getLength() const override;
+    // Frames per second of the current media's first video track, 0 while not known.
+    double frameRate() const;
 
     void setVolume(int volume);
     int getVolume() const;
-    void setMute(bool mute);
-    bool isMuted() const;
+    void setMute(bool mute) override;
+    bool isMuted() const override;
     void setRate(float rate);
-    float getRate() const;
+    float getRate() const override;
 
     int getAudioTrackCount() const;
     void setAudioTrack(int trackId);
@@ -74,8 +77,8 @@ public:
     QString getAudioTrackDescription(int trackId) const;
 
     int getSubtitleTrackCount() const;
-    void setSubtitleTrack(int trackId);
-    int getSubtitleTrack() const;
+    void setSubtitleTrack(int trackId) override;
+    int getSubtitleTrack() const override;
     QString getSubtitleTrackDescription(int trackId) const;
     void setSubtitleEnabled(bool enabled);
     int getFirstEnabledSubtitleTrackId() const;

@@ -13,6 +13,10 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)
     # A headless Wayland session, to check that the player still chooses X11 there.
     packages+=(weston qt6-wayland)
+    # A private session bus for the media-key (MPRIS) tests.
+    packages+=(dbus-daemon dbus-bin)
+    # The validators of the desktop entry and the AppStream file.
+    packages+=(desktop-file-utils appstream)
 fi
 if [ "${1:-}" = "--bench" ]; then
     packages+=(python3 mplayer)

@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KORVALEN_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh" --test
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" -DKORVALEN_BUILD_TESTS=ON -DKORVALEN_BUILD_BENCH=ON
 rm -rf "$build/test-home"
 cd "$build"
 ctest --output-on-failure --parallel "$(( $(nproc) > 8 ? 8 : $(nproc) ))" "$@"

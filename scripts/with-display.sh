@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Runs a command with a private X server and a PulseAudio null sink, unless a display is given;
-# with KORVALEN_NO_DISPLAY set, with the sound sink alone and no display at all.
+# Runs a command with a private X server, a PulseAudio null sink and a private session bus, unless
+# a display is given; with KORVALEN_NO_DISPLAY set, with the sound sink alone and no display.
 set -euo pipefail
 
 runtime="$(mktemp -d)"
 pids=()
 xvfb_pid=
+bus_pid=
 cleanup() {
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
         echo "with-display: the X server $DISPLAY ended during the run:" >&2
         cat "$runtime/xvfb.log" >&2
@@ -65,6 +67,16 @@ if command -v pulseaudio >/dev/null; then
         -L "module-null-sink sink_name=capture" -L module-native-protocol-unix \
         >"$runtime/pulse.log" 2>&1; then
         PULSE_STARTED=1
+    fi
+fi
+
+# Without dbus-daemon the tests that need the bus skip; the user's own bus is never used.
+unset DBUS_SESSION_BUS_ADDRESS
+if [ -z "${KORVALEN_NO_DISPLAY:-}" ] && command -v dbus-daemon >/dev/null; then
+    if bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nopidfile)"; then
+        DBUS_SESSION_BUS_ADDRESS="$(echo "$bus" | sed -n 1p)"
+        bus_pid="$(echo "$bus" | sed -n 2p)"
+        export DBUS_SESSION_BUS_ADDRESS
     fi
 fi
 

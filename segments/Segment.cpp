@@ -8,10 +8,23 @@
 namespace {
 
 const QString defaultLabel = QStringLiteral("Custom");
+const QString categoryKey = QStringLiteral("category");
+const QString severityKey = QStringLiteral("severity");
 
 QString newId()
 {
     return QUuid::createUuid().toString();
+}
+
+// A severity outside 1-3 (or not a whole number) reads as the default, like an absent one.
+int severityFrom(const QJsonValue &value)
+{
+    const double number = value.toDouble(0.0);
+    for (int severity = Segment::mildSeverity; severity <= Segment::strongSeverity; ++severity) {
+        if (number == severity)
+            return severity;
+    }
+    return Segment::defaultSeverity;
 }
 
 } // namespace
@@ -49,7 +62,7 @@ bool Segment::overlaps(const Segment &other) const
 
 QJsonObject Segment::toJson() const
 {
-    return QJsonObject {
+    QJsonObject json {
         { QStringLiteral("id"), id },
         { QStringLiteral("startTime"), startTime },
         { QStringLiteral("endTime"), endTime },
@@ -59,6 +72,13 @@ QJsonObject Segment::toJson() const
         { QStringLiteral("locked"), locked },
         { QStringLiteral("created"), created.toString(Qt::ISODate) },
     };
+    // Written only when they say more than their absence does, so that a skip list that never
+    // used them is written back as it was.
+    if (category != defaultCategory)
+        json.insert(categoryKey, SegmentCategories::name(category));
+    if (severity != defaultSeverity)
+        json.insert(severityKey, severity);
+    return json;
 }
 
 Segment Segment::fromJson(const QJsonObject &json)
@@ -83,5 +103,8 @@ Segment Segment::fromJson(const QJsonObject &json)
     segment.locked = json.value(QStringLiteral("locked")).toBool(false);
     segment.created
         = QDateTime::fromString(json.value(QStringLiteral("created")).toString(), Qt::ISODate);
+    segment.category
+        = SegmentCategories::fromName(json.value(categoryKey).toString()).value_or(defaultCategory);
+    segment.severity = severityFrom(json.value(severityKey));
     return segment;
 }

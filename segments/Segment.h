@@ -1,14 +1,24 @@
 #pragma once
 
+#include "SegmentCategory.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
 
-// One marked time range of a video: skipped, or with sound and subtitles silenced.
+// One marked time range of a video: skipped, or with sound and subtitles silenced; its category
+// and severity say what it covers and how strongly.
 class Segment final
 {
 public:
+    // 1 mild, 2 moderate, 3 strong. A segment that says nothing is taken as strong, so that it
+    // stays applied under every viewer's threshold.
+    static constexpr int mildSeverity = 1;
+    static constexpr int strongSeverity = 3;
+    static constexpr SegmentCategory defaultCategory = SegmentCategory::Other;
+    static constexpr int defaultSeverity = strongSeverity;
+
     Segment();
     Segment(qint64 start, qint64 end, const QString &label);
 
@@ -31,6 +41,8 @@ public:
     bool muteAudio = false;
     bool locked = false;
     QDateTime created;
+    SegmentCategory category = defaultCategory;
+    int severity = defaultSeverity;
 };
 
 Q_DECLARE_TYPEINFO(Segment, Q_RELOCATABLE_TYPE);

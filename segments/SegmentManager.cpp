@@ -1,6 +1,7 @@
 #include "SegmentManager.h"
 
 #include "AddSegmentCommand.h"
+#include "BatchAddCommand.h"
 #include "BatchDeleteCommand.h"
 #include "ClearAllSegmentsCommand.h"
 #include "CommandManager.h"
@@ -11,6 +12,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -52,6 +54,16 @@ void SegmentManager::addSegment(const Segment &segment)
     commandManager->executeCommand(std::make_unique<AddSegmentCommand>(this, segment));
 }
 
+void SegmentManager::batchAddSegments(const QList<Segment> &segments)
+{
+    QList<Segment> valid;
+    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(valid),
+                 [](const Segment &segment) { return segment.isValid(); });
+    if (valid.isEmpty())
+        return;
+    commandManager->executeCommand(std::make_unique<BatchAddCommand>(this, valid));
+}
+
 void SegmentManager::updateSegment(const QString &id, const Segment &segment)
 {
     const Segment *current = findSegmentById(id);
@@ -80,6 +92,17 @@ void SegmentManager::clearAllSegments()
     if (segmentList.isEmpty())
         return;
     commandManager->executeCommand(std::make_unique<ClearAllSegmentsCommand>(this, segmentList));
+}
+
+void SegmentManager::setSegments(const QList<Segment> &segments)
+{
+    segmentList.clear();
+    segmentList.reserve(segments.size());
+    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(segmentList),
+                 [](const Segment &segment) { return segment.isValid(); });
+    std::stable_sort(segmentList.begin(), segmentList.end());
+    clearUndoHistory();
+    emit segmentsChanged();
 }
 
 QList<Segment> SegmentManager::importSegments(const QList<Segment> &incoming)

@@ -20,10 +20,14 @@ public:
 
     // Undoable changes; each is one step of the history.
     void addSegment(const Segment &segment);
+    // The valid ones of the segments, as one step.
+    void batchAddSegments(const QList<Segment> &segments);
     void updateSegment(const QString &id, const Segment &segment);
     void removeSegment(const QString &id);
     void batchRemoveSegments(const QList<Segment> &segments);
     void clearAllSegments();
+    // A video's stored list, in one step and one change signal; not a step of the history.
+    void setSegments(const QList<Segment> &segments);
     // Segments from a skip list made elsewhere, added one step each; one whose identifier is
     // already taken gets a new one. Returns the segments as added.
     QList<Segment> importSegments(const QList<Segment> &incoming);

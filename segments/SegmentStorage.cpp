@@ -68,6 +68,30 @@ QList<Segment> SegmentStorage::loadSegments(const QString &videoPath)
 SegmentStorage::LoadResult SegmentStorage::loadSegments(const QString &videoPath,
                                                         QList<Segment> &segments)
 {
+    return load(videoPath, segments, true);
+}
+
+SegmentStorage::LoadResult SegmentStorage::loadSegmentsOfAnyVideo(const QString &videoPath,
+                                                                  QList<Segment> &segments)
+{
+    return load(videoPath, segments, false);
+}
+
+QString SegmentStorage::setSkipListAside(const QString &videoPath)
+{
+    const QString skipListPath = getSkipListPath(videoPath);
+    if (skipListPath.isEmpty() || !QFileInfo::exists(skipListPath))
+        return {};
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = QStringLiteral("%1.unused-%2").arg(skipListPath, stamp);
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = QStringLiteral("%1.unused-%2-%3").arg(skipListPath, stamp).arg(n);
+    return QFile::rename(skipListPath, aside) ? aside : QString();
+}
+
+SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<Segment> &segments,
+                                                bool checkVideo)
+{
     segments.clear();
     if (videoPath.isEmpty())
         return failLoad(LoadResult::Unreadable, QStringLiteral("Video path is empty"));
@@ -89,7 +113,7 @@ SegmentStorage::LoadResult SegmentStorage::loadSegments(const QString &videoPath
     if (read != LoadResult::Loaded)
         return failLoad(read,
                         QStringLiteral("Failed to read skip list from: %1").arg(skipListPath));
-    if (!validateVideoMatch(videoPath, document))
+    if (checkVideo && !validateVideoMatch(videoPath, document))
         return failLoad(LoadResult::OtherVideo,
                         QStringLiteral("Skip list does not match the current video file"));
 

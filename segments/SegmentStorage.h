@@ -32,6 +32,12 @@ public:
     QList<Segment> loadSegments(const QString &videoPath);
     // The same load, telling why it failed; segments holds what was loaded.
     LoadResult loadSegments(const QString &videoPath, QList<Segment> &segments);
+    // The skip list beside the video even where it was made for another file (a video moved or
+    // encoded again): the parent's choice, after the admin password.
+    LoadResult loadSegmentsOfAnyVideo(const QString &videoPath, QList<Segment> &segments);
+    // Renames a skip list that could not be used, so that a new one can start without losing
+    // it; returns the new path, or an empty string when it could not be renamed.
+    QString setSkipListAside(const QString &videoPath);
     bool saveSegments(const QString &videoPath, const QList<Segment> &segments);
     bool exportSkipList(const QString &videoPath, const QList<Segment> &segments,
                         const QString &exportPath);
@@ -60,6 +66,7 @@ signals:
     void error(const QString &errorMessage);
 
 private:
+    LoadResult load(const QString &videoPath, QList<Segment> &segments, bool checkVideo);
     LoadResult readDocument(const QString &filePath, QJsonObject &document) const;
     LoadResult failLoad(LoadResult result, const QString &message);
 };

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "DefaultMuteWords.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QSettings>
@@ -191,6 +193,22 @@ bool Settings::setAutoLoadPlaylist(bool enabled)
     return written;
 }
 
+// Kept as one text of lines: QSettings cannot tell an empty list from a missing key, and an
+// emptied list must not come back as the built-in one.
+QStringList Settings::subtitleMuteWords() const
+{
+    if (!settings->contains(SettingsTable::subtitleMuteWords.key))
+        return DefaultMuteWords::words();
+    return read(SettingsTable::subtitleMuteWords).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Settings::setSubtitleMuteWords(const QStringList &words)
+{
+    const bool written = store(SettingsTable::subtitleMuteWords, words.join(QLatin1Char('\n')));
+    emit settingsChanged();
+    return written;
+}
+
 QByteArray Settings::windowGeometry() const
 {
     return read(SettingsTable::windowGeometry);
@@ -202,6 +220,16 @@ bool Settings::setWindowGeometry(const QByteArray &geometry)
     return written;
 }
 
+QStringList Settings::recentFiles() const
+{
+    return read(SettingsTable::recentFiles);
+}
+
+bool Settings::setRecentFiles(const QStringList &files)
+{
+    return store(SettingsTable::recentFiles, files);
+}
+
 QByteArray Settings::windowState() const
 {
     return read(SettingsTable::windowState);
@@ -211,4 +239,18 @@ bool Settings::setWindowState(const QByteArray &state)
 {
     const bool written = store(SettingsTable::windowState, state);
     return written;
+}
+
+QStringList Settings::edlOfferDeclinedVideos() const
+{
+    return read(SettingsTable::edlOfferDeclined);
+}
+
+bool Settings::declineEdlOffer(const QString &videoPath)
+{
+    QStringList videos = edlOfferDeclinedVideos();
+    if (videos.contains(videoPath))
+        return true;
+    videos.append(videoPath);
+    return store(SettingsTable::edlOfferDeclined, videos);
 }

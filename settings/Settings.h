@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -59,14 +60,26 @@ public:
     bool autoLoadPlaylist() const;
     bool setAutoLoadPlaylist(bool enabled);
 
+    // The words a subtitle scan looks for; the built-in list until the user saves one.
+    QStringList subtitleMuteWords() const;
+    bool setSubtitleMuteWords(const QStringList &words);
+
+    // The videos opened last, the newest first (RecentFiles keeps the list).
+    QStringList recentFiles() const;
+    bool setRecentFiles(const QStringList &files);
+
     QByteArray windowGeometry() const;
     bool setWindowGeometry(const QByteArray &geometry);
 
     QByteArray windowState() const;
     bool setWindowState(const QByteArray &state);
 
+    // Videos whose EDL found beside them is not to be offered again ("Don't ask again").
+    QStringList edlOfferDeclinedVideos() const;
+    bool declineEdlOffer(const QString &videoPath);
+
 signals:
-    bool settingsChanged();
+    void settingsChanged();
     void volumeChanged(int volume);
     void playbackSpeedChanged(float speed);
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 // Every stored preference, declared once: its key in the settings file, its type (the template
 // argument) and its default. The settings class reads and writes through these entries, and the
@@ -27,6 +28,12 @@ inline const Entry<bool> showNotifications { QLatin1String("segments/showNotific
 inline const Entry<QString> repeatMode { QLatin1String("playlist/repeatMode"),
                                          QStringLiteral("NoRepeat") };
 inline const Entry<bool> autoLoadPlaylist { QLatin1String("playlist/autoLoad"), false };
+// The words a subtitle scan looks for, one a line; missing: the built-in list.
+inline const Entry<QString> subtitleMuteWords { QLatin1String("subtitles/muteWords"), {} };
+// The videos opened last, newest first.
+inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {} };
+// Videos whose EDL beside them is not to be offered again.
+inline const Entry<QStringList> edlOfferDeclined { QLatin1String("segments/edlOfferDeclined"), {} };
 inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
 inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
 

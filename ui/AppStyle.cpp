@@ -21,9 +21,11 @@ void apply(QApplication &app)
 void applyIdentity(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Korvalen Player"));
-    app.setApplicationVersion(QStringLiteral("1.0.0"));
+    app.setApplicationVersion(QStringLiteral(KORVALEN_VERSION));
     app.setOrganizationName(QStringLiteral("Korvalen"));
     app.setOrganizationDomain(QStringLiteral("korvalen.org"));
+    // The installed desktop entry, so that the desktop ties the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvalen-player"));
 }
 
 QPalette darkPalette()
@@ -50,7 +52,13 @@ QString applicationStyleSheet()
                           " border: 2px solid white; border-radius: 8px; padding: 5px; }"
                           "QPushButton { border-radius: 10px; font-weight: bold; font-size: 11pt; }"
                           "QSlider::groove:horizontal { border-radius: 6px; }"
-                          "QSlider::handle:horizontal { border-radius: 12px; }");
+                          "QSlider::handle:horizontal { border-radius: 12px; }"
+                          // Fusion draws the menu titles in a grey barely readable on the bar.
+                          "QMenuBar { background-color: #353535; color: white; }"
+                          "QMenuBar::item { color: white; background: transparent;"
+                          " padding: 4px 10px; }"
+                          "QMenuBar::item:selected, QMenuBar::item:pressed {"
+                          " background-color: #2a82da; color: white; }");
 }
 
 } // namespace AppStyle

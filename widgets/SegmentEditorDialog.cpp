@@ -1,5 +1,6 @@
 #include "SegmentEditorDialog.h"
 
+#include "EngineState.h"
 #include "SegmentTimelineWidget.h"
 #include "Styles.h"
 #include "TimeFormat.h"
@@ -48,9 +49,6 @@ qint64 arrowKeyStep(int key)
         return 0;
     }
 }
-
-// LibVLC's code for the playing state in VLCManager::stateChanged.
-constexpr int playingState = 260;
 
 const QString timePattern = QStringLiteral("^([0-9]{1,2}:)?[0-5]?[0-9]:[0-5][0-9]$");
 
@@ -728,7 +726,7 @@ void SegmentEditorDialog::onPreviewPositionChanged(float) { }
 
 void SegmentEditorDialog::onPreviewStateChanged(int state)
 {
-    const bool playing = state == playingState;
+    const bool playing = state == EngineState::Playing;
     previewPlayButton->setIcon(
         style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     previewPlayButton->setToolTip(playing ? QStringLiteral("Pause Preview")

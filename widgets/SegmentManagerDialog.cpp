@@ -1,13 +1,16 @@
 #include "SegmentManagerDialog.h"
 
 #include "SegmentEditorDialog.h"
+#include "SegmentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
+#include "SubtitleScanDialog.h"
 #include "TimeFormat.h"
 
 #include <QCheckBox>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -31,8 +34,6 @@ const int widgetColumns[] = { SelectColumn, SwitchColumn, EditColumn, DeleteColu
 
 const char *const segmentIdProperty = "segmentId";
 const QString skipListSuffix = QStringLiteral(".korvalen.json");
-const QString skipListFilter
-    = QStringLiteral("Korvalen Skip List (*.korvalen.json);;All Files (*.*)");
 
 // One sheet on the table serves the widgets of every row: parsed once, not once a widget.
 QString rowWidgetStyle()
@@ -209,6 +210,8 @@ QWidget *SegmentManagerDialog::createButtonRow()
     importButton = flatButton(QStringLiteral("importButton"), QStringLiteral("Import..."),
                               FlatColor::Orange);
     importButton->setMinimumWidth(90);
+    scanSubtitlesButton = flatButton(QStringLiteral("scanSubtitlesButton"),
+                                     QStringLiteral("Scan Subtitles…"), FlatColor::Orange);
     closeButton
         = flatButton(QStringLiteral("closeButton"), QStringLiteral("Close"), FlatColor::Grey);
 
@@ -224,6 +227,7 @@ QWidget *SegmentManagerDialog::createButtonRow()
     layout->addStretch();
     layout->addWidget(exportButton);
     layout->addWidget(importButton);
+    layout->addWidget(scanSubtitlesButton);
     layout->addStretch();
     layout->addWidget(closeButton);
     return row;
@@ -238,6 +242,8 @@ void SegmentManagerDialog::setupConnections()
     connect(redoButton, &QPushButton::clicked, this, &SegmentManagerDialog::onRedo);
     connect(exportButton, &QPushButton::clicked, this, &SegmentManagerDialog::onExportSkipList);
     connect(importButton, &QPushButton::clicked, this, &SegmentManagerDialog::onImportSkipList);
+    connect(scanSubtitlesButton, &QPushButton::clicked, this,
+            &SegmentManagerDialog::onScanSubtitles);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     // clicked comes from the user only; showing the rows' state goes through setCheckState.
     connect(selectAllCheckBox, &QCheckBox::clicked, this,
@@ -564,10 +570,16 @@ void SegmentManagerDialog::onRedo()
 
 void SegmentManagerDialog::onExportSkipList()
 {
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Skip List"),
-                                                    QDir::homePath(), skipListFilter);
+    QString filter;
+    QString fileName
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Export Skip List"), QDir::homePath(),
+                                       SegmentFiles::forExport(), &filter);
     if (fileName.isEmpty())
         return;
+    if (const auto format = SegmentFiles::exportFormat(fileName, filter)) {
+        exportEdl(fileName, *format);
+        return;
+    }
     if (!fileName.endsWith(skipListSuffix, Qt::CaseSensitive))
         fileName += skipListSuffix;
     if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName))
@@ -581,13 +593,19 @@ void SegmentManagerDialog::onExportSkipList()
 
 void SegmentManagerDialog::onImportSkipList()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Import Skip List"),
-                                                          QDir::homePath(), skipListFilter);
+    QString filter = SegmentFiles::allSupported();
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, QStringLiteral("Import Skip List"), QDir::homePath(),
+                                       SegmentFiles::forImport(), &filter);
     if (fileName.isEmpty())
         return;
     QString sourceVideoPath;
     QList<Segment> imported;
-    if (!segmentStorage->importSkipList(fileName, sourceVideoPath, imported)) {
+    QString note;
+    const bool read = SegmentFiles::isEdl(fileName)
+        ? SegmentFiles::readEdl(fileName, videoFrameRate, videoDuration, imported, note)
+        : segmentStorage->importSkipList(fileName, sourceVideoPath, imported);
+    if (!read) {
         StyledMessageBox::inform(this, QStringLiteral("Error"),
                                  QStringLiteral("Failed to import skip list."),
                                  QMessageBox::Critical);
@@ -595,12 +613,40 @@ void SegmentManagerDialog::onImportSkipList()
     }
     if (!StyledMessageBox::askYesNo(
             this, QStringLiteral("Import Skip List"),
-            QStringLiteral("Found %1 segment(s).\n\nAdd to current video?").arg(imported.size())))
+            QStringLiteral("Found %1 segment(s).\n\nAdd to current video?").arg(imported.size())
+                + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note)))
         return;
 
     applyChange([&] { segmentManager->importSegments(imported); });
     StyledMessageBox::inform(this, QStringLiteral("Success"),
                              QStringLiteral("Imported %1 segment(s)!").arg(imported.size()));
+}
+
+// The proposals the parent keeps become segments in one undo step.
+void SegmentManagerDialog::onScanSubtitles()
+{
+    const QString subtitlePath = SubtitleScanDialog::chooseSubtitleFile(videoPath, this);
+    if (subtitlePath.isEmpty())
+        return;
+    SubtitleScanDialog scan(subtitlePath, this);
+    if (scan.exec() != QDialog::Accepted)
+        return;
+    const QList<Segment> proposed = scan.checkedSegments();
+    applyChange([&] { segmentManager->batchAddSegments(proposed); });
+}
+
+void SegmentManagerDialog::exportEdl(const QString &fileName, EdlFormat format)
+{
+    QString note;
+    if (!SegmentFiles::writeEdl(fileName, segmentManager->segments(), format, note)) {
+        StyledMessageBox::inform(this, QStringLiteral("Error"),
+                                 QStringLiteral("Failed to export skip list."),
+                                 QMessageBox::Critical);
+        return;
+    }
+    StyledMessageBox::inform(this, QStringLiteral("Success"),
+                             QStringLiteral("Skip list exported successfully!")
+                                 + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note));
 }
 
 // Every change of the dialog's own: applied with the rebuilds of each step held back, written

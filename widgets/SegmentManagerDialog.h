@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+enum class EdlFormat;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -37,6 +38,8 @@ class SegmentManagerDialog final : public QDialog
 public:
     SegmentManagerDialog(SegmentManager *manager, SegmentStorage *storage, const QString &videoPath,
                          qint64 videoDuration, QWidget *parent = nullptr);
+    // Frame numbers in an imported Kodi EDL need it; 0 while the engine does not know it.
+    void setVideoFrameRate(double framesPerSecond) { videoFrameRate = framesPerSecond; }
 
 signals:
     void segmentSelected(const QString &segmentId, qint64 startTime);
@@ -48,6 +51,7 @@ private slots:
     void onDeleteSegment();
     void onExportSkipList();
     void onImportSkipList();
+    void onScanSubtitles();
     void onUndo();
     void onRedo();
     void onTableSelectionChanged();
@@ -58,6 +62,8 @@ private slots:
     void updateUndoRedoButtons();
 
 private:
+    void exportEdl(const QString &fileName, EdlFormat format);
+
     void setupUI();
     QWidget *createLegend();
     QWidget *createButtonRow();
@@ -91,6 +97,7 @@ private:
     SegmentStorage *segmentStorage;
     QString videoPath;
     qint64 videoDuration;
+    double videoFrameRate = 0;
     QTableWidget *segmentTable = nullptr;
     QPushButton *addButton = nullptr;
     QPushButton *editButton = nullptr;
@@ -99,6 +106,7 @@ private:
     QPushButton *redoButton = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *importButton = nullptr;
+    QPushButton *scanSubtitlesButton = nullptr;
     QPushButton *closeButton = nullptr;
     QLabel *statisticsLabel = nullptr;
     QCheckBox *selectAllCheckBox = nullptr;

@@ -4,8 +4,8 @@ what the sound sink receives and what the screen shows, then measures per forbid
 forbidden sound heard, the forbidden frames shown and the allowed sound cut around it.
 
 Paths: the bare LibVLC player without filtering (the instrument's own check: everything must show
-as forbidden), MPlayer with the ranges as an EDL, and Korvalen Player's main window with
-tick-only and with scheduled enforcement.
+as forbidden), MPlayer with the ranges in an EDL the player's writer exported, and Korvalen
+Player's main window with tick-only and with scheduled enforcement.
 
 Runs inside an X server with the PulseAudio sink "capture" (scripts/with-display.sh); started by
 bench_exactness, which bench/exactness/run.sh builds and runs.
@@ -31,7 +31,7 @@ import make_media  # noqa: E402
 import picture  # noqa: E402
 import report  # noqa: E402
 import sound  # noqa: E402
-from timeline import Timeline, write_edl  # noqa: E402
+from timeline import Timeline  # noqa: E402
 
 CAPTURE_FPS = 50
 # The capture is scaled down to at least this size, enough to read the frame numbers.
@@ -149,10 +149,12 @@ def run_bench_pass(binary, name, clip, timeline_file, stop_ms, folder, extra):
     return capture
 
 
-def run_mplayer_pass(clip, timeline, stop_ms, folder):
-    """MPlayer with the ranges as an EDL, driven through its slave mode for the seeks."""
+def run_mplayer_pass(binary, clip, timeline_file, timeline, stop_ms, folder):
+    """MPlayer with the ranges in an EDL exported by the player's own writer, driven through its
+    slave mode for the seeks."""
     edl = folder / "ranges.edl"
-    write_edl(timeline, edl)
+    subprocess.run([str(binary), "--write-edl", str(edl), "--timeline", str(timeline_file)],
+                   check=True)
     capture = Capture(folder, MPLAYER_RECT)
     capture.start()
     x, y, _, _ = MPLAYER_RECT
@@ -260,7 +262,8 @@ def main():
             folder.mkdir(parents=True)
             log(f"exactness: playing {title} ({stop_ms / 1000:.0f} s)")
             if how[0] == "mplayer":
-                capture = run_mplayer_pass(clip, timeline, stop_ms, folder)
+                capture = run_mplayer_pass(args.bench_binary, clip, timeline_file, timeline,
+                                           stop_ms, folder)
             else:
                 capture = run_bench_pass(args.bench_binary, how[1], clip, timeline_file,
                                          stop_ms, folder, how[2])

@@ -1,4 +1,4 @@
-"""The exactness clip's timeline (timeline.txt), shared by the media maker, the writers and the
+"""The exactness clip's timeline (timeline.txt), shared by the media maker, the passes and the
 analysis, and the time code hidden in the clip's allowed sound."""
 
 from dataclasses import dataclass
@@ -103,19 +103,3 @@ def _pseudo_random_bits():
         state = ((state << 1) | bit) & 0xFFF
         yield bit
 
-
-def write_edl(timeline, path):
-    """The ranges as an MPlayer EDL: start and end in seconds, 0 = skip, 1 = mute.
-
-    MPlayer refuses an entry that starts where the last one stopped, so adjoining ranges of one
-    kind become one entry, and one of the other kind starts a millisecond later."""
-    entries = []
-    for r in timeline.ranges:
-        if entries and entries[-1][1] == r.start and entries[-1][2] == r.kind:
-            entries[-1][1] = r.end
-        else:
-            start = r.start + 1 if entries and entries[-1][1] >= r.start else r.start
-            entries.append([start, r.end, r.kind])
-    Path(path).write_text("".join(
-        f"{start / 1000:.3f} {end / 1000:.3f} {0 if kind == 'skip' else 1}\n"
-        for start, end, kind in entries))

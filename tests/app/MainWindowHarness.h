@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BoundaryScheduler.h"
 #include "ControlPanel.h"
+#include "FilterEnforcer.h"
 #include "MainWindow.h"
 #include "ModalAnswerer.h"
 #include "Playlist.h"
@@ -50,6 +52,17 @@ inline std::unique_ptr<MainWindow> startedWindow(StartupPrompt prompt = StartupP
 inline VLCManager *player(const MainWindow &window)
 {
     return window.findChild<VLCManager *>();
+}
+
+// The filter at play time; its time reports are the window's.
+inline FilterEnforcer *enforcer(const MainWindow &window)
+{
+    return window.findChild<FilterEnforcer *>(QStringLiteral("filterEnforcer"));
+}
+
+inline BoundaryScheduler *scheduler(const MainWindow &window)
+{
+    return window.findChild<BoundaryScheduler *>(QStringLiteral("boundaryScheduler"));
 }
 
 inline SegmentManager *segments(const MainWindow &window)
@@ -126,12 +139,7 @@ inline QPoint stripPoint(const SegmentTimeline &timeline, qint64 ms)
 // The timer that ends a segment selection after 30 s.
 inline QTimer *selectionTimer(const MainWindow &window)
 {
-    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
-    for (QTimer *timer : timers) {
-        if (timer->isSingleShot() && timer->interval() == 30000)
-            return timer;
-    }
-    return nullptr;
+    return window.findChild<QTimer *>(QStringLiteral("segmentSelectionTimer"));
 }
 
 // Loads the video and waits until it plays, reports its time and the window shows it playing.
@@ -158,6 +166,17 @@ inline bool playFrom(MainWindow &window, qint64 time, int timeoutMs = 10000)
 inline QString statusText(MainWindow &window)
 {
     return window.statusBar()->currentMessage();
+}
+
+// Whether the engine reported a time in [from, to): playback went through there.
+inline bool anyTickIn(const QSignalSpy &ticks, qint64 from, qint64 to)
+{
+    for (const QList<QVariant> &arguments : ticks) {
+        const qint64 time = arguments.at(0).toLongLong();
+        if (time >= from && time < to)
+            return true;
+    }
+    return false;
 }
 
 // Every notice the window's status bar shows, in order (the clearing of one is left out).

@@ -101,7 +101,7 @@ void tst_EndToEnd::continuedClipJumpsOverItsSegment()
     // "Continue Video" is the prompt's first button, and so its default one.
     QString prompt;
     QTRY_VERIFY_WITH_TIMEOUT(!(prompt = promptWindow(pid)).isEmpty(), StartTimeout);
-    pressKeys(prompt, QStringLiteral("Return"));
+    QVERIFY(pressKeys(prompt, QStringLiteral("Return")));
 
     QString window;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -109,7 +109,7 @@ void tst_EndToEnd::continuedClipJumpsOverItsSegment()
         StartTimeout);
     // From 5 s, past the segment's start at 6 s and some way beyond its end.
     QTest::qWait(5000);
-    pressKeys(window, QStringLiteral("ctrl+q"));
+    QVERIFY(pressKeys(window, QStringLiteral("ctrl+q")));
 
     QVERIFY(player.waitForFinished(15000));
     QCOMPARE(player.exitStatus(), QProcess::NormalExit);

@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
 #include "TestMedia.h"
+#include "TestSegments.h"
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -9,22 +10,11 @@
 #include <QTest>
 
 using namespace MainWindowHarness;
+using namespace TestSegments;
 
 namespace {
 
 constexpr int PlayTimeout = 15000;
-
-Segment skip(qint64 start, qint64 end, const QString &label)
-{
-    return Segment(start, end, label);
-}
-
-Segment mute(qint64 start, qint64 end, const QString &label)
-{
-    Segment segment(start, end, label);
-    segment.muteAudio = true;
-    return segment;
-}
 
 QStringList noticesStartingWith(const QSignalSpy &notices, const QString &prefix)
 {
@@ -37,20 +27,10 @@ QStringList noticesStartingWith(const QSignalSpy &notices, const QString &prefix
     return found;
 }
 
-bool anyTickIn(const QSignalSpy &ticks, qint64 from, qint64 to)
-{
-    for (const QList<QVariant> &arguments : ticks) {
-        const qint64 time = arguments.at(0).toLongLong();
-        if (time >= from && time < to)
-            return true;
-    }
-    return false;
-}
-
-// A time tick as the engine delivers it.
+// A time report as the engine delivers it, straight to the filter.
 void tick(MainWindow &window, qint64 time)
 {
-    QVERIFY(QMetaObject::invokeMethod(&window, "onTimeChanged", Q_ARG(qint64, time)));
+    enforcer(window)->onTimeReport(time);
 }
 
 } // namespace
@@ -125,19 +105,13 @@ void tst_MainWindowEnforcement::playClip()
     QVERIFY(playVideo(*window, TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path())));
 }
 
+// Every shape of chain is tried on the filter alone (tst_FilterEnforcer); here the real engine
+// plays through one.
 void tst_MainWindowEnforcement::chainJumpsOnce_data()
 {
     QTest::addColumn<QList<Segment>>("chain");
     QTest::addColumn<qint64>("landing");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("touching") << QList<Segment> { skip(10000, 20000, "A"), skip(20000, 30000, "B") }
-                              << qint64(30000) << QStringLiteral("⚡ Skipped: A, B");
-    QTest::newRow("touching, one label")
-        << QList<Segment> { skip(10000, 20000, "A"), skip(20000, 30000, "A") } << qint64(30000)
-        << QStringLiteral("⚡ Skipped: A");
-    QTest::newRow("overlapping") << QList<Segment> { skip(10000, 25000, "A"),
-                                                     skip(20000, 40000, "B") }
-                                 << qint64(40000) << QStringLiteral("⚡ Skipped: A, B");
     QTest::newRow("three, out of order")
         << QList<Segment> { skip(30000, 35000, "C"), skip(10000, 20000, "A"),
                             skip(15000, 30000, "B") }

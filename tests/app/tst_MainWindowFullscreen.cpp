@@ -38,14 +38,9 @@ QPushButton *buttonWithText(const QWidget &parent, const QString &text)
     return nullptr;
 }
 
-QTimer *timerWith(const MainWindow &window, int interval, bool singleShot)
+QTimer *timerNamed(const MainWindow &window, const char *name)
 {
-    const auto timers = window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
-    for (QTimer *timer : timers) {
-        if (timer->interval() == interval && timer->isSingleShot() == singleShot)
-            return timer;
-    }
-    return nullptr;
+    return window.findChild<QTimer *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 // The menu bar (once the window has one), the status bar and the title go and come together.
@@ -98,8 +93,8 @@ private:
     QPushButton *exitButton() const;
     ControlPanel *panel() const { return controls(*window); }
     VideoWidget *video() const;
-    QTimer *hideTimer() const { return timerWith(*window, 3000, true); }
-    QTimer *pollTimer() const { return timerWith(*window, 250, false); }
+    QTimer *hideTimer() const { return timerNamed(*window, "controlsHideTimer"); }
+    QTimer *pollTimer() const { return timerNamed(*window, "mouseCheckTimer"); }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> window;

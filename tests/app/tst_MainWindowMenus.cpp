@@ -36,6 +36,7 @@ struct MenuItem
 constexpr MenuItem menuTree[] = {
     { "&File", "&Open Video...", "Ctrl+O", false, false },
     { "&File", "Open &Folder...", "Ctrl+F", false, false },
+    { "&File", "Open &Recent", "", false, false },
     { "&File", nullptr, "", false, false },
     { "&File", "&Preferences...", "Ctrl+,", false, false },
     { "&File", nullptr, "", false, false },
@@ -149,6 +150,7 @@ private slots:
     void preferencesBehindGate();
     void autoSkipMarkFollowsSkipMode_data();
     void autoSkipMarkFollowsSkipMode();
+    void autoSkipMarkFollowsTheWindowsCommand();
 
 private:
     // Plays the video in the window, unless it plays already.
@@ -580,6 +582,20 @@ void tst_MainWindowMenus::autoSkipMarkFollowsSkipMode()
     autoSkip->trigger();
     QVERIFY(autoSkip->isChecked());
     QCOMPARE(statusText(*window), QStringLiteral("⚡ Skip Mode: ON"));
+}
+
+// The skip mode has one owner; the mark follows it whoever switches it.
+void tst_MainWindowMenus::autoSkipMarkFollowsTheWindowsCommand()
+{
+    QAction *autoSkip = menuAction(*window, QStringLiteral("Enable Auto-Skip"));
+    QVERIFY(autoSkip->isChecked());
+    ModalAnswerer::clickButton(QStringLiteral("No")); // no password yet: none is created
+
+    window->toggleSkipMode();
+    QVERIFY(!autoSkip->isChecked());
+
+    window->toggleSkipMode();
+    QVERIFY(autoSkip->isChecked());
 }
 
 QTEST_MAIN(tst_MainWindowMenus)

@@ -1,3 +1,4 @@
+#include "EngineState.h"
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
 #include "ResumeManager.h"
@@ -51,7 +52,7 @@ template<typename Command> bool playsAfter(MainWindow &window, Command command)
 {
     QSignalSpy states(player(window), &VLCManager::stateChanged);
     command();
-    return QTest::qWaitFor([&states] { return states.contains({ 260 }); }, PlayTimeout);
+    return QTest::qWaitFor([&states] { return states.contains({ EngineState::Playing }); }, PlayTimeout);
 }
 
 QStringList playlistFiles(const Playlist &list)
@@ -303,7 +304,7 @@ void tst_MainWindowPreferences::repeatOne()
 
     QVERIFY(playFrom(*window, 8500));
 
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 265 }), PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains({ EngineState::EndReached }), PlayTimeout);
     if (mode == QLatin1String("NoRepeat")) {
         QTRY_COMPARE(statusText(*window), QStringLiteral("Playback finished"));
         QTest::qWait(1000);
@@ -382,7 +383,7 @@ void tst_MainWindowPreferences::autoLoadKeepsAPlaylistHoldingTheFile()
     // Opening a file of the playlist again leaves the playlist as it is; another one replaces it.
     QSignalSpy states(player(*window), &VLCManager::stateChanged);
     window->loadVideo(first);
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 260 }), PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains({ EngineState::Playing }), PlayTimeout);
     QCOMPARE(playlist(*window)->count(), 2);
     window->loadVideo(elsewhere);
     QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), titleFor(QStringLiteral("elsewhere.mp4")),
@@ -464,12 +465,10 @@ void tst_MainWindowPreferences::fullscreenHide()
     window->toggleFullscreen();
 
     QTRY_VERIFY(window->isFullScreen());
-    QTimer *hideTimer = nullptr;
-    for (QTimer *timer : window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
-        if (timer->isSingleShot() && timer->isActive() && timer->interval() == timeout)
-            hideTimer = timer;
-    }
+    QTimer *hideTimer = window->findChild<QTimer *>(QStringLiteral("controlsHideTimer"));
     QVERIFY(hideTimer);
+    QVERIFY(hideTimer->isActive());
+    QCOMPARE(hideTimer->interval(), timeout);
     if (hide) {
         QTRY_VERIFY_WITH_TIMEOUT(!controls(*window)->isVisible(), timeout + 2000);
         return;
@@ -598,7 +597,7 @@ void tst_MainWindowPreferences::repeatAll()
     forward ? window->next() : window->previous();
 
     if (expectedMessage.isEmpty())
-        QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 260 }), PlayTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains({ EngineState::Playing }), PlayTimeout);
     else
         QCOMPARE(statusText(*window), expectedMessage);
     QCOMPARE(window->windowTitle(), titleFor(expectedVideo));

@@ -62,7 +62,8 @@ std::unique_ptr<MainWindow> windowPlayingUpToLoss(const QTemporaryDir &dir, qint
     return reached ? std::move(window) : nullptr;
 }
 
-// Counts the seeks the window makes again, as its filter trace tells them.
+// Counts the losses of audio timing the filter took in and the seeks it made again, as its trace
+// tells them.
 class SeekRetryCounter
 {
 public:
@@ -77,18 +78,22 @@ public:
         QLoggingCategory::setFilterRules(QString());
     }
     static int retries() { return counted; }
+    static int losses() { return lossesCounted; }
 
 private:
     static void count(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (message.startsWith(QStringLiteral("retry the seek to ")))
             ++counted;
+        else if (message.startsWith(QStringLiteral("audio timing lost")))
+            ++lossesCounted;
         else if (type != QtDebugMsg)
             previous(type, context, message);
     }
 
     static inline QtMessageHandler previous = nullptr;
     static inline int counted = 0;
+    static inline int lossesCounted = 0;
 };
 
 // A time report from the engine and whether the skip notice was up when it came.
@@ -200,8 +205,7 @@ void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag()
                              20000);
     QCOMPARE(countStartingWith(notices, restored), 0);
 
-    QVERIFY(
-        QMetaObject::invokeMethod(window.get(), "onTimeChanged", Q_ARG(qint64, mute.endTime + 10)));
+    enforcer(*window)->onTimeReport(mute.endTime + 10);
     QCOMPARE(countStartingWith(notices, restored) > 0, restoredAtOnce);
     QTRY_VERIFY_WITH_TIMEOUT(countStartingWith(notices, restored) > 0, 1000);
 }
@@ -226,14 +230,19 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
     const auto window = windowPlayingUpToLoss(dir, segmentAhead);
     QVERIFY(window);
 
+    const SeekRetryCounter counter;
+    const int before = counter.losses();
     emit player(*window)->audioTimingLost(VLCManager::SoundAheadUnknown);
-    QTest::qWait(200);
-    QCOMPARE(player(*window)->isMuted(), held);
+    QTRY_VERIFY(counter.losses() > before);
+    QCOMPARE(scheduler(*window)->isSoundHeld(), held);
     if (held) {
+        // The audio output takes the mute in a moment.
+        QTRY_VERIFY(player(*window)->isMuted());
         // Nor can the mute button bring the sound back meanwhile.
         controlButton(*window, QStringLiteral("Mute/Unmute (M)"))->click();
-        QTest::qWait(100);
         QVERIFY(player(*window)->isMuted());
+    } else {
+        QVERIFY(!player(*window)->isMuted());
     }
     // The wait ends with the sound back: the segment was jumped meanwhile, nothing else is near.
     // LibVLC may lose its timing for real after the jump, and each loss starts the wait again.
@@ -259,10 +268,12 @@ void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegme
         if (jumpedAt < 0 && statusText(*window).startsWith(QStringLiteral("⚡ Skipped")))
             jumpedAt = clock.elapsed();
     });
+    const SeekRetryCounter counter;
+    const int before = counter.losses();
     emit player(*window)->audioTimingLost(soundAhead);
     clock.start();
     watch.start(2);
-    QTest::qWait(200);
+    QTRY_VERIFY(counter.losses() > before);
     QVERIFY(!player(*window)->isMuted());
     QTRY_VERIFY_WITH_TIMEOUT(jumpedAt >= 0, 5000);
     QVERIFY(heldAt >= 0);
@@ -283,16 +294,16 @@ void tst_ScheduledEnforcement::lostAudioTimingRightAfterASeekSeeksAgainOnce()
     QVERIFY(jump);
     const SeekRetryCounter counter;
     const int before = counter.retries();
+    const int lossesBefore = counter.losses();
 
     emit player(*window)->audioTimingLost(300);
-    QTest::qWait(100);
+    QTRY_VERIFY(counter.losses() > lossesBefore);
     QCOMPARE(counter.retries(), before);
 
     jump->click();
     emit player(*window)->audioTimingLost(300);
     emit player(*window)->audioTimingLost(300);
-    QTRY_COMPARE(counter.retries(), before + 1);
-    QTest::qWait(100);
+    QTRY_VERIFY(counter.losses() >= lossesBefore + 3);
     QCOMPARE(counter.retries(), before + 1);
 }
 

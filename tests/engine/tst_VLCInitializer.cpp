@@ -1,5 +1,6 @@
 #include "VLCInitializer.h"
 
+#include "EngineState.h"
 #include "TestMedia.h"
 #include "VLCManager.h"
 
@@ -68,7 +69,7 @@ void tst_VLCInitializer::handedOverInstancePlaysAfterInitializerIsGone()
     QVERIFY(manager.openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
     QSignalSpy states(&manager, &VLCManager::stateChanged);
     manager.play();
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList { 260 }), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList { EngineState::Playing }), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(manager.getTime() > 0, 15000);
 }
 

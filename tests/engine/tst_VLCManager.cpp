@@ -1,5 +1,6 @@
 #include "VLCManager.h"
 
+#include "EngineState.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ bool waitForPlaying(VLCManager &manager)
 {
     QSignalSpy states(&manager, &VLCManager::stateChanged);
     manager.play();
-    return QTest::qWaitFor([&] { return states.contains(QVariantList { 260 }); },
+    return QTest::qWaitFor([&] { return states.contains(QVariantList { EngineState::Playing }); },
                            playbackTimeoutMs);
 }
 
@@ -69,6 +70,7 @@ private slots:
     void externalSubtitleFileIsSelected();
     void audioTrackDescription();
     void aspectRatio();
+    void frameRateOfVideoTrack();
     void destroyWhilePlaying();
 };
 
@@ -89,6 +91,7 @@ void tst_VLCManager::noPlayerValues()
     QCOMPARE(manager.getPosition(), 0.0f);
     QCOMPARE(manager.getTime(), qint64(0));
     QCOMPARE(manager.getLength(), qint64(0));
+    QCOMPARE(manager.frameRate(), 0.0);
     QCOMPARE(manager.getVolume(), 50);
     QVERIFY(!manager.isMuted());
     QCOMPARE(manager.getRate(), 1.0f);
@@ -305,7 +308,7 @@ void tst_VLCManager::eventsArriveQueuedOnGuiThread()
     insideCall = true;
     manager.play();
     insideCall = false;
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains(260), playbackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(EngineState::Playing), playbackTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(lastTime > 0, playbackTimeoutMs);
 
     // LibVLC reports the new time synchronously inside set_time.
@@ -317,7 +320,7 @@ void tst_VLCManager::eventsArriveQueuedOnGuiThread()
     insideCall = true;
     manager.stop();
     insideCall = false;
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains(262), playbackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(EngineState::Stopped), playbackTimeoutMs);
 
     QCOMPARE(deliveredInsideCall, 0);
     QCOMPARE(deliveredOffGuiThread, 0);
@@ -331,7 +334,7 @@ void tst_VLCManager::setTimeWhileStoppedIsIgnored()
     QVERIFY(waitForPlaying(manager));
     QSignalSpy states(&manager, &VLCManager::stateChanged);
     manager.stop();
-    QTRY_VERIFY(states.contains(QVariantList { 262 }));
+    QTRY_VERIFY(states.contains(QVariantList { EngineState::Stopped }));
 
     manager.setTime(60000);
     manager.setPosition(0.5f);
@@ -352,7 +355,7 @@ void tst_VLCManager::pauseAndResume()
 
     QSignalSpy states(&manager, &VLCManager::stateChanged);
     manager.pause();
-    QTRY_VERIFY(states.contains(QVariantList { 261 }));
+    QTRY_VERIFY(states.contains(QVariantList { EngineState::Paused }));
     QVERIFY(manager.isPaused());
     QVERIFY(!manager.isPlaying());
 
@@ -362,7 +365,7 @@ void tst_VLCManager::pauseAndResume()
     QVERIFY(manager.isPaused());
 
     manager.pause();
-    QTRY_VERIFY(states.contains(QVariantList { 260 }));
+    QTRY_VERIFY(states.contains(QVariantList { EngineState::Playing }));
     QVERIFY(manager.isPlaying());
 }
 
@@ -416,6 +419,17 @@ void tst_VLCManager::audioTrackDescription()
     QVERIFY(trackId >= 0);
     QVERIFY(!manager.getAudioTrackDescription(trackId).isEmpty());
     QCOMPARE(manager.getAudioTrackDescription(trackId + 100), QString());
+}
+
+void tst_VLCManager::frameRateOfVideoTrack()
+{
+    Player player;
+    VLCManager &manager = player.manager;
+    QVERIFY(manager.openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
+    QVERIFY(waitForPlaying(manager));
+    QTRY_COMPARE_WITH_TIMEOUT(manager.frameRate(), 25.0, playbackTimeoutMs);
+    manager.releaseCurrentMedia();
+    QCOMPARE(manager.frameRate(), 0.0);
 }
 
 void tst_VLCManager::aspectRatio()

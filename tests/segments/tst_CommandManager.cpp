@@ -54,6 +54,7 @@ private slots:
     void clearDestroysEveryCommand();
     void descriptions();
     void undoBatchDeleteRestoresStartOrder();
+    void batchAddIsOneStepOfTheValidSegments();
     void undoEditRestoresEveryField();
     void undoClearAllRestoresSegments();
     void stepOfVanishedSegmentStillMoves();
@@ -221,6 +222,27 @@ void tst_CommandManager::undoBatchDeleteRestoresStartOrder()
 
     manager.undo();
     QCOMPARE(labels(manager), (QStringList { "1000", "2000", "3000", "4000" }));
+}
+
+void tst_CommandManager::batchAddIsOneStepOfTheValidSegments()
+{
+    SegmentManager manager;
+    manager.addSegment(makeSegment(0, 500, QStringLiteral("kept")));
+    const QList<Segment> batch { makeSegment(3000, 4000, QStringLiteral("b")),
+                                 makeSegment(5000, 5000, QStringLiteral("invalid")),
+                                 makeSegment(1000, 2000, QStringLiteral("a")) };
+    manager.batchAddSegments(batch);
+    QCOMPARE(labels(manager), (QStringList { "kept", "a", "b" }));
+    QCOMPARE(manager.undoDescription(), QStringLiteral("Add 2 Segment(s)"));
+
+    manager.undo();
+    QCOMPARE(labels(manager), QStringList { "kept" });
+    manager.redo();
+    QCOMPARE(labels(manager), (QStringList { "kept", "a", "b" }));
+
+    // Nothing valid to add is no step at all.
+    manager.batchAddSegments({ makeSegment(9, 1, QStringLiteral("backwards")) });
+    QCOMPARE(manager.undoDescription(), QStringLiteral("Add 2 Segment(s)"));
 }
 
 void tst_CommandManager::undoEditRestoresEveryField()

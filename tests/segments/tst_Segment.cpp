@@ -1,5 +1,6 @@
 #include "Segment.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -20,6 +21,11 @@ private slots:
     void fromJsonFallbacks();
     void fromJsonTimes_data();
     void fromJsonTimes();
+    void categoryAndSeverityRead_data();
+    void categoryAndSeverityRead();
+    void categoryAndSeverityWrittenOnlyWhenNotDefault();
+    void segmentWithoutCategoryWritesBackAsItWas();
+    void categoryNamesAsWritten();
 };
 
 void tst_Segment::defaults()
@@ -164,6 +170,82 @@ void tst_Segment::fromJsonTimes()
     const Segment segment = Segment::fromJson(
         QJsonObject { { QStringLiteral("startTime"), start }, { QStringLiteral("endTime"), end } });
     QCOMPARE(segment.isValid(), valid);
+}
+
+void tst_Segment::categoryAndSeverityRead_data()
+{
+    QTest::addColumn<QJsonObject>("json");
+    QTest::addColumn<SegmentCategory>("category");
+    QTest::addColumn<int>("severity");
+    const QString category = QStringLiteral("category");
+    const QString severity = QStringLiteral("severity");
+    QTest::newRow("absent: other and strong") << QJsonObject {} << SegmentCategory::Other << 3;
+    QTest::newRow("both given") << QJsonObject { { category, "Drugs and alcohol" },
+                                                 { severity, 1 } }
+                                << SegmentCategory::DrugsAndAlcohol << 1;
+    QTest::newRow("sexual content, 2")
+        << QJsonObject { { category, "Sexual content" }, { severity, 2.0 } }
+        << SegmentCategory::SexualContent << 2;
+    QTest::newRow("unknown name") << QJsonObject { { category, "Gore" } } << SegmentCategory::Other
+                                  << 3;
+    QTest::newRow("other case") << QJsonObject { { category, "sexual Content" } }
+                                << SegmentCategory::Other << 3;
+    QTest::newRow("not a string") << QJsonObject { { category, 1 } } << SegmentCategory::Other << 3;
+    QTest::newRow("severity too low")
+        << QJsonObject { { severity, 0 } } << SegmentCategory::Other << 3;
+    QTest::newRow("severity too high")
+        << QJsonObject { { severity, 4 } } << SegmentCategory::Other << 3;
+    QTest::newRow("severity not whole")
+        << QJsonObject { { severity, 1.5 } } << SegmentCategory::Other << 3;
+    QTest::newRow("severity as text")
+        << QJsonObject { { severity, "1" } } << SegmentCategory::Other << 3;
+}
+
+void tst_Segment::categoryAndSeverityRead()
+{
+    QFETCH(QJsonObject, json);
+    QFETCH(SegmentCategory, category);
+    QFETCH(int, severity);
+    const Segment segment = Segment::fromJson(json);
+    QCOMPARE(segment.category, category);
+    QCOMPARE(segment.severity, severity);
+}
+
+void tst_Segment::categoryAndSeverityWrittenOnlyWhenNotDefault()
+{
+    Segment segment(0, 1000, QStringLiteral("Scene"));
+    QVERIFY(!segment.toJson().contains(QStringLiteral("category")));
+    QVERIFY(!segment.toJson().contains(QStringLiteral("severity")));
+
+    segment.category = SegmentCategory::Language;
+    segment.severity = 2;
+    const QJsonObject json = segment.toJson();
+    QCOMPARE(json.value(QStringLiteral("category")).toString(), QStringLiteral("Language"));
+    QCOMPARE(json.value(QStringLiteral("severity")).toInt(), 2);
+    const Segment back = Segment::fromJson(json);
+    QCOMPARE(back.category, SegmentCategory::Language);
+    QCOMPARE(back.severity, 2);
+}
+
+void tst_Segment::segmentWithoutCategoryWritesBackAsItWas()
+{
+    const QByteArray old("{\"created\":\"2025-03-01T10:00:00\",\"enabled\":true,\"endTime\":2000,"
+                         "\"id\":\"{0d7e6a52-0000-4000-8000-000000000001}\",\"label\":\"Swearing\","
+                         "\"locked\":false,\"muteAudio\":true,\"startTime\":1000}");
+    const QJsonObject json = QJsonDocument::fromJson(old).object();
+    QCOMPARE(QJsonDocument(Segment::fromJson(json).toJson()).toJson(QJsonDocument::Compact), old);
+}
+
+void tst_Segment::categoryNamesAsWritten()
+{
+    QStringList names;
+    for (const SegmentCategory category : SegmentCategories::all()) {
+        names << SegmentCategories::name(category);
+        QCOMPARE(SegmentCategories::fromName(names.last()), category);
+    }
+    QCOMPARE(names,
+             (QStringList { "Violence", "Language", "Sexual content", "Nudity", "Frightening",
+                            "Drugs and alcohol", "Other" }));
 }
 
 QTEST_GUILESS_MAIN(tst_Segment)

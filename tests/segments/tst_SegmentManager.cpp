@@ -63,6 +63,7 @@ private slots:
     void percentageSkipped();
     void totalSkipDurationSaturates();
     void clearAllOnEmptyManager();
+    void storedListArrivesInOneStep();
     void importGivesTakenIdentifiersNewOnes();
     void sharedIdentifierFindsFirst();
     void unknownIdentifiersAreIgnored();
@@ -283,6 +284,22 @@ void tst_SegmentManager::importGivesTakenIdentifiersNewOnes()
     // One step of the history each.
     manager.undo();
     QCOMPARE(manager.segments().size(), 3);
+}
+
+void tst_SegmentManager::storedListArrivesInOneStep()
+{
+    SegmentManager manager;
+    manager.addSegment(makeSegment(500, 600, false, QStringLiteral("previous video")));
+    SignalLog log(&manager);
+
+    manager.setSegments({ makeSegment(3000, 4000), makeSegment(9000, 8000),
+                          makeSegment(1000, 2000, true), makeSegment(1000, 1500) });
+
+    QCOMPARE(starts(manager), (QList<qint64> { 1000, 1000, 3000 }));
+    QCOMPARE(manager.segments().at(0).muteAudio, true); // equal starts keep the file's order
+    QCOMPARE(log.entries, QStringList { QStringLiteral("changed") });
+    // Undo must not bring the previous video's segments into this one.
+    QVERIFY(!manager.canUndo());
 }
 
 void tst_SegmentManager::clearAllOnEmptyManager()

@@ -157,6 +157,7 @@ private slots:
     void loadDropsInvalidSegments();
     void mismatchIsNotLoaded_data();
     void mismatchIsNotLoaded();
+    void setAsideKeepsTheList();
     void unrepresentableSizeMatchesNothing_data();
     void unrepresentableSizeMatchesNothing();
     void skipListMovedWithItsVideoLoads();
@@ -452,6 +453,34 @@ void tst_SegmentStorage::mismatchIsNotLoaded()
 
     QCOMPARE(errorsOf(errors), QStringList { "Skip list does not match the current video file" });
     QCOMPARE(loaded.takeFirst(), (QList<QVariant> { false, 0 }));
+
+    // The parent may still use it, for a video moved or encoded again.
+    QList<Segment> anyway;
+    QCOMPARE(storage.loadSegmentsOfAnyVideo(video, anyway), SegmentStorage::LoadResult::Loaded);
+    QCOMPARE(anyway.size(), 1);
+    QCOMPARE(anyway.at(0).label, QStringLiteral("A"));
+}
+
+void tst_SegmentStorage::setAsideKeepsTheList()
+{
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage;
+    const QString skipList = storage.getSkipListPath(video);
+    const QByteArray damaged("{\"segments\": [");
+    writeFile(skipList, damaged);
+
+    const QString first = storage.setSkipListAside(video);
+    writeFile(skipList, damaged);
+    const QString second = storage.setSkipListAside(video);
+
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+    QVERIFY(!QFileInfo::exists(skipList));
+    for (const QString &aside : { first, second }) {
+        QFile file(aside);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+    }
+    QVERIFY(storage.setSkipListAside(video).isEmpty()); // nothing left to set aside
 }
 
 void tst_SegmentStorage::unrepresentableSizeMatchesNothing_data()

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "DefaultMuteWords.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,7 @@ private slots:
     void filePathIsInTheConfigurationFolder();
     void freshProfileReadsDefaults();
     void settersPersistToTheFile();
+    void declinedEdlOffersPersist();
     void volumeIsNotClampedAndSignalsInOrder();
     void speedSignalsInOrder();
     void plainSettersSignalOnlySettingsChanged_data();
@@ -27,6 +30,7 @@ private slots:
     void repeatModeKeepsAnyString();
     void valuesWrittenElsewhereAreSeen();
     void unwritableFileIsReported();
+    void muteWordsDefaultUntilSavedAndMayBeEmptied();
 
 private:
     static QSettings file()
@@ -131,6 +135,21 @@ void tst_Settings::settersPersistToTheFile()
     QVERIFY(!settings->showSkipNotifications());
     QCOMPARE(settings->lastPlaylistRepeatMode(), QStringLiteral("RepeatAll"));
     QVERIFY(settings->autoLoadPlaylist());
+}
+
+void tst_Settings::declinedEdlOffersPersist()
+{
+    Settings *settings = Settings::instance();
+    const QString video = QStringLiteral("/videos/holiday, part 1.mp4");
+    settings->declineEdlOffer(video);
+    settings->declineEdlOffer(video);
+    settings->declineEdlOffer(QStringLiteral("/videos/other.mkv"));
+
+    QSettings file(Settings::settingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("segments/edlOfferDeclined")).toStringList(),
+             (QStringList { video, QStringLiteral("/videos/other.mkv") }));
+    QCOMPARE(settings->edlOfferDeclinedVideos(),
+             file.value(QStringLiteral("segments/edlOfferDeclined")).toStringList());
 }
 
 void tst_Settings::volumeIsNotClampedAndSignalsInOrder()
@@ -274,6 +293,20 @@ void tst_Settings::unwritableFileIsReported()
     QVERIFY(settings->setAutoPlayOnOpen(false));
     QCOMPARE(file().value(QStringLiteral("playback/defaultVolume")).toInt(), 70);
     QCOMPARE(file().value(QStringLiteral("playback/autoPlay")).toBool(), false);
+}
+
+void tst_Settings::muteWordsDefaultUntilSavedAndMayBeEmptied()
+{
+    Settings *settings = Settings::instance();
+    QCOMPARE(settings->subtitleMuteWords(), DefaultMuteWords::words());
+    const QStringList own { QStringLiteral("darn*"), QStringLiteral("son of a gun") };
+    settings->setSubtitleMuteWords(own);
+    QCOMPARE(file().value(QStringLiteral("subtitles/muteWords")).toString(),
+             QStringLiteral("darn*\nson of a gun"));
+    QCOMPARE(settings->subtitleMuteWords(), own);
+    // A list the parent emptied stays empty instead of coming back as the built-in one.
+    settings->setSubtitleMuteWords({});
+    QCOMPARE(settings->subtitleMuteWords(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace XWindows {
 
@@ -11,12 +12,36 @@ bool available()
         && !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty();
 }
 
-QString run(const QString &program, const QStringList &arguments)
+namespace {
+
+constexpr int ToolTimeoutMs = 5000;
+constexpr int FocusTimeoutMs = 5000;
+
+// Whether the tool answered, and what it printed. A window that goes away while a tool asks
+// about it makes the X server answer with an error, which the tool prints to stderr.
+struct Answer
+{
+    bool ok = false;
+    QString output;
+};
+
+Answer ask(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(5000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    const bool finished = process.waitForFinished(ToolTimeoutMs);
+    Answer answer;
+    answer.output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    answer.ok = finished && process.exitStatus() == QProcess::NormalExit
+        && process.readAllStandardError().trimmed().isEmpty();
+    return answer;
+}
+
+} // namespace
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    return ask(program, arguments).output;
 }
 
 QStringList visibleWindows(qint64 pid)
@@ -49,11 +74,26 @@ QString property(const QString &id, const QString &name)
     return run(QStringLiteral("xprop"), { QStringLiteral("-id"), id, name });
 }
 
-void pressKeys(const QString &id, const QString &keys)
+bool focus(const QString &id)
 {
-    run(QStringLiteral("xdotool"), { QStringLiteral("windowfocus"), id });
-    run(QStringLiteral("xdotool"),
-        { QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys });
+    const QString tool = QStringLiteral("xdotool");
+    return QTest::qWaitFor(
+        [&] {
+            ask(tool, { QStringLiteral("windowfocus"), QStringLiteral("--sync"), id });
+            const Answer focused = ask(tool, { QStringLiteral("getwindowfocus") });
+            return focused.ok && focused.output == id;
+        },
+        FocusTimeoutMs);
+}
+
+bool pressKeys(const QString &id, const QString &keys)
+{
+    // Keys typed while another window (a prompt still closing) holds the focus would be lost.
+    if (!focus(id))
+        return false;
+    return ask(QStringLiteral("xdotool"),
+               { QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys })
+        .ok;
 }
 
 } // namespace XWindows

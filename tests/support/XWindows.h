@@ -22,7 +22,11 @@ QSize windowSize(const QString &id);
 // The value of the window's X property, as xprop prints it.
 QString property(const QString &id, const QString &name);
 
-// Gives the window the keyboard focus, then types the keys ("Return", "ctrl+q").
-void pressKeys(const QString &id, const QString &keys);
+// Gives the window the keyboard focus and waits until it has it; false when it never gets it.
+bool focus(const QString &id);
+
+// Gives the window the keyboard focus, then types the keys ("Return", "ctrl+q"); false when
+// the window could not be focused or the keys could not be sent.
+bool pressKeys(const QString &id, const QString &keys);
 
 } // namespace XWindows

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class tst_AppStyle : public QObject
@@ -20,6 +24,7 @@ private slots:
     void paletteIsDarkInEveryGroup();
     void otherRolesKeepFusionDefaults();
     void styleSheetCoversToolTipsButtonsAndSliders();
+    void menuTitlesStandOutFromTheBar();
     void bundledImagesLoad_data();
     void bundledImagesLoad();
 };
@@ -104,6 +109,49 @@ void tst_AppStyle::styleSheetCoversToolTipsButtonsAndSliders()
     QVERIFY(sheet.contains(QStringLiteral("QPushButton")));
     QVERIFY(sheet.contains(QStringLiteral("QSlider::groove:horizontal")));
     QVERIFY(sheet.contains(QStringLiteral("QSlider::handle:horizontal")));
+}
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+        + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The brightest pixel of a title's text against the bar behind it: at least the 7:1 that the
+// white text on the dark window has elsewhere, not grey on grey.
+void tst_AppStyle::menuTitlesStandOutFromTheBar()
+{
+    QMainWindow window;
+    QMenu *menu = window.menuBar()->addMenu(QStringLiteral("&File"));
+    menu->addAction(QStringLiteral("Quit"));
+    window.resize(400, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage bar = window.menuBar()->grab().toImage();
+    const QRect title = window.menuBar()->actionGeometry(menu->menuAction());
+    const QRgb background = bar.pixel(bar.width() - 2, bar.height() / 2);
+    double best = 1.0;
+    for (int y = title.top(); y <= title.bottom(); ++y) {
+        for (int x = title.left(); x <= title.right(); ++x)
+            best = qMax(best, contrast(bar.pixel(x, y), background));
+    }
+    QVERIFY2(best >= 7.0, qPrintable(QStringLiteral("contrast %1:1").arg(best)));
 }
 
 void tst_AppStyle::bundledImagesLoad_data()

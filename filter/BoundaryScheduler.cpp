@@ -1,30 +1,23 @@
-// Scheduled enforcement: the skip and mute steps run at the segment boundary itself, timed from
-// the estimated playback time, instead of at the first time report past it (LibVLC reports
-// only every 250 to 500 ms). The reports still run both steps; this only comes first.
-#include "MainWindow.h"
+// The skip and mute steps run at the segment boundary itself, timed from the estimated playback
+// time, instead of at the first time report past it. The reports still run both steps; this only
+// comes first.
+#include "BoundaryScheduler.h"
 
+#include "AudioTimingLog.h"
+#include "EngineState.h"
 #include "FilterLogging.h"
+#include "FilterTiming.h"
+#include "PlaybackEngine.h"
+#include "SegmentLock.h"
 #include "SegmentManager.h"
-#include "VLCManager.h"
 
-#include <QDateTime>
 #include <QTimer>
 
 #include <chrono>
+#include <limits>
 
 namespace {
 
-constexpr int StatePlaying = 260;
-
-// A report this far before a boundary the timer has acted on was sampled before it, at most one
-// report interval earlier.
-constexpr qint64 SteppedBoundaryToleranceMs = 500;
-
-// LibVLC's audio output says how far ahead it lost its sound mostly 10 to 230 ms after the seek
-// that caused it; a seek made again later would show the picture jump back.
-constexpr qint64 SeekRetryWindowMs = 400;
-
-// The benchmark compares with tick-only enforcement; "0" leaves the timer off.
 bool scheduledEnforcementWanted()
 {
     return qEnvironmentVariable("KORVALEN_SCHEDULED_ENFORCEMENT") != QLatin1String("0");
@@ -45,31 +38,80 @@ const char *actionName(BoundaryPlanner::Action action)
     return "none";
 }
 
-} // namespace
-
-void MainWindow::setupScheduledEnforcement()
+QTimer *singleShotTimer(const char *name, Qt::TimerType type, QObject *parent)
 {
-    scheduledEnforcementEnabled = scheduledEnforcementWanted();
-    boundaryTimer = new QTimer(this);
-    boundaryTimer->setSingleShot(true);
-    boundaryTimer->setTimerType(Qt::PreciseTimer);
-    connect(boundaryTimer, &QTimer::timeout, this, &MainWindow::onBoundaryReached);
-    connect(segmentManager, &SegmentManager::segmentsChanged, this,
-            &MainWindow::scheduleNextBoundary);
-
-    resyncHoldTimer = new QTimer(this);
-    resyncHoldTimer->setSingleShot(true);
-    connect(resyncHoldTimer, &QTimer::timeout, this, &MainWindow::onSoundResyncWaitOver);
-    resyncHoldStartTimer = new QTimer(this);
-    resyncHoldStartTimer->setSingleShot(true);
-    resyncHoldStartTimer->setTimerType(Qt::PreciseTimer);
-    connect(resyncHoldStartTimer, &QTimer::timeout, this, &MainWindow::planSoundResyncHold);
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setSingleShot(true);
+    timer->setTimerType(type);
+    return timer;
 }
 
-qint64 MainWindow::noteTimeReport(qint64 time)
+} // namespace
+
+BoundaryScheduler::BoundaryScheduler(const SegmentManager *segments, SegmentLock *lock,
+                                     PlaybackClock::TimeSource timeSource, QObject *parent)
+    : QObject(parent)
+    , segments(segments)
+    , lock(lock)
+    , now(timeSource ? std::move(timeSource) : PlaybackClock::steadyClock())
+    , playbackClock(now)
+    , enabled(scheduledEnforcementWanted())
+    , boundaryTimer(singleShotTimer("boundaryTimer", Qt::PreciseTimer, this))
+    , resyncHoldTimer(singleShotTimer("resyncHoldTimer", Qt::CoarseTimer, this))
+    , resyncHoldStartTimer(singleShotTimer("resyncHoldStartTimer", Qt::PreciseTimer, this))
+    , resyncSoundAheadMs(FilterTiming::resyncAheadMs)
+{
+    planner.setSegments(segments->segments());
+    connect(boundaryTimer, &QTimer::timeout, this, &BoundaryScheduler::onBoundaryTimeout);
+    connect(resyncHoldTimer, &QTimer::timeout, this, &BoundaryScheduler::onSoundResyncWaitOver);
+    connect(resyncHoldStartTimer, &QTimer::timeout, this, &BoundaryScheduler::planSoundResyncHold);
+    connect(segments, &SegmentManager::segmentsChanged, this, [this] {
+        planner.setSegments(this->segments->segments());
+        scheduleNextBoundary();
+    });
+    connect(lock, &SegmentLock::sought, this, &BoundaryScheduler::notePlaybackSeek);
+    connect(lock, &SegmentLock::enabledChanged, this, &BoundaryScheduler::scheduleNextBoundary);
+}
+
+void BoundaryScheduler::setEngine(PlaybackEngine *playbackEngine)
+{
+    engine = playbackEngine;
+}
+
+void BoundaryScheduler::setSkipModeEnabled(bool on)
+{
+    skipModeEnabled = on;
+    scheduleNextBoundary();
+}
+
+void BoundaryScheduler::setMuteActive(bool active)
+{
+    muteActive = active;
+}
+
+BoundaryPlanner::Rules BoundaryScheduler::rules() const
+{
+    return { lock->isEnabled(), skipModeEnabled, muteActive };
+}
+
+qint64 BoundaryScheduler::msSinceSeek() const
+{
+    return lastSeekWallTime < 0 ? std::numeric_limits<qint64>::max() : now() - lastSeekWallTime;
+}
+
+bool BoundaryScheduler::seekCoolingDown() const
+{
+    return msSinceSeek() < FilterTiming::skipCooldownMs;
+}
+
+// --- Time reports and the engine's state ---------------------------------------------------
+
+qint64 BoundaryScheduler::noteTimeReport(qint64 time)
 {
     // Read back from the engine, which clamps the rate, whoever changed it.
-    playbackClock.setRate(vlcManager->getRate());
+    if (engine)
+        playbackClock.setRate(engine->getRate());
     playbackClock.onTimeChanged(time);
     const qint64 stepTime = stepTimeFor(time);
     qCDebug(lcFilter) << "report" << time << "step" << stepTime << "estimate"
@@ -79,59 +121,64 @@ qint64 MainWindow::noteTimeReport(qint64 time)
     return stepTime;
 }
 
-qint64 MainWindow::stepTimeFor(qint64 time) const
+qint64 BoundaryScheduler::stepTimeFor(qint64 time) const
 {
     // The timer muted or unmuted at a boundary, a mute a little ahead of it; a time from just
     // before it must not undo that, only for the boundary to come round again.
     if (steppedBoundary >= 0 && time < steppedBoundary
-        && steppedBoundary - time <= SteppedBoundaryToleranceMs)
+        && steppedBoundary - time <= FilterTiming::steppedBoundaryToleranceMs)
         return steppedBoundary;
     return time;
 }
 
-qint64 MainWindow::muteStepTimeFor(qint64 time) const
+qint64 BoundaryScheduler::muteStepTimeFor(qint64 time) const
 {
     // A report just past a mute's end: the sound may still be behind it, and the timer restores
     // the sound once the wait after the end is over.
-    if (!scheduledEnforcementEnabled || !audioMutedBySegment)
+    if (!enabled || !muteActive)
         return time;
-    const qint64 before = time - playbackClock.playbackSpan(BoundaryPlanner::endLagMs);
-    if (segmentManager->shouldMuteAudio(before) && !segmentManager->shouldMuteAudio(time))
+    const qint64 before = time - playbackClock.playbackSpan(FilterTiming::endLagMs);
+    if (segments->shouldMuteAudio(before) && !segments->shouldMuteAudio(time))
         return before;
     return time;
 }
 
-void MainWindow::notePlaybackState(int state)
+void BoundaryScheduler::noteSteppedBoundary(qint64 time)
+{
+    steppedBoundary = time;
+}
+
+void BoundaryScheduler::notePlaybackState(int state)
 {
     qCDebug(lcFilter) << "state" << state;
-    playbackClock.setPlaying(state == StatePlaying);
+    playbackClock.setPlaying(state == EngineState::Playing);
     scheduleNextBoundary();
 }
 
-void MainWindow::notePlaybackSeek(qint64 target)
+void BoundaryScheduler::notePlaybackSeek(qint64 target)
 {
     qCDebug(lcFilter) << "seek" << target;
     // The seek flushes the sound that ran ahead; the hold lasts until the output has started
     // again from the target, and a new loss there says so again.
     if (resyncHoldTimer->isActive())
-        resyncHoldTimer->start(std::chrono::milliseconds(BoundaryPlanner::resyncSeekHoldMs));
+        resyncHoldTimer->start(std::chrono::milliseconds(FilterTiming::resyncSeekHoldMs));
     resyncFigureKnown = false;
     soundBackInStep = false;
     seekRetried = false;
     steppedBoundary = -1;
-    lastPlaybackSeekTarget = target;
-    lastPlaybackSeekWallTime = QDateTime::currentMSecsSinceEpoch();
+    lastSeekTarget = target;
+    lastSeekWallTime = now();
     playbackClock.seek(target);
     scheduleNextBoundary();
 }
 
-void MainWindow::notePlaybackRate(float rate)
+void BoundaryScheduler::notePlaybackRate(float rate)
 {
     playbackClock.setRate(rate);
     scheduleNextBoundary();
 }
 
-void MainWindow::notePlaybackReset()
+void BoundaryScheduler::notePlaybackReset()
 {
     endSoundResyncHold();
     soundBackInStep = false;
@@ -140,32 +187,30 @@ void MainWindow::notePlaybackReset()
     scheduleNextBoundary();
 }
 
-void MainWindow::scheduleNextBoundary()
+// --- The boundary timer --------------------------------------------------------------------
+
+void BoundaryScheduler::scheduleNextBoundary()
 {
     planSoundResyncHold();
     boundaryTimer->stop();
-    if (!scheduledEnforcementEnabled || !playbackClock.isRunning())
+    if (!enabled || !playbackClock.isRunning())
         return;
 
-    const qint64 now = stepTimeFor(playbackClock.estimate());
+    const qint64 estimate = stepTimeFor(playbackClock.estimate());
     // After a loss of audio timing the output's silence puts the sound back on the clock (2 to
     // 9 ms ahead in the traced runs), not the frame ahead a seek leaves it.
-    const qint64 wallLead = soundBackInStep
-        ? BoundaryPlanner::startLeadMs
-        : BoundaryPlanner::startLead(QDateTime::currentMSecsSinceEpoch()
-                                     - lastPlaybackSeekWallTime);
+    const qint64 wallLead
+        = soundBackInStep ? FilterTiming::startLeadMs : FilterTiming::startLead(msSinceSeek());
     const qint64 lead = playbackClock.playbackSpan(wallLead);
-    const qint64 lag = playbackClock.playbackSpan(BoundaryPlanner::endLagMs);
-    const BoundaryPlanner::Boundary boundary = BoundaryPlanner::next(
-        segmentManager->segments(), now,
-        { segmentLockEnabled, skipModeEnabled, audioMutedBySegment }, lead, lag);
+    const qint64 lag = playbackClock.playbackSpan(FilterTiming::endLagMs);
+    const BoundaryPlanner::Boundary boundary = planner.next(estimate, rules(), lead, lag);
     switch (boundary.action) {
     case BoundaryPlanner::Action::None:
         return;
     case BoundaryPlanner::Action::Skip:
         // Already inside a skip segment: that is where a seek landed on purpose (it pauses at a
         // segment's start), and the wait after a seek applies as it does to a report.
-        if (boundary.time <= now && !skipCooldownPassed(QDateTime::currentMSecsSinceEpoch()))
+        if (boundary.time <= estimate && seekCoolingDown())
             return;
         break;
     case BoundaryPlanner::Action::Unmute:
@@ -180,11 +225,11 @@ void MainWindow::scheduleNextBoundary()
     scheduledBoundary = boundary;
     const qint64 wait = playbackClock.msUntil(boundary.fireAt);
     qCDebug(lcFilter) << "plan" << actionName(boundary.action) << boundary.time << "at"
-                      << boundary.fireAt << "in" << wait << "estimate" << now;
+                      << boundary.fireAt << "in" << wait << "estimate" << estimate;
     boundaryTimer->start(std::chrono::milliseconds(wait));
 }
 
-void MainWindow::onBoundaryReached()
+void BoundaryScheduler::onBoundaryTimeout()
 {
     const BoundaryPlanner::Boundary boundary = scheduledBoundary;
     qCDebug(lcFilter) << "fire" << actionName(boundary.action) << boundary.time << "estimate"
@@ -195,16 +240,7 @@ void MainWindow::onBoundaryReached()
         return;
     }
 
-    if (boundary.action == BoundaryPlanner::Action::Skip) {
-        // The step's own wait after a seek is for stale reports; this time is the estimate's, so
-        // a segment just ahead of a seek is jumped at its start.
-        runSkipStep(boundary.time, QDateTime::currentMSecsSinceEpoch());
-    } else {
-        const bool wasMuted = audioMutedBySegment;
-        runMuteStep(boundary.time);
-        if (audioMutedBySegment != wasMuted)
-            steppedBoundary = boundary.time;
-    }
+    emit boundaryReached(boundary);
 
     scheduleNextBoundary();
     // The step found nothing to do after all; the next report plans again.
@@ -212,57 +248,58 @@ void MainWindow::onBoundaryReached()
         boundaryTimer->stop();
 }
 
-void MainWindow::onAudioTimingLost(qint64 soundAheadMs)
+// --- Lost audio timing ---------------------------------------------------------------------
+
+void BoundaryScheduler::onAudioTimingLost(qint64 soundAheadMs)
 {
     qCDebug(lcFilter) << "audio timing lost, ahead" << soundAheadMs << "estimate"
                       << playbackClock.estimate();
-    if (!scheduledEnforcementEnabled)
+    if (!enabled)
         return;
-    const bool figureKnown = soundAheadMs != VLCManager::SoundAheadUnknown;
+    const bool figureKnown = soundAheadMs != AudioTimingLog::SoundAheadUnknown;
     if (figureKnown && retrySeekAfterLostTiming())
         return;
     resyncFigureKnown = figureKnown;
     soundBackInStep = false;
-    resyncSoundAheadMs = resyncFigureKnown ? soundAheadMs + BoundaryPlanner::resyncMarginMs
-                                           : BoundaryPlanner::resyncAheadMs;
+    resyncSoundAheadMs = resyncFigureKnown ? soundAheadMs + FilterTiming::resyncMarginMs
+                                           : FilterTiming::resyncAheadMs;
     resyncHoldTimer->start(std::chrono::milliseconds(
-        resyncFigureKnown ? BoundaryPlanner::resyncFigureHoldMs : BoundaryPlanner::resyncHoldMs));
+        resyncFigureKnown ? FilterTiming::resyncFigureHoldMs : FilterTiming::resyncHoldMs));
     // The output's figure can show that the hold taken while it was unknown is not needed yet.
     if (soundHeldForResync && !resyncHoldWanted())
         releaseSoundHeldForResync();
     planSoundResyncHold();
 }
 
-bool MainWindow::retrySeekAfterLostTiming()
+bool BoundaryScheduler::retrySeekAfterLostTiming()
 {
     // The output dropped the sound from the seek's target on; seeking there again starts it
     // afresh, where it would otherwise play on from up to a second further on. Once a seek.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (seekRetried || lastPlaybackSeekTarget < 0
-        || now - lastPlaybackSeekWallTime > SeekRetryWindowMs)
+    if (!engine || seekRetried || lastSeekTarget < 0
+        || msSinceSeek() > FilterTiming::seekRetryWindowMs)
         return false;
-    const qint64 target = lastPlaybackSeekTarget;
-    // Playback must still be where that seek went, not sought elsewhere behind the window's back.
-    const qint64 at = vlcManager->getTime();
-    if (at < target - SeekRetryWindowMs || at > target + SeekRetryWindowMs)
+    const qint64 target = lastSeekTarget;
+    // Playback must still be where that seek went, not sought elsewhere behind the filter's back.
+    const qint64 at = engine->getTime();
+    if (at < target - FilterTiming::seekRetryWindowMs
+        || at > target + FilterTiming::seekRetryWindowMs)
         return false;
     qCDebug(lcFilter) << "retry the seek to" << target;
-    lastSeekOrSkipTime = now;
-    vlcManager->setTime(target);
-    notePlaybackSeek(target);
+    lock->seek(target);
     seekRetried = true;
     return true;
 }
 
-BoundaryPlanner::Boundary MainWindow::forbiddenSoundWithinResyncReach() const
+BoundaryPlanner::Boundary BoundaryScheduler::forbiddenSoundWithinResyncReach() const
 {
     // Whether muted or not, the question is where forbidden sound starts.
-    return BoundaryPlanner::next(segmentManager->segments(), playbackClock.estimate(),
-                                 { segmentLockEnabled, skipModeEnabled, false },
-                                 playbackClock.playbackSpan(resyncSoundAheadMs), 0);
+    BoundaryPlanner::Rules unmuted = rules();
+    unmuted.muteActive = false;
+    return planner.next(playbackClock.estimate(), unmuted,
+                        playbackClock.playbackSpan(resyncSoundAheadMs), 0);
 }
 
-bool MainWindow::resyncHoldWanted() const
+bool BoundaryScheduler::resyncHoldWanted() const
 {
     if (!resyncHoldTimer->isActive())
         return false;
@@ -271,7 +308,13 @@ bool MainWindow::resyncHoldWanted() const
         && boundary.fireAt <= playbackClock.estimate();
 }
 
-void MainWindow::planSoundResyncHold()
+bool BoundaryScheduler::holdSoundIfWanted()
+{
+    soundHeldForResync = soundHeldForResync || resyncHoldWanted();
+    return soundHeldForResync;
+}
+
+void BoundaryScheduler::planSoundResyncHold()
 {
     resyncHoldStartTimer->stop();
     if (soundHeldForResync || !resyncHoldTimer->isActive())
@@ -286,29 +329,28 @@ void MainWindow::planSoundResyncHold()
         return;
     }
     // A mute the user chose stays the user's to lift.
-    if (vlcManager->isMuted() && !audioMutedBySegment)
+    if (engine && engine->isMuted() && !muteActive)
         return;
     qCDebug(lcFilter) << "hold sound, estimate" << playbackClock.estimate();
     soundHeldForResync = true;
-    setPlayerMuted(true);
+    emit soundHoldChanged(true);
 }
 
-void MainWindow::releaseSoundHeldForResync()
+void BoundaryScheduler::releaseSoundHeldForResync()
 {
     qCDebug(lcFilter) << "release sound, estimate" << playbackClock.estimate();
     soundHeldForResync = false;
-    if (!audioMutedBySegment)
-        setPlayerMuted(false);
+    emit soundHoldChanged(false);
 }
 
-void MainWindow::onSoundResyncWaitOver()
+void BoundaryScheduler::onSoundResyncWaitOver()
 {
     soundBackInStep = resyncFigureKnown;
     endSoundResyncHold();
     scheduleNextBoundary();
 }
 
-void MainWindow::endSoundResyncHold()
+void BoundaryScheduler::endSoundResyncHold()
 {
     resyncHoldTimer->stop();
     resyncHoldStartTimer->stop();

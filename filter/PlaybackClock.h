@@ -15,6 +15,9 @@ public:
 
     explicit PlaybackClock(TimeSource timeSource = {});
 
+    // Milliseconds since the source was made, from a monotonic clock.
+    static TimeSource steadyClock();
+
     // A time report from the engine. Right after a seek, reports that still belong to the old
     // position are ignored.
     void onTimeChanged(qint64 time);

@@ -19,7 +19,9 @@ constexpr qint64 maxExtrapolationMs = 1000;
 constexpr qint64 seekToleranceMs = 100;
 constexpr qint64 seekSettleMs = 1000;
 
-PlaybackClock::TimeSource steadyClock()
+} // namespace
+
+PlaybackClock::TimeSource PlaybackClock::steadyClock()
 {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
@@ -27,8 +29,6 @@ PlaybackClock::TimeSource steadyClock()
         return timer->elapsed();
     };
 }
-
-} // namespace
 
 PlaybackClock::PlaybackClock(TimeSource timeSource)
     : now(timeSource ? std::move(timeSource) : steadyClock())

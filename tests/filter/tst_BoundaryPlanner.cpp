@@ -1,33 +1,19 @@
 #include "BoundaryPlanner.h"
+#include "FilterTiming.h"
+#include "TestSegments.h"
 
 #include <QTest>
 
-using BoundaryPlanner::Action;
+using Action = BoundaryPlanner::Action;
 
 Q_DECLARE_METATYPE(BoundaryPlanner::Action)
+
+using namespace TestSegments;
 
 namespace {
 
 constexpr qint64 lead = 40;
 constexpr qint64 lag = 30;
-
-Segment skip(qint64 start, qint64 end)
-{
-    return Segment(start, end, QStringLiteral("skip"));
-}
-
-Segment mute(qint64 start, qint64 end)
-{
-    Segment segment(start, end, QStringLiteral("mute"));
-    segment.muteAudio = true;
-    return segment;
-}
-
-Segment disabled(Segment segment)
-{
-    segment.enabled = false;
-    return segment;
-}
 
 } // namespace
 
@@ -111,6 +97,16 @@ void tst_BoundaryPlanner::nextBoundary_data()
         Action::Mute, 10000, 9960);
     row("skip and mute start together: the jump", { skip(10000, 20000), mute(10000, 15000) }, 5000,
         on, on, off, Action::Skip, 10000, 9960);
+    row("no segments", {}, 5000, on, on, off, Action::None, -1, -1);
+    row("the last boundary", { skip(10000, 20000), mute(30000, 40000), skip(50000, 60000) }, 45000,
+        on, on, off, Action::Skip, 50000, 49960);
+    row("the last mute end", { mute(10000, 20000), mute(30000, 40000) }, 35000, off, on, on,
+        Action::Unmute, 40000, 40000 + lag);
+    row("past the last boundary", { skip(10000, 20000), mute(30000, 40000) }, 45000, on, on, off,
+        Action::None, -1, -1);
+    row("starts out of order: the earliest ahead",
+        { skip(70000, 80000), skip(50000, 60000), skip(10000, 20000) }, 30000, on, on, off,
+        Action::Skip, 50000, 49960);
 }
 
 void tst_BoundaryPlanner::nextBoundary()
@@ -122,8 +118,9 @@ void tst_BoundaryPlanner::nextBoundary()
     QFETCH(bool, muteActive);
 
     const BoundaryPlanner::Rules rules { lock, skipMode, muteActive };
-    const BoundaryPlanner::Boundary boundary
-        = BoundaryPlanner::next(segments, now, rules, lead, lag);
+    BoundaryPlanner planner;
+    planner.setSegments(segments);
+    const BoundaryPlanner::Boundary boundary = planner.next(now, rules, lead, lag);
 
     QTEST(boundary.action, "action");
     QTEST(boundary.time, "time");
@@ -135,19 +132,18 @@ void tst_BoundaryPlanner::startLead_data()
     QTest::addColumn<qint64>("msSinceSeek");
     QTest::addColumn<qint64>("lead");
 
-    QTest::newRow("right after a seek") << qint64(0) << BoundaryPlanner::seekLeadMs;
-    QTest::newRow("a clock that went back") << qint64(-500) << BoundaryPlanner::seekLeadMs;
+    QTest::newRow("right after a seek") << qint64(0) << FilterTiming::seekLeadMs;
+    QTest::newRow("a clock that went back") << qint64(-500) << FilterTiming::seekLeadMs;
     QTest::newRow("five seconds on")
-        << qint64(5000)
-        << BoundaryPlanner::seekLeadMs - 5 * BoundaryPlanner::seekCatchUpMsPerSecond;
-    QTest::newRow("caught up") << qint64(60000) << BoundaryPlanner::startLeadMs;
-    QTest::newRow("never sought") << qint64(1800000000000) << BoundaryPlanner::startLeadMs;
+        << qint64(5000) << FilterTiming::seekLeadMs - 5 * FilterTiming::seekCatchUpMsPerSecond;
+    QTest::newRow("caught up") << qint64(60000) << FilterTiming::startLeadMs;
+    QTest::newRow("never sought") << qint64(1800000000000) << FilterTiming::startLeadMs;
 }
 
 void tst_BoundaryPlanner::startLead()
 {
     QFETCH(qint64, msSinceSeek);
-    QTEST(BoundaryPlanner::startLead(msSinceSeek), "lead");
+    QTEST(FilterTiming::startLead(msSinceSeek), "lead");
 }
 
 QTEST_APPLESS_MAIN(tst_BoundaryPlanner)

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "BoundaryPlanner.h"
+#include "PlaybackClock.h"
+
+#include <QObject>
+
+class PlaybackEngine;
+class QTimer;
+class SegmentLock;
+class SegmentManager;
+
+// Times the skip and mute steps for the next segment boundary from the estimated playback time,
+// between the engine's reports (LibVLC reports only every 250 to 500 ms), and keeps the sound off
+// near a segment for a while after the audio output lost its timing.
+class BoundaryScheduler final : public QObject
+{
+    Q_OBJECT
+
+public:
+    BoundaryScheduler(const SegmentManager *segments, SegmentLock *lock,
+                      PlaybackClock::TimeSource timeSource = {}, QObject *parent = nullptr);
+
+    void setEngine(PlaybackEngine *engine);
+    void setSkipModeEnabled(bool enabled);
+    // Whether a mute segment holds the sound off now.
+    void setMuteActive(bool active);
+
+    const PlaybackClock &clock() const { return playbackClock; }
+    // A seek through the lock went here; the estimate continues from the target.
+    void notePlaybackSeek(qint64 target);
+    void notePlaybackState(int state);
+    void notePlaybackRate(float rate);
+    // A new media: nothing is known until the next report.
+    void notePlaybackReset();
+    // Returns the time the skip and mute steps are to run at for this report.
+    qint64 noteTimeReport(qint64 time);
+    // The time the mute step is to run at for a report at this step time.
+    qint64 muteStepTimeFor(qint64 time) const;
+    // The step at a boundary the timer fired for changed the mute there.
+    void noteSteppedBoundary(qint64 time);
+    // The automatic skip waits a little after every seek.
+    bool seekCoolingDown() const;
+
+    // The audio output lost its timing: the sound may be heard well ahead of the reported time.
+    void onAudioTimingLost(qint64 soundAheadMs);
+    // The sound is to stay off where a mute ends within the reach of sound run ahead.
+    bool holdSoundIfWanted();
+    bool isSoundHeld() const { return soundHeldForResync; }
+
+    void scheduleNextBoundary();
+
+signals:
+    // The step for this boundary is due now.
+    void boundaryReached(const BoundaryPlanner::Boundary &boundary);
+    // The sound is to be held off for the wait after a loss of audio timing, or may come back.
+    void soundHoldChanged(bool held);
+
+private:
+    qint64 msSinceSeek() const;
+    qint64 stepTimeFor(qint64 time) const;
+    void onBoundaryTimeout();
+    bool retrySeekAfterLostTiming();
+    // The next skip or mute start, due where the sound may have run ahead to it already.
+    BoundaryPlanner::Boundary forbiddenSoundWithinResyncReach() const;
+    bool resyncHoldWanted() const;
+    // Holds the sound off now, or times the hold for where the sound will reach a segment.
+    void planSoundResyncHold();
+    void releaseSoundHeldForResync();
+    void onSoundResyncWaitOver();
+    void endSoundResyncHold();
+    BoundaryPlanner::Rules rules() const;
+
+    const SegmentManager *segments;
+    SegmentLock *lock;
+    PlaybackEngine *engine = nullptr;
+    PlaybackClock::TimeSource now;
+    PlaybackClock playbackClock;
+    BoundaryPlanner planner;
+    // KORVALEN_SCHEDULED_ENFORCEMENT=0 leaves the filter to the time reports alone, for the
+    // benchmark to compare with.
+    bool enabled;
+    bool skipModeEnabled = true;
+    bool muteActive = false;
+
+    QTimer *boundaryTimer;
+    BoundaryPlanner::Boundary scheduledBoundary;
+    // Where the timer last muted or unmuted, until a report reaches it; -1 for none.
+    qint64 steppedBoundary = -1;
+    // When the last seek was made, -1 before any; the lead before a start shrinks with the time
+    // since.
+    qint64 lastSeekWallTime = -1;
+    qint64 lastSeekTarget = -1;
+    // The last seek was made again after the audio output lost its timing at it.
+    bool seekRetried = false;
+
+    // Runs for the wait after the audio output lost its timing.
+    QTimer *resyncHoldTimer;
+    QTimer *resyncHoldStartTimer;
+    // How far ahead of the estimate the sound may be heard during that wait, in wall-clock ms.
+    qint64 resyncSoundAheadMs;
+    // The output said how far its sound went, for the wait that runs.
+    bool resyncFigureKnown = false;
+    // The output told how far its sound went and the wait for it to come back in step is over.
+    bool soundBackInStep = false;
+    // That wait keeps the sound off; it comes back when the wait ends, not at the mute button.
+    bool soundHeldForResync = false;
+};

@@ -1,0 +1,178 @@
+#include "FilterEnforcer.h"
+
+#include "BoundaryScheduler.h"
+#include "FilterLogging.h"
+#include "PlaybackEngine.h"
+#include "SegmentLock.h"
+#include "SegmentManager.h"
+
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+bool extendsChain(const Segment &segment, qint64 target)
+{
+    // A segment that ends at or before its start would not move the target forward and could
+    // hold the chain at one point for ever.
+    if (!segment.enabled || segment.muteAudio || segment.endTime <= segment.startTime)
+        return false;
+    return segment.startTime == target || (segment.startTime <= target && target < segment.endTime);
+}
+
+// Follows adjoining and overlapping skip segments from the target on; returns where the chain
+// ends and adds each new label to labels.
+qint64 chainEnd(const QList<Segment> &segments, qint64 target, QStringList &labels)
+{
+    bool extended = true;
+    while (extended) {
+        extended = false;
+        for (const Segment &segment : segments) {
+            // In start order: no later segment can start at or before the target.
+            if (segment.startTime > target)
+                break;
+            if (!extendsChain(segment, target))
+                continue;
+            target = segment.endTime;
+            if (!labels.contains(segment.label))
+                labels.append(segment.label);
+            extended = true;
+            break;
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+FilterEnforcer::FilterEnforcer(SegmentManager *segments, SegmentLock *lock,
+                               BoundaryScheduler *scheduler, QObject *parent)
+    : QObject(parent)
+    , segments(segments)
+    , lock(lock)
+    , scheduler(scheduler)
+{
+    connect(scheduler, &BoundaryScheduler::boundaryReached, this, &FilterEnforcer::runBoundaryStep);
+    connect(scheduler, &BoundaryScheduler::soundHoldChanged, this,
+            &FilterEnforcer::onSoundHoldChanged);
+}
+
+void FilterEnforcer::setEngine(PlaybackEngine *playbackEngine)
+{
+    engine = playbackEngine;
+}
+
+void FilterEnforcer::setSkipModeEnabled(bool enabled)
+{
+    if (enabled == skipModeEnabled)
+        return;
+    skipModeEnabled = enabled;
+    // The segment queries answer for the filter: with skip mode off they find nothing.
+    segments->setSkipEnabled(enabled);
+    scheduler->setSkipModeEnabled(enabled);
+    emit skipModeChanged(enabled);
+}
+
+void FilterEnforcer::onTimeReport(qint64 time)
+{
+    const qint64 stepTime = scheduler->noteTimeReport(time);
+    if (!scheduler->seekCoolingDown())
+        runSkipStep(stepTime);
+    runMuteStep(scheduler->muteStepTimeFor(stepTime));
+    scheduler->scheduleNextBoundary();
+}
+
+void FilterEnforcer::runBoundaryStep(const BoundaryPlanner::Boundary &boundary)
+{
+    if (boundary.action == BoundaryPlanner::Action::Skip) {
+        // The step's own wait after a seek is for stale reports; this time is the estimate's, so
+        // a segment just ahead of a seek is jumped at its start.
+        runSkipStep(boundary.time);
+        return;
+    }
+    const bool wasMuted = audioMutedBySegment;
+    runMuteStep(boundary.time);
+    if (audioMutedBySegment != wasMuted)
+        scheduler->noteSteppedBoundary(boundary.time);
+}
+
+void FilterEnforcer::runSkipStep(qint64 time)
+{
+    if (!engine || !lock->isEnabled())
+        return;
+    const Segment *first = segments->findSegmentAtTime(time);
+    // A mute segment that comes first in the list holds the tick, even over a skip segment.
+    if (!first || first->muteAudio)
+        return;
+    QStringList labels { first->label };
+    const qint64 target = chainEnd(segments->segments(), first->endTime, labels);
+
+    const bool wasPlaying = engine->isPlaying();
+    qCDebug(lcFilter) << "skip" << time << "to" << target;
+    lock->seek(target);
+    if (wasPlaying) {
+        // The seek can leave the player halted; playback goes on once it is through.
+        QTimer::singleShot(0, this, [this] {
+            if (engine && !engine->isPlaying())
+                engine->play();
+        });
+    }
+    emit notice(tr("⚡ Skipped: %1").arg(labels.join(QStringLiteral(", "))), 2000);
+}
+
+void FilterEnforcer::runMuteStep(qint64 time)
+{
+    if (!engine)
+        return;
+    const bool inMuteSegment = segments->shouldMuteAudio(time);
+    if (inMuteSegment == audioMutedBySegment)
+        return;
+    qCDebug(lcFilter) << (inMuteSegment ? "mute" : "unmute") << time;
+    if (inMuteSegment)
+        startMute(time);
+    else
+        endMute();
+}
+
+void FilterEnforcer::startMute(qint64 time)
+{
+    setPlayerMuted(true);
+    subtitleTrackBeforeMute = engine->getSubtitleTrack();
+    if (subtitleTrackBeforeMute >= 0)
+        engine->setSubtitleTrack(-1);
+    audioMutedBySegment = true;
+    scheduler->setMuteActive(true);
+    const Segment *segment = segments->findMuteSegmentAtTime(time);
+    const QString label = segment ? segment->label : QString();
+    emit notice(subtitleTrackBeforeMute >= 0 ? tr("🔇 Audio & Subtitles Muted: %1").arg(label)
+                                             : tr("🔇 Audio Muted: %1").arg(label),
+                2000);
+}
+
+void FilterEnforcer::endMute()
+{
+    audioMutedBySegment = false;
+    scheduler->setMuteActive(false);
+    setPlayerMuted(scheduler->holdSoundIfWanted());
+    if (subtitleTrackBeforeMute >= 0) {
+        engine->setSubtitleTrack(subtitleTrackBeforeMute);
+        emit notice(tr("🔊 Audio & Subtitles Restored"), 1500);
+    } else {
+        emit notice(tr("🔊 Audio Restored"), 1500);
+    }
+}
+
+void FilterEnforcer::onSoundHoldChanged(bool held)
+{
+    // A mute segment keeps the sound off itself, until it ends.
+    if (held || !audioMutedBySegment)
+        setPlayerMuted(held);
+}
+
+void FilterEnforcer::setPlayerMuted(bool muted)
+{
+    if (!engine)
+        return;
+    engine->setMute(muted);
+    emit playerMuteSet(muted);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "BoundaryPlanner.h"
+
+#include <QObject>
+
+class BoundaryScheduler;
+class PlaybackEngine;
+class SegmentLock;
+class SegmentManager;
+
+// The filter at play time: at every time report and every boundary the scheduler times, skip
+// segments are jumped over and mute segments silence the sound and the subtitles. The one owner
+// of the skip mode (auto-skip).
+class FilterEnforcer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    FilterEnforcer(SegmentManager *segments, SegmentLock *lock, BoundaryScheduler *scheduler,
+                   QObject *parent = nullptr);
+
+    void setEngine(PlaybackEngine *engine);
+
+    bool isSkipModeEnabled() const { return skipModeEnabled; }
+    // Off lets everything through; the password is the caller's to ask.
+    void setSkipModeEnabled(bool enabled);
+    // A mute segment holds the sound and the subtitles off.
+    bool isMutedBySegment() const { return audioMutedBySegment; }
+
+    // A time report from the engine.
+    void onTimeReport(qint64 time);
+
+signals:
+    void skipModeChanged(bool enabled);
+    // The filter muted or unmuted the player; the mute button shows it.
+    void playerMuteSet(bool muted);
+    // A skip, a mute or restored sound, for the user to see.
+    void notice(const QString &text, int timeout);
+
+private:
+    void runSkipStep(qint64 time);
+    void runMuteStep(qint64 time);
+    void startMute(qint64 time);
+    void endMute();
+    void runBoundaryStep(const BoundaryPlanner::Boundary &boundary);
+    void onSoundHoldChanged(bool held);
+    void setPlayerMuted(bool muted);
+
+    SegmentManager *segments;
+    SegmentLock *lock;
+    BoundaryScheduler *scheduler;
+    PlaybackEngine *engine = nullptr;
+    bool skipModeEnabled = true;
+    bool audioMutedBySegment = false;
+    int subtitleTrackBeforeMute = -1;
+};

@@ -1,0 +1,39 @@
+#include "FilterStatus.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+void FilterStatus::setSkipList(SkipList state, const QString &why)
+{
+    skipList = state;
+    unusableWhy = state == SkipList::Unusable ? why : QString();
+}
+
+QString FilterStatus::text() const
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("FilterStatus", text);
+    };
+    QStringList parts;
+    if (!autoSkip)
+        parts << tr("Auto-skip is off: nothing is skipped or muted");
+    switch (skipList) {
+    case SkipList::NoVideo:
+        break;
+    case SkipList::Missing:
+        parts << tr("No skip list: this video plays unfiltered");
+        break;
+    case SkipList::Unusable:
+        parts
+            << (unusableWhy.isEmpty()
+                    ? tr("Skip list not used: this video plays unfiltered")
+                    : tr("Skip list not used (%1): this video plays unfiltered").arg(unusableWhy));
+        break;
+    case SkipList::InUse:
+        if (disabledSegments > 0)
+            parts << (disabledSegments == 1 ? tr("1 segment disabled")
+                                            : tr("%1 segments disabled").arg(disabledSegments));
+        break;
+    }
+    return parts.join(QStringLiteral("  ·  "));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// What the top bar says while the filter is not doing what the parent set up: auto-skip off,
+// a video without a skip list or with one that could not be used, disabled segments. Nothing
+// while the filter works as set up.
+class FilterStatus
+{
+public:
+    enum class SkipList {
+        NoVideo, // nothing is open
+        Missing, // the video has no skip list beside it
+        Unusable, // there is one, but it could not be used
+        InUse,
+    };
+
+    void setAutoSkip(bool on) { autoSkip = on; }
+    void setSkipList(SkipList state, const QString &why = {});
+    void setDisabledSegments(int count) { disabledSegments = count; }
+
+    bool filterAsSetUp() const { return text().isEmpty(); }
+    QString text() const;
+
+private:
+    bool autoSkip = true;
+    SkipList skipList = SkipList::NoVideo;
+    QString unusableWhy;
+    int disabledSegments = 0;
+};

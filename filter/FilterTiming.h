@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+// The filter's timing, tuned for LibVLC 3 on PulseAudio from the bench_latency and
+// bench_exactness traces. All figures are wall-clock milliseconds.
+namespace FilterTiming {
+
+// An automatic skip waits this long after any seek, so that it neither undoes a seek the user
+// has just made nor acts on a tick that still reports the time before the seek.
+constexpr qint64 skipCooldownMs = 300;
+
+// How far ahead of a start the jump or the mute is made. LibVLC on PulseAudio carries out a seek
+// or a mute within 8 ms of the call (bench_latency), but the sound it plays does not keep to the
+// time it reports (bench_exactness prints the one against the other): after every seek it
+// restarts the sound at the next audio frame past the target and plays that at once, up to a
+// frame (96 ms with the benchmark's FLAC) ahead of its reported time, then pulls it back by
+// resampling, about 5 ms per second, to within 15 ms. So the lead starts at 115 ms after a seek
+// and shrinks with the time since, down to 50 ms in steady play, which also covers a timer or a
+// report reaching a busy GUI thread late. Chosen on six traced whole runs, where no start would
+// have let more than 3 ms of forbidden sound through and the allowed sound cut before one stayed
+// under 100 ms at the 95th percentile.
+constexpr qint64 startLeadMs = 50;
+constexpr qint64 seekLeadMs = 115;
+constexpr qint64 seekCatchUpMsPerSecond = 5;
+
+// The lead for a start planned msSinceSeek after the last seek or jump.
+constexpr qint64 startLead(qint64 msSinceSeek)
+{
+    constexpr qint64 catchUpMs = (seekLeadMs - startLeadMs) * 1000 / seekCatchUpMsPerSecond;
+    return seekLeadMs
+        - std::clamp<qint64>(msSinceSeek, 0, catchUpMs) * seekCatchUpMsPerSecond / 1000;
+}
+
+// Wait after the end of a mute before the sound comes back. LibVLC's resampling sometimes
+// overshoots and pulls the sound behind its reported time, further the longer it plays on from
+// a seek (60 to 120 ms behind 15 s on, in seven of thirteen traced whole runs); an unmute right
+// at the end would then let the last forbidden sound out.
+constexpr qint64 endLagMs = 130;
+
+// A report this far before a boundary the timer has acted on was sampled before it, at most one
+// report interval earlier.
+constexpr qint64 steppedBoundaryToleranceMs = 500;
+
+// LibVLC's audio output sometimes loses its timing after a seek: its stream's write index goes
+// wrong, it finds the playback "way too late", flushes what it had queued, and then "way too
+// early" by some D, for which it pads with D of silence. The sound heard then runs D ahead of the
+// reported time (within 20 ms, D 230 to 930 ms in the bench_exactness traces) for 0.6 to 0.9 s,
+// falls silent, and is back in step 1.2 s after the "too early". For a while after such a message
+// the sound stays off from where it can reach a skip or mute segment: resyncFigureHoldMs from D
+// plus resyncMarginMs ahead of it; resyncHoldMs from resyncAheadMs ahead while the output has not
+// said D; a seek flushes that sound, and the output starts again from its target within
+// resyncSeekHoldMs.
+constexpr qint64 resyncAheadMs = 2000;
+constexpr qint64 resyncMarginMs = 50;
+constexpr qint64 resyncHoldMs = 2000;
+constexpr qint64 resyncFigureHoldMs = 1500;
+constexpr qint64 resyncSeekHoldMs = 300;
+
+// The output says how far ahead it lost its sound mostly 10 to 230 ms after the seek that caused
+// it; a seek made again later would show the picture jump back.
+constexpr qint64 seekRetryWindowMs = 400;
+
+} // namespace FilterTiming

@@ -1,0 +1,87 @@
+#include "AssParser.h"
+
+#include "SubtitleText.h"
+#include "SubtitleTime.h"
+
+namespace {
+
+const QLatin1String dialoguePrefix("Dialogue:");
+const QLatin1String formatPrefix("Format:");
+
+// The order both formats use when a file gives none.
+QStringList defaultFormat()
+{
+    return { QStringLiteral("layer"),   QStringLiteral("start"),   QStringLiteral("end"),
+             QStringLiteral("style"),   QStringLiteral("name"),    QStringLiteral("marginl"),
+             QStringLiteral("marginr"), QStringLiteral("marginv"), QStringLiteral("effect"),
+             QStringLiteral("text") };
+}
+
+QStringList fieldNames(QStringView list)
+{
+    QStringList names;
+    for (QStringView name : list.split(QLatin1Char(',')))
+        names << name.trimmed().toString().toLower();
+    return names;
+}
+
+QString plainText(const QString &text)
+{
+    QString plain = SubtitleText::withoutOverrides(text);
+    plain.replace(QLatin1String("\\N"), QLatin1String("\n"))
+        .replace(QLatin1String("\\n"), QLatin1String("\n"))
+        .replace(QLatin1String("\\h"), QLatin1String(" "));
+    return SubtitleText::tidyLines(plain);
+}
+
+} // namespace
+
+SubtitleParse AssParser::parse(const QString &text)
+{
+    SubtitleParse result;
+    QStringList format = defaultFormat();
+    bool inEvents = false;
+    const QStringList lines = SubtitleText::lines(text);
+    for (int index = 0; index < lines.size(); ++index) {
+        const QString line = lines.at(index).trimmed();
+        const int lineNumber = index + 1;
+        if (line.startsWith(QLatin1Char('['))) {
+            inEvents = line.compare(QLatin1String("[Events]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inEvents)
+            continue;
+        if (line.startsWith(formatPrefix)) {
+            format = fieldNames(QStringView(line).mid(formatPrefix.size()));
+            continue;
+        }
+        if (!line.startsWith(dialoguePrefix))
+            continue;
+
+        const qsizetype startField = format.indexOf(QLatin1String("start"));
+        const qsizetype endField = format.indexOf(QLatin1String("end"));
+        const qsizetype textField = format.indexOf(QLatin1String("text"));
+        if (startField < 0 || endField < 0 || textField != format.size() - 1) {
+            result.problems.append(
+                { lineNumber, QStringLiteral("the Format line lacks Start, End or a last Text") });
+            continue;
+        }
+        // The text is the last field and may itself hold commas.
+        const QString body = line.mid(dialoguePrefix.size());
+        const QStringList fields = body.split(QLatin1Char(','));
+        if (fields.size() < format.size()) {
+            result.problems.append({ lineNumber, QStringLiteral("too few fields") });
+            continue;
+        }
+        QString reason;
+        const auto range = SubtitleTime::checked(SubtitleTime::parse(fields.at(startField)),
+                                                 SubtitleTime::parse(fields.at(endField)), &reason);
+        if (!range) {
+            result.problems.append({ lineNumber, reason });
+            continue;
+        }
+        const QString cueText = fields.mid(textField).join(QLatin1Char(','));
+        result.cues.append({ range->start, range->end, plainText(cueText), lineNumber });
+    }
+    return result;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Segment.h"
+#include "SubtitleCue.h"
+
+#include <QString>
+
+// A mute segment offered for a cue that holds a listed word, with the cue's text masked for
+// showing it to the parent.
+struct MuteProposal
+{
+    SubtitleCue cue;
+    Segment segment;
+    QString maskedText;
+};

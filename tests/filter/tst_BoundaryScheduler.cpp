@@ -1,0 +1,209 @@
+#include "BoundaryScheduler.h"
+
+#include "AudioTimingLog.h"
+#include "FilterFixture.h"
+#include "FilterTiming.h"
+#include "TestSegments.h"
+
+#include <QTest>
+
+using namespace TestSegments;
+
+class tst_BoundaryScheduler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plansTheNextStartAheadOfIt_data();
+    void plansTheNextStartAheadOfIt();
+    void plansNothing_data();
+    void plansNothing();
+    void everySeekThroughTheLockMovesTheEstimate();
+    void firesTheStepAtTheBoundary();
+    void reportJustBeforeASteppedBoundaryKeepsTheStep();
+    void muteStepWaitsForTheLagPastAMuteEnd();
+    void lostTimingRightAfterASeekSeeksAgainOnce_data();
+    void lostTimingRightAfterASeekSeeksAgainOnce();
+    void lostTimingHoldsTheSoundNearASegment_data();
+    void lostTimingHoldsTheSoundNearASegment();
+    void newMediaEndsTheHold();
+};
+
+void tst_BoundaryScheduler::plansTheNextStartAheadOfIt_data()
+{
+    QTest::addColumn<qint64>("sinceSeek");
+    QTest::addColumn<qint64>("lead");
+
+    QTest::newRow("right after a seek") << qint64(0) << FilterTiming::seekLeadMs;
+    QTest::newRow("long after it") << qint64(20000) << FilterTiming::startLeadMs;
+}
+
+void tst_BoundaryScheduler::plansTheNextStartAheadOfIt()
+{
+    QFETCH(qint64, sinceSeek);
+    QFETCH(qint64, lead);
+    FilterFixture fixture({ skip(60000, 70000) });
+    fixture.playFrom(58980);
+    fixture.now += sinceSeek;
+    fixture.scheduler.noteTimeReport(59000);
+
+    fixture.scheduler.scheduleNextBoundary();
+
+    QTimer *timer = fixture.timer("boundaryTimer");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000 - lead);
+}
+
+void tst_BoundaryScheduler::plansNothing_data()
+{
+    QTest::addColumn<bool>("lockOn");
+    QTest::addColumn<bool>("skipMode");
+    QTest::addColumn<bool>("playing");
+
+    QTest::newRow("lock off") << false << true << true;
+    QTest::newRow("skip mode off") << true << false << true;
+    QTest::newRow("paused") << true << true << false;
+}
+
+void tst_BoundaryScheduler::plansNothing()
+{
+    QFETCH(bool, lockOn);
+    QFETCH(bool, skipMode);
+    QFETCH(bool, playing);
+    FilterFixture fixture({ skip(6000, 7000) });
+    fixture.playFrom(5000);
+    if (!lockOn)
+        fixture.lock.unlock();
+    fixture.scheduler.setSkipModeEnabled(skipMode);
+    if (!playing)
+        fixture.scheduler.notePlaybackState(EngineState::Paused);
+
+    fixture.scheduler.scheduleNextBoundary();
+
+    QVERIFY(!fixture.timer("boundaryTimer")->isActive());
+}
+
+// The clock and the plan follow every seek, whoever makes it.
+void tst_BoundaryScheduler::everySeekThroughTheLockMovesTheEstimate()
+{
+    FilterFixture fixture({ skip(41000, 42000) });
+    fixture.playFrom(5000);
+
+    fixture.lock.seek(40000);
+
+    QCOMPARE(fixture.scheduler.clock().estimate(), 40000);
+    QVERIFY(fixture.timer("boundaryTimer")->isActive());
+    QCOMPARE(fixture.timer("boundaryTimer")->interval(), 1000 - FilterTiming::seekLeadMs);
+}
+
+void tst_BoundaryScheduler::firesTheStepAtTheBoundary()
+{
+    FilterFixture fixture({ skip(5300, 6000) }, true);
+    QList<BoundaryPlanner::Boundary> reached;
+    QObject context;
+    connect(&fixture.scheduler, &BoundaryScheduler::boundaryReached, &context,
+            [&reached](const BoundaryPlanner::Boundary &boundary) { reached.append(boundary); });
+
+    fixture.playFrom(5000);
+
+    QTRY_COMPARE(reached.size(), 1);
+    QCOMPARE(reached.first().action, BoundaryPlanner::Action::Skip);
+    QCOMPARE(reached.first().time, 5300);
+    // The enforcer made the jump: playback is past the segment.
+    QCOMPARE(fixture.engine.time, 6000);
+}
+
+void tst_BoundaryScheduler::reportJustBeforeASteppedBoundaryKeepsTheStep()
+{
+    FilterFixture fixture({});
+    fixture.playFrom(5000);
+    fixture.scheduler.noteSteppedBoundary(10000);
+
+    QCOMPARE(fixture.scheduler.noteTimeReport(9800), 10000);
+    QCOMPARE(fixture.scheduler.noteTimeReport(10000), 10000);
+    // Reached: an earlier time is its own again.
+    QCOMPARE(fixture.scheduler.noteTimeReport(9800), 9800);
+}
+
+void tst_BoundaryScheduler::muteStepWaitsForTheLagPastAMuteEnd()
+{
+    FilterFixture fixture({ mute(5000, 10000) });
+    fixture.scheduler.setMuteActive(true);
+
+    QCOMPARE(fixture.scheduler.muteStepTimeFor(10010), 10010 - FilterTiming::endLagMs);
+    QCOMPARE(fixture.scheduler.muteStepTimeFor(10200), 10200);
+    fixture.scheduler.setMuteActive(false);
+    QCOMPARE(fixture.scheduler.muteStepTimeFor(10010), 10010);
+}
+
+void tst_BoundaryScheduler::lostTimingRightAfterASeekSeeksAgainOnce_data()
+{
+    QTest::addColumn<qint64>("sinceSeek");
+    QTest::addColumn<qint64>("soundAhead");
+    QTest::addColumn<int>("retries");
+
+    QTest::newRow("right after the seek") << qint64(100) << qint64(300) << 1;
+    QTest::newRow("long after it") << qint64(1000) << qint64(300) << 0;
+    QTest::newRow("no figure") << qint64(100) << AudioTimingLog::SoundAheadUnknown << 0;
+}
+
+void tst_BoundaryScheduler::lostTimingRightAfterASeekSeeksAgainOnce()
+{
+    QFETCH(qint64, sinceSeek);
+    QFETCH(qint64, soundAhead);
+    FilterFixture fixture({});
+    fixture.playFrom(5000);
+    fixture.now += sinceSeek;
+
+    fixture.scheduler.onAudioTimingLost(soundAhead);
+    fixture.scheduler.onAudioTimingLost(soundAhead);
+
+    QFETCH(int, retries);
+    QCOMPARE(fixture.engine.seeks, QList<qint64>(1 + retries, 5000));
+}
+
+void tst_BoundaryScheduler::lostTimingHoldsTheSoundNearASegment_data()
+{
+    QTest::addColumn<qint64>("segmentAhead");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("skip segment 1.5 s ahead") << qint64(1500) << true;
+    QTest::newRow("skip segment 5 s ahead") << qint64(5000) << false;
+}
+
+void tst_BoundaryScheduler::lostTimingHoldsTheSoundNearASegment()
+{
+    QFETCH(qint64, segmentAhead);
+    QFETCH(bool, held);
+    const qint64 start = 5000 + segmentAhead;
+    FilterFixture fixture({ skip(start, start + 1000) });
+    fixture.playFrom(5000);
+    fixture.now += 1000;
+    QSignalSpy holds(&fixture.scheduler, &BoundaryScheduler::soundHoldChanged);
+
+    fixture.scheduler.onAudioTimingLost(AudioTimingLog::SoundAheadUnknown);
+
+    QCOMPARE(fixture.scheduler.isSoundHeld(), held);
+    QCOMPARE(fixture.engine.isMuted(), held);
+    QCOMPARE(holds.size(), held ? 1 : 0);
+    // Where the sound is not near yet, the hold is timed for where it will be.
+    QCOMPARE(fixture.timer("resyncHoldStartTimer")->isActive(), !held);
+}
+
+void tst_BoundaryScheduler::newMediaEndsTheHold()
+{
+    FilterFixture fixture({ skip(6000, 7000) });
+    fixture.playFrom(5000);
+    fixture.now += 1000;
+    fixture.scheduler.onAudioTimingLost(AudioTimingLog::SoundAheadUnknown);
+    QVERIFY(fixture.engine.isMuted());
+
+    fixture.scheduler.notePlaybackReset();
+
+    QVERIFY(!fixture.scheduler.isSoundHeld());
+    QVERIFY(!fixture.engine.isMuted());
+    QVERIFY(!fixture.timer("resyncHoldTimer")->isActive());
+}
+
+QTEST_GUILESS_MAIN(tst_BoundaryScheduler)
+#include "tst_BoundaryScheduler.moc"

@@ -1,0 +1,187 @@
+#include "FilterEnforcer.h"
+
+#include "AudioTimingLog.h"
+#include "FilterFixture.h"
+#include "FilterTiming.h"
+#include "TestSegments.h"
+
+#include <QTest>
+
+using namespace TestSegments;
+
+class tst_FilterEnforcer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chainJumpsOnce_data();
+    void chainJumpsOnce();
+    void chainIgnoresSegmentsEndingAtTheirStart();
+    void noSkipWithinTheCooldownOfASeek();
+    void skipWhilePlayingPlaysOn();
+    void lockOffPlaysThroughButStillMutes();
+    void skipModeOffDoesNothing();
+    void muteSavesAndRestoresTheSubtitleTrack();
+    void muteFirstInTheListHoldsTheSkip();
+    void soundHeldForResyncStaysOffAtAMuteEnd();
+};
+
+void tst_FilterEnforcer::chainJumpsOnce_data()
+{
+    QTest::addColumn<QList<Segment>>("chain");
+    QTest::addColumn<qint64>("landing");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("touching") << QList<Segment> { skip(10000, 20000, "A"), skip(20000, 30000, "B") }
+                              << qint64(30000) << QStringLiteral("⚡ Skipped: A, B");
+    QTest::newRow("touching, one label")
+        << QList<Segment> { skip(10000, 20000, "A"), skip(20000, 30000, "A") } << qint64(30000)
+        << QStringLiteral("⚡ Skipped: A");
+    QTest::newRow("overlapping") << QList<Segment> { skip(10000, 25000, "A"),
+                                                     skip(20000, 40000, "B") }
+                                 << qint64(40000) << QStringLiteral("⚡ Skipped: A, B");
+    QTest::newRow("three, out of order")
+        << QList<Segment> { skip(30000, 35000, "C"), skip(10000, 20000, "A"),
+                            skip(15000, 30000, "B") }
+        << qint64(35000) << QStringLiteral("⚡ Skipped: A, B, C");
+}
+
+void tst_FilterEnforcer::chainJumpsOnce()
+{
+    QFETCH(QList<Segment>, chain);
+    FilterFixture fixture(chain);
+
+    fixture.enforcer.onTimeReport(12000);
+
+    QFETCH(qint64, landing);
+    QFETCH(QString, notice);
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { landing });
+    QCOMPARE(fixture.noticeTexts(), QStringList { notice });
+}
+
+void tst_FilterEnforcer::chainIgnoresSegmentsEndingAtTheirStart()
+{
+    FilterFixture fixture({ skip(10000, 20000, "A"), skip(25000, 26000, "broken") });
+    Segment broken = fixture.segments.segments().last();
+    broken.startTime = 20000;
+    broken.endTime = 20000;
+    fixture.segments.updateSegment(broken.id, broken);
+
+    fixture.enforcer.onTimeReport(12000);
+
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { 20000 });
+}
+
+void tst_FilterEnforcer::noSkipWithinTheCooldownOfASeek()
+{
+    FilterFixture fixture({ skip(10000, 20000, "A") });
+    fixture.lock.seek(12000);
+    fixture.now += FilterTiming::skipCooldownMs - 1;
+
+    fixture.enforcer.onTimeReport(12000);
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { 12000 });
+
+    fixture.now += 1;
+    fixture.enforcer.onTimeReport(12000);
+    QCOMPARE(fixture.engine.seeks, (QList<qint64> { 12000, 20000 }));
+    QCOMPARE(fixture.noticeTexts(), QStringList { "⚡ Skipped: A" });
+}
+
+// The seek can leave the player halted; playback goes on once it is through.
+void tst_FilterEnforcer::skipWhilePlayingPlaysOn()
+{
+    FilterFixture fixture({ skip(10000, 20000) });
+    fixture.engine.play();
+
+    fixture.enforcer.onTimeReport(12000);
+    fixture.engine.playing = false;
+
+    QTRY_VERIFY(fixture.engine.isPlaying());
+}
+
+void tst_FilterEnforcer::lockOffPlaysThroughButStillMutes()
+{
+    FilterFixture fixture({ skip(10000, 11000, "S"), mute(11500, 12500, "M") });
+    fixture.lock.unlock();
+
+    fixture.enforcer.onTimeReport(10500);
+    fixture.enforcer.onTimeReport(12000);
+
+    QVERIFY(fixture.engine.seeks.isEmpty());
+    QVERIFY(fixture.engine.isMuted());
+    QCOMPARE(fixture.noticeTexts(), QStringList { "🔇 Audio Muted: M" });
+}
+
+void tst_FilterEnforcer::skipModeOffDoesNothing()
+{
+    FilterFixture fixture({ skip(10000, 11000, "S"), mute(11500, 12500, "M") });
+    QSignalSpy changes(&fixture.enforcer, &FilterEnforcer::skipModeChanged);
+
+    fixture.enforcer.setSkipModeEnabled(false);
+    fixture.enforcer.onTimeReport(10500);
+    fixture.enforcer.onTimeReport(12000);
+
+    QVERIFY(!fixture.enforcer.isSkipModeEnabled());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().first().toBool(), false);
+    // The segment queries answer for the filter, as the segment manager's dialog reads them.
+    QVERIFY(!fixture.segments.findSegmentAtTime(10500));
+    QVERIFY(fixture.engine.seeks.isEmpty());
+    QVERIFY(!fixture.engine.isMuted());
+    QVERIFY(fixture.noticeTexts().isEmpty());
+}
+
+void tst_FilterEnforcer::muteSavesAndRestoresTheSubtitleTrack()
+{
+    FilterFixture fixture({ mute(10000, 12000, "M") });
+    fixture.engine.subtitleTrack = 3;
+    QSignalSpy muteSet(&fixture.enforcer, &FilterEnforcer::playerMuteSet);
+
+    fixture.enforcer.onTimeReport(11000);
+    QVERIFY(fixture.enforcer.isMutedBySegment());
+    QVERIFY(fixture.engine.isMuted());
+    QCOMPARE(fixture.engine.subtitleTrack, -1);
+
+    // Well past the end, beyond the wait for sound that runs behind.
+    fixture.enforcer.onTimeReport(13000);
+    QVERIFY(!fixture.enforcer.isMutedBySegment());
+    QVERIFY(!fixture.engine.isMuted());
+    QCOMPARE(fixture.engine.subtitleTrack, 3);
+    QCOMPARE(fixture.noticeTexts(),
+             (QStringList { "🔇 Audio & Subtitles Muted: M", "🔊 Audio & Subtitles Restored" }));
+    QCOMPARE(muteSet.size(), 2);
+}
+
+void tst_FilterEnforcer::muteFirstInTheListHoldsTheSkip()
+{
+    FilterFixture fixture({ mute(5000, 15000, "M"), skip(10000, 20000, "S") });
+
+    fixture.enforcer.onTimeReport(12000);
+    QVERIFY(fixture.engine.seeks.isEmpty());
+    QVERIFY(fixture.engine.isMuted());
+
+    fixture.enforcer.onTimeReport(15500);
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { 20000 });
+    QCOMPARE(fixture.noticeTexts().value(1), QStringLiteral("⚡ Skipped: S"));
+}
+
+// After a loss of audio timing the sound may be running ahead into the next segment: the end
+// of a mute does not bring it back.
+void tst_FilterEnforcer::soundHeldForResyncStaysOffAtAMuteEnd()
+{
+    FilterFixture fixture({ mute(5000, 5500, "M"), skip(6500, 7000, "S") });
+    fixture.playFrom(5200);
+    fixture.enforcer.onTimeReport(5220);
+    QVERIFY(fixture.enforcer.isMutedBySegment());
+    fixture.now += 1000;
+    fixture.scheduler.onAudioTimingLost(AudioTimingLog::SoundAheadUnknown);
+
+    fixture.enforcer.onTimeReport(6000);
+
+    QVERIFY(!fixture.enforcer.isMutedBySegment());
+    QVERIFY(fixture.scheduler.isSoundHeld());
+    QVERIFY(fixture.engine.isMuted());
+}
+
+QTEST_GUILESS_MAIN(tst_FilterEnforcer)
+#include "tst_FilterEnforcer.moc"

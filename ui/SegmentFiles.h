@@ -1,0 +1,39 @@
+#pragma once
+
+#include "EdlFormat.h"
+#include "Segment.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct EdlReadResult;
+
+// What import and export share about the files they offer: skip lists beside the two EDL
+// formats, reading an EDL for the open video, and what the parent is told about an EDL's lines
+// and segments left out.
+namespace SegmentFiles {
+
+QString forImport();
+QString forExport();
+// The filter a dialog starts on: for import, all supported files.
+QString allSupported();
+
+bool isEdl(const QString &path);
+// The EDL format to export to, from the filter chosen, or for an ".edl" name under another
+// filter MPlayer's (Kodi reads it too); none for a skip list.
+std::optional<EdlFormat> exportFormat(const QString &path, const QString &selectedFilter);
+// The enabled segments to an EDL at path (".edl" added to a name without a suffix) and the
+// note of what was left out; false when the file could not be written (logged).
+bool writeEdl(const QString &path, const QList<Segment> &segments, EdlFormat format, QString &note);
+
+// An EDL's records for the video (framesPerSecond and lengthMs 0 where not known) and the note
+// of what was left out; false when the file could not be read at all (logged).
+bool readEdl(const QString &path, double framesPerSecond, qint64 lengthMs, QList<Segment> &segments,
+             QString &note);
+
+// "3 line(s) not imported:" and each line with its reason; empty when every line came in.
+QString leftOutNote(const EdlReadResult &result);
+
+} // namespace SegmentFiles
