@@ -146,10 +146,8 @@ bool MainWindow::saveSegmentsOrWarn()
     if (segmentStorage->saveSegments(currentVideoPath, segmentManager->segments()))
         return true;
     // The change stays in memory but is lost once the video is closed: say so, plainly.
-    const QString skipList = segmentStorage->getSkipListPath(currentVideoPath);
     showMessage(tr("⚠️ Segments NOT saved - could not write %1")
-                    .arg(skipList.isEmpty() ? SegmentStorage::getSkipListFileName(currentVideoPath)
-                                            : QDir::toNativeSeparators(skipList)),
+                    .arg(segmentStorage->skipListLocationForUser(currentVideoPath)),
                 8000);
     return false;
 }

@@ -207,6 +207,15 @@ QString SegmentStorage::getSkipListFileName(const QString &videoPath)
     return QFileInfo(videoPath).completeBaseName() + QLatin1String(".korvalen.json");
 }
 
+QString SegmentStorage::skipListLocationForUser(const QString &videoPath) const
+{
+    QString path = getSkipListPath(videoPath);
+    if (path.isEmpty())
+        path = QDir::cleanPath(
+            QFileInfo(videoPath).absoluteDir().filePath(getSkipListFileName(videoPath)));
+    return QDir::toNativeSeparators(path);
+}
+
 bool SegmentStorage::skipListExists(const QString &videoPath) const
 {
     return QFileInfo::exists(getSkipListPath(videoPath));

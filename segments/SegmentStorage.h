@@ -45,6 +45,9 @@ public:
 
     QString getSkipListPath(const QString &videoPath) const;
     static QString getSkipListFileName(const QString &videoPath);
+    // Where the skip list is, or would be for a path the store refuses: the place a failed save
+    // names to the user, in native separators.
+    QString skipListLocationForUser(const QString &videoPath) const;
     bool skipListExists(const QString &videoPath) const;
 
     QJsonObject getVideoMetadata(const QString &videoPath) const;

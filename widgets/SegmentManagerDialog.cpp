@@ -15,7 +15,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -512,14 +511,10 @@ void SegmentManagerDialog::saveSegments()
     if (segmentStorage->saveSegments(videoPath, segmentManager->segments()) || saveFailureReported)
         return;
     saveFailureReported = true;
-    QString skipListPath = segmentStorage->getSkipListPath(videoPath);
-    if (skipListPath.isEmpty()) // a path the store refuses: name the place the user expects
-        skipListPath = QDir::cleanPath(QFileInfo(videoPath).absoluteDir().filePath(
-            SegmentStorage::getSkipListFileName(videoPath)));
     StyledMessageBox::exec(
         this, QMessageBox::Warning, QStringLiteral("Skip List Not Saved"),
         QStringLiteral("The skip list could not be saved to:\n%1")
-            .arg(QDir::toNativeSeparators(skipListPath)),
+            .arg(segmentStorage->skipListLocationForUser(videoPath)),
         { { QStringLiteral("OK"), QMessageBox::AcceptRole, Styles::confirmButton() } }, true, 0,
         QStringLiteral("Your changes still apply while this video stays open, but they may not "
                        "be on disk. Check that the folder can be written to and that the disk is "

@@ -262,6 +262,12 @@ void tst_SegmentStorage::traversalIsRefused()
     QVERIFY(!storage.saveSegments(path, { makeSegment(0, 1000, "A") }));
     QCOMPARE(errorsOf(errors), QStringList { "Invalid or unsafe video path" });
     QCOMPARE(QDir(dir->path()).entryList({ "*.json" }, QDir::Files), QStringList());
+
+    // A failed save still names the place the user expects.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QCOMPARE(storage.skipListLocationForUser(path),
+             QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteDir().filePath(
+                 SegmentStorage::getSkipListFileName(path)))));
 }
 
 void tst_SegmentStorage::checksumSamples_data()
