@@ -59,6 +59,15 @@ QPushButton:hover { background-color: #5DD685; border-color: #3E9D6E; }
 QPushButton:checked { background-color: #FF3B3B; border-color: #B82020; }
 QPushButton:checked:hover { background-color: #FF5555; border-color: #D93030; })";
 
+const char *const filterStatusStyle = R"(
+QLabel {
+    background-color: #FFB300;
+    color: #1A1A1A;
+    border: 2px solid #C68400;
+    border-radius: 8px;
+    padding: 2px 10px;
+})";
+
 const char *const exitStyle = R"(
 QPushButton {
     background-color: #37474F;
@@ -90,6 +99,8 @@ MainWindow::MainWindow(QWidget *parent)
     setupMenus();
 
     segmentStorage = new SegmentStorage(this);
+    // The first save of a new list gives the video a skip list.
+    connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::updateFilterStatus);
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);
     playlist = playlistController->playlist();
@@ -186,7 +197,17 @@ QWidget *MainWindow::createTopBar(int barHeight)
     exitAppButton->hide();
     connect(exitAppButton, &QPushButton::clicked, this, &MainWindow::close);
 
+    // Stays while the filter is not doing what the parent set up; the notices switch does not
+    // hide it.
+    filterStatusLabel = new QLabel(bar);
+    filterStatusLabel->setObjectName(QStringLiteral("filterStatusLabel"));
+    filterStatusLabel->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    filterStatusLabel->setMaximumHeight(barHeight);
+    filterStatusLabel->setStyleSheet(QLatin1String(filterStatusStyle));
+    filterStatusLabel->hide();
+
     layout->addWidget(titleLabel, 1);
+    layout->addWidget(filterStatusLabel);
     // Takes the title's room when fullscreen hides it, so the buttons stay at the right.
     layout->addStretch();
     layout->addWidget(lockButton);

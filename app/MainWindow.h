@@ -2,6 +2,8 @@
 
 #include "AdminGate.h"
 #include "EdlOffer.h"
+#include "FilterStatus.h"
+#include "SegmentStorage.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -160,6 +162,19 @@ private:
 
     QLabel *titleLabel = nullptr;
 
+    // The skip list of the open video (MainWindowSkipList.cpp): in force before it plays, a
+    // list that cannot be used left untouched until the parent decides, and the top bar's word
+    // whenever the filter is not doing what the parent set up.
+    void loadStoredSegments(const QString &path);
+    SegmentStorage::LoadResult resolveUnusableSkipList(const QString &path,
+                                                       SegmentStorage::LoadResult result,
+                                                       QList<Segment> &stored);
+    void updateFilterStatus();
+
+    FilterStatus filterStatus;
+    QLabel *filterStatusLabel = nullptr;
+    QString unusableSkipListReason;
+
     // Engine and loading (MainWindowLoading.cpp)
     void startEngine();
     void onEngineStarted(VLCInitializer *initializer, bool success);
@@ -168,7 +183,6 @@ private:
     void onVideoLoaded(VideoLoader *loader, const QString &path, qint64 startPosition, bool success,
                        const QString &errorMessage);
     void startLoadedVideo(const QString &path, qint64 startPosition);
-    void loadStoredSegments(const QString &path);
     void discardLoader(VideoLoader *loader);
     void reportOpenFailure(const QString &message);
     bool currentVideoIsUnplayable() const;

@@ -26,6 +26,11 @@ void MainWindow::setupFilter()
     connect(filterLock, &SegmentLock::soughtWhilePaused, this, &MainWindow::showPausedSeek);
     connect(filterEnforcer, &FilterEnforcer::notice, this, &MainWindow::showSegmentNotice);
     connect(filterEnforcer, &FilterEnforcer::skipModeChanged, this, &MainWindow::showSkipMode);
+    connect(filterEnforcer, &FilterEnforcer::skipModeChanged, this,
+            &MainWindow::updateFilterStatus);
+    connect(segmentManager, &SegmentManager::segmentsChanged, this,
+            &MainWindow::updateFilterStatus);
+    updateFilterStatus();
 }
 
 // Once the engine runs: every engine signal reaches the filter queued, as it does the window.

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "FilterEnforcer.h"
 #include "Playlist.h"
 #include "RecentFiles.h"
 #include "SegmentManager.h"
@@ -162,21 +163,26 @@ void MainWindow::onVideoLoaded(VideoLoader *loader, const QString &path, qint64 
     currentLoader = nullptr;
     loader->deleteLater();
 
+    // Before a question about the skip list can come up.
+    hideLoadingMessage();
     if (success)
         startLoadedVideo(path, startPosition);
     else
         reportOpenFailure(errorMessage.isEmpty() ? tr("Failed to open video file.") : errorMessage);
-    hideLoadingMessage();
 }
 
 void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 {
+    currentVideoPath = path;
+    currentVideoPlayed = false;
+    // The filter holds from the first frame: the skip list is in (and any question about it
+    // answered) and the start lies past a skip segment there before the video plays.
+    loadStoredSegments(path);
+    vlcManager->setStartTime(filterEnforcer->prepareStart(0));
     // Before play() as well: LibVLC drops a ratio that arrives while it creates the video output,
     // which is about when the 100 ms one comes.
     vlcManager->setAspectRatio(QStringLiteral("16:9"));
     vlcManager->play(); // early: LibVLC starts on its threads while the rest is set up
-    currentVideoPath = path;
-    currentVideoPlayed = false;
     RecentFiles::add(path);
     addToPlaylist(path);
     applyPlaybackPreferences(startPosition);
@@ -192,7 +198,7 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
         });
     }
 
-    loadStoredSegments(path);
+    updateFilterStatus();
     const QList<Segment> segments = segmentManager->segments();
     controlPanel->setVideoLoaded(true);
     controlPanel->updateSegmentDisplay(segments);
@@ -209,17 +215,6 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
         if (currentVideoPath == path)
             offerEdlBesideVideo(path);
     });
-}
-
-void MainWindow::loadStoredSegments(const QString &path)
-{
-    segmentManager->clearAllSegments();
-    const QList<Segment> stored = segmentStorage->loadSegments(path);
-    for (const Segment &segment : stored)
-        segmentManager->addSegment(segment);
-    // Undoing past this point would put the previous video's segments into this one, and the
-    // next save would write them into this video's skip list.
-    segmentManager->clearUndoHistory();
 }
 
 void MainWindow::reportOpenFailure(const QString &message)
@@ -240,6 +235,7 @@ void MainWindow::forgetCurrentVideo()
     // offered again among the recent videos.
     RecentFiles::remove(currentVideoPath);
     currentVideoPath.clear();
+    updateFilterStatus();
     updateWindowTitle({});
     controlPanel->setVideoLoaded(false);
 }

@@ -198,6 +198,15 @@ bool VLCManager::openMediaLocked(const QString &path)
     return true;
 }
 
+void VLCManager::setStartTime(qint64 time)
+{
+    const QMutexLocker locker(&openMutex);
+    if (!currentMedia || time <= 0)
+        return;
+    const QByteArray option = ":start-time=" + QByteArray::number(double(time) / 1000.0, 'f', 3);
+    libvlc_media_add_option(currentMedia, option.constData());
+}
+
 void VLCManager::releaseCurrentMedia()
 {
     const QMutexLocker locker(&openMutex);

@@ -61,6 +61,8 @@ public:
     void setPosition(float position);
     float getPosition() const;
     void setTime(qint64 time) override;
+    // Where the opened media is to start when it plays; LibVLC shows nothing before it.
+    void setStartTime(qint64 time);
     qint64 getTime() const override;
     qint64 getLength() const override;
     // Frames per second of the current media's first video track, 0 while not known.

@@ -73,6 +73,22 @@ void FilterEnforcer::setSkipModeEnabled(bool enabled)
     emit skipModeChanged(enabled);
 }
 
+qint64 FilterEnforcer::prepareStart(qint64 start)
+{
+    if (!engine)
+        return start;
+    qint64 target = start;
+    const Segment *first = lock->isEnabled() ? segments->findSegmentAtTime(start) : nullptr;
+    if (first && !first->muteAudio) {
+        QStringList labels { first->label };
+        target = chainEnd(segments->segments(), first->endTime, labels);
+        qCDebug(lcFilter) << "start" << start << "at" << target;
+    }
+    if (segments->shouldMuteAudio(target) != audioMutedBySegment)
+        runMuteStep(target);
+    return target;
+}
+
 void FilterEnforcer::onTimeReport(qint64 time)
 {
     const qint64 stepTime = scheduler->noteTimeReport(time);

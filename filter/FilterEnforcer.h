@@ -28,6 +28,10 @@ public:
     // A mute segment holds the sound and the subtitles off.
     bool isMutedBySegment() const { return audioMutedBySegment; }
 
+    // Before a video plays from start: where it is to start so that no frame of a skip segment
+    // shows, the sound already off when it starts inside a mute segment.
+    qint64 prepareStart(qint64 start);
+
     // A time report from the engine.
     void onTimeReport(qint64 time);
 

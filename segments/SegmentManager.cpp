@@ -94,6 +94,12 @@ void SegmentManager::clearAllSegments()
     commandManager->executeCommand(std::make_unique<ClearAllSegmentsCommand>(this, segmentList));
 }
 
+int SegmentManager::disabledSegmentCount() const
+{
+    return int(std::count_if(segmentList.cbegin(), segmentList.cend(),
+                             [](const Segment &segment) { return !segment.enabled; }));
+}
+
 void SegmentManager::setSegments(const QList<Segment> &segments)
 {
     segmentList.clear();

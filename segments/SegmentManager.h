@@ -47,6 +47,7 @@ public:
     void clearUndoHistory();
 
     QList<Segment> segments() const;
+    int disabledSegmentCount() const;
     void setSkipEnabled(bool enabled);
 
     // The pointers stay valid until the list next changes.

@@ -122,8 +122,27 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
     return LoadResult::Loaded;
 }
 
+void SegmentStorage::keepUntouched(const QString &videoPath)
+{
+    untouchedSkipList = getSkipListPath(videoPath);
+}
+
+void SegmentStorage::releaseUntouched()
+{
+    untouchedSkipList.clear();
+}
+
+bool SegmentStorage::isKeptUntouched(const QString &videoPath) const
+{
+    return !untouchedSkipList.isEmpty() && getSkipListPath(videoPath) == untouchedSkipList;
+}
+
 bool SegmentStorage::saveSegments(const QString &videoPath, const QList<Segment> &segments)
 {
+    if (isKeptUntouched(videoPath)) {
+        emit error(QStringLiteral("Skip list is kept untouched: %1").arg(untouchedSkipList));
+        return false;
+    }
     if (videoPath.isEmpty()) {
         emit error(QStringLiteral("Video path is empty"));
         return false;

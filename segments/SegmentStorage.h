@@ -38,6 +38,12 @@ public:
     // Renames a skip list that could not be used, so that a new one can start without losing
     // it; returns the new path, or an empty string when it could not be renamed.
     QString setSkipListAside(const QString &videoPath);
+    // A skip list that could not be used is never overwritten behind the parent's back: saves
+    // for its video are refused until it is released (another video opened, or the parent's
+    // choice).
+    void keepUntouched(const QString &videoPath);
+    void releaseUntouched();
+    bool isKeptUntouched(const QString &videoPath) const;
     bool saveSegments(const QString &videoPath, const QList<Segment> &segments);
     bool exportSkipList(const QString &videoPath, const QList<Segment> &segments,
                         const QString &exportPath);
@@ -66,6 +72,8 @@ signals:
     void error(const QString &errorMessage);
 
 private:
+    QString untouchedSkipList;
+
     LoadResult load(const QString &videoPath, QList<Segment> &segments, bool checkVideo);
     LoadResult readDocument(const QString &filePath, QJsonObject &document) const;
     LoadResult failLoad(LoadResult result, const QString &message);

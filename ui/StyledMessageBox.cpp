@@ -19,6 +19,7 @@ int exec(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QS
         QPushButton *pushButton = box.addButton(button.text, button.role);
         if (!button.styleSheet.isEmpty())
             pushButton->setStyleSheet(button.styleSheet);
+        pushButton->setObjectName(button.objectName);
         added << pushButton;
     }
     if (defaultIndex >= 0 && defaultIndex < added.size())

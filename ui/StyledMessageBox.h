@@ -9,9 +9,19 @@ namespace StyledMessageBox {
 
 struct Button
 {
+    Button(const QString &text, QMessageBox::ButtonRole role, const QString &styleSheet = {},
+           const QString &objectName = {})
+        : text(text)
+        , role(role)
+        , styleSheet(styleSheet)
+        , objectName(objectName)
+    {
+    }
+
     QString text;
     QMessageBox::ButtonRole role;
     QString styleSheet; // empty: the box's own look
+    QString objectName; // for tests that answer the box by its buttons' names
 };
 
 // Runs the box modally and returns the index of the button chosen. Escape and the close button

@@ -1,5 +1,5 @@
-#include "AdminGate.h"
 #include "MainWindowHarness.h"
+#include "StandInGate.h"
 #include "ModalAnswerer.h"
 #include "TestMedia.h"
 
@@ -13,31 +13,6 @@ using namespace MainWindowHarness;
 namespace {
 
 constexpr int PlayTimeout = 15000;
-
-// Answers every password request at once, without a dialog, and remembers the reasons.
-class StandInGate final : public AdminGate
-{
-public:
-    StandInGate(bool allows, QStringList *reasons)
-        : allows(allows)
-        , reasons(reasons)
-    {
-    }
-    bool requestPassword(QWidget *, const QString &reason) override
-    {
-        reasons->append(reason);
-        return allows;
-    }
-    bool confirmPassword(QWidget *, const QString &title, const QString &, const QString &) override
-    {
-        reasons->append(title);
-        return allows;
-    }
-
-private:
-    const bool allows;
-    QStringList *const reasons;
-};
 
 enum class Command { Unlock, SegmentManager, Import, Export, Preferences, DisableAutoSkip };
 

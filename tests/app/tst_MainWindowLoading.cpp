@@ -138,8 +138,6 @@ void tst_MainWindowLoading::skipListOnLoad_data()
     QTest::addColumn<QString>("expectedMessage");
     QTest::newRow("matching") << QStringLiteral("clip.mp4") << 2
                               << QStringLiteral("Loaded 2 skip segment(s)");
-    QTest::newRow("another video's")
-        << QStringLiteral("silent.mp4") << 0 << QStringLiteral("Opened: clip.mp4");
     QTest::newRow("none") << QString() << 0 << QStringLiteral("Opened: clip.mp4");
 }
 

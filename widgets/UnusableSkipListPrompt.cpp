@@ -1,0 +1,88 @@
+#include "UnusableSkipListPrompt.h"
+
+#include "StyledMessageBox.h"
+#include "Styles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace UnusableSkipListPrompt {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("UnusableSkipListPrompt", text);
+}
+
+// Why, in words a parent understands.
+QString explanation(SegmentStorage::LoadResult result)
+{
+    switch (result) {
+    case SegmentStorage::LoadResult::Unreadable:
+        return tr("It could not be read from the disk.");
+    case SegmentStorage::LoadResult::OtherVideo:
+        return tr("It was made for a different video file. If this video was moved, renamed or "
+                  "converted, the list may still fit it.");
+    case SegmentStorage::LoadResult::TooLarge:
+        return tr("It is far larger than any skip list, so it was not read.");
+    case SegmentStorage::LoadResult::Damaged:
+    case SegmentStorage::LoadResult::Loaded:
+        break;
+    }
+    return tr("It is damaged: it is not a skip list the player can read.");
+}
+
+} // namespace
+
+QString shortReason(SegmentStorage::LoadResult result)
+{
+    switch (result) {
+    case SegmentStorage::LoadResult::Unreadable:
+        return tr("unreadable");
+    case SegmentStorage::LoadResult::OtherVideo:
+        return tr("made for another video");
+    case SegmentStorage::LoadResult::TooLarge:
+        return tr("too large");
+    case SegmentStorage::LoadResult::Damaged:
+    case SegmentStorage::LoadResult::Loaded:
+        break;
+    }
+    return tr("damaged");
+}
+
+Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result)
+{
+    QList<StyledMessageBox::Button> buttons {
+        { tr("Play Without Filtering"), QMessageBox::RejectRole, Styles::cancelButton(),
+          QStringLiteral("playUnfilteredButton") },
+        { tr("Set It Aside, Start a New List"), QMessageBox::DestructiveRole,
+          Styles::confirmButton(), QStringLiteral("setAsideButton") },
+    };
+    const bool otherVideo = result == SegmentStorage::LoadResult::OtherVideo;
+    if (otherVideo)
+        buttons.append({ tr("Use It Anyway"), QMessageBox::AcceptRole, Styles::confirmButton(),
+                         QStringLiteral("useAnywayButton") });
+
+    const QString text
+        = tr("The skip list beside this video could not be used, so nothing in it will be "
+             "skipped or muted.\n\n%1")
+              .arg(explanation(result));
+    const QString details
+        = tr("The file stays as it is unless you choose otherwise:\n%1\n\n"
+             "Setting it aside keeps it under a new name beside the video.%2")
+              .arg(QDir::toNativeSeparators(skipListPath),
+                   otherVideo ? tr(" Using it anyway asks for the admin password.") : QString());
+    switch (StyledMessageBox::exec(parent, QMessageBox::Warning, tr("Skip List Not Used"), text,
+                                   buttons, true, 0, details)) {
+    case 1:
+        return Choice::SetAside;
+    case 2:
+        return Choice::UseAnyway;
+    default:
+        return Choice::PlayUnfiltered;
+    }
+}
+
+} // namespace UnusableSkipListPrompt

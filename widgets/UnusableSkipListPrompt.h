@@ -1,0 +1,25 @@
+#pragma once
+
+#include "SegmentStorage.h"
+
+#include <QString>
+
+class QWidget;
+
+// Asks the parent what to do with a skip list beside a video that could not be used, before the
+// video starts. Nothing is changed on disk by asking.
+namespace UnusableSkipListPrompt {
+
+enum class Choice {
+    PlayUnfiltered, // the file stays untouched; the video plays without it
+    SetAside, // the file is renamed, a new list can start
+    UseAnyway, // a list made for another file is used for this one
+};
+
+// Why, in a few words for the top bar ("damaged").
+QString shortReason(SegmentStorage::LoadResult result);
+
+// "Use It Anyway" is offered only for a list made for another file.
+Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result);
+
+} // namespace UnusableSkipListPrompt
