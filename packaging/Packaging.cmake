@@ -50,7 +50,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.34), libstdc++6 (>= 12), libx11-6,"
     " libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4),"
     " libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins (>= 6.4),"
-    " libvlc5 (>= 3.0), libvlccore9 (>= 3.0), libvlc-bin (>= 3.0),"
+    " libssl3 (>= 3.0), libvlc5 (>= 3.0), libvlccore9 (>= 3.0), libvlc-bin (>= 3.0),"
     " vlc-plugin-base (>= 3.0), vlc-plugin-video-output (>= 3.0)")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, dbus-user-session")

@@ -1,14 +1,13 @@
 #include "PasswordDigest.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
+
+#include <openssl/evp.h>
 
 namespace PasswordDigest {
 
 namespace {
 
-constexpr int digestLength = 64;
 constexpr int saltLength = 16;
 
 } // namespace
@@ -16,13 +15,28 @@ constexpr int saltLength = 16;
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int length)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt,
-                                              iterations, quint64(length));
+    if (iterations < 1 || length < 1)
+        return {};
+    QByteArray key(length, Qt::Uninitialized);
+    const int made = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                       reinterpret_cast<const unsigned char *>(salt.constData()),
+                                       int(salt.size()), iterations, EVP_sha256(), length,
+                                       reinterpret_cast<unsigned char *>(key.data()));
+    return made == 1 ? key : QByteArray();
 }
 
-QString digestText(const QString &text, const QByteArray &salt, int iterations)
+QString digestText(const QString &text, const QByteArray &salt, int iterations, int length)
 {
-    return QString::fromLatin1(pbkdf2Sha256(text.toUtf8(), salt, iterations, digestLength).toHex());
+    return QString::fromLatin1(pbkdf2Sha256(text.toUtf8(), salt, iterations, length).toHex());
+}
+
+int storedLength(QStringView digestText)
+{
+    for (const int length : { DigestLength, LegacyDigestLength }) {
+        if (digestText.size() == 2 * length)
+            return length;
+    }
+    return 0;
 }
 
 QByteArray newSalt()

@@ -66,6 +66,7 @@ PasswordStore::PasswordStore(const QString &filePath)
     : filePath(filePath)
     , settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
     , now(&QDateTime::currentMSecsSinceEpoch)
+    , runner([](const std::function<void()> &work) { work(); })
 {
 }
 
@@ -80,8 +81,8 @@ bool PasswordStore::setPassword(const QString &password)
 {
     if (password.isEmpty())
         return false;
-    return write(digestValues(passwordSecret, normalizedPassword(password)),
-                 { PASSWORD_FAILURES_KEY, PASSWORD_LAST_FAILURE_KEY });
+    const Values values = digestValues(passwordSecret, normalizedPassword(password));
+    return !values.isEmpty() && write(values, { PASSWORD_FAILURES_KEY, PASSWORD_LAST_FAILURE_KEY });
 }
 
 bool PasswordStore::verifyPassword(const QString &password) const
@@ -114,6 +115,8 @@ bool PasswordStore::setSecurityQuestion(const QString &question, const QString &
     if (normalizedAnswer(answer).isEmpty())
         return false;
     Values values = digestValues(answerSecret, normalizedAnswer(answer));
+    if (values.isEmpty())
+        return false;
     values.prepend({ SECURITY_QUESTION_KEY, question });
     return write(values, { ANSWER_FAILURES_KEY, ANSWER_LAST_FAILURE_KEY });
 }
@@ -173,6 +176,11 @@ void PasswordStore::setClock(std::function<qint64()> clock)
     now = std::move(clock);
 }
 
+void PasswordStore::setDigestRunner(DigestRunner digestRunner)
+{
+    runner = std::move(digestRunner);
+}
+
 void PasswordStore::setIterationsForTesting(int iterations)
 {
     digestIterations = iterations;
@@ -191,10 +199,15 @@ bool PasswordStore::matches(const Secret &secret, const QString &text, const QSt
         return false;
     const QByteArray salt
         = QByteArray::fromBase64(settings->value(secret.saltKey).toString().toLatin1());
-    const QByteArray stored = settings->value(secret.digestKey).toString().toLatin1();
+    const QString storedText = settings->value(secret.digestKey).toString();
+    // The stored text's length tells a digest of two blocks, made before, from one of one.
+    const int length = PasswordDigest::storedLength(storedText);
+    if (length == 0)
+        return false;
+    const QByteArray stored = storedText.toLatin1();
     const auto matchesText = [&](const QString &candidate) {
-        return PasswordDigest::constantTimeEquals(
-            PasswordDigest::digestText(candidate, salt, count).toLatin1(), stored);
+        return PasswordDigest::constantTimeEquals(digest(candidate, salt, count, length).toLatin1(),
+                                                  stored);
     };
     if (matchesText(text))
         return true;
@@ -216,10 +229,17 @@ PasswordStore::Check PasswordStore::attempt(const Secret &secret, const QString 
     settings->remove(secret.failuresKey);
     settings->remove(secret.lastFailureKey);
     settings->sync();
-    // A digest cheaper than today's is made again while the right text is at hand; should that
-    // fail to be written, the old one still holds.
-    if (settings->value(secret.iterationsKey, LegacyIterations).toInt() < iterations())
-        write(digestValues(secret, text));
+    // A digest cheaper or longer than today's is made again while the right text is at hand;
+    // should that fail to be made or written, the old one still holds.
+    const bool cheaper
+        = settings->value(secret.iterationsKey, LegacyIterations).toInt() < iterations();
+    const bool longer = PasswordDigest::storedLength(settings->value(secret.digestKey).toString())
+        != PasswordDigest::DigestLength;
+    if (cheaper || longer) {
+        const Values values = digestValues(secret, text);
+        if (!values.isEmpty())
+            write(values);
+    }
     return Check::Accepted;
 }
 
@@ -234,10 +254,21 @@ std::chrono::milliseconds PasswordStore::waitFor(const Secret &secret) const
     return std::clamp(left, milliseconds(0), step);
 }
 
+QString PasswordStore::digest(const QString &text, const QByteArray &salt, int count,
+                              int length) const
+{
+    QString result;
+    runner([&] { result = PasswordDigest::digestText(text, salt, count, length); });
+    return result;
+}
+
 PasswordStore::Values PasswordStore::digestValues(const Secret &secret, const QString &text) const
 {
     const QByteArray salt = PasswordDigest::newSalt();
-    return { { secret.digestKey, PasswordDigest::digestText(text, salt, iterations()) },
+    const QString digestText = digest(text, salt, iterations(), PasswordDigest::DigestLength);
+    if (digestText.isEmpty())
+        return {};
+    return { { secret.digestKey, digestText },
              { secret.saltKey, QString::fromLatin1(salt.toBase64()) },
              { secret.iterationsKey, iterations() } };
 }

@@ -57,7 +57,7 @@ public:
 
     // A try at the keyboard: a wrong one is counted (across restarts) and after FreeTries each
     // further one must wait longer; the right one clears the count and brings a digest made
-    // with fewer iterations up to the present cost.
+    // with fewer iterations, or of two blocks, up to the present cost and length.
     Check tryPassword(const QString &password);
     Check trySecurityAnswer(const QString &answer);
     std::chrono::milliseconds passwordWait() const;
@@ -66,6 +66,12 @@ public:
 
     // How long the try after this many wrong ones waits: nothing, then growing to a few seconds.
     static std::chrono::milliseconds waitAfter(int wrongTries);
+
+    // Runs one digest's computation and returns when it is done; the work touches no settings.
+    // The window runs it on a thread of its own so that it keeps drawing; by default it runs in
+    // place.
+    using DigestRunner = std::function<void(const std::function<void()> &work)>;
+    void setDigestRunner(DigestRunner runner);
 
     // Tests: a clock they move by hand (milliseconds since the epoch), and cheaper digests.
     void setClock(std::function<qint64()> now);
@@ -88,10 +94,13 @@ private:
     bool matches(const Secret &secret, const QString &text, const QString &typed) const;
     Check attempt(const Secret &secret, const QString &text, const QString &typed);
     std::chrono::milliseconds waitFor(const Secret &secret) const;
+    QString digest(const QString &text, const QByteArray &salt, int count, int length) const;
+    // Empty when the digest could not be made.
     Values digestValues(const Secret &secret, const QString &text) const;
     bool write(const Values &values, const QStringList &removed = {});
 
     const QString filePath;
     std::unique_ptr<QSettings> settings;
     std::function<qint64()> now;
+    DigestRunner runner;
 };

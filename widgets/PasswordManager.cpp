@@ -1,5 +1,6 @@
 #include "PasswordManager.h"
 
+#include "BackgroundWork.h"
 #include "PasswordPrompts.h"
 #include "Settings.h"
 
@@ -13,6 +14,8 @@ PasswordManager::PasswordManager()
     : passwordStore(std::make_unique<PasswordStore>(Settings::settingsFilePath()))
     , passwordPrompts(std::make_unique<PasswordPrompts>(*passwordStore))
 {
+    // A digest at today's cost takes a few hundred milliseconds: too long to freeze the window.
+    passwordStore->setDigestRunner(&BackgroundWork::runAndWait);
 }
 
 PasswordManager::~PasswordManager() = default;

@@ -82,7 +82,7 @@ void tell(QWidget *parent, PasswordPrompts::Look look, QMessageBox::Icon icon, c
         QMessageBox::warning(parent, title, text);
 }
 
-// A digest takes a noticeable moment on the GUI thread; the cursor says the program is at work.
+// A digest takes a noticeable moment, on a worker thread; the cursor says the program is at work.
 template<typename Work> auto whileBusy(Work work)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

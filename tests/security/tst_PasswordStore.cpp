@@ -32,6 +32,11 @@ const char legacyDecomposedDigest[]
       "4f42cd713932839c33558c230d2a8242f115ca60eaff315975dac40d6fe3dd60";
 const char legacySalt[] = "AAECAwQFBgcICQoLDA0ODw==";
 
+QByteArray legacySaltBytes()
+{
+    return QByteArray::fromBase64(legacySalt);
+}
+
 } // namespace
 
 class tst_PasswordStore : public QObject
@@ -60,12 +65,16 @@ private slots:
     void storedFormat();
     void nothingIsStoredInTheClear();
     void brokenSaltFailsVerification();
+    void digestOfUnknownLengthIsRefused_data();
+    void digestOfUnknownLengthIsRefused();
+    void everyDigestGoesThroughTheRunner();
     void blankAnswerIsRefused();
     void storedCountIsTheRealDefault();
     void composedAndDecomposedAreOnePassword_data();
     void composedAndDecomposedAreOnePassword();
     void legacyDigestOfTheTypedFormStillVerifies();
     void legacyDigestIsUpgradedByTheRightPassword();
+    void longDigestAtTodaysCostIsShortened();
     void wrongTryLeavesTheLegacyDigest();
     void unwritableFileStoresNothing();
     void unwritableFileKeepsThePassword();
@@ -123,11 +132,23 @@ void tst_PasswordStore::init()
 
 void tst_PasswordStore::pbkdf2MatchesPublishedVectors_data()
 {
-    // RFC 7914, section 11.
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<QByteArray>("salt");
     QTest::addColumn<int>("iterations");
     QTest::addColumn<QByteArray>("expected");
+    // The well-known PBKDF2-HMAC-SHA-256 vectors, one block.
+    QTest::newRow("password/salt/1")
+        << QByteArray("password") << QByteArray("salt") << 1
+        << QByteArray("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
+    QTest::newRow("password/salt/4096")
+        << QByteArray("password") << QByteArray("salt") << 4096
+        << QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+    // Made by Qt's QPasswordDigestor, which computed the stored digests before OpenSSL did.
+    QTest::newRow("old digestor/10000")
+        << QStringLiteral("Korvalen öld digest").toUtf8() << legacySaltBytes() << 10000
+        << QByteArray("67617558b7375c7e5259c2a308df4b8942a38f2aa884d75297ff04c8813db01d"
+                      "7e1ddf3a0ab44506c81a466c2ffb829a5928746281211bccdb24b495e54187bf");
+    // RFC 7914, section 11: two blocks.
     QTest::newRow("passwd/salt/1")
         << QByteArray("passwd") << QByteArray("salt") << 1
         << QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
@@ -144,7 +165,9 @@ void tst_PasswordStore::pbkdf2MatchesPublishedVectors()
     QFETCH(QByteArray, salt);
     QFETCH(int, iterations);
     QFETCH(QByteArray, expected);
-    QCOMPARE(PasswordDigest::pbkdf2Sha256(password, salt, iterations, 64).toHex(), expected);
+    QCOMPARE(
+        PasswordDigest::pbkdf2Sha256(password, salt, iterations, int(expected.size() / 2)).toHex(),
+        expected);
 }
 
 void tst_PasswordStore::constantTimeEquals_data()
@@ -324,7 +347,8 @@ void tst_PasswordStore::everySetDrawsAFreshSalt()
 
 void tst_PasswordStore::storedFormat()
 {
-    const QRegularExpression digest(QStringLiteral("^[0-9a-f]{128}$"));
+    // One block: a check costs one PBKDF2 run, as a guess does.
+    const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
     const QRegularExpression salt(QStringLiteral("^[A-Za-z0-9+/]{22}==$"));
     for (int i = 0; i < 5; ++i) {
         manager->setPassword(QStringLiteral("pw %1").arg(i));
@@ -364,6 +388,58 @@ void tst_PasswordStore::brokenSaltFailsVerification()
     QVERIFY(!manager->verifyPassword(QStringLiteral("pw")));
 }
 
+void tst_PasswordStore::digestOfUnknownLengthIsRefused_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one byte short") << 62;
+    QTest::newRow("odd") << 65;
+    QTest::newRow("three blocks") << 192;
+}
+
+// Only the two lengths this program writes are compared, whatever the digest's prefix holds.
+void tst_PasswordStore::digestOfUnknownLengthIsRefused()
+{
+    QFETCH(int, length);
+    QVERIFY(manager->setPassword(QStringLiteral("pw")));
+    QSettings settings = file();
+    const QString full = PasswordDigest::digestText(
+        QStringLiteral("pw"),
+        QByteArray::fromBase64(settings.value(PasswordStore::PASSWORD_SALT_KEY).toByteArray()),
+        testIterations, 96);
+    settings.setValue(PasswordStore::PASSWORD_KEY, full.left(length));
+    settings.sync();
+    QVERIFY(manager->hasPassword());
+    QVERIFY(!manager->verifyPassword(QStringLiteral("pw")));
+    QCOMPARE(manager->tryPassword(QStringLiteral("pw")), PasswordStore::Check::Refused);
+}
+
+// The window runs digests on a worker thread through the runner, so none may bypass it.
+void tst_PasswordStore::everyDigestGoesThroughTheRunner()
+{
+    int runs = 0;
+    manager->setDigestRunner([&runs](const std::function<void()> &work) {
+        ++runs;
+        work();
+    });
+    QVERIFY(manager->setPassword(QStringLiteral("pw")));
+    QCOMPARE(runs, 1);
+    QVERIFY(manager->verifyPassword(QStringLiteral("pw")));
+    QCOMPARE(runs, 2);
+    QCOMPARE(manager->tryPassword(QStringLiteral("wrong")), PasswordStore::Check::Refused);
+    QCOMPARE(runs, 3);
+    QVERIFY(manager->setSecurityQuestion(QStringLiteral("q"), QStringLiteral("a")));
+    QCOMPARE(manager->trySecurityAnswer(QStringLiteral("a")), PasswordStore::Check::Accepted);
+    QCOMPARE(runs, 5);
+
+    // A runner that did not run the work leaves no digest to match or to store.
+    manager->setDigestRunner([](const std::function<void()> &) {});
+    QVERIFY(!manager->verifyPassword(QStringLiteral("pw")));
+    const QString stored = file().value(PasswordStore::PASSWORD_KEY).toString();
+    QVERIFY(!manager->setPassword(QStringLiteral("other")));
+    QCOMPARE(file().value(PasswordStore::PASSWORD_KEY).toString(), stored);
+}
+
 void tst_PasswordStore::blankAnswerIsRefused()
 {
     QVERIFY(!manager->setSecurityQuestion(QStringLiteral("q"), QStringLiteral(" \t ")));
@@ -382,7 +458,7 @@ void tst_PasswordStore::storedCountIsTheRealDefault()
     const QByteArray salt = QByteArray::fromBase64(
         file().value(PasswordStore::PASSWORD_SALT_KEY).toString().toLatin1());
     QCOMPARE(file().value(PasswordStore::PASSWORD_KEY).toString(),
-             PasswordDigest::digestText(QStringLiteral("slow"), salt, 600000));
+             PasswordDigest::digestText(QStringLiteral("slow"), salt, 600000, 32));
 }
 
 void tst_PasswordStore::composedAndDecomposedAreOnePassword_data()
@@ -417,22 +493,52 @@ void tst_PasswordStore::legacyDigestOfTheTypedFormStillVerifies()
 void tst_PasswordStore::legacyDigestIsUpgradedByTheRightPassword()
 {
     storeLegacyDigests(legacyPasswordDigest);
-    const int upgraded = 2 * PasswordStore::LegacyIterations;
+    const int upgraded = PasswordStore::DefaultIterations;
     PasswordStore::setIterationsForTesting(upgraded);
     QCOMPARE(manager->tryPassword(legacyPassword), PasswordStore::Check::Accepted);
     QCOMPARE(file().value(PasswordStore::PASSWORD_ITERATIONS_KEY).toInt(), upgraded);
-    QVERIFY(file().value(PasswordStore::PASSWORD_KEY).toString()
-            != QLatin1String(legacyPasswordDigest));
-    QVERIFY(file().value(PasswordStore::PASSWORD_SALT_KEY).toString() != QLatin1String(legacySalt));
+    const QString digest = file().value(PasswordStore::PASSWORD_KEY).toString();
+    QCOMPARE(digest.size(), 2 * PasswordDigest::DigestLength);
+    const QString salt = file().value(PasswordStore::PASSWORD_SALT_KEY).toString();
+    QVERIFY(salt != QLatin1String(legacySalt));
+    QCOMPARE(digest,
+             PasswordDigest::digestText(legacyPassword, QByteArray::fromBase64(salt.toLatin1()),
+                                        upgraded, PasswordDigest::DigestLength));
     QVERIFY(manager->verifyPassword(legacyPassword));
     QVERIFY(!manager->verifyPassword(QStringLiteral("Passwörd 7")));
 
     QCOMPARE(manager->trySecurityAnswer(QStringLiteral("rex the dog")),
              PasswordStore::Check::Accepted);
     QCOMPARE(file().value(PasswordStore::SECURITY_ANSWER_ITERATIONS_KEY).toInt(), upgraded);
+    QCOMPARE(file().value(PasswordStore::SECURITY_ANSWER_KEY).toString().size(),
+             2 * PasswordDigest::DigestLength);
     QVERIFY(manager->verifySecurityAnswer(QStringLiteral("REX THE DOG")));
     // The file holds it, not only this process.
-    QVERIFY(fileText().contains("password_iterations=20000"));
+    QVERIFY(fileText().contains("password_iterations=600000"));
+}
+
+// A build before this one stored two blocks at today's count; the right password leaves one.
+void tst_PasswordStore::longDigestAtTodaysCostIsShortened()
+{
+    const QString password = QStringLiteral("two blocks");
+    QSettings settings = file();
+    settings.setValue(PasswordStore::PASSWORD_KEY,
+                      PasswordDigest::digestText(password, legacySaltBytes(), testIterations,
+                                                 PasswordDigest::LegacyDigestLength));
+    settings.setValue(PasswordStore::PASSWORD_SALT_KEY, legacySalt);
+    settings.setValue(PasswordStore::PASSWORD_ITERATIONS_KEY, testIterations);
+    settings.sync();
+    QVERIFY(manager->verifyPassword(password));
+
+    QCOMPARE(manager->tryPassword(QStringLiteral("wrong")), PasswordStore::Check::Refused);
+    QCOMPARE(file().value(PasswordStore::PASSWORD_KEY).toString().size(),
+             2 * PasswordDigest::LegacyDigestLength);
+    QCOMPARE(manager->tryPassword(password), PasswordStore::Check::Accepted);
+    QCOMPARE(file().value(PasswordStore::PASSWORD_KEY).toString().size(),
+             2 * PasswordDigest::DigestLength);
+    QCOMPARE(file().value(PasswordStore::PASSWORD_ITERATIONS_KEY).toInt(), testIterations);
+    QVERIFY(manager->verifyPassword(password));
+    QVERIFY(!manager->verifyPassword(QStringLiteral("wrong")));
 }
 
 void tst_PasswordStore::wrongTryLeavesTheLegacyDigest()

@@ -82,6 +82,8 @@ private slots:
 
     void gateWithPassword_data();
     void gateWithPassword();
+    void gateAtTheRealCost_data();
+    void gateAtTheRealCost();
     void gateWithoutPassword_data();
     void gateWithoutPassword();
     void setupOffersTheSixQuestions();
@@ -197,6 +199,31 @@ void tst_PasswordPrompts::gateWithPassword()
     QCOMPARE(titlesSeen(seen), titlesOf(script));
     QVERIFY(manager->verifyPassword(QStringLiteral("secret")));
     QVERIFY(manager->verifySecurityAnswer(QStringLiteral("rex")));
+}
+
+void tst_PasswordPrompts::gateAtTheRealCost_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("right") << QStringLiteral("secret") << true;
+    QTest::newRow("wrong") << QStringLiteral("Secret") << false;
+}
+
+// Digests of today's cost are made on a worker thread; the gate answers as before.
+void tst_PasswordPrompts::gateAtTheRealCost()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, result);
+    PasswordStore::setIterationsForTesting(PasswordStore::DefaultIterations);
+    const auto cheapAgain = qScopeGuard([] { PasswordStore::setIterationsForTesting(1000); });
+    QVERIFY(manager->setPassword(QStringLiteral("secret")));
+    const QString box = reason + QStringLiteral("|");
+    Script script { box + "Enter Password", box + "type " + typed };
+    if (!result)
+        script << QStringLiteral("Access Denied|OK");
+    QCOMPARE(run(script, [&] { return manager->requestPassword(&window, reason); }), result);
+    QCOMPARE(titlesSeen(seen), titlesOf(script));
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void tst_PasswordPrompts::gateWithoutPassword_data()
