@@ -55,10 +55,10 @@ QString shortReason(SegmentStorage::LoadResult result)
 Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result)
 {
     QList<StyledMessageBox::Button> buttons {
-        { tr("Play Without Filtering"), QMessageBox::RejectRole, Styles::cancelButton(),
+        { tr("Play Unfiltered"), QMessageBox::RejectRole, Styles::cancelButton(),
           QStringLiteral("playUnfilteredButton") },
-        { tr("Set It Aside, Start a New List"), QMessageBox::DestructiveRole,
-          Styles::confirmButton(), QStringLiteral("setAsideButton") },
+        { tr("Set It Aside"), QMessageBox::DestructiveRole, Styles::confirmButton(),
+          QStringLiteral("setAsideButton") },
     };
     const bool otherVideo = result == SegmentStorage::LoadResult::OtherVideo;
     if (otherVideo)
@@ -71,7 +71,8 @@ Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadRes
               .arg(explanation(result));
     const QString details
         = tr("The file stays as it is unless you choose otherwise:\n%1\n\n"
-             "Setting it aside keeps it under a new name beside the video.%2")
+             "Setting it aside keeps it under a new name beside the video, and a new list can "
+             "start.%2")
               .arg(QDir::toNativeSeparators(skipListPath),
                    otherVideo ? tr(" Using it anyway asks for the admin password.") : QString());
     switch (StyledMessageBox::exec(parent, QMessageBox::Warning, tr("Skip List Not Used"), text,
