@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <memory>
@@ -38,6 +39,17 @@ void preferX11()
 #endif
 }
 
+// Without TZ, the C library looks at /etc/localtime again at every local-time conversion, and a
+// skip list's segments each carry a local creation time: naming the file once makes reading a
+// long list several times faster.
+void cacheLocalTimeZone()
+{
+#ifdef Q_OS_LINUX
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -46,6 +58,7 @@ int main(int argc, char *argv[])
     if (commandLine.shouldExit())
         return commandLine.exitCode();
     preferX11();
+    cacheLocalTimeZone();
     // Only the video surface needs a native window of its own; by default its siblings (top bar,
     // control bar) would get one each too, which costs time at start and nothing else.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);

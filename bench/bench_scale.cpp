@@ -1,6 +1,8 @@
-// How the segment manager and the position strip grow with the list: for 10 to 100 000
-// segments, the time until the manager dialog is shown and painted and the memory it takes, and
-// what one repaint of the strip costs on a time report (the strip repaints on each).
+// How the skip list, the segment manager and the position strip grow with the list: for 10 to
+// 100 000 segments, the time from the file to the list in force (read, checked and handed to the
+// segments in one step, as a video opens), the time until the manager dialog is shown and painted
+// and the memory it takes, and what one repaint of the strip costs on a time report (the strip
+// repaints on each).
 
 #include "AppStyle.h"
 #include "SegmentManager.h"
@@ -73,6 +75,24 @@ Open openManager(SegmentManager &manager, SegmentStorage &storage, const QString
     return { ms, extra };
 }
 
+// As a video opens: the list is read from beside it and in force before it plays.
+double listInMs(const QString &video, const QList<Segment> &segments)
+{
+    SegmentStorage storage;
+    if (!storage.saveSegments(video, segments))
+        qFatal("The skip list could not be written");
+    QElapsedTimer timer;
+    timer.start();
+    QList<Segment> stored;
+    storage.loadSegments(video, stored);
+    SegmentManager manager;
+    manager.setSegments(stored);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (manager.segments().size() != segments.size())
+        qFatal("The skip list did not come back whole");
+    return ms;
+}
+
 double stripRepaintMs(const QList<Segment> &segments)
 {
     SegmentTimeline strip(Qt::Horizontal);
@@ -96,6 +116,9 @@ double stripRepaintMs(const QList<Segment> &segments)
 
 int main(int argc, char **argv)
 {
+    // As the player does at start (app/main.cpp): local times without a file look-up each.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
     QApplication app(argc, argv);
     AppStyle::apply(app);
     // An optional largest count, for builds that cannot take the largest list.
@@ -104,8 +127,8 @@ int main(int argc, char **argv)
     const QString video = dir.filePath(QStringLiteral("video.mp4"));
     QFile(video).open(QIODevice::WriteOnly);
 
-    std::printf("%-9s %14s %14s %16s\n", "segments", "manager open", "manager +MiB",
-                "strip repaint");
+    std::printf("%-9s %12s %14s %14s %16s\n", "segments", "list in", "manager open",
+                "manager +MiB", "strip repaint");
     for (const int count : counts) {
         if (count > largest)
             break;
@@ -116,9 +139,12 @@ int main(int argc, char **argv)
         SegmentStorage storage;
         const Open open = openManager(manager, storage, video);
         const double repaint = stripRepaintMs(segments);
-        std::printf("%-9d %11.0f ms %14.1f %13.3f ms\n", count, open.ms, open.extraMiB, repaint);
+        const double listIn = listInMs(video, segments);
+        std::printf("%-9d %9.0f ms %11.0f ms %14.1f %13.3f ms\n", count, listIn, open.ms,
+                    open.extraMiB, repaint);
         std::fflush(stdout);
     }
-    std::printf("targets (100 000): manager opens < 1000 ms and < 200 MiB more\n");
+    std::printf("targets (100 000): the list in force and the first frame within 2000 ms of the "
+                "request; manager opens < 1000 ms and < 200 MiB more\n");
     return 0;
 }

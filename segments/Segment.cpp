@@ -83,7 +83,7 @@ QJsonObject Segment::toJson() const
 
 Segment Segment::fromJson(const QJsonObject &json)
 {
-    Segment segment;
+    Segment segment { Unfilled {} };
     segment.id = json.value(QStringLiteral("id")).toString();
     if (segment.id.isEmpty())
         segment.id = newId();

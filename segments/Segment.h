@@ -43,6 +43,13 @@ public:
     QDateTime created;
     SegmentCategory category = defaultCategory;
     int severity = defaultSeverity;
+
+private:
+    // Every field is read from the file: no identifier or time is made only to be replaced.
+    struct Unfilled
+    {
+    };
+    explicit Segment(Unfilled) { }
 };
 
 Q_DECLARE_TYPEINFO(Segment, Q_RELOCATABLE_TYPE);
