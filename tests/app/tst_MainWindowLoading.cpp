@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -85,6 +86,8 @@ private:
 void tst_MainWindowLoading::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Some tests expect the window's note on a refused or cancelled load.
+    QLoggingCategory::setFilterRules(QStringLiteral("korvalen.loading.debug=true"));
 }
 
 void tst_MainWindowLoading::init()
