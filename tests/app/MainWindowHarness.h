@@ -87,6 +87,11 @@ inline QPushButton *lockButton(const MainWindow &window)
     return window.findChild<QPushButton *>(QStringLiteral("lockButton"));
 }
 
+inline QPushButton *exitAppButton(const MainWindow &window)
+{
+    return window.findChild<QPushButton *>(QStringLiteral("exitAppButton"));
+}
+
 // The window's command with this id (ActionIds.h); null when there is none.
 inline QAction *command(const MainWindow &window, const char *id)
 {
@@ -111,17 +116,6 @@ inline SegmentTimeline *strip(const MainWindow &window)
 inline QPushButton *namedButton(const MainWindow &window, const char *objectName)
 {
     return controls(window)->findChild<QPushButton *>(QLatin1String(objectName));
-}
-
-// The control-bar button with that tooltip.
-inline QPushButton *controlButton(const MainWindow &window, const QString &toolTip)
-{
-    const auto buttons = controls(window)->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->toolTip() == toolTip)
-            return button;
-    }
-    return nullptr;
 }
 
 // The point on the strip's groove where the time is drawn (the first pixel at or after it).
