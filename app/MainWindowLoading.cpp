@@ -249,6 +249,7 @@ void MainWindow::showLoadingMessage(const QString &fileName)
 {
     if (!loadingOverlay) {
         loadingOverlay = new QLabel(videoWidget);
+        loadingOverlay->setObjectName(QStringLiteral("loadingOverlay"));
         loadingOverlay->setAlignment(Qt::AlignCenter);
         loadingOverlay->setStyleSheet(QLatin1String(overlayStyle));
     }
