@@ -10,6 +10,7 @@
 #include "ResumeManager.h"
 #include "SegmentManager.h"
 #include "SegmentTimeline.h"
+#include "TestMedia.h"
 #include "VLCManager.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -196,6 +198,40 @@ public:
 
 private:
     QSignalSpy spy;
+};
+
+// A started window, a fresh folder holding a copy of clip.mp4, and the window's notices: what
+// the window tests that play that clip set up in init() and take down in cleanup().
+struct ClipWindowFixture
+{
+    bool startClipWindow()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid())
+            return false;
+        video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+        window = startedWindow();
+        if (!window)
+            return false;
+        noticeLog = std::make_unique<NoticeLog>(*window);
+        return true;
+    }
+
+    // Answers still waiting go first, so none can reach the next test's dialogs.
+    void stopClipWindow()
+    {
+        ModalAnswerer::cancelPending();
+        noticeLog.reset();
+        window.reset();
+        dir.reset();
+    }
+
+    QStringList notices() const { return noticeLog->texts(); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<NoticeLog> noticeLog;
+    QString video;
 };
 
 inline QString titleFor(const QString &fileName)
