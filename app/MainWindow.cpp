@@ -172,6 +172,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
     layout->setSpacing(10);
 
     titleLabel = new QLabel(tr("🎬 KORVALEN PLAYER 🎬"), bar);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setFont(QFont(QStringLiteral("Comic Sans MS"), 14, QFont::Bold));
     titleLabel->setMaximumHeight(barHeight);
@@ -189,6 +190,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
     lockButton->setStyleSheet(QLatin1String(lockStyle));
 
     exitAppButton = new QPushButton(tr("EXIT APP"), bar);
+    exitAppButton->setObjectName(QStringLiteral("exitAppButton"));
     exitAppButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     exitAppButton->setFixedSize(110, barHeight);
     exitAppButton->setToolTip(tr("Close Korvalen Player"));

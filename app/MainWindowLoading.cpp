@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "FilterEnforcer.h"
+#include "Logging.h"
 #include "Playlist.h"
 #include "RecentFiles.h"
 #include "SegmentManager.h"
@@ -118,7 +119,7 @@ void MainWindow::loadVideo(const QString &path, qint64 startPosition)
 void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
 {
     if (!vlcManager) {
-        qDebug("Cannot open file - video player engine is not ready");
+        qCDebug(lcLoading, "Cannot open file - video player engine is not ready");
         return;
     }
     if (!isOpenableFile(path)) {
@@ -128,7 +129,7 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
     if (loadInProgress && currentLoader) {
         discardLoader(currentLoader);
         currentLoader = nullptr;
-        qDebug("Cancelled previous video load to start new one");
+        qCDebug(lcLoading, "Cancelled previous video load to start new one");
     }
     loadInProgress = true;
 
@@ -154,7 +155,7 @@ void MainWindow::onVideoLoaded(VideoLoader *loader, const QString &path, qint64 
                                bool success, const QString &errorMessage)
 {
     if (!loader || loader != currentLoader) {
-        qDebug("Video load completed but was superseded by newer load - ignoring");
+        qCDebug(lcLoading, "Video load completed but was superseded by newer load - ignoring");
         if (loader)
             loader->deleteLater();
         return;
@@ -244,6 +245,7 @@ void MainWindow::showLoadingMessage(const QString &fileName)
 {
     if (!loadingOverlay) {
         loadingOverlay = new QLabel(videoWidget);
+        loadingOverlay->setObjectName(QStringLiteral("loadingOverlay"));
         loadingOverlay->setAlignment(Qt::AlignCenter);
         loadingOverlay->setStyleSheet(QLatin1String(overlayStyle));
     }
@@ -264,7 +266,7 @@ void MainWindow::hideLoadingMessage()
 void MainWindow::openFile()
 {
     if (loadInProgress) {
-        qDebug("Cannot open file - video is currently loading");
+        qCDebug(lcLoading, "Cannot open file - video is currently loading");
         return;
     }
     const QString file = QFileDialog::getOpenFileName(

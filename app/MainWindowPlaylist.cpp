@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "Logging.h"
 #include "Playlist.h"
 #include "PlaylistController.h"
 #include "Settings.h"
@@ -31,7 +32,7 @@ void MainWindow::connectPlaylistControls()
 void MainWindow::openFolder()
 {
     if (loadInProgress) {
-        qDebug("Cannot open folder - video is currently loading");
+        qCDebug(lcLoading, "Cannot open folder - video is currently loading");
         return;
     }
     const QString folder = QFileDialog::getExistingDirectory(
@@ -56,7 +57,7 @@ void MainWindow::loadFolder(const QString &folder)
 void MainWindow::previous()
 {
     if (loadInProgress) {
-        qDebug("Cannot switch to previous video - video is currently loading");
+        qCDebug(lcLoading, "Cannot switch to previous video - video is currently loading");
         return;
     }
     clearSegmentSelection();
@@ -70,7 +71,7 @@ void MainWindow::previous()
 void MainWindow::next()
 {
     if (loadInProgress) {
-        qDebug("Cannot switch to next video - video is currently loading");
+        qCDebug(lcLoading, "Cannot switch to next video - video is currently loading");
         return;
     }
     clearSegmentSelection();

@@ -7,39 +7,12 @@
 #include "Settings.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
+#include "WindowBlur.h"
 
 #include <QFile>
-#include <QGraphicsBlurEffect>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
-
-// Blurs the window for as long as a start-up box stands over it.
-class BlurredWindow final
-{
-public:
-    explicit BlurredWindow(QWidget *window)
-        : window(window)
-        , effect(new QGraphicsBlurEffect)
-    {
-        effect->setBlurRadius(10);
-        window->setGraphicsEffect(effect); // the window takes ownership
-    }
-
-    ~BlurredWindow()
-    {
-        if (effect && window->graphicsEffect() == effect)
-            window->setGraphicsEffect(nullptr);
-    }
-
-    BlurredWindow(const BlurredWindow &) = delete;
-    BlurredWindow &operator=(const BlurredWindow &) = delete;
-
-private:
-    QWidget *window;
-    QPointer<QGraphicsBlurEffect> effect;
-};
 
 QString greenBigButton()
 {
@@ -94,7 +67,7 @@ void MainWindow::showWelcome()
 {
     int chosen = 0;
     {
-        const BlurredWindow blur(this);
+        const WindowBlur blur(this);
         chosen = StyledMessageBox::exec(
             this, QMessageBox::Information, tr("Welcome to Korvalen Player"),
             tr("Welcome!\n\nClick below to open your first video."),
@@ -112,7 +85,7 @@ void MainWindow::showWelcome()
 void MainWindow::showVideoNotFound()
 {
     {
-        const BlurredWindow blur(this);
+        const WindowBlur blur(this);
         StyledMessageBox::exec(
             this, QMessageBox::Information, tr("Video Not Found"),
             tr("The last video file no longer exists.\n\nClick below to open a new video."),

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "Logging.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QLocalServer>
@@ -55,8 +57,8 @@ bool SingleInstance::listen()
     // Nobody answered on it (handOver came first), so the socket is left from a crash.
     QLocalServer::removeServer(socketPath());
     if (!server->listen(socketPath())) {
-        qWarning("Cannot take the instance socket %s: %s", qPrintable(socketPath()),
-                 qPrintable(server->errorString()));
+        qCWarning(lcInstance, "Cannot take the instance socket %s: %s", qPrintable(socketPath()),
+                  qPrintable(server->errorString()));
         return false;
     }
     connect(server, &QLocalServer::newConnection, this, &SingleInstance::readConnection);

@@ -1,6 +1,7 @@
 #include "AppStyle.h"
 #include "CommandLine.h"
 #include "LoadingSplash.h"
+#include "Logging.h"
 #include "MainWindow.h"
 #include "MprisService.h"
 #include "ScreenSaverInhibitor.h"
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
         break;
     case SingleInstance::HandOver::NoAnswer:
         // A player that hangs keeps its socket; this one opens the files by itself.
-        qWarning("The running Korvalen Player did not answer; starting another one.");
+        qCWarning(lcInstance, "The running Korvalen Player did not answer; starting another one.");
         break;
     }
 

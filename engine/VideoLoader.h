@@ -15,6 +15,7 @@ public:
     ~VideoLoader() override;
 
 signals:
+    // Part of the loader's interface; LibVLC's open reports no progress, so nothing emits it.
     void loadingProgress(int percentage);
     // Exactly once per run. A loader superseded before it could open reports false with an
     // empty message: it did not fail, a newer load took its place.

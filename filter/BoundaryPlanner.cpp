@@ -1,5 +1,7 @@
 #include "BoundaryPlanner.h"
 
+#include "SegmentScan.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -51,6 +53,8 @@ void BoundaryPlanner::setSegments(const QList<Segment> &segments)
             muteEnds.push_back(segment.endTime);
         }
     }
+    // The manager keeps its list in start order; a list from elsewhere is put in it.
+    std::stable_sort(counted.begin(), counted.end());
     sortUnique(lockTimes);
     sortUnique(muteStarts);
     sortUnique(muteEnds);
@@ -66,15 +70,15 @@ std::optional<qint64> BoundaryPlanner::candidateAfter(qint64 time, const Rules &
 // The skip step acts only when the first segment containing the time is a skip segment.
 bool BoundaryPlanner::skipDueAt(qint64 time) const
 {
-    const auto first = std::find_if(counted.cbegin(), counted.cend(),
-                                    [time](const Segment &s) { return s.contains(time); });
-    return first != counted.cend() && !first->muteAudio;
+    const Segment *first
+        = firstSegmentContaining(counted, time, [](const Segment &) { return true; });
+    return first && !first->muteAudio;
 }
 
 bool BoundaryPlanner::muteWantedAt(qint64 time) const
 {
-    return std::any_of(counted.cbegin(), counted.cend(),
-                       [time](const Segment &s) { return s.muteAudio && s.contains(time); });
+    return firstSegmentContaining(counted, time, [](const Segment &s) { return s.muteAudio; })
+        != nullptr;
 }
 
 BoundaryPlanner::Boundary BoundaryPlanner::next(qint64 now, const Rules &rules, qint64 leadMs,

@@ -2,6 +2,7 @@
 
 #include "PlaybackEngine.h"
 #include "SegmentManager.h"
+#include "SegmentScan.h"
 #include "TimeFormat.h"
 
 namespace {
@@ -79,11 +80,9 @@ void SegmentLock::seek(qint64 target)
 // Every enabled segment protects, skip and mute alike, whatever the skip mode.
 std::optional<Segment> SegmentLock::protectedSegmentAt(qint64 time) const
 {
-    for (const Segment &segment : segments->segments()) {
-        if (segment.contains(time))
-            return segment;
-    }
-    return std::nullopt;
+    const QList<Segment> all = segments->segments();
+    const Segment *found = firstSegmentContaining(all, time, [](const Segment &) { return true; });
+    return found ? std::optional<Segment>(*found) : std::nullopt;
 }
 
 // Segments may touch or overlap, so the end (or start) of one may lie inside another: the

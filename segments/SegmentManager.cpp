@@ -6,6 +6,7 @@
 #include "ClearAllSegmentsCommand.h"
 #include "CommandManager.h"
 #include "RemoveSegmentCommand.h"
+#include "SegmentScan.h"
 #include "UpdateSegmentCommand.h"
 
 #include <QSet>
@@ -281,14 +282,5 @@ void SegmentManager::insertSorted(const Segment &segment)
 
 const Segment *SegmentManager::firstContaining(qint64 timeMs, bool (*accept)(const Segment &)) const
 {
-    if (!skipEnabled)
-        return nullptr;
-    for (const Segment &segment : segmentList) {
-        // The list is in start order: no later segment can begin at or before this time.
-        if (segment.startTime > timeMs)
-            break;
-        if (segment.contains(timeMs) && accept(segment))
-            return &segment;
-    }
-    return nullptr;
+    return skipEnabled ? firstSegmentContaining(segmentList, timeMs, accept) : nullptr;
 }

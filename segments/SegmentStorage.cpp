@@ -1,6 +1,7 @@
 #include "SegmentStorage.h"
 
 #include "JsonNumber.h"
+#include "Logging.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QUuid>
-#include <QtDebug>
 
 namespace {
 
@@ -214,8 +214,8 @@ QString SegmentStorage::getSkipListPath(const QString &videoPath) const
         resolved = video.absoluteFilePath();
     // A plain substring rule: it also refuses names that merely hold two dots in a row.
     if (resolved.contains(QLatin1String("..")) || videoPath.contains(QLatin1String(".."))) {
-        qWarning().noquote() << "SECURITY WARNING: Rejected path with traversal sequence:"
-                             << videoPath;
+        qCWarning(lcStorage).noquote()
+            << "SECURITY WARNING: Rejected path with traversal sequence:" << videoPath;
         return {};
     }
     return QFileInfo(resolved).dir().filePath(getSkipListFileName(resolved));
@@ -283,11 +283,11 @@ bool SegmentStorage::compareVideoMetadata(const QJsonObject &stored,
     const QString storedChecksum = stored.value(keyChecksum).toString();
     const QString currentChecksum = current.value(keyChecksum).toString();
     if (storedChecksum.isEmpty() || currentChecksum.isEmpty()) {
-        qWarning("WARNING: Missing checksum in metadata - skipping validation");
+        qCWarning(lcStorage, "WARNING: Missing checksum in metadata - skipping validation");
         return false;
     }
     if (storedChecksum != currentChecksum) {
-        qWarning("WARNING: Checksum mismatch - different video files");
+        qCWarning(lcStorage, "WARNING: Checksum mismatch - different video files");
         return false;
     }
     return true;
@@ -325,28 +325,29 @@ bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject 
     // write leaves the previous file as it was.
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "Failed to open file for writing:" << filePath
-                             << file.errorString();
+        qCWarning(lcStorage).noquote()
+            << "Failed to open file for writing:" << filePath << file.errorString();
         return false;
     }
     const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Compact);
     const qint64 written = file.write(data);
     if (written != data.size()) {
-        qWarning().noquote() << "Partial write detected! Expected:" << data.size()
-                             << "Written:" << written << "- Disk may be full";
+        qCWarning(lcStorage).noquote() << "Partial write detected! Expected:" << data.size()
+                                       << "Written:" << written << "- Disk may be full";
         file.cancelWriting();
         return false;
     }
     // A small document sits in the write buffer until commit(), whose own flush can fail (a full
     // disk) and still let the short temporary file replace the good one: flush and check first.
     if (!file.flush() || file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << "Failed to write file:" << filePath << file.errorString()
-                             << "- Disk may be full";
+        qCWarning(lcStorage).noquote()
+            << "Failed to write file:" << filePath << file.errorString() << "- Disk may be full";
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        qWarning().noquote() << "Failed to commit file:" << filePath << file.errorString();
+        qCWarning(lcStorage).noquote()
+            << "Failed to commit file:" << filePath << file.errorString();
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
 #include "Settings.h"
 
 #include "DefaultMuteWords.h"
+#include "Logging.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -53,8 +53,8 @@ template<typename T> bool Settings::store(const SettingsTable::Entry<T> &entry, 
         return true;
     }
     // The value still holds in memory until the program ends.
-    qWarning().noquote() << "Failed to write the setting" << entry.key << "to"
-                         << settings->fileName();
+    qCWarning(lcSettings).noquote()
+        << "Failed to write the setting" << entry.key << "to" << settings->fileName();
     unwritten.insert(entry.key, QVariant::fromValue(value));
     return false;
 }

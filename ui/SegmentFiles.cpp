@@ -3,9 +3,9 @@
 #include "EdlReadResult.h"
 #include "EdlReader.h"
 #include "EdlWriter.h"
+#include "Logging.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
 
 namespace {
@@ -77,7 +77,7 @@ bool writeEdl(const QString &path, const QList<Segment> &segments, EdlFormat for
         = QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + edlSuffix : path;
     const EdlWriteResult written = EdlWriter::writeFile(named, segments, format);
     if (!written.ok()) {
-        qWarning().noquote() << written.error;
+        qCWarning(lcStorage).noquote() << written.error;
         return false;
     }
     note = written.disabledLeftOut > 0
@@ -91,7 +91,7 @@ bool readEdl(const QString &path, double framesPerSecond, qint64 lengthMs, QList
 {
     const EdlReadResult result = EdlReader(framesPerSecond, lengthMs).readFile(path);
     if (!result.ok()) {
-        qWarning().noquote() << result.error;
+        qCWarning(lcStorage).noquote() << result.error;
         return false;
     }
     segments = result.segments;

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int hideTimeoutStep = 500;
@@ -65,6 +67,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, AdminGate *gate)
     setWindowTitle(QStringLiteral("Preferences"));
     setMinimumSize(600, 500);
     setupUI();
+    nameWidgets();
     loadSettings();
 }
 
@@ -305,6 +308,31 @@ QWidget *PreferencesDialog::setupAdvancedTab()
 
     layout->addStretch();
     return page;
+}
+
+// Names for the tests, which find the controls by them rather than by their texts.
+void PreferencesDialog::nameWidgets()
+{
+    const std::pair<QWidget *, const char *> named[] = {
+        { okButton, "okButton" },
+        { cancelButton, "cancelButton" },
+        { applyButton, "applyButton" },
+        { restoreDefaultsButton, "restoreDefaultsButton" },
+        { speedComboBox, "speedComboBox" },
+        { volumeLabel, "volumeLabel" },
+        { autoPlayCheckBox, "autoPlayCheckBox" },
+        { resumeDialogCheckBox, "resumeDialogCheckBox" },
+        { rememberWindowCheckBox, "rememberWindowCheckBox" },
+        { autoHideControlsCheckBox, "autoHideControlsCheckBox" },
+        { autoSkipCheckBox, "autoSkipCheckBox" },
+        { skipNotificationsCheckBox, "skipNotificationsCheckBox" },
+        { changePasswordButton, "changePasswordButton" },
+        { removePasswordButton, "removePasswordButton" },
+        { repeatModeComboBox, "repeatModeComboBox" },
+        { autoLoadPlaylistCheckBox, "autoLoadPlaylistCheckBox" },
+    };
+    for (const auto &[widget, name] : named)
+        widget->setObjectName(QLatin1String(name));
 }
 
 void PreferencesDialog::loadSettings()

@@ -32,6 +32,7 @@ private slots:
 
 private:
     void setupUI();
+    void nameWidgets();
     QWidget *setupPlaybackTab();
     QWidget *setupUITab();
     QWidget *setupSegmentsTab();

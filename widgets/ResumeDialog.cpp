@@ -2,6 +2,7 @@
 
 #include "Styles.h"
 #include "TimeFormat.h"
+#include "WindowBlur.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -118,16 +119,11 @@ void ResumeDialog::applyBlur()
     QWidget *window = parentWidget();
     if (!window)
         return;
-    blurEffect = new QGraphicsBlurEffect;
-    blurEffect->setBlurRadius(10);
-    window->setGraphicsEffect(blurEffect); // the window takes ownership
+    blurEffect = WindowBlur::apply(window);
 }
 
 void ResumeDialog::removeBlur()
 {
-    // Only our own effect: the window may have been given another one since.
-    QWidget *window = parentWidget();
-    if (window && blurEffect && window->graphicsEffect() == blurEffect)
-        window->setGraphicsEffect(nullptr);
+    WindowBlur::remove(parentWidget(), blurEffect);
     blurEffect = nullptr;
 }

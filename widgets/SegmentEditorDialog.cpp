@@ -1,6 +1,7 @@
 #include "SegmentEditorDialog.h"
 
 #include "EngineState.h"
+#include "Logging.h"
 #include "SegmentTimelineWidget.h"
 #include "Styles.h"
 #include "TimeFormat.h"
@@ -9,7 +10,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDebug>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -226,6 +226,9 @@ QWidget *SegmentEditorDialog::createPreviewGroup()
                                       QStringLiteral("Select Scrubber (P) for adjustment"));
     endPointButton = pointButton(QStringLiteral("End"),
                                  QStringLiteral("Select End marker (E) for adjustment"));
+    startPointButton->setObjectName(QStringLiteral("startPointButton"));
+    scrubberPointButton->setObjectName(QStringLiteral("scrubberPointButton"));
+    endPointButton->setObjectName(QStringLiteral("endPointButton"));
 
     const auto mediaButton = [this](QStyle::StandardPixmap icon, const QString &toolTip) {
         auto *button = new QPushButton(style()->standardIcon(icon), QString());
@@ -242,6 +245,10 @@ QWidget *SegmentEditorDialog::createPreviewGroup()
     previewStopButton = mediaButton(QStyle::SP_MediaStop, QStringLiteral("Stop Preview"));
     frameForwardButton = mediaButton(QStyle::SP_MediaSkipForward,
                                      QStringLiteral("Move selected point forward one frame"));
+    frameBackButton->setObjectName(QStringLiteral("frameBackButton"));
+    previewPlayButton->setObjectName(QStringLiteral("previewPlayButton"));
+    previewStopButton->setObjectName(QStringLiteral("previewStopButton"));
+    frameForwardButton->setObjectName(QStringLiteral("frameForwardButton"));
 
     previewTimeLabel = new QLabel(QStringLiteral("00:00:00"));
     previewTimeLabel->setObjectName(QStringLiteral("previewTimeLabel"));
@@ -283,6 +290,10 @@ QWidget *SegmentEditorDialog::createTimeRangeGroup()
         = stepButton(QStringLiteral("▲"), QStringLiteral("Decrease end time (move backward)"));
     auto *endLater
         = stepButton(QStringLiteral("▼"), QStringLiteral("Increase end time (move forward)"));
+    startEarlier->setObjectName(QStringLiteral("startEarlierButton"));
+    startLater->setObjectName(QStringLiteral("startLaterButton"));
+    endEarlier->setObjectName(QStringLiteral("endEarlierButton"));
+    endLater->setObjectName(QStringLiteral("endLaterButton"));
     connect(startEarlier, &QPushButton::clicked, this, [this] { adjustStartTime(-oneSecond); });
     connect(startLater, &QPushButton::clicked, this, [this] { adjustStartTime(oneSecond); });
     connect(endEarlier, &QPushButton::clicked, this, [this] { adjustEndTime(-oneSecond); });
@@ -369,12 +380,12 @@ void SegmentEditorDialog::setupConnections()
     });
     connect(timelineWidget, &SegmentTimelineWidget::startMarkerDragging, this, [this](qint64 time) {
         if (hasPreviewMedia())
-            qDebug() << "Dragging start marker to:" << time;
+            qCDebug(lcEditor) << "Dragging start marker to:" << time;
         followTimelineDrag(time);
     });
     connect(timelineWidget, &SegmentTimelineWidget::endMarkerDragging, this, [this](qint64 time) {
         if (hasPreviewMedia())
-            qDebug() << "Dragging end marker to:" << time;
+            qCDebug(lcEditor) << "Dragging end marker to:" << time;
         followTimelineDrag(time);
     });
     connect(timelineWidget, &SegmentTimelineWidget::scrubberDragging, this,
@@ -408,7 +419,7 @@ void SegmentEditorDialog::attachPreviewPlayer()
 void SegmentEditorDialog::openPreviewMedia()
 {
     if (!previewPlayer->openMedia(videoPath)) {
-        qDebug() << "Failed to open media in preview player";
+        qCDebug(lcEditor) << "Failed to open media in preview player";
         return;
     }
     QTimer::singleShot(300, this, [this] { previewPlayer->play(); });
@@ -432,7 +443,7 @@ void SegmentEditorDialog::parkPreviewAtStart()
         pausePreviewIfPlaying();
         return;
     }
-    qDebug() << "Seeking to start time:" << start;
+    qCDebug(lcEditor) << "Seeking to start time:" << start;
     previewPlayer->setTime(start);
     QTimer::singleShot(200, this, [this, start] { pauseOnceParked(start); });
 }
@@ -609,7 +620,7 @@ void SegmentEditorDialog::adjustStartTime(qint64 step)
     startTimeEdit->setText(millisecondsToTimeString(newStart));
     if (hasPreviewMedia()) {
         seekPreviewSoon(newStart);
-        qDebug() << "Adjusted start time to:" << newStart;
+        qCDebug(lcEditor) << "Adjusted start time to:" << newStart;
     }
 }
 
@@ -621,7 +632,7 @@ void SegmentEditorDialog::adjustEndTime(qint64 step)
     endTimeEdit->setText(millisecondsToTimeString(newEnd));
     if (hasPreviewMedia()) {
         seekPreviewSoon(newEnd);
-        qDebug() << "Adjusted end time to:" << newEnd;
+        qCDebug(lcEditor) << "Adjusted end time to:" << newEnd;
     }
 }
 
@@ -661,23 +672,23 @@ void SegmentEditorDialog::onPlayPausePreview()
     if (!previewPlayer)
         return;
     if (previewPlayer->isPlaying()) {
-        qDebug() << "Pausing preview";
+        qCDebug(lcEditor) << "Pausing preview";
         previewPlayer->pause();
         return;
     }
     const qint64 time = playTimeForSelectedPoint();
     switch (selectedPoint) {
     case StartPoint:
-        qDebug() << "Playing from Start point:" << time;
+        qCDebug(lcEditor) << "Playing from Start point:" << time;
         break;
     case ScrubberPoint:
-        qDebug() << "Playing from Scrubber point:" << time;
+        qCDebug(lcEditor) << "Playing from Scrubber point:" << time;
         break;
     case EndPoint:
-        qDebug() << "Playing from End point to end of video:" << time;
+        qCDebug(lcEditor) << "Playing from End point to end of video:" << time;
         break;
     case NoPoint:
-        qDebug() << "Playing from default scrubber position:" << time;
+        qCDebug(lcEditor) << "Playing from default scrubber position:" << time;
         break;
     }
     playPreviewFrom(time);
@@ -728,7 +739,7 @@ void SegmentEditorDialog::stopAtSegmentEnd(qint64 time)
     const qint64 end = parsedEndTime();
     if (end < 0 || time < end)
         return;
-    qDebug() << "Reached segment end time:" << end << ", stopping playback";
+    qCDebug(lcEditor) << "Reached segment end time:" << end << ", stopping playback";
     previewPlayer->pause();
     const qint64 start = parsedStartTime();
     if (start >= 0)
@@ -753,7 +764,7 @@ void SegmentEditorDialog::onPreviewStateChanged(int state)
 void SegmentEditorDialog::onScrubberBackward()
 {
     if (selectedPoint == NoPoint) {
-        qDebug() << "No point selected, Frame Back button has no effect";
+        qCDebug(lcEditor) << "No point selected, Frame Back button has no effect";
         return;
     }
     moveSelectedPoint(-frameStep);
@@ -762,7 +773,7 @@ void SegmentEditorDialog::onScrubberBackward()
 void SegmentEditorDialog::onScrubberForward()
 {
     if (selectedPoint == NoPoint) {
-        qDebug() << "No point selected, Frame Next button has no effect";
+        qCDebug(lcEditor) << "No point selected, Frame Next button has no effect";
         return;
     }
     moveSelectedPoint(frameStep);
@@ -771,19 +782,19 @@ void SegmentEditorDialog::onScrubberForward()
 void SegmentEditorDialog::onSelectStartPoint()
 {
     selectPoint(StartPoint);
-    qDebug() << "Start point selected:" << (selectedPoint == StartPoint);
+    qCDebug(lcEditor) << "Start point selected:" << (selectedPoint == StartPoint);
 }
 
 void SegmentEditorDialog::onSelectScrubberPoint()
 {
     selectPoint(ScrubberPoint);
-    qDebug() << "Scrubber point selected:" << (selectedPoint == ScrubberPoint);
+    qCDebug(lcEditor) << "Scrubber point selected:" << (selectedPoint == ScrubberPoint);
 }
 
 void SegmentEditorDialog::onSelectEndPoint()
 {
     selectPoint(EndPoint);
-    qDebug() << "End point selected:" << (selectedPoint == EndPoint);
+    qCDebug(lcEditor) << "End point selected:" << (selectedPoint == EndPoint);
 }
 
 // Selecting the selected point again deselects it.
@@ -841,7 +852,7 @@ void SegmentEditorDialog::moveSelectedPoint(qint64 step)
             pausePreviewIfPlaying();
             previewPlayer->setTime(moved);
         }
-        qDebug() << "Moved scrubber to:" << moved;
+        qCDebug(lcEditor) << "Moved scrubber to:" << moved;
         break;
     }
     case NoPoint:

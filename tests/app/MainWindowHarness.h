@@ -10,6 +10,7 @@
 #include "ResumeManager.h"
 #include "SegmentManager.h"
 #include "SegmentTimeline.h"
+#include "TestMedia.h"
 #include "VLCManager.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -87,6 +89,11 @@ inline QPushButton *lockButton(const MainWindow &window)
     return window.findChild<QPushButton *>(QStringLiteral("lockButton"));
 }
 
+inline QPushButton *exitAppButton(const MainWindow &window)
+{
+    return window.findChild<QPushButton *>(QStringLiteral("exitAppButton"));
+}
+
 // The window's command with this id (ActionIds.h); null when there is none.
 inline QAction *command(const MainWindow &window, const char *id)
 {
@@ -111,17 +118,6 @@ inline SegmentTimeline *strip(const MainWindow &window)
 inline QPushButton *namedButton(const MainWindow &window, const char *objectName)
 {
     return controls(window)->findChild<QPushButton *>(QLatin1String(objectName));
-}
-
-// The control-bar button with that tooltip.
-inline QPushButton *controlButton(const MainWindow &window, const QString &toolTip)
-{
-    const auto buttons = controls(window)->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->toolTip() == toolTip)
-            return button;
-    }
-    return nullptr;
 }
 
 // The point on the strip's groove where the time is drawn (the first pixel at or after it).
@@ -202,6 +198,40 @@ public:
 
 private:
     QSignalSpy spy;
+};
+
+// A started window, a fresh folder holding a copy of clip.mp4, and the window's notices: what
+// the window tests that play that clip set up in init() and take down in cleanup().
+struct ClipWindowFixture
+{
+    bool startClipWindow()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid())
+            return false;
+        video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+        window = startedWindow();
+        if (!window)
+            return false;
+        noticeLog = std::make_unique<NoticeLog>(*window);
+        return true;
+    }
+
+    // Answers still waiting go first, so none can reach the next test's dialogs.
+    void stopClipWindow()
+    {
+        ModalAnswerer::cancelPending();
+        noticeLog.reset();
+        window.reset();
+        dir.reset();
+    }
+
+    QStringList notices() const { return noticeLog->texts(); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<NoticeLog> noticeLog;
+    QString video;
 };
 
 inline QString titleFor(const QString &fileName)

@@ -107,7 +107,8 @@ void tst_EndToEnd::continuedClipJumpsOverItsSegment()
     QTRY_VERIFY_WITH_TIMEOUT(
         !(window = windowNamed(pid, QStringLiteral("clip.mp4 - Korvalen Player"))).isEmpty(),
         StartTimeout);
-    // From 5 s, past the segment's start at 6 s and some way beyond its end.
+    // From 5 s, past the segment's start at 6 s and some way beyond its end. The player is another
+    // process and shows its position to nobody before it quits, so there is only time to wait.
     QTest::qWait(5000);
     QVERIFY(pressKeys(window, QStringLiteral("ctrl+q")));
 

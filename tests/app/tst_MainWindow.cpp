@@ -22,16 +22,6 @@ void forgetResumePoint()
         .clear();
 }
 
-QPushButton *buttonWithText(const MainWindow &window, const QString &text)
-{
-    const auto buttons = window.findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class tst_MainWindow : public QObject
@@ -80,13 +70,13 @@ void tst_MainWindow::topBar()
     const auto window = startedWindow();
     QVERIFY(window);
 
-    QPushButton *lock = buttonWithText(*window, QStringLiteral("🔒 LOCKED"));
-    QVERIFY(lock);
+    QPushButton *lock = lockButton(*window);
+    QCOMPARE(lock->text(), QStringLiteral("🔒 LOCKED"));
     QVERIFY(lock->isVisible());
     QVERIFY(lock->isCheckable());
     QVERIFY(lock->isChecked());
-    QPushButton *exitApp = buttonWithText(*window, QStringLiteral("EXIT APP"));
-    QVERIFY(exitApp);
+    QPushButton *exitApp = exitAppButton(*window);
+    QCOMPARE(exitApp->text(), QStringLiteral("EXIT APP"));
     QVERIFY(!exitApp->isVisible());
     QVERIFY(window->acceptDrops());
     QCOMPARE(statusText(*window), QStringLiteral("Ready"));

@@ -14,7 +14,6 @@ using namespace MainWindowHarness;
 namespace {
 
 constexpr int PlayTimeout = 15000;
-const QString MuteTip = QStringLiteral("Mute/Unmute (M)");
 
 bool showsIcon(const QPushButton &button, QStyle::StandardPixmap icon)
 {
@@ -25,12 +24,7 @@ bool showsIcon(const QPushButton &button, QStyle::StandardPixmap icon)
 
 QSlider *volumeSlider(const MainWindow &window)
 {
-    const auto sliders = controls(window)->findChildren<QSlider *>();
-    for (QSlider *slider : sliders) {
-        if (slider->toolTip() == QLatin1String("Volume"))
-            return slider;
-    }
-    return nullptr;
+    return controls(window)->findChild<QSlider *>(QStringLiteral("volumeSlider"));
 }
 
 } // namespace
@@ -91,15 +85,15 @@ void tst_MainWindowControlBar::playPauseAndStop()
     playClip();
     VLCManager *engine = player(*window);
 
-    QPushButton *playPause = controlButton(*window, QStringLiteral("Pause (Space)"));
-    QVERIFY(playPause);
+    QPushButton *playPause = namedButton(*window, "playPauseButton");
+    QCOMPARE(playPause->toolTip(), QStringLiteral("Pause (Space)"));
 
     playPause->click();
     QTRY_VERIFY(engine->isPaused());
     QTRY_COMPARE(playPause->toolTip(), QStringLiteral("Play (Space)"));
     playPause->click();
     QTRY_VERIFY(engine->isPlaying());
-    controlButton(*window, QStringLiteral("Stop (S)"))->click();
+    namedButton(*window, "stopButton")->click();
     QTRY_VERIFY(!engine->isPlaying() && !engine->isPaused());
 }
 
@@ -115,7 +109,7 @@ void tst_MainWindowControlBar::volume()
 void tst_MainWindowControlBar::muteButtonFollowsThePlayer()
 {
     playClip();
-    QPushButton *mute = controlButton(*window, MuteTip);
+    QPushButton *mute = namedButton(*window, "muteButton");
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolume));
 
     mute->click();
@@ -133,13 +127,14 @@ void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
     Segment silenced(0, 60000, QStringLiteral("M"));
     silenced.muteAudio = true;
     segments(*window)->addSegment(silenced);
-    QPushButton *mute = controlButton(*window, MuteTip);
+    QPushButton *mute = namedButton(*window, "muteButton");
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isMuted(), PlayTimeout);
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
 
     mute->click();
 
     QCOMPARE(statusText(*window), QStringLiteral("🔇 Sound stays off until the mute segment ends"));
+    // Checks that the sound does not come back: no condition to wait for, only time.
     QTest::qWait(300);
     QVERIFY(player(*window)->isMuted());
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
@@ -153,14 +148,14 @@ void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
 void tst_MainWindowControlBar::actionsEndTheSelection_data()
 {
     QTest::addColumn<Action>("action");
-    const auto click = [](const QString &toolTip) {
-        return Action([toolTip](MainWindow &window) { controlButton(window, toolTip)->click(); });
+    const auto click = [](const char *name) {
+        return Action([name](MainWindow &window) { namedButton(window, name)->click(); });
     };
-    QTest::newRow("play/pause") << click(QStringLiteral("Pause (Space)"));
-    QTest::newRow("stop") << click(QStringLiteral("Stop (S)"));
-    QTest::newRow("mute") << click(MuteTip);
-    QTest::newRow("mark start") << click(QStringLiteral("Mark segment start (Ctrl+[)"));
-    QTest::newRow("mark end") << click(QStringLiteral("Mark segment end (Ctrl+])"));
+    QTest::newRow("play/pause") << click("playPauseButton");
+    QTest::newRow("stop") << click("stopButton");
+    QTest::newRow("mute") << click("muteButton");
+    QTest::newRow("mark start") << click("markStartButton");
+    QTest::newRow("mark end") << click("markEndButton");
     QTest::newRow("volume") << Action(
         [](MainWindow &window) { volumeSlider(window)->setValue(20); });
 }

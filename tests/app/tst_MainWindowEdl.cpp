@@ -79,7 +79,7 @@ QStringList described(const QList<Segment> &segments)
 
 } // namespace
 
-class tst_MainWindowEdl : public QObject
+class tst_MainWindowEdl : public QObject, private ClipWindowFixture
 {
     Q_OBJECT
 
@@ -100,12 +100,6 @@ private:
     void playClip();
     // The Import command with the file chosen and Replace; the choice box's note comes back.
     QString importReplacing(const QString &path);
-    QStringList notices() const { return noticeLog->texts(); }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<NoticeLog> noticeLog;
-    QString video;
 };
 
 void tst_MainWindowEdl::initTestCase()
@@ -117,20 +111,12 @@ void tst_MainWindowEdl::initTestCase()
 
 void tst_MainWindowEdl::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
-    window = startedWindow();
-    QVERIFY(window);
-    noticeLog = std::make_unique<NoticeLog>(*window);
+    QVERIFY(startClipWindow());
 }
 
 void tst_MainWindowEdl::cleanup()
 {
-    ModalAnswerer::cancelPending();
-    noticeLog.reset();
-    window.reset();
-    dir.reset();
+    stopClipWindow();
 }
 
 void tst_MainWindowEdl::playClip()

@@ -274,6 +274,7 @@ void tst_MainWindowEnforcement::skipWhilePausedStaysPaused()
     QTRY_VERIFY(engine->getTime() >= 20000);
 
     const qint64 landed = engine->getTime();
+    // Checks that nothing happens: no condition to wait for, only time.
     QTest::qWait(500);
     QVERIFY(engine->isPaused());
     QCOMPARE(engine->getTime(), landed);

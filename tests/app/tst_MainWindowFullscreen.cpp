@@ -27,16 +27,6 @@ constexpr int PlayTimeout = 15000;
 constexpr int HideTimeout = 10000;
 const QString Password = QStringLiteral("bedtime-at-eight");
 
-QPushButton *buttonWithText(const QWidget &parent, const QString &text)
-{
-    const auto buttons = parent.findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 QTimer *timerNamed(const MainWindow &window, const char *name)
 {
     return window.findChild<QTimer *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
@@ -128,17 +118,12 @@ void tst_MainWindowFullscreen::cleanup()
 
 QLabel *tst_MainWindowFullscreen::title() const
 {
-    const auto labels = window->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->text() == QStringLiteral("🎬 KORVALEN PLAYER 🎬"))
-            return label;
-    }
-    return nullptr;
+    return window->findChild<QLabel *>(QStringLiteral("titleLabel"));
 }
 
 QPushButton *tst_MainWindowFullscreen::exitButton() const
 {
-    return buttonWithText(*window, QStringLiteral("EXIT APP"));
+    return exitAppButton(*window);
 }
 
 VideoWidget *tst_MainWindowFullscreen::video() const

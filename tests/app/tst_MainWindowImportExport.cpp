@@ -72,7 +72,7 @@ QByteArray contentsOf(const QString &path)
 
 Q_DECLARE_METATYPE(ModalAnswerer::Answer)
 
-class tst_MainWindowImportExport : public QObject
+class tst_MainWindowImportExport : public QObject, private ClipWindowFixture
 {
     Q_OBJECT
 
@@ -98,12 +98,6 @@ private:
     void addSegments(const QList<Segment> &segments);
     void exportTo(const QString &path);
     void importFrom(const QString &path, const Answer &choice, QStringList *seen = nullptr);
-    QStringList notices() const { return noticeLog->texts(); }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<NoticeLog> noticeLog;
-    QString video;
 };
 
 void tst_MainWindowImportExport::initTestCase()
@@ -116,20 +110,12 @@ void tst_MainWindowImportExport::initTestCase()
 
 void tst_MainWindowImportExport::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
-    window = startedWindow();
-    QVERIFY(window);
-    noticeLog = std::make_unique<NoticeLog>(*window);
+    QVERIFY(startClipWindow());
 }
 
 void tst_MainWindowImportExport::cleanup()
 {
-    ModalAnswerer::cancelPending();
-    noticeLog.reset();
-    window.reset();
-    dir.reset();
+    stopClipWindow();
 }
 
 void tst_MainWindowImportExport::playClip()

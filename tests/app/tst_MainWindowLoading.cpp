@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -85,6 +86,8 @@ private:
 void tst_MainWindowLoading::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Some tests expect the window's note on a refused or cancelled load.
+    QLoggingCategory::setFilterRules(QStringLiteral("korvalen.loading.debug=true"));
 }
 
 void tst_MainWindowLoading::init()
@@ -112,11 +115,8 @@ void tst_MainWindowLoading::dropLoadsAndPlays()
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
     QCOMPARE(window->windowTitle(), titleFor(QStringLiteral("clip.mp4")));
     QTRY_COMPARE(statusText(*window), QStringLiteral("Opened: clip.mp4"));
-    const auto labels = window->findChildren<QLabel *>();
-    for (const QLabel *label : labels) {
-        if (label->text().startsWith(QLatin1String("Loading ")))
-            QVERIFY(!label->isVisible());
-    }
+    const auto *overlay = window->findChild<QLabel *>(QStringLiteral("loadingOverlay"));
+    QVERIFY(!overlay || !overlay->isVisible());
     QTRY_COMPARE(player(*window)->getAspectRatio(), QStringLiteral("16:9"));
 }
 

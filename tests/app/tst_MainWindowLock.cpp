@@ -37,7 +37,7 @@ bool isNear(qint64 time, qint64 expected, bool paused)
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(ModalAnswerer::Answer)
 
-class tst_MainWindowLock : public QObject
+class tst_MainWindowLock : public QObject, private ClipWindowFixture
 {
     Q_OBJECT
 
@@ -60,12 +60,6 @@ private:
     void playClip(qint64 resumePosition = 0);
     void unlock();
     void seekTo(qint64 time, bool paused);
-    QStringList notices() const { return noticeLog->texts(); }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<NoticeLog> noticeLog;
-    QString video;
 };
 
 void tst_MainWindowLock::initTestCase()
@@ -77,20 +71,12 @@ void tst_MainWindowLock::initTestCase()
 
 void tst_MainWindowLock::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
-    window = startedWindow();
-    QVERIFY(window);
-    noticeLog = std::make_unique<NoticeLog>(*window);
+    QVERIFY(startClipWindow());
 }
 
 void tst_MainWindowLock::cleanup()
 {
-    ModalAnswerer::cancelPending();
-    noticeLog.reset();
-    window.reset();
-    dir.reset();
+    stopClipWindow();
 }
 
 void tst_MainWindowLock::playClip(qint64 resumePosition)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -76,6 +77,8 @@ private:
 void tst_MainWindowPlaylist::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Some tests expect the window's note on a refused or cancelled load.
+    QLoggingCategory::setFilterRules(QStringLiteral("korvalen.loading.debug=true"));
     // The folder dialog must be one of ours, which the test can answer.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }

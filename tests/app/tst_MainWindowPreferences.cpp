@@ -202,6 +202,7 @@ void tst_MainWindowPreferences::autoPlay()
         ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(*window->findChild<VideoWidget *>()))
             > 10000,
         PlayTimeout);
+    // Checks that it stays paused: no condition to wait for, only time.
     QTest::qWait(1500);
     QVERIFY(engine->isPaused());
     QVERIFY2(engine->getTime() < 1000, qPrintable(QString::number(engine->getTime())));
@@ -237,6 +238,7 @@ void tst_MainWindowPreferences::autoPlayOffHoldsWhereTheVideoBegins()
         engine->isPaused() && engine->getTime() >= expectedTime - 1000,
         qPrintable(QStringLiteral("state %1 at %2").arg(engine->getState()).arg(engine->getTime())),
         PlayTimeout);
+    // Checks that it stays paused: no condition to wait for, only time.
     QTest::qWait(1500);
     QVERIFY(engine->isPaused());
     QVERIFY2(engine->getTime() < expectedTime + 1000,
@@ -307,6 +309,7 @@ void tst_MainWindowPreferences::repeatOne()
     QTRY_VERIFY_WITH_TIMEOUT(states.contains({ EngineState::EndReached }), PlayTimeout);
     if (mode == QLatin1String("NoRepeat")) {
         QTRY_COMPARE(statusText(*window), QStringLiteral("Playback finished"));
+        // Checks that it does not start again: no condition to wait for, only time.
         QTest::qWait(1000);
         QVERIFY(!engine->isPlaying());
         return;

@@ -5,6 +5,7 @@
 
 #include <vlc/vlc.h>
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -52,6 +53,8 @@ private slots:
 void tst_MainWindowStartFailure::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Some tests expect the window's note on a refused or cancelled load.
+    QLoggingCategory::setFilterRules(QStringLiteral("korvalen.loading.debug=true"));
 }
 
 void tst_MainWindowStartFailure::failure_data()

@@ -239,7 +239,7 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
         // The audio output takes the mute in a moment.
         QTRY_VERIFY(player(*window)->isMuted());
         // Nor can the mute button bring the sound back meanwhile.
-        controlButton(*window, QStringLiteral("Mute/Unmute (M)"))->click();
+        namedButton(*window, "muteButton")->click();
         QVERIFY(player(*window)->isMuted());
     } else {
         QVERIFY(!player(*window)->isMuted());
@@ -289,8 +289,7 @@ void tst_ScheduledEnforcement::lostAudioTimingRightAfterASeekSeeksAgainOnce()
     QTemporaryDir dir;
     const auto window = windowPlayingUpToLoss(dir, 20000);
     QVERIFY(window);
-    QPushButton *jump
-        = controlButton(*window, QStringLiteral("Quick jump forward 10 seconds (→ key)"));
+    QPushButton *jump = namedButton(*window, "jumpForwardButton");
     QVERIFY(jump);
     const SeekRetryCounter counter;
     const int before = counter.retries();

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// The editor dialog's widgets, found the way a user finds them: by name, text or tool tip.
+// The editor dialog's widgets, found by their object names.
 struct SegmentEditorProbe
 {
     explicit SegmentEditorProbe(SegmentEditorDialog &dialog)
@@ -30,36 +30,13 @@ struct SegmentEditorProbe
             && timeline && okButton;
     }
 
-    QPushButton *buttonWithToolTip(const QString &toolTip) const
+    QPushButton *button(const char *objectName) const
     {
-        const auto buttons = dialog.findChildren<QPushButton *>();
-        for (QPushButton *button : buttons) {
-            if (button->toolTip() == toolTip)
-                return button;
-        }
-        return nullptr;
+        return dialog.findChild<QPushButton *>(QLatin1String(objectName));
     }
 
-    // Its tool tip follows the preview's state.
-    QPushButton *playButton() const
-    {
-        for (const char *toolTip :
-             { "Play from selected point", "Play Preview", "Pause Preview" }) {
-            if (QPushButton *button = buttonWithToolTip(QLatin1String(toolTip)))
-                return button;
-        }
-        return nullptr;
-    }
-
-    QPushButton *buttonWithText(const QString &text) const
-    {
-        const auto buttons = dialog.findChildren<QPushButton *>();
-        for (QPushButton *button : buttons) {
-            if (button->text() == text)
-                return button;
-        }
-        return nullptr;
-    }
+    // Play and pause are one button; its tool tip follows the preview's state.
+    QPushButton *playButton() const { return button("previewPlayButton"); }
 
     void setTimes(const QString &start, const QString &end) const
     {

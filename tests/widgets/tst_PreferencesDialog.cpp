@@ -85,44 +85,34 @@ void answerInOrder(QStringList steps, std::shared_ptr<QStringList> titles)
     });
 }
 
-template<typename T> T *childWithText(const QWidget &parent, const QString &text)
+template<typename T> T *named(const QWidget &dialog, const char *objectName)
 {
-    const auto children = parent.findChildren<T *>();
-    for (T *child : children) {
-        if (child->text() == text)
-            return child;
-    }
-    return nullptr;
-}
-
-QComboBox *comboWithItem(const QWidget &parent, const QString &itemText)
-{
-    const auto combos = parent.findChildren<QComboBox *>();
-    for (QComboBox *combo : combos) {
-        if (combo->findText(itemText) >= 0)
-            return combo;
-    }
-    return nullptr;
+    return dialog.findChild<T *>(QLatin1String(objectName));
 }
 
 QComboBox *speedCombo(const QWidget &dialog)
 {
-    return comboWithItem(dialog, QStringLiteral("1.0x (Normal)"));
+    return named<QComboBox>(dialog, "speedComboBox");
 }
 
 QComboBox *repeatCombo(const QWidget &dialog)
 {
-    return comboWithItem(dialog, QStringLiteral("No Repeat"));
+    return named<QComboBox>(dialog, "repeatModeComboBox");
 }
 
-QCheckBox *box(const QWidget &dialog, const char *text)
+QCheckBox *box(const QWidget &dialog, const char *objectName)
 {
-    return childWithText<QCheckBox>(dialog, QString::fromUtf8(text));
+    return named<QCheckBox>(dialog, objectName);
 }
 
-QPushButton *button(const QWidget &dialog, const char *text)
+QPushButton *button(const QWidget &dialog, const char *objectName)
 {
-    return childWithText<QPushButton>(dialog, QString::fromUtf8(text));
+    return named<QPushButton>(dialog, objectName);
+}
+
+QString volumeText(const QWidget &dialog)
+{
+    return named<QLabel>(dialog, "volumeLabel")->text();
 }
 
 QString statusText(const QWidget &dialog)
@@ -199,7 +189,7 @@ void tst_PreferencesDialog::hasFiveTabs()
     QCOMPARE(tabs->count(), expected.size());
     for (int i = 0; i < tabs->count(); ++i)
         QCOMPARE(tabs->tabText(i), expected.at(i));
-    QVERIFY(button(dialog, "OK")->isDefault());
+    QVERIFY(button(dialog, "okButton")->isDefault());
 }
 
 void tst_PreferencesDialog::loadsStoredValues()
@@ -208,17 +198,17 @@ void tst_PreferencesDialog::loadsStoredValues()
     Settings::instance()->setDefaultVolume(0);
     const PreferencesDialog dialog(nullptr);
     QCOMPARE(dialog.findChild<QSlider *>()->value(), 0);
-    QVERIFY(childWithText<QLabel>(dialog, QStringLiteral("0%")));
+    QCOMPARE(volumeText(dialog), QStringLiteral("0%"));
     QCOMPARE(speedCombo(dialog)->currentText(), QStringLiteral("1.5x"));
     QCOMPARE(repeatCombo(dialog)->currentText(), QStringLiteral("Repeat All"));
     QCOMPARE(dialog.findChild<QSpinBox *>()->value(), 4500);
-    QVERIFY(!box(dialog, "Automatically play video when opened")->isChecked());
-    QVERIFY(!box(dialog, "Show resume dialog on startup")->isChecked());
-    QVERIFY(!box(dialog, "Remember window size and position")->isChecked());
-    QVERIFY(!box(dialog, "Auto-hide controls in fullscreen")->isChecked());
-    QVERIFY(!box(dialog, "Enable auto-skip mode by default")->isChecked());
-    QVERIFY(!box(dialog, "Show notifications when skipping")->isChecked());
-    QVERIFY(box(dialog, "Auto-load playlist from folder")->isChecked());
+    QVERIFY(!box(dialog, "autoPlayCheckBox")->isChecked());
+    QVERIFY(!box(dialog, "resumeDialogCheckBox")->isChecked());
+    QVERIFY(!box(dialog, "rememberWindowCheckBox")->isChecked());
+    QVERIFY(!box(dialog, "autoHideControlsCheckBox")->isChecked());
+    QVERIFY(!box(dialog, "autoSkipCheckBox")->isChecked());
+    QVERIFY(!box(dialog, "skipNotificationsCheckBox")->isChecked());
+    QVERIFY(box(dialog, "autoLoadPlaylistCheckBox")->isChecked());
 }
 
 void tst_PreferencesDialog::unknownStoredChoicesKeepTheFirstEntry_data()
@@ -251,7 +241,7 @@ void tst_PreferencesDialog::unknownStoredChoicesKeepTheFirstEntry()
     PreferencesDialog dialog(nullptr);
     QCOMPARE(speedCombo(dialog)->currentText(), shownSpeed);
     QCOMPARE(repeatCombo(dialog)->currentText(), shownRepeat);
-    button(dialog, "OK")->click();
+    button(dialog, "okButton")->click();
     QCOMPARE(Settings::instance()->defaultPlaybackSpeed(), savedSpeed);
     QCOMPARE(Settings::instance()->lastPlaylistRepeatMode(), savedRepeat);
 }
@@ -261,9 +251,9 @@ void tst_PreferencesDialog::volumeLabelFollowsTheSlider()
     const PreferencesDialog dialog(nullptr);
     auto *slider = dialog.findChild<QSlider *>();
     QCOMPARE(slider->value(), 50);
-    QVERIFY(childWithText<QLabel>(dialog, QStringLiteral("50%")));
+    QCOMPARE(volumeText(dialog), QStringLiteral("50%"));
     slider->setValue(73);
-    QVERIFY(childWithText<QLabel>(dialog, QStringLiteral("73%")));
+    QCOMPARE(volumeText(dialog), QStringLiteral("73%"));
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 100);
 }
@@ -294,7 +284,7 @@ void tst_PreferencesDialog::okStoresAndClosesWithoutAMessage()
     PreferencesDialog dialog(nullptr);
     dialog.show();
     dialog.findChild<QSlider *>()->setValue(35);
-    box(dialog, "Auto-load playlist from folder")->setChecked(true);
+    box(dialog, "autoLoadPlaylistCheckBox")->setChecked(true);
 
     bool messageShown = false;
     ModalAnswerer::onNextModal(
@@ -303,7 +293,7 @@ void tst_PreferencesDialog::okStoresAndClosesWithoutAMessage()
             modal->close();
         },
         500);
-    button(dialog, "OK")->click();
+    button(dialog, "okButton")->click();
     QVERIFY(!messageShown);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
@@ -319,7 +309,7 @@ void tst_PreferencesDialog::applyStoresAndStaysOpen()
     repeatCombo(dialog)->setCurrentIndex(1);
 
     ModalAnswerer::clickButton(QStringLiteral("OK"));
-    button(dialog, "Apply")->click();
+    button(dialog, "applyButton")->click();
     QVERIFY(ModalAnswerer::lastDialogText().contains(QStringLiteral("Settings Saved")));
     QVERIFY(ModalAnswerer::lastDialogText().contains(
         QStringLiteral("Your preferences have been saved successfully!")));
@@ -339,7 +329,7 @@ void tst_PreferencesDialog::applyOnUnwritableFileWarns()
     QVERIFY(QDir().mkpath(path));
 
     ModalAnswerer::clickButton(QStringLiteral("OK"));
-    button(dialog, "Apply")->click();
+    button(dialog, "applyButton")->click();
     QVERIFY(QDir(path).removeRecursively());
 
     QVERIFY(ModalAnswerer::lastDialogText().contains(QStringLiteral("Settings Not Saved")));
@@ -354,9 +344,9 @@ void tst_PreferencesDialog::cancelStoresNothing()
     PreferencesDialog dialog(nullptr);
     dialog.show();
     dialog.findChild<QSlider *>()->setValue(90);
-    box(dialog, "Automatically play video when opened")->setChecked(true);
+    box(dialog, "autoPlayCheckBox")->setChecked(true);
     repeatCombo(dialog)->setCurrentIndex(0);
-    button(dialog, "Cancel")->click();
+    button(dialog, "cancelButton")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     verifyNonDefaultsStored();
 }
@@ -382,7 +372,7 @@ void tst_PreferencesDialog::restoreDefaults()
 
     auto titles = std::make_shared<QStringList>();
     answerInOrder(restored ? QStringList { answer, "OK" } : QStringList { answer }, titles);
-    button(dialog, "Restore Defaults")->click();
+    button(dialog, "restoreDefaultsButton")->click();
     QCOMPARE(*titles,
              restored ? QStringList({ "Restore Defaults", "Defaults Restored" })
                       : QStringList({ "Restore Defaults" }));
@@ -393,11 +383,11 @@ void tst_PreferencesDialog::restoreDefaults()
     QCOMPARE(dialog.findChild<QSpinBox *>()->value(), restored ? 3000 : 4500);
     QCOMPARE(repeatCombo(dialog)->currentText(),
              restored ? QStringLiteral("No Repeat") : QStringLiteral("Repeat All"));
-    QCOMPARE(box(dialog, "Automatically play video when opened")->isChecked(), restored);
-    QCOMPARE(box(dialog, "Show notifications when skipping")->isChecked(), restored);
-    QCOMPARE(box(dialog, "Auto-load playlist from folder")->isChecked(), !restored);
+    QCOMPARE(box(dialog, "autoPlayCheckBox")->isChecked(), restored);
+    QCOMPARE(box(dialog, "skipNotificationsCheckBox")->isChecked(), restored);
+    QCOMPARE(box(dialog, "autoLoadPlaylistCheckBox")->isChecked(), !restored);
 
-    button(dialog, "Cancel")->click();
+    button(dialog, "cancelButton")->click();
     verifyNonDefaultsStored();
     QVERIFY(PasswordManager::instance()->verifyPassword(oldPassword));
     QVERIFY(PasswordManager::instance()->hasSecurityQuestion());
@@ -438,14 +428,14 @@ void tst_PreferencesDialog::securityTabShowsThePasswordState()
     QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("passwordStatusLabel"))
                 ->styleSheet()
                 .contains(background));
-    QVERIFY(childWithText<QPushButton>(dialog, changeText));
-    QCOMPARE(button(dialog, "Remove Password")->isEnabled(), canRemove);
+    QCOMPARE(button(dialog, "changePasswordButton")->text(), changeText);
+    QCOMPARE(button(dialog, "removePasswordButton")->isEnabled(), canRemove);
 }
 
 void tst_PreferencesDialog::passwordFlows_data()
 {
     QTest::addColumn<int>("protection");
-    QTest::addColumn<QString>("buttonText");
+    QTest::addColumn<QString>("pressed");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("password"); // the one that verifies afterwards, empty: none set
@@ -454,9 +444,10 @@ void tst_PreferencesDialog::passwordFlows_data()
 
     const auto none = int(Protection::None);
     const auto withQuestion = int(Protection::PasswordAndQuestion);
-    const QString set = QStringLiteral("Set Password");
-    const QString change = QStringLiteral("Change Password");
-    const QString remove = QStringLiteral("Remove Password");
+    // One button sets a first password and changes a stored one.
+    const QString set = QStringLiteral("changePasswordButton");
+    const QString change = QStringLiteral("changePasswordButton");
+    const QString remove = QStringLiteral("removePasswordButton");
     const QString typeOld = QStringLiteral("type:") + oldPassword;
     const QString movie = QStringLiteral("What is your favorite movie?");
 
@@ -546,7 +537,7 @@ void tst_PreferencesDialog::passwordFlows_data()
 void tst_PreferencesDialog::passwordFlows()
 {
     QFETCH(int, protection);
-    QFETCH(QString, buttonText);
+    QFETCH(QString, pressed);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, titles);
     QFETCH(QString, password);
@@ -560,7 +551,7 @@ void tst_PreferencesDialog::passwordFlows()
 
     auto answered = std::make_shared<QStringList>();
     answerInOrder(steps, answered);
-    childWithText<QPushButton>(dialog, buttonText)->click();
+    named<QPushButton>(dialog, qPrintable(pressed))->click();
     QCOMPARE(*answered, titles);
 
     const PasswordManager *passwords = PasswordManager::instance();
@@ -577,8 +568,9 @@ void tst_PreferencesDialog::passwordFlows()
     // The tab shows what is stored now.
     QCOMPARE(statusText(dialog).startsWith(QStringLiteral("🔒")), passwords->hasPassword());
     QCOMPARE(statusText(dialog).contains(QStringLiteral("✅")), passwords->hasSecurityQuestion());
-    QVERIFY(button(dialog, passwords->hasPassword() ? "Change Password" : "Set Password"));
-    QCOMPARE(button(dialog, "Remove Password")->isEnabled(), passwords->hasPassword());
+    QCOMPARE(button(dialog, "changePasswordButton")->text(),
+             QLatin1String(passwords->hasPassword() ? "Change Password" : "Set Password"));
+    QCOMPARE(button(dialog, "removePasswordButton")->isEnabled(), passwords->hasPassword());
 }
 
 void tst_PreferencesDialog::removingThePasswordAlsoRemovesTheQuestion()
@@ -589,9 +581,9 @@ void tst_PreferencesDialog::removingThePasswordAlsoRemovesTheQuestion()
 
     auto answered = std::make_shared<QStringList>();
     answerInOrder({ QStringLiteral("type:") + oldPassword, "Yes", "OK" }, answered);
-    button(dialog, "Remove Password")->click();
+    button(dialog, "removePasswordButton")->click();
     answerInOrder({ "type:again", "type:again", "No", "OK" }, answered);
-    button(dialog, "Set Password")->click();
+    button(dialog, "changePasswordButton")->click();
     QCOMPARE(answered->size(), 7);
 
     QVERIFY(PasswordManager::instance()->verifyPassword(QStringLiteral("again")));
@@ -625,24 +617,24 @@ private:
 
 void tst_PreferencesDialog::currentPasswordIsAskedThroughTheGate_data()
 {
-    QTest::addColumn<QString>("buttonText");
+    QTest::addColumn<QString>("pressed");
     QTest::addColumn<bool>("allows");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("asked");
     QTest::addColumn<bool>("passwordAfter");
-    QTest::newRow("change, refused") << QStringLiteral("Change Password") << false
-                                     << QStringList {} << QStringLiteral("Verify Current Password")
-                                     << true;
-    QTest::newRow("remove, refused") << QStringLiteral("Remove Password") << false
+    QTest::newRow("change, refused")
+        << QStringLiteral("changePasswordButton") << false << QStringList {}
+        << QStringLiteral("Verify Current Password") << true;
+    QTest::newRow("remove, refused") << QStringLiteral("removePasswordButton") << false
                                      << QStringList {} << QStringLiteral("Verify Password") << true;
     QTest::newRow("remove, allowed")
-        << QStringLiteral("Remove Password") << true << QStringList { "Yes", "OK" }
+        << QStringLiteral("removePasswordButton") << true << QStringList { "Yes", "OK" }
         << QStringLiteral("Verify Password") << false;
 }
 
 void tst_PreferencesDialog::currentPasswordIsAskedThroughTheGate()
 {
-    QFETCH(QString, buttonText);
+    QFETCH(QString, pressed);
     QFETCH(bool, allows);
     QFETCH(QStringList, steps);
     QFETCH(QString, asked);
@@ -654,7 +646,7 @@ void tst_PreferencesDialog::currentPasswordIsAskedThroughTheGate()
     dialog.show();
     auto answered = std::make_shared<QStringList>();
     answerInOrder(steps, answered);
-    childWithText<QPushButton>(dialog, buttonText)->click();
+    named<QPushButton>(dialog, qPrintable(pressed))->click();
     QCOMPARE(gate.asked, QStringList { asked });
     QCOMPARE(answered->size(), steps.size());
     QCOMPARE(PasswordManager::instance()->hasPassword(), passwordAfter);

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QGraphicsBlurEffect>
 #include <QLabel>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -35,16 +34,6 @@ QString labelStartingWith(const QDialog &dialog, const QString &prefix)
             return label->text();
     }
     return {};
-}
-
-QPushButton *button(const QDialog &dialog, const QString &text)
-{
-    const auto buttons = dialog.findChildren<QPushButton *>();
-    for (QPushButton *candidate : buttons) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -155,7 +144,7 @@ void tst_ResumeDialog::blursTheParentOnlyWhileShown()
     else if (how == QLatin1String("close"))
         dialog.close();
     else
-        button(dialog, how)->click();
+        QVERIFY(ModalAnswerer::clickButtonIn(&dialog, how));
     QVERIFY(dialog.isHidden());
     QVERIFY(!window.graphicsEffect());
 }

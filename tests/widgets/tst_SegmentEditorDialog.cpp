@@ -204,7 +204,7 @@ void tst_SegmentEditorDialog::previewSurfaceLeavesRoomForControls()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     auto *surface = dialog->findChild<VideoWidget *>();
     QVERIFY(surface);
-    QPushButton *start = editor.buttonWithText(QStringLiteral("Start"));
+    QPushButton *start = editor.button("startPointButton");
     for (const QSize size : { dialog->size(), dialog->minimumSize() }) {
         dialog->resize(size);
         QTRY_COMPARE(dialog->size(), size);
@@ -386,10 +386,10 @@ void tst_SegmentEditorDialog::stepButtonsClamp_data()
     QTest::addColumn<int>("clicks");
     QTest::addColumn<QString>("startAfter");
     QTest::addColumn<QString>("endAfter");
-    const QString startEarlier = "Decrease start time (move backward)";
-    const QString startLater = "Increase start time (move forward)";
-    const QString endEarlier = "Decrease end time (move backward)";
-    const QString endLater = "Increase end time (move forward)";
+    const QString startEarlier = "startEarlierButton";
+    const QString startLater = "startLaterButton";
+    const QString endEarlier = "endEarlierButton";
+    const QString endLater = "endLaterButton";
     QTest::newRow("start stays at zero") << clipLength << "00:00"
                                          << "01:00" << startEarlier << 2 << "00:00"
                                          << "01:00";
@@ -434,7 +434,7 @@ void tst_SegmentEditorDialog::stepButtonsClamp()
     auto dialog = addDialog(length);
     SegmentEditorProbe editor(*dialog);
     editor.setTimes(start, end);
-    QPushButton *step = editor.buttonWithToolTip(button);
+    QPushButton *step = editor.button(qPrintable(button));
     QVERIFY(step);
     for (int i = 0; i < clicks; ++i)
         step->click();
@@ -501,9 +501,9 @@ struct ActiveEditor
 void tst_SegmentEditorDialog::pointButtonsSelectOneAtATime()
 {
     ActiveEditor editor(makeSegment(10000, 50000));
-    QPushButton *start = editor.probe.buttonWithText(QStringLiteral("Start"));
-    QPushButton *scrubber = editor.probe.buttonWithText(QStringLiteral("Scrubber"));
-    QPushButton *end = editor.probe.buttonWithText(QStringLiteral("End"));
+    QPushButton *start = editor.probe.button("startPointButton");
+    QPushButton *scrubber = editor.probe.button("scrubberPointButton");
+    QPushButton *end = editor.probe.button("endPointButton");
     QVERIFY(start && scrubber && end);
     const QString neutral = start->styleSheet();
     QVERIFY(neutral.contains(QLatin1String("#3f3f46")));
@@ -539,13 +539,11 @@ void tst_SegmentEditorDialog::scrubberSteps()
     QCOMPARE(timeline->getScrubberTime(), qint64(10000));
 
     editor.probe.startEdit->setFocus(); // keys must not end up in a field
-    editor.probe.buttonWithText(QStringLiteral("Scrubber"))->click();
+    editor.probe.button("scrubberPointButton")->click();
     QCOMPARE(QApplication::focusWidget(), &editor.dialog);
 
-    QPushButton *frameBack
-        = editor.probe.buttonWithToolTip(QStringLiteral("Move selected point backward one frame"));
-    QPushButton *frameForward
-        = editor.probe.buttonWithToolTip(QStringLiteral("Move selected point forward one frame"));
+    QPushButton *frameBack = editor.probe.button("frameBackButton");
+    QPushButton *frameForward = editor.probe.button("frameForwardButton");
     const std::pair<std::function<void()>, qint64> steps[] = {
         { [] { type(Qt::Key_Right); }, 11000 },
         { [] { type(Qt::Key_Left); }, 10960 },
@@ -564,8 +562,8 @@ void tst_SegmentEditorDialog::scrubberSteps()
         QCOMPARE(timeline->getScrubberTime(), expected);
     }
     editor.probe.endEdit->setText(QStringLiteral("00:12"));
-    editor.probe.buttonWithText(QStringLiteral("Scrubber"))->click();
-    editor.probe.buttonWithText(QStringLiteral("Scrubber"))->click();
+    editor.probe.button("scrubberPointButton")->click();
+    editor.probe.button("scrubberPointButton")->click();
     for (int i = 0; i < 3; ++i)
         type(Qt::Key_Down);
     QCOMPARE(timeline->getScrubberTime(), qint64(12000)); // held at the end field's time
@@ -578,51 +576,51 @@ void tst_SegmentEditorDialog::startAndEndPointSteps_data()
     QTest::addColumn<QString>("input"); // f/b: frame buttons, w/W: wheel away/toward, else a key
     QTest::addColumn<QString>("startAfter");
     QTest::addColumn<QString>("endAfter");
-    QTest::newRow("start +1 frame stays") << "Start"
+    QTest::newRow("start +1 frame stays") << "startPointButton"
                                           << "f"
                                           << "00:10"
                                           << "00:50";
-    QTest::newRow("start -1 frame: previous second") << "Start"
+    QTest::newRow("start -1 frame: previous second") << "startPointButton"
                                                      << "b"
                                                      << "00:09"
                                                      << "00:50";
-    QTest::newRow("start wheel away") << "Start"
+    QTest::newRow("start wheel away") << "startPointButton"
                                       << "w"
                                       << "00:09"
                                       << "00:50";
-    QTest::newRow("start wheel toward") << "Start"
+    QTest::newRow("start wheel toward") << "startPointButton"
                                         << "W"
                                         << "00:10"
                                         << "00:50";
-    QTest::newRow("start Right") << "Start"
+    QTest::newRow("start Right") << "startPointButton"
                                  << "R"
                                  << "00:11"
                                  << "00:50";
-    QTest::newRow("start Down") << "Start"
+    QTest::newRow("start Down") << "startPointButton"
                                 << "D"
                                 << "00:15"
                                 << "00:50";
-    QTest::newRow("start Up x3 stops at 0") << "Start"
+    QTest::newRow("start Up x3 stops at 0") << "startPointButton"
                                             << "UUU"
                                             << "00:00"
                                             << "00:50";
-    QTest::newRow("end +1 frame stays") << "End"
+    QTest::newRow("end +1 frame stays") << "endPointButton"
                                         << "f"
                                         << "00:10"
                                         << "00:50";
-    QTest::newRow("end -1 frame") << "End"
+    QTest::newRow("end -1 frame") << "endPointButton"
                                   << "b"
                                   << "00:10"
                                   << "00:49";
-    QTest::newRow("end Left") << "End"
+    QTest::newRow("end Left") << "endPointButton"
                               << "L"
                               << "00:10"
                               << "00:49";
-    QTest::newRow("end Up x9 stops after start") << "End"
+    QTest::newRow("end Up x9 stops after start") << "endPointButton"
                                                  << "UUUUUUUUU"
                                                  << "00:10"
                                                  << "00:11";
-    QTest::newRow("end Down x20 stops at length") << "End"
+    QTest::newRow("end Down x20 stops at length") << "endPointButton"
                                                   << "DDDDDDDDDDDDDDDDDDDD"
                                                   << "00:10"
                                                   << "02:00";
@@ -634,14 +632,14 @@ void tst_SegmentEditorDialog::startAndEndPointSteps()
     QFETCH(QString, input);
     ActiveEditor editor(makeSegment(10000, 50000));
     QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
-    editor.probe.buttonWithText(point)->click();
+    editor.probe.button(qPrintable(point))->click();
     for (const QChar c : input) {
         switch (c.toLatin1()) {
         case 'f':
-            editor.probe.buttonWithToolTip("Move selected point forward one frame")->click();
+            editor.probe.button("frameForwardButton")->click();
             break;
         case 'b':
-            editor.probe.buttonWithToolTip("Move selected point backward one frame")->click();
+            editor.probe.button("frameBackButton")->click();
             break;
         case 'w':
             turnWheel(&editor.dialog, 120);
@@ -671,9 +669,9 @@ void tst_SegmentEditorDialog::pointKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("button");
-    QTest::newRow("S") << int(Qt::Key_S) << "Start";
-    QTest::newRow("P") << int(Qt::Key_P) << "Scrubber";
-    QTest::newRow("E") << int(Qt::Key_E) << "End";
+    QTest::newRow("S") << int(Qt::Key_S) << "startPointButton";
+    QTest::newRow("P") << int(Qt::Key_P) << "scrubberPointButton";
+    QTest::newRow("E") << int(Qt::Key_E) << "endPointButton";
 }
 
 // The keys the point buttons' tooltips name select those points, and again deselect them.
@@ -683,7 +681,7 @@ void tst_SegmentEditorDialog::pointKeys()
     QFETCH(QString, button);
     ActiveEditor editor(makeSegment(10000, 50000));
     QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
-    QPushButton *point = editor.probe.buttonWithText(button);
+    QPushButton *point = editor.probe.button(qPrintable(button));
     editor.dialog.setFocus();
 
     QTest::keyClick(&editor.dialog, Qt::Key(key));
@@ -701,12 +699,12 @@ void tst_SegmentEditorDialog::deselectedPointIgnoresStepsAndKeys()
 {
     ActiveEditor editor(makeSegment(10000, 50000));
     QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
-    QPushButton *start = editor.probe.buttonWithText(QStringLiteral("Start"));
+    QPushButton *start = editor.probe.button("startPointButton");
     start->click();
     start->click();
     QVERIFY(!start->isChecked());
-    editor.probe.buttonWithToolTip("Move selected point forward one frame")->click();
-    editor.probe.buttonWithToolTip("Move selected point backward one frame")->click();
+    editor.probe.button("frameForwardButton")->click();
+    editor.probe.button("frameBackButton")->click();
     QTest::keyClick(&editor.dialog, Qt::Key_Down);
     turnWheel(&editor.dialog, 120);
     QCOMPARE(editor.probe.startEdit->text(), QStringLiteral("00:10"));
@@ -718,7 +716,7 @@ void tst_SegmentEditorDialog::escapeStillClosesWithPointSelected()
 {
     ActiveEditor editor(makeSegment(10000, 50000));
     QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
-    editor.probe.buttonWithText(QStringLiteral("End"))->click();
+    editor.probe.button("endPointButton")->click();
     type(Qt::Key_Escape);
     QVERIFY(!editor.dialog.isVisible());
     QCOMPARE(editor.dialog.result(), int(QDialog::Rejected));

@@ -105,7 +105,7 @@ void tst_SegmentEditorPreview::playingFromStartStopsAtEndAndReturns()
 {
     openEditor(10000, 12000);
     QSignalSpy times(player, &VLCManager::timeChanged);
-    editor->buttonWithText(QStringLiteral("Start"))->click();
+    editor->button("startPointButton")->click();
     editor->playButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), startUpTimeout);
 
@@ -114,6 +114,7 @@ void tst_SegmentEditorPreview::playingFromStartStopsAtEndAndReturns()
     QTRY_VERIFY_WITH_TIMEOUT(player->isPaused() && player->getTime() < 10500, startUpTimeout);
     QVERIFY2(latestTime(times) < 13000, qPrintable(QString::number(latestTime(times))));
     QVERIFY(player->getTime() >= 10000);
+    // Checks that it stays there: no condition to wait for, only time.
     QTest::qWait(500);
     QVERIFY(player->isPaused());
     QVERIFY(player->getTime() < 10500);
@@ -122,7 +123,7 @@ void tst_SegmentEditorPreview::playingFromStartStopsAtEndAndReturns()
 void tst_SegmentEditorPreview::playingFromEndRunsOn()
 {
     openEditor(10000, 12000);
-    editor->buttonWithText(QStringLiteral("End"))->click();
+    editor->button("endPointButton")->click();
     editor->playButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying() && player->getTime() >= 13500, startUpTimeout);
 }
@@ -131,10 +132,10 @@ void tst_SegmentEditorPreview::playingFromEndRunsOn()
 void tst_SegmentEditorPreview::playAfterStopStartsAtSelectedPoint()
 {
     openEditor(30000, 40000);
-    editor->buttonWithToolTip(QStringLiteral("Stop Preview"))->click();
+    editor->button("previewStopButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying() && !player->isPaused(), startUpTimeout);
 
-    editor->buttonWithText(QStringLiteral("Start"))->click();
+    editor->button("startPointButton")->click();
     editor->playButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying() && player->getTime() >= 30000, startUpTimeout);
     QVERIFY2(player->getTime() < 32000, qPrintable(QString::number(player->getTime())));
@@ -155,9 +156,8 @@ void tst_SegmentEditorPreview::playButtonFollowsState()
 void tst_SegmentEditorPreview::frameAndSecondStepsSeekPreview()
 {
     openEditor(10000, 20000);
-    editor->buttonWithText(QStringLiteral("Scrubber"))->click();
-    QPushButton *frameForward
-        = editor->buttonWithToolTip(QStringLiteral("Move selected point forward one frame"));
+    editor->button("scrubberPointButton")->click();
+    QPushButton *frameForward = editor->button("frameForwardButton");
 
     frameForward->click();
     QCOMPARE(editor->timeline->getScrubberTime(), qint64(10040));
@@ -177,11 +177,9 @@ void tst_SegmentEditorPreview::frameAndSecondStepsSeekPreview()
 void tst_SegmentEditorPreview::startStepSeeksExactTimeOnce()
 {
     openEditor(10000, 20000);
-    editor->buttonWithText(QStringLiteral("Start"))->click();
-    QPushButton *frameForward
-        = editor->buttonWithToolTip(QStringLiteral("Move selected point forward one frame"));
-    QPushButton *later
-        = editor->buttonWithToolTip(QStringLiteral("Increase start time (move forward)"));
+    editor->button("startPointButton")->click();
+    QPushButton *frameForward = editor->button("frameForwardButton");
+    QPushButton *later = editor->button("startLaterButton");
     later->click();
     later->click();
     frameForward->click();

@@ -33,15 +33,14 @@ void tst_SegmentEditorPreviewFallback::previewControlsAreDisabledWithNotice()
 {
     SegmentEditorDialog dialog(TestMedia::path(QStringLiteral("clip.mp4")), 120000);
     SegmentEditorProbe editor(dialog);
-    for (const char *toolTip :
-         { "Play from selected point", "Stop Preview", "Move selected point backward one frame",
-           "Move selected point forward one frame" }) {
-        QPushButton *button = editor.buttonWithToolTip(QLatin1String(toolTip));
-        QVERIFY2(button && !button->isEnabled(), toolTip);
+    for (const char *name :
+         { "previewPlayButton", "previewStopButton", "frameBackButton", "frameForwardButton" }) {
+        QPushButton *button = editor.button(name);
+        QVERIFY2(button && !button->isEnabled(), name);
     }
-    QVERIFY(!editor.buttonWithText(QStringLiteral("Start"))->isEnabled());
-    QVERIFY(!editor.buttonWithText(QStringLiteral("End"))->isEnabled());
-    QVERIFY(editor.buttonWithText(QStringLiteral("Scrubber"))->isEnabled());
+    QVERIFY(!editor.button("startPointButton")->isEnabled());
+    QVERIFY(!editor.button("endPointButton")->isEnabled());
+    QVERIFY(editor.button("scrubberPointButton")->isEnabled());
 
     bool noticeShown = false;
     const auto labels = dialog.findChildren<QLabel *>();
@@ -62,7 +61,7 @@ void tst_SegmentEditorPreviewFallback::scrubberStillMovesAndOkStillWorks()
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
-    editor.buttonWithText(QStringLiteral("Scrubber"))->click();
+    editor.button("scrubberPointButton")->click();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(editor.timeline->getScrubberTime(), qint64(10960));

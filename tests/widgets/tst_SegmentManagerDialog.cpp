@@ -285,10 +285,13 @@ void tst_SegmentManagerDialog::emptyList()
                             "0.0%"));
     QCOMPARE(fixture.selectAll->checkState(), Qt::Unchecked);
 
-    // The toolbar Delete (its slot: the button is disabled) does nothing and asks nothing.
+    // The toolbar Delete is disabled; its click, were it to get through, does nothing and asks
+    // nothing.
+    QPushButton *remove = fixture.button("deleteButton");
+    QVERIFY(!remove->isEnabled());
     QStringList seen;
     answerInTurn({ clicking(QStringLiteral("No")) }, &seen);
-    QMetaObject::invokeMethod(fixture.dialog.get(), "onDeleteSegment");
+    emit remove->clicked();
     QVERIFY(seen.isEmpty());
 }
 
