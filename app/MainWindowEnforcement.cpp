@@ -6,10 +6,12 @@
 #include "ControlPanel.h"
 #include "FilterEnforcer.h"
 #include "FilterLogging.h"
+#include "PictureCover.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "Settings.h"
 #include "VLCManager.h"
+#include "VideoWidget.h"
 
 void MainWindow::setupFilter()
 {
@@ -36,6 +38,8 @@ void MainWindow::connectFilter()
     filterEnforcer->setEngine(vlcManager);
     connect(filterEnforcer, &FilterEnforcer::playerMuteSet, controlPanel,
             &ControlPanel::setMuteState);
+    auto *cover = new PictureCover(videoWidget);
+    connect(filterEnforcer, &FilterEnforcer::pictureHidden, cover, &PictureCover::setCovering);
     connect(vlcManager, &VLCManager::audioTimingLost, filterScheduler,
             &BoundaryScheduler::onAudioTimingLost, Qt::QueuedConnection);
 }

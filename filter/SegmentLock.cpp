@@ -76,10 +76,10 @@ void SegmentLock::seek(qint64 target)
     emit sought(target);
 }
 
-// Every enabled segment protects, skip and mute alike, whatever the skip mode.
+// Every applied segment protects, skip, mute and blank alike, whatever the skip mode.
 std::optional<Segment> SegmentLock::protectedSegmentAt(qint64 time) const
 {
-    for (const Segment &segment : segments->segments()) {
+    for (const Segment &segment : segments->appliedSegments()) {
         if (segment.contains(time))
             return segment;
     }

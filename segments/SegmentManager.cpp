@@ -30,7 +30,12 @@ bool isMuteSegment(const Segment &segment)
 
 bool isSkipSegment(const Segment &segment)
 {
-    return !segment.muteAudio;
+    return segment.isSkip();
+}
+
+bool isBlankSegment(const Segment &segment)
+{
+    return segment.blank;
 }
 
 } // namespace
@@ -101,6 +106,7 @@ void SegmentManager::setSegments(const QList<Segment> &segments)
     std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(segmentList),
                  [](const Segment &segment) { return segment.isValid(); });
     std::stable_sort(segmentList.begin(), segmentList.end());
+    appliedStale = true;
     clearUndoHistory();
     emit segmentsChanged();
 }
@@ -150,6 +156,7 @@ void SegmentManager::removeSegmentInternal(const QString &id)
     if (index < 0)
         return;
     segmentList.removeAt(index);
+    appliedStale = true;
     emit segmentRemoved(id);
     emit segmentsChanged();
 }
@@ -157,6 +164,7 @@ void SegmentManager::removeSegmentInternal(const QString &id)
 void SegmentManager::clearAllSegmentsInternal()
 {
     segmentList.clear();
+    appliedStale = true;
     emit segmentsChanged();
 }
 
@@ -205,6 +213,31 @@ void SegmentManager::setSkipEnabled(bool enabled)
     skipEnabled = enabled;
 }
 
+void SegmentManager::setViewerProfile(const ViewerProfile &viewerProfile)
+{
+    if (viewerProfile == profile)
+        return;
+    profile = viewerProfile;
+    appliedStale = true;
+    emit viewerProfileChanged();
+}
+
+bool SegmentManager::isApplied(const Segment &segment) const
+{
+    return segment.enabled && profile.applies(segment);
+}
+
+QList<Segment> SegmentManager::appliedSegments() const
+{
+    if (appliedStale) {
+        appliedCache.clear();
+        std::copy_if(segmentList.cbegin(), segmentList.cend(), std::back_inserter(appliedCache),
+                     [this](const Segment &segment) { return isApplied(segment); });
+        appliedStale = false;
+    }
+    return appliedCache;
+}
+
 const Segment *SegmentManager::findSegmentById(const QString &id) const
 {
     const qsizetype index = indexOf(id);
@@ -221,6 +254,11 @@ const Segment *SegmentManager::findMuteSegmentAtTime(qint64 timeMs) const
     return firstContaining(timeMs, isMuteSegment);
 }
 
+const Segment *SegmentManager::findBlankSegmentAtTime(qint64 timeMs) const
+{
+    return firstContaining(timeMs, isBlankSegment);
+}
+
 bool SegmentManager::shouldSkip(qint64 timeMs) const
 {
     return firstContaining(timeMs, isSkipSegment) != nullptr;
@@ -235,6 +273,11 @@ qint64 SegmentManager::getSkipToTime(qint64 timeMs) const
 bool SegmentManager::shouldMuteAudio(qint64 timeMs) const
 {
     return findMuteSegmentAtTime(timeMs) != nullptr;
+}
+
+bool SegmentManager::shouldHidePicture(qint64 timeMs) const
+{
+    return findBlankSegmentAtTime(timeMs) != nullptr;
 }
 
 qint64 SegmentManager::totalSkipDuration() const
@@ -271,6 +314,7 @@ void SegmentManager::insertSorted(const Segment &segment)
 {
     const auto position = std::upper_bound(segmentList.cbegin(), segmentList.cend(), segment);
     segmentList.insert(position - segmentList.cbegin(), segment);
+    appliedStale = true;
 }
 
 const Segment *SegmentManager::firstContaining(qint64 timeMs, bool (*accept)(const Segment &)) const
@@ -281,7 +325,7 @@ const Segment *SegmentManager::firstContaining(qint64 timeMs, bool (*accept)(con
         // The list is in start order: no later segment can begin at or before this time.
         if (segment.startTime > timeMs)
             break;
-        if (segment.contains(timeMs) && accept(segment))
+        if (segment.contains(timeMs) && accept(segment) && isApplied(segment))
             return &segment;
     }
     return nullptr;
