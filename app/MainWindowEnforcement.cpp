@@ -22,6 +22,7 @@ void MainWindow::setupFilter()
     filterEnforcer = new FilterEnforcer(segmentManager, filterLock, filterScheduler, this);
     filterEnforcer->setObjectName(QStringLiteral("filterEnforcer"));
     filterEnforcer->setSkipModeEnabled(Settings::instance()->skipModeEnabledByDefault());
+    applyActiveViewerProfile();
 
     connect(filterLock, &SegmentLock::notice, this, &MainWindow::showMessage);
     connect(filterLock, &SegmentLock::enabledChanged, this, &MainWindow::showLockState);
