@@ -41,6 +41,8 @@ void MainWindow::connectFilter()
             &ControlPanel::setMuteState);
     auto *cover = new PictureCover(videoWidget);
     connect(filterEnforcer, &FilterEnforcer::pictureHidden, cover, &PictureCover::setCovering);
+    connect(vlcManager, &VLCManager::stateChanged, cover, &PictureCover::keepAbove,
+            Qt::QueuedConnection);
     connect(vlcManager, &VLCManager::audioTimingLost, filterScheduler,
             &BoundaryScheduler::onAudioTimingLost, Qt::QueuedConnection);
 }

@@ -35,6 +35,12 @@ void PictureCover::setCovering(bool covering)
     raise();
 }
 
+void PictureCover::keepAbove()
+{
+    if (isVisible())
+        raise();
+}
+
 bool PictureCover::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)

@@ -14,6 +14,8 @@ public:
     explicit PictureCover(QWidget *videoSurface);
 
     void setCovering(bool covering);
+    // LibVLC may make a new window of its own (a new video) while the cover is up.
+    void keepAbove();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
