@@ -8,6 +8,7 @@
 using namespace TestSegments;
 
 Q_DECLARE_METATYPE(ViewerProfile)
+Q_DECLARE_METATYPE(BoundaryPlanner::Action)
 
 namespace {
 
@@ -46,6 +47,8 @@ class tst_PictureAndProfiles : public QObject
     Q_OBJECT
 
 private slots:
+    void plannedPictureBoundaries_data();
+    void plannedPictureBoundaries();
     void reportsCoverAndUncoverThePicture();
     void blankSegmentNeitherJumpsNorMutes();
     void coverIsPlannedAFrameAheadOfTheStart();
@@ -59,6 +62,66 @@ private slots:
     void profileChangeReplansTheBoundaries();
     void everyoneAppliesEverySegment();
 };
+
+void tst_PictureAndProfiles::plannedPictureBoundaries_data()
+{
+    using Action = BoundaryPlanner::Action;
+    QTest::addColumn<QList<Segment>>("segments");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<qint64>("fireAt");
+
+    QTest::newRow("blank ahead: a frame before its start")
+        << QList<Segment> { blank(10000, 20000) } << qint64(5000) << false << true
+        << Action::HidePicture << qint64(10000) << qint64(9960);
+    QTest::newRow("inside a blank not yet covered: now")
+        << QList<Segment> { blank(10000, 20000) } << qint64(12000) << false << true
+        << Action::HidePicture << qint64(12000) << qint64(12000);
+    QTest::newRow("covered: the end of the last adjoining blank, after the lag")
+        << QList<Segment> { blank(10000, 20000), blank(20000, 30000) } << qint64(12000) << true
+        << true << Action::ShowPicture << qint64(30000) << qint64(30040);
+    QTest::newRow("covered outside every blank: uncover")
+        << QList<Segment> {} << qint64(5000) << true << true << Action::ShowPicture << qint64(5000)
+        << qint64(5040);
+    QTest::newRow("a skip at the same start jumps first")
+        << QList<Segment> { skip(10000, 20000), blank(10000, 20000) } << qint64(5000) << false
+        << true << Action::Skip << qint64(10000) << qint64(9950);
+    QTest::newRow("a blank first in the list holds the skip until its end")
+        << QList<Segment> { blank(10000, 15000), skip(12000, 20000) } << qint64(12000) << true
+        << true << Action::Skip << qint64(15000) << qint64(14950);
+    QTest::newRow("where forbidden sound starts leaves blanks out")
+        << QList<Segment> { blank(10000, 20000) } << qint64(5000) << false << false << Action::None
+        << qint64(-1) << qint64(-1);
+    QTest::newRow("disabled blank is passed")
+        << QList<Segment> { disabled(blank(10000, 20000)) } << qint64(5000) << false << true
+        << Action::None << qint64(-1) << qint64(-1);
+}
+
+void tst_PictureAndProfiles::plannedPictureBoundaries()
+{
+    QFETCH(QList<Segment>, segments);
+    QFETCH(qint64, now);
+    QFETCH(bool, hidden);
+    QFETCH(bool, counted);
+    BoundaryPlanner planner;
+    planner.setSegments(segments);
+    BoundaryPlanner::Rules rules;
+    rules.pictureHidden = hidden;
+    rules.pictureCounted = counted;
+
+    const BoundaryPlanner::Boundary boundary
+        = planner.next(now, rules, BoundaryPlanner::Reach { 50, 130, 40, 40 });
+
+    QFETCH(BoundaryPlanner::Action, action);
+    QFETCH(qint64, time);
+    QFETCH(qint64, fireAt);
+    QCOMPARE(boundary.action, action);
+    QCOMPARE(boundary.time, time);
+    QCOMPARE(boundary.fireAt, fireAt);
+}
 
 void tst_PictureAndProfiles::reportsCoverAndUncoverThePicture()
 {
