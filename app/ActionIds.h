@@ -31,6 +31,7 @@ inline constexpr char MarkStart[] = "markStartAction";
 inline constexpr char MarkEnd[] = "markEndAction";
 inline constexpr char ManageSegments[] = "manageSegmentsAction";
 inline constexpr char AutoSkip[] = "autoSkipAction";
+inline constexpr char ViewerProfile[] = "viewerProfileAction";
 // The strip's keys, while the lock is off.
 inline constexpr char SelectPreviousSegment[] = "selectPreviousSegmentAction";
 inline constexpr char SelectNextSegment[] = "selectNextSegmentAction";

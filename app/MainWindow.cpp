@@ -15,6 +15,7 @@
 #include "VLCManager.h"
 #include "VideoLoader.h"
 #include "VideoWidget.h"
+#include "ViewerProfileLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,6 +213,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
     layout->addWidget(filterStatusLabel);
     // Takes the title's room when fullscreen hides it, so the buttons stay at the right.
     layout->addStretch();
+    layout->addWidget(new ViewerProfileLabel(segmentManager, bar));
     layout->addWidget(lockButton);
     layout->addWidget(exitAppButton);
     return bar;

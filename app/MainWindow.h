@@ -100,6 +100,8 @@ public slots:
 
     // Menus: preferences, window, speed and subtitle commands, information boxes and links
     void showPreferences();
+    // Behind the password (MainWindowProfiles.cpp)
+    void chooseViewerProfile();
     void toggleAlwaysOnTop();
     void changePlaybackSpeed(float speed);
     void openSubtitleFile();
@@ -318,6 +320,8 @@ private:
     ActionRegistry *actions = nullptr;
     bool alwaysOnTop = false;
 
+    // The stored active viewer profile, to the filter (MainWindowProfiles.cpp).
+    void applyActiveViewerProfile();
     // Preferences (MainWindowPreferences.cpp)
     void applyPlaybackPreferences(qint64 startPosition);
     void holdOnFirstFrame(qint64 startPosition);

@@ -6,10 +6,12 @@
 #include "ControlPanel.h"
 #include "FilterEnforcer.h"
 #include "FilterLogging.h"
+#include "PictureCover.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "Settings.h"
 #include "VLCManager.h"
+#include "VideoWidget.h"
 
 void MainWindow::setupFilter()
 {
@@ -20,6 +22,7 @@ void MainWindow::setupFilter()
     filterEnforcer = new FilterEnforcer(segmentManager, filterLock, filterScheduler, this);
     filterEnforcer->setObjectName(QStringLiteral("filterEnforcer"));
     filterEnforcer->setSkipModeEnabled(Settings::instance()->skipModeEnabledByDefault());
+    applyActiveViewerProfile();
 
     connect(filterLock, &SegmentLock::notice, this, &MainWindow::showMessage);
     connect(filterLock, &SegmentLock::enabledChanged, this, &MainWindow::showLockState);
@@ -41,6 +44,10 @@ void MainWindow::connectFilter()
     filterEnforcer->setEngine(vlcManager);
     connect(filterEnforcer, &FilterEnforcer::playerMuteSet, controlPanel,
             &ControlPanel::setMuteState);
+    auto *cover = new PictureCover(videoWidget);
+    connect(filterEnforcer, &FilterEnforcer::pictureHidden, cover, &PictureCover::setCovering);
+    connect(vlcManager, &VLCManager::stateChanged, cover, &PictureCover::keepAbove,
+            Qt::QueuedConnection);
     connect(vlcManager, &VLCManager::audioTimingLost, filterScheduler,
             &BoundaryScheduler::onAudioTimingLost, Qt::QueuedConnection);
 }

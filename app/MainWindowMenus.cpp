@@ -164,6 +164,9 @@ void MainWindow::registerSegmentCommands()
         toggleSkipMode();
     });
     connect(filterEnforcer, &FilterEnforcer::skipModeChanged, autoSkip, &QAction::setChecked);
+    connect(actions->add(id(ActionId::ViewerProfile), tr("Viewer Profile..."),
+                         tr("Choose whom the segments are applied for")),
+            &QAction::triggered, this, &MainWindow::chooseViewerProfile);
     registerStripKeys();
 }
 
@@ -291,7 +294,7 @@ void MainWindow::setupSegmentsMenu()
 {
     addCommandMenu("segmentsMenu", tr("Skip &Segments"),
                    { ActionId::MarkStart, ActionId::MarkEnd, nullptr, ActionId::ManageSegments,
-                     nullptr, ActionId::AutoSkip });
+                     nullptr, ActionId::AutoSkip, ActionId::ViewerProfile });
 }
 
 void MainWindow::setupSupportMenu()
@@ -388,4 +391,6 @@ void MainWindow::showPreferences()
         return;
     PreferencesDialog dialog(this, gate.get());
     dialog.exec();
+    // The active profile may have been changed or removed there.
+    applyActiveViewerProfile();
 }

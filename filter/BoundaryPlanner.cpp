@@ -7,6 +7,9 @@
 
 namespace {
 
+using Action = BoundaryPlanner::Action;
+using Boundary = BoundaryPlanner::Boundary;
+
 void sortUnique(std::vector<qint64> &times)
 {
     std::sort(times.begin(), times.end());
@@ -27,12 +30,26 @@ std::optional<qint64> earliest(std::optional<qint64> a, std::optional<qint64> b)
     return std::min(*a, *b);
 }
 
-BoundaryPlanner::Boundary boundaryAt(BoundaryPlanner::Action action, qint64 time, qint64 now,
-                                     qint64 leadMs, qint64 lagMs)
+Boundary boundaryAt(Action action, qint64 time, qint64 now, const BoundaryPlanner::Reach &reach)
 {
-    if (action == BoundaryPlanner::Action::Unmute)
-        return { action, time, time + lagMs };
-    return { action, time, std::max(now, time - leadMs) };
+    switch (action) {
+    case Action::Unmute:
+        return { action, time, time + reach.soundLag };
+    case Action::ShowPicture:
+        return { action, time, time + reach.pictureLag };
+    case Action::HidePicture:
+        return { action, time, std::max(now, time - reach.pictureLead) };
+    default:
+        return { action, time, std::max(now, time - reach.soundLead) };
+    }
+}
+
+// The earlier to fire; on a tie the first given.
+std::optional<Boundary> sooner(const std::optional<Boundary> &a, const std::optional<Boundary> &b)
+{
+    if (!a || !b)
+        return a ? a : b;
+    return b->fireAt < a->fireAt ? b : a;
 }
 
 } // namespace
@@ -43,28 +60,37 @@ void BoundaryPlanner::setSegments(const QList<Segment> &segments)
     lockTimes.clear();
     muteStarts.clear();
     muteEnds.clear();
+    blankStarts.clear();
+    blankEnds.clear();
     for (const Segment &segment : segments) {
         if (!segment.enabled || segment.startTime >= segment.endTime)
             continue;
         counted.append(segment);
-        lockTimes.push_back(segment.muteAudio ? segment.endTime : segment.startTime);
-        if (segment.muteAudio) {
+        lockTimes.push_back(segment.isSkip() ? segment.startTime : segment.endTime);
+        if (segment.action() == Segment::Action::Mute) {
             muteStarts.push_back(segment.startTime);
             muteEnds.push_back(segment.endTime);
+        } else if (segment.action() == Segment::Action::Blank) {
+            blankStarts.push_back(segment.startTime);
+            blankEnds.push_back(segment.endTime);
         }
     }
     // The manager keeps its list in start order; a list from elsewhere is put in it.
     std::stable_sort(counted.begin(), counted.end());
-    sortUnique(lockTimes);
-    sortUnique(muteStarts);
-    sortUnique(muteEnds);
+    for (std::vector<qint64> *times :
+         { &lockTimes, &muteStarts, &muteEnds, &blankStarts, &blankEnds })
+        sortUnique(*times);
 }
 
 std::optional<qint64> BoundaryPlanner::candidateAfter(qint64 time, const Rules &rules) const
 {
     const std::optional<qint64> lockTime
         = rules.lockEnabled ? firstAfter(lockTimes, time) : std::nullopt;
-    return earliest(lockTime, firstAfter(rules.muteActive ? muteEnds : muteStarts, time));
+    const std::optional<qint64> pictureTime = rules.pictureCounted
+        ? firstAfter(rules.pictureHidden ? blankEnds : blankStarts, time)
+        : std::nullopt;
+    return earliest(earliest(lockTime, firstAfter(rules.muteActive ? muteEnds : muteStarts, time)),
+                    pictureTime);
 }
 
 // The skip step acts only when the first segment containing the time is a skip segment.
@@ -72,39 +98,43 @@ bool BoundaryPlanner::skipDueAt(qint64 time) const
 {
     const Segment *first
         = firstSegmentContaining(counted, time, [](const Segment &) { return true; });
-    return first && !first->muteAudio;
+    return first && first->isSkip();
 }
 
-bool BoundaryPlanner::muteWantedAt(qint64 time) const
+bool BoundaryPlanner::wantedAt(qint64 time, Segment::Action action) const
 {
-    return firstSegmentContaining(counted, time, [](const Segment &s) { return s.muteAudio; })
+    return firstSegmentContaining(counted, time,
+                                  [action](const Segment &s) { return s.action() == action; })
         != nullptr;
 }
 
-BoundaryPlanner::Boundary BoundaryPlanner::next(qint64 now, const Rules &rules, qint64 leadMs,
-                                                qint64 lagMs) const
+BoundaryPlanner::Boundary BoundaryPlanner::next(qint64 now, const Rules &rules,
+                                                const Reach &reach) const
 {
     if (!rules.skipModeEnabled)
         return {};
 
+    const qint64 longestLead = std::max(reach.soundLead, reach.pictureLead);
     std::optional<Boundary> skip;
     std::optional<Boundary> mute;
+    std::optional<Boundary> picture;
     for (std::optional<qint64> at = now; at; at = candidateAfter(*at, rules)) {
         const qint64 time = *at;
         // Nothing from here on can be due before what was found.
-        const qint64 found = std::min(skip ? skip->fireAt : time, mute ? mute->fireAt : time);
-        if (time - leadMs > found)
+        const std::optional<Boundary> found = sooner(sooner(skip, mute), picture);
+        if (found && time - longestLead > found->fireAt)
             break;
         if (!skip && rules.lockEnabled && skipDueAt(time))
-            skip = boundaryAt(Action::Skip, time, now, leadMs, lagMs);
-        if (!mute && muteWantedAt(time) != rules.muteActive)
-            mute = boundaryAt(rules.muteActive ? Action::Unmute : Action::Mute, time, now, leadMs,
-                              lagMs);
-        if (skip && mute)
+            skip = boundaryAt(Action::Skip, time, now, reach);
+        if (!mute && wantedAt(time, Segment::Action::Mute) != rules.muteActive)
+            mute = boundaryAt(rules.muteActive ? Action::Unmute : Action::Mute, time, now, reach);
+        if (!picture && rules.pictureCounted
+            && wantedAt(time, Segment::Action::Blank) != rules.pictureHidden)
+            picture = boundaryAt(rules.pictureHidden ? Action::ShowPicture : Action::HidePicture,
+                                 time, now, reach);
+        if (skip && mute && (picture || !rules.pictureCounted))
             break;
     }
     // The lead can bring a later start before an earlier end; on a tie the jump goes first.
-    if (skip && (!mute || skip->fireAt <= mute->fireAt))
-        return *skip;
-    return mute.value_or(Boundary {});
+    return sooner(sooner(skip, mute), picture).value_or(Boundary {});
 }

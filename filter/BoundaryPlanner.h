@@ -7,13 +7,14 @@
 #include <optional>
 #include <vector>
 
-// Where playback next crosses a segment boundary the filter must act on, so the jump or the
-// mute can be timed for that instant instead of waiting for the engine's next time report.
-// The boundaries are sorted once for each change of the segments; each question looks them up.
+// Where playback next crosses a segment boundary the filter must act on, so the jump, the mute
+// or the cover over the picture can be timed for that instant instead of waiting for the engine's
+// next time report. The boundaries are sorted once for each change of the segments; each question
+// looks them up.
 class BoundaryPlanner final
 {
 public:
-    enum class Action { None, Skip, Mute, Unmute };
+    enum class Action { None, Skip, Mute, Unmute, HidePicture, ShowPicture };
 
     // The filter's switches.
     struct Rules
@@ -21,13 +22,27 @@ public:
         bool lockEnabled = true;
         bool skipModeEnabled = true;
         bool muteActive = false;
+        bool pictureHidden = false;
+        // Blank segments are planned for; the question of where forbidden sound starts leaves
+        // them out.
+        bool pictureCounted = true;
+    };
+
+    // How far ahead of a start and behind an end each step is made, in playback time: the
+    // sound may run ahead of the reported time, the picture keeps to it.
+    struct Reach
+    {
+        qint64 soundLead = 0;
+        qint64 soundLag = 0;
+        qint64 pictureLead = 0;
+        qint64 pictureLag = 0;
     };
 
     struct Boundary
     {
         Action action = Action::None;
-        // The playback time the skip or mute step is to run at: the first instant it acts on, or
-        // the current time when it is due already.
+        // The playback time the skip, mute or picture step is to run at: the first instant it acts
+        // on, or the current time when it is due already.
         qint64 time = -1;
         // The playback time to act at: the lead before a start, the lag after an end.
         qint64 fireAt = -1;
@@ -38,23 +53,30 @@ public:
     // The first boundary at or after now. A skip is due where the first enabled segment
     // containing the time (in list order, as the skip step finds it) is a skip segment, and only
     // while the segment lock is on; a mute starts where an enabled mute segment begins and ends
-    // where the last of adjoining or overlapping mute segments ends. Nothing is due while skip
-    // mode is off. Segments that end at or before their start are ignored. leadMs and lagMs are
-    // in playback time.
-    Boundary next(qint64 now, const Rules &rules, qint64 leadMs, qint64 lagMs) const;
+    // where the last of adjoining or overlapping mute segments ends; blank segments hide the
+    // picture likewise. Nothing is due while skip mode is off. Segments that end at or before
+    // their start are ignored.
+    Boundary next(qint64 now, const Rules &rules, const Reach &reach) const;
+    // The same lead and lag for the sound and the picture.
+    Boundary next(qint64 now, const Rules &rules, qint64 leadMs, qint64 lagMs) const
+    {
+        return next(now, rules, Reach { leadMs, lagMs, leadMs, lagMs });
+    }
 
 private:
-    // The first instant after time where the skip or the mute step can start to answer
-    // differently.
+    // The first instant after time where the skip, the mute or the picture step can start to
+    // answer differently.
     std::optional<qint64> candidateAfter(qint64 time, const Rules &rules) const;
     bool skipDueAt(qint64 time) const;
-    bool muteWantedAt(qint64 time) const;
+    bool wantedAt(qint64 time, Segment::Action action) const;
 
     // The segments that count, in list order.
     QList<Segment> counted;
     // Sorted and unique: where a skip can become due (a skip segment's start, the end of a mute
-    // segment that comes first), and where mutes start and end.
+    // or blank segment that comes first), where mutes start and end, and blanks.
     std::vector<qint64> lockTimes;
     std::vector<qint64> muteStarts;
     std::vector<qint64> muteEnds;
+    std::vector<qint64> blankStarts;
+    std::vector<qint64> blankEnds;
 };

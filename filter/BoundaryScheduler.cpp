@@ -32,6 +32,10 @@ const char *actionName(BoundaryPlanner::Action action)
         return "mute";
     case BoundaryPlanner::Action::Unmute:
         return "unmute";
+    case BoundaryPlanner::Action::HidePicture:
+        return "hide picture";
+    case BoundaryPlanner::Action::ShowPicture:
+        return "show picture";
     case BoundaryPlanner::Action::None:
         break;
     }
@@ -62,14 +66,16 @@ BoundaryScheduler::BoundaryScheduler(const SegmentManager *segments, SegmentLock
     , resyncHoldStartTimer(singleShotTimer("resyncHoldStartTimer", Qt::PreciseTimer, this))
     , resyncSoundAheadMs(FilterTiming::resyncAheadMs)
 {
-    planner.setSegments(segments->segments());
+    planner.setSegments(segments->appliedSegments());
     connect(boundaryTimer, &QTimer::timeout, this, &BoundaryScheduler::onBoundaryTimeout);
     connect(resyncHoldTimer, &QTimer::timeout, this, &BoundaryScheduler::onSoundResyncWaitOver);
     connect(resyncHoldStartTimer, &QTimer::timeout, this, &BoundaryScheduler::planSoundResyncHold);
-    connect(segments, &SegmentManager::segmentsChanged, this, [this] {
-        planner.setSegments(this->segments->segments());
+    const auto replan = [this] {
+        planner.setSegments(this->segments->appliedSegments());
         scheduleNextBoundary();
-    });
+    };
+    connect(segments, &SegmentManager::segmentsChanged, this, replan);
+    connect(segments, &SegmentManager::viewerProfileChanged, this, replan);
     connect(lock, &SegmentLock::sought, this, &BoundaryScheduler::notePlaybackSeek);
     connect(lock, &SegmentLock::enabledChanged, this, &BoundaryScheduler::scheduleNextBoundary);
 }
@@ -90,9 +96,14 @@ void BoundaryScheduler::setMuteActive(bool active)
     muteActive = active;
 }
 
+void BoundaryScheduler::setPictureHidden(bool hidden)
+{
+    pictureHidden = hidden;
+}
+
 BoundaryPlanner::Rules BoundaryScheduler::rules() const
 {
-    return { lock->isEnabled(), skipModeEnabled, muteActive };
+    return { lock->isEnabled(), skipModeEnabled, muteActive, pictureHidden, true };
 }
 
 qint64 BoundaryScheduler::msSinceSeek() const
@@ -201,9 +212,13 @@ void BoundaryScheduler::scheduleNextBoundary()
     // 9 ms ahead in the traced runs), not the frame ahead a seek leaves it.
     const qint64 wallLead
         = soundBackInStep ? FilterTiming::startLeadMs : FilterTiming::startLead(msSinceSeek());
-    const qint64 lead = playbackClock.playbackSpan(wallLead);
-    const qint64 lag = playbackClock.playbackSpan(FilterTiming::endLagMs);
-    const BoundaryPlanner::Boundary boundary = planner.next(estimate, rules(), lead, lag);
+    const BoundaryPlanner::Reach reach {
+        playbackClock.playbackSpan(wallLead),
+        playbackClock.playbackSpan(FilterTiming::endLagMs),
+        playbackClock.playbackSpan(FilterTiming::pictureLeadMs),
+        playbackClock.playbackSpan(FilterTiming::pictureLagMs),
+    };
+    const BoundaryPlanner::Boundary boundary = planner.next(estimate, rules(), reach);
     switch (boundary.action) {
     case BoundaryPlanner::Action::None:
         return;
@@ -214,12 +229,14 @@ void BoundaryScheduler::scheduleNextBoundary()
             return;
         break;
     case BoundaryPlanner::Action::Unmute:
+    case BoundaryPlanner::Action::ShowPicture:
         // Right after a seek or a resume the estimate runs a little ahead of the engine; an
-        // unmute timed from it could let the last forbidden sound through.
+        // unmute or an uncover timed from it could let the last forbidden sound or frame through.
         if (!playbackClock.isConfirmed())
             return;
         break;
     case BoundaryPlanner::Action::Mute:
+    case BoundaryPlanner::Action::HidePicture:
         break;
     }
     scheduledBoundary = boundary;
@@ -295,6 +312,7 @@ BoundaryPlanner::Boundary BoundaryScheduler::forbiddenSoundWithinResyncReach() c
     // Whether muted or not, the question is where forbidden sound starts.
     BoundaryPlanner::Rules unmuted = rules();
     unmuted.muteActive = false;
+    unmuted.pictureCounted = false;
     return planner.next(playbackClock.estimate(), unmuted,
                         playbackClock.playbackSpan(resyncSoundAheadMs), 0);
 }

@@ -25,6 +25,8 @@ public:
     void setSkipModeEnabled(bool enabled);
     // Whether a mute segment holds the sound off now.
     void setMuteActive(bool active);
+    // Whether a blank segment keeps the picture covered now.
+    void setPictureHidden(bool hidden);
 
     const PlaybackClock &clock() const { return playbackClock; }
     // A seek through the lock went here; the estimate continues from the target.
@@ -82,6 +84,7 @@ private:
     bool enabled;
     bool skipModeEnabled = true;
     bool muteActive = false;
+    bool pictureHidden = false;
 
     QTimer *boundaryTimer;
     BoundaryPlanner::Boundary scheduledBoundary;

@@ -15,7 +15,7 @@ bool extendsChain(const Segment &segment, qint64 target)
 {
     // A segment that ends at or before its start would not move the target forward and could
     // hold the chain at one point for ever.
-    if (!segment.enabled || segment.muteAudio || segment.endTime <= segment.startTime)
+    if (!segment.enabled || !segment.isSkip() || segment.endTime <= segment.startTime)
         return false;
     return segment.startTime == target || (segment.startTime <= target && target < segment.endTime);
 }
@@ -95,6 +95,7 @@ void FilterEnforcer::onTimeReport(qint64 time)
     if (!scheduler->seekCoolingDown())
         runSkipStep(stepTime);
     runMuteStep(scheduler->muteStepTimeFor(stepTime));
+    runPictureStep(stepTime);
     scheduler->scheduleNextBoundary();
 }
 
@@ -104,6 +105,14 @@ void FilterEnforcer::runBoundaryStep(const BoundaryPlanner::Boundary &boundary)
         // The step's own wait after a seek is for stale reports; this time is the estimate's, so
         // a segment just ahead of a seek is jumped at its start.
         runSkipStep(boundary.time);
+        return;
+    }
+    if (boundary.action == BoundaryPlanner::Action::HidePicture
+        || boundary.action == BoundaryPlanner::Action::ShowPicture) {
+        const bool wasHidden = pictureHiddenBySegment;
+        runPictureStep(boundary.time);
+        if (pictureHiddenBySegment != wasHidden)
+            scheduler->noteSteppedBoundary(boundary.time);
         return;
     }
     const bool wasMuted = audioMutedBySegment;
@@ -117,11 +126,12 @@ void FilterEnforcer::runSkipStep(qint64 time)
     if (!engine || !lock->isEnabled())
         return;
     const Segment *first = segments->findSegmentAtTime(time);
-    // A mute segment that comes first in the list holds the tick, even over a skip segment.
-    if (!first || first->muteAudio)
+    // A mute or blank segment that comes first in the list holds the tick, even over a skip
+    // segment.
+    if (!first || !first->isSkip())
         return;
     QStringList labels { first->label };
-    const qint64 target = chainEnd(segments->segments(), first->endTime, labels);
+    const qint64 target = chainEnd(segments->appliedSegments(), first->endTime, labels);
 
     const bool wasPlaying = engine->isPlaying();
     qCDebug(lcFilter) << "skip" << time << "to" << target;
@@ -148,6 +158,19 @@ void FilterEnforcer::runMuteStep(qint64 time)
         startMute(time);
     else
         endMute();
+}
+
+void FilterEnforcer::runPictureStep(qint64 time)
+{
+    if (!engine)
+        return;
+    const bool inBlankSegment = segments->shouldHidePicture(time);
+    if (inBlankSegment == pictureHiddenBySegment)
+        return;
+    qCDebug(lcFilter) << (inBlankSegment ? "hide picture" : "show picture") << time;
+    pictureHiddenBySegment = inBlankSegment;
+    scheduler->setPictureHidden(inBlankSegment);
+    emit pictureHidden(inBlankSegment);
 }
 
 void FilterEnforcer::startMute(qint64 time)

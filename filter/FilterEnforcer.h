@@ -10,7 +10,8 @@ class SegmentLock;
 class SegmentManager;
 
 // The filter at play time: at every time report and every boundary the scheduler times, skip
-// segments are jumped over and mute segments silence the sound and the subtitles. The one owner
+// segments are jumped over, mute segments silence the sound and the subtitles, and blank
+// segments hide the picture. The one owner
 // of the skip mode (auto-skip).
 class FilterEnforcer final : public QObject
 {
@@ -27,6 +28,8 @@ public:
     void setSkipModeEnabled(bool enabled);
     // A mute segment holds the sound and the subtitles off.
     bool isMutedBySegment() const { return audioMutedBySegment; }
+    // A blank segment holds the picture covered.
+    bool isPictureHidden() const { return pictureHiddenBySegment; }
 
     // Before a video plays from start: where it is to start so that no frame of a skip segment
     // shows, the sound already off when it starts inside a mute segment.
@@ -39,6 +42,8 @@ signals:
     void skipModeChanged(bool enabled);
     // The filter muted or unmuted the player; the mute button shows it.
     void playerMuteSet(bool muted);
+    // The picture is to be covered, or shown again.
+    void pictureHidden(bool hidden);
     // A skip, a mute or restored sound, for the user to see.
     void notice(const QString &text, int timeout);
 
@@ -47,6 +52,7 @@ private:
     void runMuteStep(qint64 time);
     void startMute(qint64 time);
     void endMute();
+    void runPictureStep(qint64 time);
     void runBoundaryStep(const BoundaryPlanner::Boundary &boundary);
     void onSoundHoldChanged(bool held);
     void setPlayerMuted(bool muted);
@@ -57,5 +63,6 @@ private:
     PlaybackEngine *engine = nullptr;
     bool skipModeEnabled = true;
     bool audioMutedBySegment = false;
+    bool pictureHiddenBySegment = false;
     int subtitleTrackBeforeMute = -1;
 };

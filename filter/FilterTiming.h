@@ -40,6 +40,13 @@ constexpr qint64 startLead(qint64 msSinceSeek)
 // at the end would then let the last forbidden sound out.
 constexpr qint64 endLagMs = 130;
 
+// The cover over the picture goes up this far ahead of a blank segment's start and comes down
+// this long after its end: one frame at 25 fps, which also covers the X server's time to map or
+// unmap the cover and a timer reaching a busy GUI thread late. The picture, unlike the sound, is
+// shown at the time LibVLC reports, so no catch-up after a seek is needed.
+constexpr qint64 pictureLeadMs = 40;
+constexpr qint64 pictureLagMs = 40;
+
 // A report this far before a boundary the timer has acted on was sampled before it, at most one
 // report interval earlier.
 constexpr qint64 steppedBoundaryToleranceMs = 500;

@@ -77,11 +77,12 @@ void SegmentLock::seek(qint64 target)
     emit sought(target);
 }
 
-// Every enabled segment protects, skip and mute alike, whatever the skip mode.
+// Every applied segment protects, skip, mute and blank alike, whatever the skip mode.
 std::optional<Segment> SegmentLock::protectedSegmentAt(qint64 time) const
 {
-    const QList<Segment> all = segments->segments();
-    const Segment *found = firstSegmentContaining(all, time, [](const Segment &) { return true; });
+    const QList<Segment> applied = segments->appliedSegments();
+    const Segment *found
+        = firstSegmentContaining(applied, time, [](const Segment &) { return true; });
     return found ? std::optional<Segment>(*found) : std::nullopt;
 }
 

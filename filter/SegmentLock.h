@@ -11,7 +11,7 @@ class PlaybackEngine;
 class SegmentManager;
 
 // The segment lock and the one path of every seek. While the lock is on, jumps, the seek bar and
-// the resume position land outside enabled segments; whoever seeks, seek() tells the filter.
+// the resume position land outside applied segments; whoever seeks, seek() tells the filter.
 class SegmentLock final : public QObject
 {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     void seekToFraction(float position);
     void seekToResumePosition(qint64 position);
 
-    // Outside every enabled segment, going forward or back from position; position itself
+    // Outside every applied segment, going forward or back from position; position itself
     // while the lock is off.
     qint64 findSafeSeekPosition(qint64 position, bool forward) const;
 

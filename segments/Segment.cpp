@@ -10,6 +10,8 @@ namespace {
 const QString defaultLabel = QStringLiteral("Custom");
 const QString categoryKey = QStringLiteral("category");
 const QString severityKey = QStringLiteral("severity");
+const QString actionKey = QStringLiteral("action");
+const QString blankAction = QStringLiteral("blank");
 
 QString newId()
 {
@@ -60,6 +62,19 @@ bool Segment::overlaps(const Segment &other) const
     return startTime < other.endTime && other.startTime < endTime;
 }
 
+Segment::Action Segment::action() const
+{
+    if (blank)
+        return Action::Blank;
+    return muteAudio ? Action::Mute : Action::Skip;
+}
+
+void Segment::setAction(Action action)
+{
+    muteAudio = action == Action::Mute;
+    blank = action == Action::Blank;
+}
+
 QJsonObject Segment::toJson() const
 {
     QJsonObject json {
@@ -68,7 +83,7 @@ QJsonObject Segment::toJson() const
         { QStringLiteral("endTime"), endTime },
         { QStringLiteral("label"), label },
         { QStringLiteral("enabled"), enabled },
-        { QStringLiteral("muteAudio"), muteAudio },
+        { QStringLiteral("muteAudio"), action() == Action::Mute },
         { QStringLiteral("locked"), locked },
         { QStringLiteral("created"), created.toString(Qt::ISODate) },
     };
@@ -78,6 +93,9 @@ QJsonObject Segment::toJson() const
         json.insert(categoryKey, SegmentCategories::name(category));
     if (severity != defaultSeverity)
         json.insert(severityKey, severity);
+    // A reader that does not know the field skips the segment, showing nothing of it.
+    if (blank)
+        json.insert(actionKey, blankAction);
     return json;
 }
 
@@ -106,5 +124,8 @@ Segment Segment::fromJson(const QJsonObject &json)
     segment.category
         = SegmentCategories::fromName(json.value(categoryKey).toString()).value_or(defaultCategory);
     segment.severity = severityFrom(json.value(severityKey));
+    // Any other action, or none, leaves the segment as muteAudio says.
+    if (json.value(actionKey).toString() == blankAction)
+        segment.setAction(Action::Blank);
     return segment;
 }

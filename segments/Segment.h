@@ -7,8 +7,8 @@
 #include <QMetaType>
 #include <QString>
 
-// One marked time range of a video: skipped, or with sound and subtitles silenced; its category
-// and severity say what it covers and how strongly.
+// One marked time range of a video: skipped, with sound and subtitles silenced, or with the
+// picture hidden; its category and severity say what it covers and how strongly.
 class Segment final
 {
 public:
@@ -19,12 +19,20 @@ public:
     static constexpr SegmentCategory defaultCategory = SegmentCategory::Other;
     static constexpr int defaultSeverity = strongSeverity;
 
+    // What the filter does with the segment. Kept in muteAudio and blank, as the skip list
+    // writes them: a blank segment is never a mute one.
+    enum class Action { Skip, Mute, Blank };
+
     Segment();
     Segment(qint64 start, qint64 end, const QString &label);
 
     bool isValid() const;
     bool contains(qint64 timeMs) const;
     bool overlaps(const Segment &other) const;
+
+    Action action() const;
+    void setAction(Action action);
+    bool isSkip() const { return action() == Action::Skip; }
 
     QJsonObject toJson() const;
     static Segment fromJson(const QJsonObject &json);
@@ -39,6 +47,8 @@ public:
     QString label;
     bool enabled = true;
     bool muteAudio = false;
+    // The picture is covered while the sound and the subtitles go on.
+    bool blank = false;
     bool locked = false;
     QDateTime created;
     SegmentCategory category = defaultCategory;

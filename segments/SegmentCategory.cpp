@@ -43,3 +43,20 @@ std::optional<SegmentCategory> fromName(const QString &text)
 }
 
 } // namespace SegmentCategories
+
+namespace SegmentSeverity {
+
+QString name(int severity)
+{
+    switch (severity) {
+    case 1:
+        return QStringLiteral("1 mild");
+    case 2:
+        return QStringLiteral("2 moderate");
+    default:
+        break;
+    }
+    return QStringLiteral("3 strong");
+}
+
+} // namespace SegmentSeverity

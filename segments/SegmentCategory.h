@@ -23,3 +23,8 @@ QString name(SegmentCategory category);
 // Exactly one of the names (case and spaces as written); anything else is no category.
 std::optional<SegmentCategory> fromName(const QString &name);
 } // namespace SegmentCategories
+
+// A severity as the user reads it: "1 mild", "2 moderate", "3 strong".
+namespace SegmentSeverity {
+QString name(int severity);
+} // namespace SegmentSeverity

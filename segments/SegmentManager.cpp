@@ -31,7 +31,12 @@ bool isMuteSegment(const Segment &segment)
 
 bool isSkipSegment(const Segment &segment)
 {
-    return !segment.muteAudio;
+    return segment.isSkip();
+}
+
+bool isBlankSegment(const Segment &segment)
+{
+    return segment.blank;
 }
 
 } // namespace
@@ -108,6 +113,7 @@ void SegmentManager::setSegments(const QList<Segment> &segments)
     std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(segmentList),
                  [](const Segment &segment) { return segment.isValid(); });
     std::stable_sort(segmentList.begin(), segmentList.end());
+    appliedStale = true;
     clearUndoHistory();
     emit segmentsChanged();
 }
@@ -157,6 +163,7 @@ void SegmentManager::removeSegmentInternal(const QString &id)
     if (index < 0)
         return;
     segmentList.removeAt(index);
+    appliedStale = true;
     emit segmentRemoved(id);
     emit segmentsChanged();
 }
@@ -164,6 +171,7 @@ void SegmentManager::removeSegmentInternal(const QString &id)
 void SegmentManager::clearAllSegmentsInternal()
 {
     segmentList.clear();
+    appliedStale = true;
     emit segmentsChanged();
 }
 
@@ -212,6 +220,31 @@ void SegmentManager::setSkipEnabled(bool enabled)
     skipEnabled = enabled;
 }
 
+void SegmentManager::setViewerProfile(const ViewerProfile &viewerProfile)
+{
+    if (viewerProfile == profile)
+        return;
+    profile = viewerProfile;
+    appliedStale = true;
+    emit viewerProfileChanged();
+}
+
+bool SegmentManager::isApplied(const Segment &segment) const
+{
+    return segment.enabled && profile.applies(segment);
+}
+
+QList<Segment> SegmentManager::appliedSegments() const
+{
+    if (appliedStale) {
+        appliedCache.clear();
+        std::copy_if(segmentList.cbegin(), segmentList.cend(), std::back_inserter(appliedCache),
+                     [this](const Segment &segment) { return isApplied(segment); });
+        appliedStale = false;
+    }
+    return appliedCache;
+}
+
 const Segment *SegmentManager::findSegmentById(const QString &id) const
 {
     const qsizetype index = indexOf(id);
@@ -228,6 +261,11 @@ const Segment *SegmentManager::findMuteSegmentAtTime(qint64 timeMs) const
     return firstContaining(timeMs, isMuteSegment);
 }
 
+const Segment *SegmentManager::findBlankSegmentAtTime(qint64 timeMs) const
+{
+    return firstContaining(timeMs, isBlankSegment);
+}
+
 bool SegmentManager::shouldSkip(qint64 timeMs) const
 {
     return firstContaining(timeMs, isSkipSegment) != nullptr;
@@ -242,6 +280,11 @@ qint64 SegmentManager::getSkipToTime(qint64 timeMs) const
 bool SegmentManager::shouldMuteAudio(qint64 timeMs) const
 {
     return findMuteSegmentAtTime(timeMs) != nullptr;
+}
+
+bool SegmentManager::shouldHidePicture(qint64 timeMs) const
+{
+    return findBlankSegmentAtTime(timeMs) != nullptr;
 }
 
 qint64 SegmentManager::totalSkipDuration() const
@@ -278,9 +321,14 @@ void SegmentManager::insertSorted(const Segment &segment)
 {
     const auto position = std::upper_bound(segmentList.cbegin(), segmentList.cend(), segment);
     segmentList.insert(position - segmentList.cbegin(), segment);
+    appliedStale = true;
 }
 
 const Segment *SegmentManager::firstContaining(qint64 timeMs, bool (*accept)(const Segment &)) const
 {
-    return skipEnabled ? firstSegmentContaining(segmentList, timeMs, accept) : nullptr;
+    if (!skipEnabled)
+        return nullptr;
+    return firstSegmentContaining(segmentList, timeMs, [this, accept](const Segment &segment) {
+        return accept(segment) && isApplied(segment);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Segment.h"
+#include "ViewerProfile.h"
 
 #include <QList>
 #include <QObject>
@@ -50,14 +51,25 @@ public:
     int disabledSegmentCount() const;
     void setSkipEnabled(bool enabled);
 
+    // The viewer the filter acts for; "Everyone" until one is chosen.
+    const ViewerProfile &viewerProfile() const { return profile; }
+    void setViewerProfile(const ViewerProfile &viewerProfile);
+    // Whether the filter acts on the segment: enabled, and at or above the viewer's threshold.
+    // The one rule every query, the boundary plan and the lock follow.
+    bool isApplied(const Segment &segment) const;
+    // The applied segments, in start order.
+    QList<Segment> appliedSegments() const;
+
     // The pointers stay valid until the list next changes.
     const Segment *findSegmentById(const QString &id) const;
     const Segment *findSegmentAtTime(qint64 timeMs) const;
     const Segment *findMuteSegmentAtTime(qint64 timeMs) const;
+    const Segment *findBlankSegmentAtTime(qint64 timeMs) const;
 
     bool shouldSkip(qint64 timeMs) const;
     qint64 getSkipToTime(qint64 timeMs) const;
     bool shouldMuteAudio(qint64 timeMs) const;
+    bool shouldHidePicture(qint64 timeMs) const;
 
     // Saturates at the largest qint64 rather than overflow on times near the integer range.
     qint64 totalSkipDuration() const;
@@ -69,6 +81,8 @@ signals:
     void segmentRemoved(const QString &id);
     void segmentsChanged();
     void undoRedoStateChanged();
+    // Other segments may now be applied, the list itself is unchanged.
+    void viewerProfileChanged();
 
 private:
     qsizetype indexOf(const QString &id) const;
@@ -77,5 +91,9 @@ private:
 
     QList<Segment> segmentList;
     bool skipEnabled = true;
+    ViewerProfile profile = ViewerProfile::everyone();
+    // Worked out again on first use after the list or the profile changed.
+    mutable QList<Segment> appliedCache;
+    mutable bool appliedStale = true;
     CommandManager *commandManager = nullptr;
 };

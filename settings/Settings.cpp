@@ -209,6 +209,31 @@ bool Settings::setSubtitleMuteWords(const QStringList &words)
     return written;
 }
 
+QList<ViewerProfile> Settings::viewerProfiles() const
+{
+    return ViewerProfiles::fromText(read(SettingsTable::viewerProfiles));
+}
+
+bool Settings::setViewerProfiles(const QList<ViewerProfile> &profiles)
+{
+    const bool written = store(SettingsTable::viewerProfiles, ViewerProfiles::toText(profiles));
+    emit settingsChanged();
+    return written;
+}
+
+ViewerProfile Settings::activeViewerProfile() const
+{
+    return ViewerProfiles::find(viewerProfiles(), read(SettingsTable::activeViewerProfile))
+        .value_or(ViewerProfile::everyone());
+}
+
+bool Settings::setActiveViewerProfile(const QString &name)
+{
+    const bool written = store(SettingsTable::activeViewerProfile, name);
+    emit settingsChanged();
+    return written;
+}
+
 QByteArray Settings::windowGeometry() const
 {
     return read(SettingsTable::windowGeometry);

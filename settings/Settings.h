@@ -1,8 +1,10 @@
 #pragma once
 
 #include "SettingsTable.h"
+#include "ViewerProfile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,13 @@ public:
     // The words a subtitle scan looks for; the built-in list until the user saves one.
     QStringList subtitleMuteWords() const;
     bool setSubtitleMuteWords(const QStringList &words);
+
+    // "Everyone" first, then the profiles the user made.
+    QList<ViewerProfile> viewerProfiles() const;
+    bool setViewerProfiles(const QList<ViewerProfile> &profiles);
+    // The active one; "Everyone" when the stored name is no profile (any more).
+    ViewerProfile activeViewerProfile() const;
+    bool setActiveViewerProfile(const QString &name);
 
     // The videos opened last, the newest first (RecentFiles keeps the list).
     QStringList recentFiles() const;

@@ -30,6 +30,10 @@ inline const Entry<QString> repeatMode { QLatin1String("playlist/repeatMode"),
 inline const Entry<bool> autoLoadPlaylist { QLatin1String("playlist/autoLoad"), false };
 // The words a subtitle scan looks for, one a line; missing: the built-in list.
 inline const Entry<QString> subtitleMuteWords { QLatin1String("subtitles/muteWords"), {} };
+// The viewer profiles besides "Everyone", as a JSON array, and the one the filter follows.
+inline const Entry<QString> viewerProfiles { QLatin1String("profiles/viewers"), {} };
+inline const Entry<QString> activeViewerProfile { QLatin1String("profiles/active"),
+                                                  QStringLiteral("Everyone") };
 // The videos opened last, newest first.
 inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {} };
 // Videos whose EDL beside them is not to be offered again.

@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "SettingsTable.h"
 #include "Styles.h"
+#include "ViewerProfileEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,8 @@ void PreferencesDialog::setupUI()
     tabWidget->addTab(setupPlaybackTab(), QStringLiteral("Playback"));
     tabWidget->addTab(setupUITab(), QStringLiteral("User Interface"));
     tabWidget->addTab(setupSegmentsTab(), QStringLiteral("Skip Segments"));
+    profileEditor = new ViewerProfileEditor;
+    tabWidget->addTab(profileEditor, QStringLiteral("Viewer Profiles"));
     tabWidget->addTab(setupSecurityTab(), QStringLiteral("Security"));
     tabWidget->addTab(setupAdvancedTab(), QStringLiteral("Advanced"));
     layout->addWidget(tabWidget);
@@ -349,6 +352,7 @@ void PreferencesDialog::loadSettings()
     skipNotificationsCheckBox->setChecked(settings->showSkipNotifications());
     selectByData(repeatModeComboBox, settings->lastPlaylistRepeatMode());
     autoLoadPlaylistCheckBox->setChecked(settings->autoLoadPlaylist());
+    profileEditor->setProfiles(settings->viewerProfiles());
 }
 
 bool PreferencesDialog::saveSettings()
@@ -366,6 +370,7 @@ bool PreferencesDialog::saveSettings()
     written &= settings->setShowSkipNotifications(skipNotificationsCheckBox->isChecked());
     written &= settings->setLastPlaylistRepeatMode(repeatModeComboBox->currentData().toString());
     written &= settings->setAutoLoadPlaylist(autoLoadPlaylistCheckBox->isChecked());
+    written &= settings->setViewerProfiles(profileEditor->profiles());
     if (!written)
         warnNotSaved();
     return written;

@@ -10,8 +10,9 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
+class ViewerProfileEditor;
 
-// The stored preferences in five tabs, written back only on "OK" or "Apply", and the Security
+// The stored preferences in six tabs (one of them the viewer profiles), written back only on "OK" or "Apply", and the Security
 // tab that sets, changes or removes the admin password.
 class PreferencesDialog final : public QDialog
 {
@@ -72,4 +73,6 @@ private:
 
     QComboBox *repeatModeComboBox = nullptr;
     QCheckBox *autoLoadPlaylistCheckBox = nullptr;
+
+    ViewerProfileEditor *profileEditor = nullptr;
 };

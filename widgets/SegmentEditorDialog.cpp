@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -327,10 +328,39 @@ QWidget *SegmentEditorDialog::createOptionsGroup()
     hint->setStyleSheet(
         QStringLiteral("color: #888; font-size: 11px; font-style: italic; padding-left: 20px;"));
 
+    blankCheckBox = new QCheckBox(QStringLiteral("Hide Picture (sound and subtitles go on)"));
+    blankCheckBox->setObjectName(QStringLiteral("blankCheckBox"));
+    blankCheckBox->setToolTip(QStringLiteral(
+        "When enabled, the picture is covered during this segment while the sound plays on."));
+    blankCheckBox->setStyleSheet(QStringLiteral("font-size: 13px; padding: 5px;"));
+    // One action a segment: muting and hiding exclude each other.
+    connect(muteCheckBox, &QCheckBox::toggled, blankCheckBox, [this](bool on) {
+        if (on)
+            blankCheckBox->setChecked(false);
+    });
+    connect(blankCheckBox, &QCheckBox::toggled, muteCheckBox, [this](bool on) {
+        if (on)
+            muteCheckBox->setChecked(false);
+    });
+
+    categoryCombo = new QComboBox;
+    categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
+    for (const SegmentCategory category : SegmentCategories::all())
+        categoryCombo->addItem(SegmentCategories::name(category), int(category));
+    severityCombo = new QComboBox;
+    severityCombo->setObjectName(QStringLiteral("severityCombo"));
+    for (int severity = Segment::mildSeverity; severity <= Segment::strongSeverity; ++severity)
+        severityCombo->addItem(SegmentSeverity::name(severity), severity);
+
     auto *group = new QGroupBox(QStringLiteral("Segment Options"));
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(muteCheckBox);
     layout->addWidget(hint);
+    layout->addWidget(blankCheckBox);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Category:"), categoryCombo);
+    form->addRow(QStringLiteral("Severity:"), severityCombo);
+    layout->addLayout(form);
     return group;
 }
 
@@ -517,7 +547,11 @@ bool SegmentEditorDialog::validateInput()
     } else {
         segment = Segment(start, end, QStringLiteral("Skip Segment"));
     }
-    segment.muteAudio = muteCheckBox->isChecked();
+    segment.setAction(muteCheckBox->isChecked()    ? Segment::Action::Mute
+                          : blankCheckBox->isChecked() ? Segment::Action::Blank
+                                                       : Segment::Action::Skip);
+    segment.category = SegmentCategory(categoryCombo->currentData().toInt());
+    segment.severity = severityCombo->currentData().toInt();
     errorLabel->hide();
     return true;
 }
@@ -604,7 +638,10 @@ void SegmentEditorDialog::loadSegment(const Segment &segment)
 {
     startTimeEdit->setText(millisecondsToTimeString(segment.startTime));
     endTimeEdit->setText(millisecondsToTimeString(segment.endTime));
-    muteCheckBox->setChecked(segment.muteAudio);
+    muteCheckBox->setChecked(segment.action() == Segment::Action::Mute);
+    blankCheckBox->setChecked(segment.action() == Segment::Action::Blank);
+    categoryCombo->setCurrentIndex(categoryCombo->findData(int(segment.category)));
+    severityCombo->setCurrentIndex(severityCombo->findData(segment.severity));
     timelineWidget->setStartTime(segment.startTime);
     timelineWidget->setEndTime(segment.endTime);
     timelineWidget->setScrubberTime(segment.startTime);

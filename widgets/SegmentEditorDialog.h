@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -109,6 +110,9 @@ private:
     QLineEdit *endTimeEdit = nullptr;
     QLabel *durationLabel = nullptr;
     QCheckBox *muteCheckBox = nullptr;
+    QCheckBox *blankCheckBox = nullptr;
+    QComboBox *categoryCombo = nullptr;
+    QComboBox *severityCombo = nullptr;
     QLabel *errorLabel = nullptr;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;

@@ -1,5 +1,7 @@
 #include "SegmentManagerDialog.h"
 
+#include "CategoryStatistics.h"
+#include "SegmentColors.h"
 #include "SegmentEditorDialog.h"
 #include "SegmentFiles.h"
 #include "SegmentManager.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -95,13 +98,14 @@ void SegmentManagerDialog::setupUI()
         QStringLiteral("font-weight: bold; padding: 10px; background-color: #2d2d30;"));
     layout->addWidget(statisticsLabel);
 
-    layout->addWidget(createLegend());
+    categoryStatisticsLabel = new QLabel;
+    categoryStatisticsLabel->setObjectName(QStringLiteral("categoryStatisticsLabel"));
+    categoryStatisticsLabel->setWordWrap(true);
+    categoryStatisticsLabel->setStyleSheet(QStringLiteral("padding: 0 10px; color: #bbb;"));
+    layout->addWidget(categoryStatisticsLabel);
 
-    selectAllCheckBox = new QCheckBox(QStringLiteral("Select All"));
-    selectAllCheckBox->setObjectName(QStringLiteral("selectAllCheckBox"));
-    selectAllCheckBox->setToolTip(QStringLiteral("Select/Deselect All"));
-    selectAllCheckBox->setTristate(true);
-    layout->addWidget(selectAllCheckBox);
+    layout->addWidget(createLegend());
+    layout->addWidget(createFilterRow());
 
     tableModel = new SegmentTableModel(this);
     segmentTable = new QTableView;
@@ -109,7 +113,7 @@ void SegmentManagerDialog::setupUI()
     segmentTable->setModel(tableModel);
     auto *delegate = new SegmentTableDelegate(segmentTable);
     segmentTable->setItemDelegate(delegate);
-    const int widths[ColumnCount] = { 60, 120, 100, 100, 100, 90, 90 };
+    const int widths[ColumnCount] = { 60, 120, 100, 100, 100, 130, 100, 90, 90 };
     for (int column = 0; column < ColumnCount; ++column)
         segmentTable->setColumnWidth(column, widths[column]);
     // One height for every row: the view never measures a hundred thousand of them.
@@ -135,13 +139,39 @@ QWidget *SegmentManagerDialog::createLegend()
     auto *title = new QLabel(QStringLiteral("Legend:"));
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     layout->addWidget(title);
-    layout->addWidget(legendSwatch(QColor(255, 0, 0, 100)));
+    layout->addWidget(legendSwatch(SegmentColors::of(Segment::Action::Skip, 100)));
     layout->addWidget(new QLabel(QStringLiteral("Skip Video")));
     layout->addSpacing(20);
-    layout->addWidget(legendSwatch(QColor(255, 165, 0, 100)));
+    layout->addWidget(legendSwatch(SegmentColors::of(Segment::Action::Mute, 100)));
     layout->addWidget(new QLabel(QStringLiteral("Mute Audio Only")));
+    layout->addSpacing(20);
+    layout->addWidget(legendSwatch(SegmentColors::of(Segment::Action::Blank, 100)));
+    layout->addWidget(new QLabel(QStringLiteral("Hide Picture Only")));
     layout->addStretch();
     return legend;
+}
+
+QWidget *SegmentManagerDialog::createFilterRow()
+{
+    selectAllCheckBox = new QCheckBox(QStringLiteral("Select All"));
+    selectAllCheckBox->setObjectName(QStringLiteral("selectAllCheckBox"));
+    selectAllCheckBox->setToolTip(QStringLiteral("Select/Deselect All"));
+    selectAllCheckBox->setTristate(true);
+
+    categoryFilter = new QComboBox;
+    categoryFilter->setObjectName(QStringLiteral("categoryFilter"));
+    categoryFilter->addItem(QStringLiteral("All categories"), -1);
+    for (const SegmentCategory category : SegmentCategories::all())
+        categoryFilter->addItem(SegmentCategories::name(category), int(category));
+
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(selectAllCheckBox);
+    layout->addStretch();
+    layout->addWidget(new QLabel(QStringLiteral("Show:")));
+    layout->addWidget(categoryFilter);
+    return row;
 }
 
 QWidget *SegmentManagerDialog::createButtonRow()
@@ -201,6 +231,10 @@ void SegmentManagerDialog::setupConnections()
     connect(scanSubtitlesButton, &QPushButton::clicked, this,
             &SegmentManagerDialog::onScanSubtitles);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(categoryFilter, &QComboBox::currentIndexChanged, this, [this] {
+        populateTable();
+        updateSelectAllState();
+    });
     // clicked comes from the user only; showing the rows' state goes through setCheckState.
     connect(selectAllCheckBox, &QCheckBox::clicked, this,
             &SegmentManagerDialog::onSelectAllClicked);
@@ -238,7 +272,17 @@ void SegmentManagerDialog::setupConnections()
 
 void SegmentManagerDialog::populateTable()
 {
-    tableModel->setSegments(segmentManager->segments());
+    const int chosen = categoryFilter->currentData().toInt();
+    if (chosen < 0) {
+        tableModel->setSegments(segmentManager->segments());
+        return;
+    }
+    QList<Segment> shown;
+    for (const Segment &segment : segmentManager->segments()) {
+        if (int(segment.category) == chosen)
+            shown.append(segment);
+    }
+    tableModel->setSegments(shown);
 }
 
 QStringList SegmentManagerDialog::tickedSegmentIds() const
@@ -262,6 +306,13 @@ void SegmentManagerDialog::updateStatistics()
             .arg(QString::number(segmentManager->segments().size()),
                  formatDuration(segmentManager->totalSkipDuration()),
                  QString::number(segmentManager->percentageSkipped(videoDuration), 'f', 1)));
+    QStringList perCategory;
+    const auto figures = CategoryStatistics::of(segmentManager->segments());
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        perCategory << QStringLiteral("%1: %2 (%3)").arg(SegmentCategories::name(it.key()),
+                                                         QString::number(it->count),
+                                                         formatDuration(it->durationMs));
+    categoryStatisticsLabel->setText(perCategory.join(QStringLiteral(" · ")));
 }
 
 void SegmentManagerDialog::updateUndoRedoButtons()

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 enum class EdlFormat;
 class QLabel;
 class QPushButton;
@@ -53,6 +54,7 @@ private:
 
     void setupUI();
     QWidget *createLegend();
+    QWidget *createFilterRow();
     QWidget *createButtonRow();
     void setupConnections();
 
@@ -90,6 +92,9 @@ private:
     QPushButton *closeButton = nullptr;
     QLabel *statisticsLabel = nullptr;
     QCheckBox *selectAllCheckBox = nullptr;
+    // "All categories" or one: the table shows only its segments.
+    QComboBox *categoryFilter = nullptr;
+    QLabel *categoryStatisticsLabel = nullptr;
 
     // While the dialog changes the list itself it rebuilds the table once afterwards, instead of
     // once for every segmentsChanged a batch emits.

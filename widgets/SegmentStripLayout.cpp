@@ -3,6 +3,23 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+SegmentStripLayout::Fill fillOf(const Segment &segment)
+{
+    switch (segment.action()) {
+    case Segment::Action::Mute:
+        return SegmentStripLayout::Fill::Mute;
+    case Segment::Action::Blank:
+        return SegmentStripLayout::Fill::Blank;
+    case Segment::Action::Skip:
+        break;
+    }
+    return SegmentStripLayout::Fill::Skip;
+}
+
+} // namespace
+
 void SegmentStripLayout::rebuild(const QList<Segment> &segments, const QString &selectedId,
                                  const std::function<int(qint64)> &toPixel)
 {
@@ -20,8 +37,7 @@ void SegmentStripLayout::rebuild(const QList<Segment> &segments, const QString &
     for (const Segment *segment : byStart) {
         const int start = toPixel(segment->startTime);
         const int span = toPixel(segment->endTime) - start;
-        const Run run { start, std::max(minimumWidth, span),
-                        segment->muteAudio ? Fill::Mute : Fill::Skip };
+        const Run run { start, std::max(minimumWidth, span), fillOf(*segment) };
         if (!selectedId.isEmpty() && segment->id == selectedId)
             selected = { run.left, run.width, Fill::Selected };
         else

@@ -13,7 +13,7 @@
 class SegmentStripLayout final
 {
 public:
-    enum class Fill { Skip, Mute, Selected };
+    enum class Fill { Skip, Mute, Blank, Selected };
 
     // One filled span of the strip, in pixels from its origin.
     struct Run

@@ -1,5 +1,6 @@
 #include "SegmentTableModel.h"
 
+#include "SegmentColors.h"
 #include "TimeFormat.h"
 
 #include <QColor>
@@ -10,7 +11,7 @@ namespace {
 
 QColor rowTint(const Segment &segment)
 {
-    return segment.muteAudio ? QColor(255, 165, 0, 30) : QColor(255, 0, 0, 30);
+    return SegmentColors::of(segment.action(), 30);
 }
 
 bool isTimeColumn(int column)
@@ -99,6 +100,10 @@ QVariant SegmentTableModel::display(const Segment &segment, int column) const
         return TimeFormat::format(segment.endTime);
     case DurationColumn:
         return formatDuration(segment.endTime - segment.startTime);
+    case CategoryColumn:
+        return SegmentCategories::name(segment.category);
+    case SeverityColumn:
+        return SegmentSeverity::name(segment.severity);
     case EditColumn:
         return QStringLiteral("Edit");
     case DeleteColumn:
@@ -144,7 +149,8 @@ QVariant SegmentTableModel::headerData(int section, Qt::Orientation orientation,
     static const QStringList titles
         = { QStringLiteral("Select"),     QStringLiteral("Enable/Disable"),
             QStringLiteral("Start Time"), QStringLiteral("End Time"),
-            QStringLiteral("Duration"),   QStringLiteral("Edit"),
+            QStringLiteral("Duration"),   QStringLiteral("Category"),
+            QStringLiteral("Severity"),   QStringLiteral("Edit"),
             QStringLiteral("Delete") };
     return titles.value(section);
 }

@@ -15,6 +15,8 @@ enum Column {
     StartColumn,
     EndColumn,
     DurationColumn,
+    CategoryColumn,
+    SeverityColumn,
     EditColumn,
     DeleteColumn,
     ColumnCount

@@ -1,5 +1,7 @@
 #include "SegmentTimeline.h"
 
+#include "SegmentColors.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -18,10 +20,24 @@ constexpr int minimumPaintWidth = SegmentStripLayout::minimumWidth;
 
 const QColor selectedFill(0, 120, 255, 180);
 const QColor selectedOutline(0, 100, 220);
-const QColor muteFill(255, 165, 0, 150);
-const QColor skipFill(255, 0, 0, 150);
+constexpr int segmentFillAlpha = 150;
 const QColor markingFill(255, 165, 0, 200);
 const QColor markingOutline(255, 255, 0);
+
+QColor fillColor(SegmentStripLayout::Fill fill)
+{
+    switch (fill) {
+    case SegmentStripLayout::Fill::Mute:
+        return SegmentColors::of(Segment::Action::Mute, segmentFillAlpha);
+    case SegmentStripLayout::Fill::Blank:
+        return SegmentColors::of(Segment::Action::Blank, segmentFillAlpha);
+    case SegmentStripLayout::Fill::Selected:
+        return selectedFill;
+    case SegmentStripLayout::Fill::Skip:
+        break;
+    }
+    return SegmentColors::of(Segment::Action::Skip, segmentFillAlpha);
+}
 
 void outline(QPainter &painter, const QRect &rect, const QColor &colour)
 {
@@ -295,8 +311,7 @@ void SegmentTimeline::paintSegments(QPainter &painter, const StripGeometry &geom
     };
     const int left = exposed.left() - geometry.origin;
     for (const SegmentStripLayout::Run &run : layout.visible(left, left + exposed.width()))
-        painter.fillRect(rectOf(run),
-                         run.fill == SegmentStripLayout::Fill::Mute ? muteFill : skipFill);
+        painter.fillRect(rectOf(run), fillColor(run.fill));
     if (const SegmentStripLayout::Run *selected = layout.selectedRun()) {
         painter.fillRect(rectOf(*selected), selectedFill);
         outline(painter, rectOf(*selected), selectedOutline);

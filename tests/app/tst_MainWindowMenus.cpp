@@ -69,6 +69,7 @@ constexpr MenuItem menuTree[] = {
     { "segmentsMenu", ActionId::ManageSegments, "Manage Segments...", "Ctrl+S", false, false },
     { "segmentsMenu", nullptr, nullptr, "", false, false },
     { "segmentsMenu", ActionId::AutoSkip, "Enable Auto-Skip", "Ctrl+Shift+K", true, true },
+    { "segmentsMenu", ActionId::ViewerProfile, "Viewer Profile...", "", false, false },
     { "supportMenu", ActionId::SupportMission, "About This Mission", "", false, false },
     { "supportMenu", nullptr, nullptr, "", false, false },
     { "supportMenu", ActionId::Portfolio, "Portfolio (korvalen.example)", "", false, false },

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Segment::Action)
+
 class tst_Segment : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,11 @@ private slots:
     void categoryAndSeverityWrittenOnlyWhenNotDefault();
     void segmentWithoutCategoryWritesBackAsItWas();
     void categoryNamesAsWritten();
+    void actionRead_data();
+    void actionRead();
+    void blankWrittenAsActionWithoutMute();
+    void oldSegmentsWriteBackByteForByte_data();
+    void oldSegmentsWriteBackByteForByte();
 };
 
 void tst_Segment::defaults()
@@ -246,6 +253,73 @@ void tst_Segment::categoryNamesAsWritten()
     QCOMPARE(names,
              (QStringList { "Violence", "Language", "Sexual content", "Nudity", "Frightening",
                             "Drugs and alcohol", "Other" }));
+}
+
+void tst_Segment::actionRead_data()
+{
+    QTest::addColumn<QJsonObject>("json");
+    QTest::addColumn<Segment::Action>("action");
+    const QString action = QStringLiteral("action");
+    const QString mute = QStringLiteral("muteAudio");
+    QTest::newRow("neither: skip") << QJsonObject {} << Segment::Action::Skip;
+    QTest::newRow("muteAudio: mute") << QJsonObject { { mute, true } } << Segment::Action::Mute;
+    QTest::newRow("blank") << QJsonObject { { action, "blank" }, { mute, false } }
+                           << Segment::Action::Blank;
+    // One action a segment: the picture is hidden and the sound goes on.
+    QTest::newRow("blank and muteAudio: blank")
+        << QJsonObject { { action, "blank" }, { mute, true } } << Segment::Action::Blank;
+    QTest::newRow("unknown action: as muteAudio says")
+        << QJsonObject { { action, "dim" }, { mute, true } } << Segment::Action::Mute;
+    QTest::newRow("action of another case")
+        << QJsonObject { { action, "Blank" } } << Segment::Action::Skip;
+    QTest::newRow("action not text") << QJsonObject { { action, 2 } } << Segment::Action::Skip;
+}
+
+void tst_Segment::actionRead()
+{
+    QFETCH(QJsonObject, json);
+    QFETCH(Segment::Action, action);
+    const Segment segment = Segment::fromJson(json);
+    QCOMPARE(segment.action(), action);
+    QVERIFY(!(segment.muteAudio && segment.blank));
+}
+
+// A program that does not know "action" reads a segment to skip, showing nothing of it.
+void tst_Segment::blankWrittenAsActionWithoutMute()
+{
+    Segment segment(0, 1000, QStringLiteral("Scene"));
+    segment.muteAudio = true;
+    segment.setAction(Segment::Action::Blank);
+    const QJsonObject json = segment.toJson();
+    QCOMPARE(json.value(QStringLiteral("action")).toString(), QStringLiteral("blank"));
+    QCOMPARE(json.value(QStringLiteral("muteAudio")).toBool(true), false);
+    QCOMPARE(Segment::fromJson(json).action(), Segment::Action::Blank);
+
+    for (const Segment::Action other : { Segment::Action::Skip, Segment::Action::Mute }) {
+        segment.setAction(other);
+        QVERIFY(!segment.toJson().contains(QStringLiteral("action")));
+    }
+}
+
+void tst_Segment::oldSegmentsWriteBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("skip") << QByteArray(
+        "{\"created\":\"2025-03-01T10:00:00\",\"enabled\":true,\"endTime\":2000,"
+        "\"id\":\"{0d7e6a52-0000-4000-8000-000000000002}\",\"label\":\"Fight\","
+        "\"locked\":false,\"muteAudio\":false,\"startTime\":1000}");
+    QTest::newRow("blank, rated") << QByteArray(
+        "{\"action\":\"blank\",\"category\":\"Nudity\",\"created\":"
+        "\"2025-03-01T10:00:00\",\"enabled\":false,\"endTime\":2000,\"id\":"
+        "\"{0d7e6a52-0000-4000-8000-000000000003}\",\"label\":\"Scene\","
+        "\"locked\":true,\"muteAudio\":false,\"severity\":2,\"startTime\":1000}");
+}
+
+void tst_Segment::oldSegmentsWriteBackByteForByte()
+{
+    QFETCH(QByteArray, old);
+    const QJsonObject json = QJsonDocument::fromJson(old).object();
+    QCOMPARE(QJsonDocument(Segment::fromJson(json).toJson()).toJson(QJsonDocument::Compact), old);
 }
 
 QTEST_GUILESS_MAIN(tst_Segment)

@@ -329,7 +329,11 @@ void tst_SegmentStorage::saveAndLoadRoundTrip()
     mute.locked = true;
     Segment disabled = makeSegment(500, 900, "Off");
     disabled.enabled = false;
-    const QList<Segment> segments { makeSegment(90000, 95000, "Late"), mute, disabled };
+    Segment blank = makeSegment(3000, 4000, "Hide");
+    blank.setAction(Segment::Action::Blank);
+    blank.category = SegmentCategory::Nudity;
+    blank.severity = 1;
+    const QList<Segment> segments { makeSegment(90000, 95000, "Late"), mute, disabled, blank };
     SegmentStorage storage;
     QSignalSpy saved(&storage, &SegmentStorage::saveCompleted);
     QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
@@ -339,9 +343,9 @@ void tst_SegmentStorage::saveAndLoadRoundTrip()
     QVERIFY(QFileInfo::exists(dir->filePath("clip.korvalen.json")));
 
     const QList<Segment> read = storage.loadSegments(video);
-    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { true, 3 }));
-    QCOMPARE(read.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { true, 4 }));
+    QCOMPARE(read.size(), 4);
+    for (int i = 0; i < 4; ++i) {
         QCOMPARE(read[i].id, segments[i].id);
         QCOMPARE(read[i].startTime, segments[i].startTime);
         QCOMPARE(read[i].endTime, segments[i].endTime);
@@ -350,6 +354,9 @@ void tst_SegmentStorage::saveAndLoadRoundTrip()
         QCOMPARE(read[i].muteAudio, segments[i].muteAudio);
         QCOMPARE(read[i].locked, segments[i].locked);
         QCOMPARE(read[i].created, segments[i].created);
+        QCOMPARE(read[i].action(), segments[i].action());
+        QCOMPARE(read[i].category, segments[i].category);
+        QCOMPARE(read[i].severity, segments[i].severity);
     }
 }
 

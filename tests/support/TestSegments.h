@@ -17,6 +17,13 @@ inline Segment mute(qint64 start, qint64 end, const QString &label = QStringLite
     return segment;
 }
 
+inline Segment blank(qint64 start, qint64 end, const QString &label = QStringLiteral("blank"))
+{
+    Segment segment(start, end, label);
+    segment.setAction(Segment::Action::Blank);
+    return segment;
+}
+
 inline Segment disabled(Segment segment)
 {
     segment.enabled = false;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -28,7 +29,8 @@ class tst_PreferencesDialog : public QObject
 private slots:
     void initTestCase();
     void init();
-    void hasFiveTabs();
+    void hasSixTabs();
+    void viewerProfilesStoredOnOk();
     void loadsStoredValues();
     void unknownStoredChoicesKeepTheFirstEntry_data();
     void unknownStoredChoicesKeepTheFirstEntry();
@@ -179,17 +181,43 @@ void tst_PreferencesDialog::init()
     file.sync();
 }
 
-void tst_PreferencesDialog::hasFiveTabs()
+void tst_PreferencesDialog::hasSixTabs()
 {
     const PreferencesDialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
     const auto *tabs = dialog.findChild<QTabWidget *>();
-    const QStringList expected { "Playback", "User Interface", "Skip Segments", "Security",
-                                 "Advanced" };
+    const QStringList expected { "Playback", "User Interface", "Skip Segments", "Viewer Profiles",
+                                 "Security", "Advanced" };
     QCOMPARE(tabs->count(), expected.size());
     for (int i = 0; i < tabs->count(); ++i)
         QCOMPARE(tabs->tabText(i), expected.at(i));
     QVERIFY(button(dialog, "okButton")->isDefault());
+}
+
+// "Everyone" cannot be changed; a new profile is named, given thresholds and stored on OK.
+void tst_PreferencesDialog::viewerProfilesStoredOnOk()
+{
+    PreferencesDialog dialog(nullptr);
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("profileList"));
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("profileNameEdit"));
+    auto *violence = dialog.findChild<QComboBox *>(QStringLiteral("thresholdViolence"));
+    auto *remove = dialog.findChild<QPushButton *>(QStringLiteral("removeProfileButton"));
+    QVERIFY(list && name && violence && remove);
+    QCOMPARE(list->count(), 1);
+    QVERIFY(!name->isEnabled() && !violence->isEnabled() && !remove->isEnabled());
+
+    dialog.findChild<QPushButton *>(QStringLiteral("addProfileButton"))->click();
+    name->setText(QStringLiteral("Teen"));
+    emit name->editingFinished();
+    violence->setCurrentIndex(violence->findData(Segment::strongSeverity));
+    emit violence->activated(violence->currentIndex());
+    button(dialog, "okButton")->click();
+
+    const std::optional<ViewerProfile> teen
+        = ViewerProfiles::find(Settings::instance()->viewerProfiles(), QStringLiteral("Teen"));
+    QVERIFY(teen);
+    QCOMPARE(teen->threshold(SegmentCategory::Violence), Segment::strongSeverity);
+    QCOMPARE(teen->threshold(SegmentCategory::Language), Segment::mildSeverity);
 }
 
 void tst_PreferencesDialog::loadsStoredValues()

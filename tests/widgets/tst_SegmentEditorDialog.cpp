@@ -5,6 +5,8 @@
 #include "VideoWidget.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QWheelEvent>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -51,6 +53,7 @@ private slots:
     void addModeRunsModallyAndBuildsSegment();
     void editKeepsIdentityAndTruncatesToSeconds();
     void muteBoxSetsMuteOnly();
+    void actionCategoryAndSeverityChosen();
 
     void stepButtonsClamp_data();
     void stepButtonsClamp();
@@ -375,6 +378,39 @@ void tst_SegmentEditorDialog::muteBoxSetsMuteOnly()
     QVERIFY(editor.muteBox->isChecked());
     editor.okButton->click();
     QVERIFY(dialog.getSegment().muteAudio);
+}
+
+// One action a segment: ticking one box clears the other; an edited segment keeps what it was.
+void tst_SegmentEditorDialog::actionCategoryAndSeverityChosen()
+{
+    Segment stored = makeSegment(10000, 20000);
+    stored.setAction(Segment::Action::Blank);
+    stored.category = SegmentCategory::Frightening;
+    stored.severity = 1;
+    SegmentEditorDialog dialog(clip(), stored, clipLength);
+    SegmentEditorProbe editor(dialog);
+    auto *blankBox = dialog.findChild<QCheckBox *>(QStringLiteral("blankCheckBox"));
+    auto *category = dialog.findChild<QComboBox *>(QStringLiteral("categoryCombo"));
+    auto *severity = dialog.findChild<QComboBox *>(QStringLiteral("severityCombo"));
+    QVERIFY(blankBox && category && severity);
+    QVERIFY(blankBox->isChecked());
+    QVERIFY(!editor.muteBox->isChecked());
+    QCOMPARE(category->currentText(), QStringLiteral("Frightening"));
+    QCOMPARE(severity->currentText(), QStringLiteral("1 mild"));
+
+    editor.muteBox->setChecked(true);
+    QVERIFY(!blankBox->isChecked());
+    blankBox->setChecked(true);
+    QVERIFY(!editor.muteBox->isChecked());
+    category->setCurrentIndex(category->findText(QStringLiteral("Violence")));
+    severity->setCurrentIndex(severity->findText(QStringLiteral("2 moderate")));
+    editor.okButton->click();
+
+    const Segment result = dialog.getSegment();
+    QCOMPARE(result.action(), Segment::Action::Blank);
+    QVERIFY(!result.muteAudio);
+    QCOMPARE(result.category, SegmentCategory::Violence);
+    QCOMPARE(result.severity, 2);
 }
 
 void tst_SegmentEditorDialog::stepButtonsClamp_data()

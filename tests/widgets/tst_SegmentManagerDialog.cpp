@@ -202,7 +202,7 @@ void tst_SegmentManagerDialog::rowsShowSegmentsInStartOrder()
     fixture.open();
 
     QCOMPARE(fixture.dialog->windowTitle(), QStringLiteral("Manage Skip Segments"));
-    QCOMPARE(fixture.model()->columnCount(), 7);
+    QCOMPARE(fixture.model()->columnCount(), int(ColumnCount));
     QCOMPARE(fixture.model()->headerData(SwitchColumn, Qt::Horizontal).toString(),
              QStringLiteral("Enable/Disable"));
     QCOMPARE(fixture.rowCount(), 3);
