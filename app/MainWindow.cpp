@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);
     playlist = playlistController->playlist();
+    setupPlaylistPosition();
     setupShortcuts();
 
     setWindowTitle(tr("Korvalen Player"));

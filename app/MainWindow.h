@@ -263,6 +263,8 @@ private:
     void showWelcome();
     void showVideoNotFound();
     void connectPlaylistControls();
+    void setupPlaylistPosition();
+    void showPlaylistPosition();
     void loadPlaylistFile(const QString &path);
     void loadFolder(const QString &folder);
 
@@ -277,6 +279,7 @@ private:
     PlaylistController *playlistController = nullptr;
     // The controller's list, which the loading flow adds to and counts.
     Playlist *playlist = nullptr;
+    QLabel *playlistPositionLabel = nullptr;
 
     // Commands, menus, shortcuts and keys (MainWindowMenus.cpp, MainWindowKeys.cpp)
     void registerCommands();

@@ -361,7 +361,7 @@ void tst_MainWindowPreferences::autoLoadPlaylist()
     QCOMPARE(playlistFiles(*playlist(*window)), expectedFiles);
     QCOMPARE(playlist(*window)->currentIndex(), expectedCurrent);
     if (autoLoad)
-        QCOMPARE(statusText(*window), QStringLiteral("Video 2 of 3"));
+        QCOMPARE(playlistPosition(*window)->text(), QStringLiteral("Video 2 of 3"));
 }
 
 void tst_MainWindowPreferences::autoLoadKeepsAPlaylistHoldingTheFile()
