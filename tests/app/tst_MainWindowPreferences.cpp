@@ -264,7 +264,7 @@ void tst_MainWindowPreferences::rememberWindow()
     window = startedWindow();
     QVERIFY(window);
     QVERIFY(window->isMaximized());
-    const QRect chosen(40, 50, 1000, 600);
+    const QRect chosen(40, 50, window->minimumWidth() + 20, 600);
     window->showNormal();
     window->setGeometry(chosen);
     QTRY_COMPARE(window->geometry(), chosen);
