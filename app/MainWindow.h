@@ -208,6 +208,7 @@ private:
     void unlockSegments();
     void showLockState(bool locked);
     void showPausedSeek(qint64 time, qint64 length);
+    void redrawHaltedPicture();
     void seekToResumePosition(qint64 position);
 
     QPushButton *lockButton = nullptr;

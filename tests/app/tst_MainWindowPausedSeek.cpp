@@ -1,7 +1,9 @@
 // The seek bar while the video is paused: a click on the groove and a drag of the handle both
 // seek through the lock's one path, and the time label follows though no time reports come.
 #include "MainWindowHarness.h"
+#include "SegmentLock.h"
 #include "TestMedia.h"
+#include "VideoWidget.h"
 
 #include <QLabel>
 #include <QStandardPaths>
@@ -58,6 +60,7 @@ private slots:
 
     void seekBarWhilePaused_data();
     void seekBarWhilePaused();
+    void pausedPictureIsDrawnAgainWhenUncovered();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -122,6 +125,30 @@ void tst_MainWindowPausedSeek::seekBarWhilePaused()
                               qPrintable(QString::number(engine->getTime())), PlayTimeout);
     QVERIFY(engine->isPaused());
     QTRY_VERIFY2(qAbs(labelTime(*label) - aim) < Tolerance, qPrintable(label->text()));
+}
+
+// A window that lay over the paused picture has gone: a seek to where playback stands has LibVLC
+// draw the picture again, through the lock like every seek.
+void tst_MainWindowPausedSeek::pausedPictureIsDrawnAgainWhenUncovered()
+{
+    VLCManager *engine = player(*window);
+    engine->pause();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->isPaused(), PlayTimeout);
+    auto *lock = window->findChild<SegmentLock *>();
+    QVERIFY(lock);
+    QSignalSpy sought(lock, &SegmentLock::sought);
+    auto *surface = window->findChild<VideoWidget *>();
+    QWidget cover;
+    cover.setGeometry(QRect(surface->mapToGlobal(QPoint(40, 40)), QSize(200, 120)));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QCOMPARE(sought.count(), 0);
+
+    cover.hide();
+
+    QTRY_COMPARE(sought.count(), 1);
+    QVERIFY(qAbs(sought.first().first().toLongLong() - engine->getTime()) < Tolerance);
+    QVERIFY(engine->isPaused());
 }
 
 QTEST_MAIN(tst_MainWindowPausedSeek)
