@@ -105,10 +105,12 @@ MainWindow::MainWindow(QWidget *parent)
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);
     playlist = playlistController->playlist();
+    setupPlaylistPosition();
     setupShortcuts();
 
     setWindowTitle(tr("Korvalen Player"));
-    setMinimumSize(960, 540);
+    // Never so narrow that the control bar's labels are cut.
+    setMinimumSize(qMax(960, controlPanel->minimumSizeHint().width()), 540);
     // The application's icon is this same image, already decoded; a second QIcon decodes it again.
     const QIcon appIcon = QApplication::windowIcon();
     setWindowIcon(appIcon.isNull() ? QIcon(QStringLiteral(":/icons/app_icon.png")) : appIcon);

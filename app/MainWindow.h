@@ -224,6 +224,7 @@ private:
     void unlockSegments();
     void showLockState(bool locked);
     void showPausedSeek(qint64 time, qint64 length);
+    void redrawHaltedPicture();
     void seekToResumePosition(qint64 position);
 
     QPushButton *lockButton = nullptr;
@@ -279,6 +280,8 @@ private:
     void showWelcome();
     void showVideoNotFound();
     void connectPlaylistControls();
+    void setupPlaylistPosition();
+    void showPlaylistPosition();
     void loadPlaylistFile(const QString &path);
     void loadFolder(const QString &folder);
 
@@ -293,6 +296,7 @@ private:
     PlaylistController *playlistController = nullptr;
     // The controller's list, which the loading flow adds to and counts.
     Playlist *playlist = nullptr;
+    QLabel *playlistPositionLabel = nullptr;
 
     // Commands, menus, shortcuts and keys (MainWindowMenus.cpp, MainWindowKeys.cpp)
     void registerCommands();

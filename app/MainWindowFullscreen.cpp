@@ -49,7 +49,11 @@ void MainWindow::enterFullscreen()
     exitAppButton->hide();
     controlPanel->setFullscreenState(true);
 
-    showFullScreen();
+    // Maximised stays set underneath, so leaving fullscreen returns to it, and a window closed
+    // in fullscreen is remembered maximised over its normal geometry.
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    show();
+    activateWindow();
     isFullscreen = true;
     actions->action(QLatin1String(ActionId::Fullscreen))->setChecked(true);
     // Without the window frame the exit button is the way out that needs no key.
@@ -79,7 +83,7 @@ void MainWindow::leaveFullscreen()
     exitAppButton->hide();
     controlPanel->setFullscreenState(false);
 
-    showNormal();
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
     isFullscreen = false;
     actions->action(QLatin1String(ActionId::Fullscreen))->setChecked(false);
 

@@ -205,9 +205,6 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     controlPanel->updateSegmentDisplay(segments);
     if (!segments.isEmpty())
         showMessage(tr("Loaded %1 skip segment(s)").arg(segments.size()), 3000);
-    if (playlist->count() > 1)
-        showMessage(tr("Video %1 of %2").arg(playlist->currentIndex() + 1).arg(playlist->count()),
-                    3000);
 
     setFocus(Qt::OtherFocusReason);
     activateWindow();

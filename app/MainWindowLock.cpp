@@ -6,6 +6,7 @@
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "VLCManager.h"
+#include "VideoWidget.h"
 
 #include <QPushButton>
 
@@ -18,6 +19,7 @@ void MainWindow::connectLockControls()
     connect(controlPanel, &ControlPanel::positionChanged, this, &MainWindow::onSeekRequested);
     connect(controlPanel, &ControlPanel::exportSegmentsClicked, this, &MainWindow::exportSegments);
     connect(controlPanel, &ControlPanel::importSegmentsClicked, this, &MainWindow::importSegments);
+    connect(videoWidget, &VideoWidget::uncovered, this, &MainWindow::redrawHaltedPicture);
 }
 
 void MainWindow::toggleSegmentLock()
@@ -71,6 +73,14 @@ void MainWindow::showPausedSeek(qint64 time, qint64 length)
 {
     controlPanel->setPosition(float(time) / float(length));
     controlPanel->setTime(time, length);
+}
+
+// Not every LibVLC output draws a paused picture again by itself; a seek to where it stands does,
+// over what a closed dialog or menu left on it.
+void MainWindow::redrawHaltedPicture()
+{
+    if (vlcManager && !currentVideoPath.isEmpty() && vlcManager->isPaused())
+        filterLock->seek(vlcManager->getTime());
 }
 
 void MainWindow::onSeekRequested(float position)

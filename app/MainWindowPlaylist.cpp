@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStatusBar>
 
 namespace {
 
@@ -27,6 +29,26 @@ void MainWindow::connectPlaylistControls()
 {
     connect(controlPanel, &ControlPanel::previousClicked, this, &MainWindow::previous);
     connect(controlPanel, &ControlPanel::nextClicked, this, &MainWindow::next);
+}
+
+// Where the current video stands in the playlist stays in view; the passing notices go beside it.
+void MainWindow::setupPlaylistPosition()
+{
+    playlistPositionLabel = new QLabel(this);
+    playlistPositionLabel->setObjectName(QStringLiteral("playlistPositionLabel"));
+    playlistPositionLabel->hide();
+    statusBar()->addPermanentWidget(playlistPositionLabel);
+    connect(playlist, &Playlist::currentIndexChanged, this, &MainWindow::showPlaylistPosition);
+    connect(playlist, &Playlist::playlistChanged, this, &MainWindow::showPlaylistPosition);
+}
+
+// With a single video there is no position worth showing.
+void MainWindow::showPlaylistPosition()
+{
+    const int count = playlist->count();
+    playlistPositionLabel->setText(
+        tr("Video %1 of %2").arg(playlist->currentIndex() + 1).arg(count));
+    playlistPositionLabel->setVisible(count > 1 && playlist->currentIndex() >= 0);
 }
 
 void MainWindow::openFolder()

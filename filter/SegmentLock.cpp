@@ -73,8 +73,13 @@ void SegmentLock::seek(qint64 target)
 {
     if (!engine)
         return;
+    // Asked before the seek: the engine may report its state differently while it seeks.
+    const bool halted = !engine->isPlaying() || engine->isPaused();
     engine->setTime(target);
     emit sought(target);
+    const qint64 length = engine->getLength();
+    if (halted && length > 0)
+        emit soughtWhilePaused(target, length);
 }
 
 // Every applied segment protects, skip, mute and blank alike, whatever the skip mode.
@@ -137,7 +142,7 @@ bool SegmentLock::jumpForward()
 
     const qint64 target = coarse ? current + CoarseStepMs : qMin(current + FineStepMs, length);
     const qint64 safe = findSafeSeekPosition(target, true);
-    seekForJump(safe, coarse);
+    seek(safe);
     const QString at = TimeFormat::format(safe);
     if (safe != target)
         emit notice(tr("→ Skipped locked segment: %1").arg(at), 2000);
@@ -159,7 +164,7 @@ bool SegmentLock::jumpBackward()
     const qint64 target = coarse ? qMax<qint64>(0, qMin(current - CoarseStepMs, length))
                                  : qMax<qint64>(0, current - FineStepMs);
     const qint64 safe = findSafeSeekPosition(target, false);
-    seekForJump(safe, coarse);
+    seek(safe);
     const QString at = TimeFormat::format(safe);
     if (safe == target) {
         if (coarse)
@@ -174,14 +179,6 @@ bool SegmentLock::jumpBackward()
         emit notice(tr("← Skipped locked segment: %1").arg(at), 2000);
     }
     return true;
-}
-
-void SegmentLock::seekForJump(qint64 time, bool playing)
-{
-    seek(time);
-    const qint64 length = engine->getLength();
-    if (!playing && length > 0)
-        emit soughtWhilePaused(time, length);
 }
 
 // --- Seek bar and resume -------------------------------------------------------------------

@@ -48,7 +48,7 @@ signals:
     void enabledChanged(bool enabled);
     // After every seek, with its target.
     void sought(qint64 target);
-    // A jump while paused: no time reports come to say where playback now stands.
+    // A seek while paused or stopped: no time reports come to say where playback now stands.
     void soughtWhilePaused(qint64 time, qint64 length);
     void notice(const QString &text, int timeout);
 
@@ -62,7 +62,6 @@ private:
     bool acceptJump(JumpThrottle &throttle);
     // Whether the next jump is 10 s rather than a fine step.
     bool coarseJumps() const;
-    void seekForJump(qint64 time, bool playing);
     std::optional<Segment> protectedSegmentAt(qint64 time) const;
 
     const SegmentManager *segments;

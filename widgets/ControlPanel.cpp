@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int perMille = 1000;
+// The labelled buttons are never narrower than this, nor than their text.
+constexpr int textButtonWidth = 110;
 
 // "text (key)", with the note after the key's name; the text alone for a command without a key.
 QString withKey(const QString &text, const QKeySequence &key, const QString &note = {})
@@ -75,6 +77,19 @@ QPushButton *createRoundButton(QWidget *parent, const char *name, const QString 
     return button;
 }
 
+// However narrow the window, the button keeps room for the longest of the texts it shows.
+void fitText(QPushButton *button, std::initializer_list<QString> texts)
+{
+    const QString shown = button->text();
+    int width = textButtonWidth;
+    for (const QString &text : texts) {
+        button->setText(text);
+        width = std::max(width, button->sizeHint().width());
+    }
+    button->setText(shown);
+    button->setMinimumWidth(width);
+}
+
 // The labelled buttons, which share the row's spare width.
 QPushButton *createTextButton(QWidget *parent, const char *name, const QString &text,
                               const QString &toolTip, Look look,
@@ -86,9 +101,10 @@ QPushButton *createTextButton(QWidget *parent, const char *name, const QString &
               .arg(QLatin1String(look.normal), extraRules)
         + colourRules(look);
     QPushButton *button
-        = createButton(parent, name, toolTip, { 110, 40 },
+        = createButton(parent, name, toolTip, { textButtonWidth, 40 },
                        { QSizePolicy::MinimumExpanding, QSizePolicy::Fixed }, sheet);
     button->setText(text);
+    fitText(button, { text });
     return button;
 }
 
@@ -282,6 +298,7 @@ void ControlPanel::setupUI()
     fullscreenButton
         = createTextButton(this, "fullscreenButton", tr("FULLSCREEN"), QString(),
                            { "#2E7D32", "#388E3C", "#1B5E20" }, QStringLiteral("font-size: 12px;"));
+    fitText(fullscreenButton, { tr("FULLSCREEN"), tr("EXIT FULLSCREEN") });
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(5);

@@ -153,6 +153,7 @@ void SegmentTimeline::mousePressEvent(QMouseEvent *event)
     case Qt::LeftButton: {
         const EdgeHit hit = detectEdgeAtPosition(point.x(), point.y());
         if (!hit.found) {
+            moveHandleUnder(point);
             QSlider::mousePressEvent(event);
             return;
         }
@@ -230,6 +231,23 @@ const Segment *SegmentTimeline::findSegment(const QString &segmentId) const
         = std::find_if(segments.cbegin(), segments.cend(),
                        [&](const Segment &segment) { return segment.id == segmentId; });
     return found == segments.cend() ? nullptr : &*found;
+}
+
+// A click beside the handle seeks to the click, not a page on: the handle jumps under the
+// pointer first, so the slider's own press grabs it, follows a drag and reports the release.
+void SegmentTimeline::moveHandleUnder(const QPoint &point)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle
+        = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    if (handle.contains(point))
+        return;
+    const QRect groove
+        = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const int offset = point.x() - groove.left() - handle.width() / 2;
+    setSliderPosition(QStyle::sliderValueFromPosition(
+        minimum(), maximum(), offset, groove.width() - handle.width(), option.upsideDown));
 }
 
 void SegmentTimeline::selectSegmentAt(int x)

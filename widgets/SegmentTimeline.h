@@ -66,6 +66,7 @@ private:
     int pixelOffset(qint64 ms, int usableWidth) const;
     const Segment *findSegment(const QString &segmentId) const;
 
+    void moveHandleUnder(const QPoint &point);
     void selectSegmentAt(int x);
     void dragEdgeTo(int x);
     void endEdgeDrag();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -161,6 +162,12 @@ inline bool playFrom(MainWindow &window, qint64 time, int timeoutMs = 10000)
 inline QString statusText(MainWindow &window)
 {
     return window.statusBar()->currentMessage();
+}
+
+// The status bar's lasting "Video N of M"; null when the window has none.
+inline QLabel *playlistPosition(const MainWindow &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("playlistPositionLabel"));
 }
 
 // Whether the engine reported a time in [from, to): playback went through there.

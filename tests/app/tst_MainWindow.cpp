@@ -80,7 +80,10 @@ void tst_MainWindow::topBar()
     QVERIFY(!exitApp->isVisible());
     QVERIFY(window->acceptDrops());
     QCOMPARE(statusText(*window), QStringLiteral("Ready"));
-    QCOMPARE(window->minimumSize(), QSize(960, 540));
+    // At least 960 wide, and wider where the control bar needs it.
+    QCOMPARE(window->minimumHeight(), 540);
+    QVERIFY(window->minimumWidth() >= 960);
+    QVERIFY(window->minimumWidth() >= controls(*window)->minimumSizeHint().width());
 }
 
 void tst_MainWindow::playPauseAndStop()

@@ -1,6 +1,7 @@
 #include "MainWindowHarness.h"
 #include "TestMedia.h"
 
+#include <QApplication>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStyle>
@@ -48,6 +49,8 @@ private slots:
     void actionsEndTheSelection_data();
     void actionsEndTheSelection();
     void stripShowsTheEnabledSegments();
+    void labelsFitAtTheMinimumWidth_data();
+    void labelsFitAtTheMinimumWidth();
 
 private:
     void playClip();
@@ -196,6 +199,41 @@ void tst_MainWindowControlBar::stripShowsTheEnabledSegments()
     segments(*window)->undo();
     QTest::mouseClick(timeline, Qt::RightButton, {}, inside);
     QCOMPARE(clicked.size(), 2);
+}
+
+void tst_MainWindowControlBar::labelsFitAtTheMinimumWidth_data()
+{
+    QTest::addColumn<bool>("fullscreenText");
+    QTest::newRow("windowed") << false;
+    QTest::newRow("with the exit-fullscreen text") << true;
+}
+
+// At the narrowest the window goes, no label of the bar is cut ("MARK ST", "FULLSCRE").
+void tst_MainWindowControlBar::labelsFitAtTheMinimumWidth()
+{
+    QFETCH(bool, fullscreenText);
+    window->showNormal();
+    window->resize(window->minimumSize());
+    QTRY_COMPARE(window->width(), window->minimumWidth());
+    controls(*window)->setFullscreenState(fullscreenText);
+    QApplication::processEvents();
+
+    const auto buttons = controls(*window)->findChildren<QPushButton *>();
+    for (const QPushButton *button : buttons) {
+        if (button->text().isEmpty())
+            continue;
+        // Whole within itself, and within the window rather than past its edge.
+        const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+        const QString why = QStringLiteral("%1: %2 px for %3 px, at %4 to %5 in %6 px")
+                                .arg(button->text())
+                                .arg(button->width())
+                                .arg(button->sizeHint().width())
+                                .arg(place.left())
+                                .arg(place.right())
+                                .arg(window->width());
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(why));
+        QVERIFY2(window->rect().contains(place), qPrintable(why));
+    }
 }
 
 QTEST_MAIN(tst_MainWindowControlBar)

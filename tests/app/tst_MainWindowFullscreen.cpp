@@ -5,6 +5,7 @@
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
+#include "Settings.h"
 #include "TestMedia.h"
 #include "VideoWidget.h"
 
@@ -65,6 +66,7 @@ private slots:
     void noHideWhilePaused();
     void stillCursorKeepsControlsHidden();
     void onePixelMoveReveals();
+    void leavingRestoresTheWindow_data();
     void leavingRestoresTheWindow();
     void fullscreenButton();
     void menuShortcutsWorkWithTheMenuBarHidden();
@@ -261,15 +263,32 @@ void tst_MainWindowFullscreen::onePixelMoveReveals()
     QVERIFY(waitUntilHidden());
 }
 
+void tst_MainWindowFullscreen::leavingRestoresTheWindow_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("maximised") << true;
+    QTest::newRow("normal") << false;
+}
+
+// The window comes back as it was before fullscreen, and is remembered so for the next start:
+// maximised over the normal geometry it had, not a normal window of the screen's size.
 void tst_MainWindowFullscreen::leavingRestoresTheWindow()
 {
+    QFETCH(bool, maximised);
+    const QRect normal(40, 40, window->minimumWidth() + 20, window->minimumHeight() + 20);
+    window->showNormal();
+    window->setGeometry(normal);
+    if (maximised)
+        window->showMaximized();
+    QTRY_COMPARE(window->isMaximized(), maximised);
     QVERIFY(enterFullscreen());
     QVERIFY(waitUntilHidden());
 
     window->toggleFullscreen();
 
     QTRY_VERIFY(!window->isFullScreen());
-    QCOMPARE(window->windowState(), Qt::WindowNoState);
+    QCOMPARE(window->windowState(), maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    QCOMPARE(window->normalGeometry().size(), normal.size());
     const Shown actual = shown();
     QCOMPARE(actual.chrome, Chrome::Shown);
     QVERIFY(actual.lockButton);
@@ -280,6 +299,12 @@ void tst_MainWindowFullscreen::leavingRestoresTheWindow()
     QCOMPARE(actual.cursor, Qt::ArrowCursor);
     QCOMPARE(panel()->findChild<QPushButton *>(QStringLiteral("fullscreenButton"))->text(),
              QStringLiteral("FULLSCREEN"));
+
+    window->close();
+    QWidget remembered;
+    QVERIFY(remembered.restoreGeometry(Settings::instance()->windowGeometry()));
+    QCOMPARE(remembered.isMaximized(), maximised);
+    QCOMPARE(remembered.normalGeometry().size(), normal.size());
 }
 
 void tst_MainWindowFullscreen::fullscreenButton()

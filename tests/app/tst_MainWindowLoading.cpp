@@ -280,7 +280,8 @@ void tst_MainWindowLoading::playlistPositionShown()
     QCOMPARE(statusText(*window), QStringLiteral("Opened: first.mp4"));
 
     window->loadVideo(second);
-    QTRY_COMPARE_WITH_TIMEOUT(statusText(*window), QStringLiteral("Video 1 of 2"), PlayTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(playlistPosition(*window)->text(), QStringLiteral("Video 1 of 2"),
+                              PlayTimeout);
 
     window->loadVideo(first); // already in the playlist: not added again
     QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), titleFor(QStringLiteral("first.mp4")),

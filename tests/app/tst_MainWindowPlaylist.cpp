@@ -3,8 +3,10 @@
 #include "ControlPanel.h"
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
+#include "SegmentStorage.h"
 #include "Settings.h"
 #include "TestMedia.h"
+#include "TestSegments.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +57,7 @@ private slots:
     void folderWithoutVideos();
     void walksToTheEnds();
     void panelButtons();
+    void positionStaysBesideTheNotices();
     void refusedWhileLoading_data();
     void refusedWhileLoading();
     void endOfVideoGoesOn_data();
@@ -198,6 +201,31 @@ void tst_MainWindowPlaylist::panelButtons()
     QVERIFY(waitUntilPlaying(QStringLiteral("b.mp4")));
     previous->click();
     QVERIFY(waitUntilPlaying(QStringLiteral("A.MKV")));
+}
+
+// The position is no passing notice: it shows the video that plays now, and the notices of that
+// video's loading come and go beside it.
+void tst_MainWindowPlaylist::positionStaysBesideTheNotices()
+{
+    const QString folder = mixedFolder();
+    QVERIFY(SegmentStorage().saveSegments(folder + QStringLiteral("/b.mp4"),
+                                          { TestSegments::skip(2000, 3000) }));
+    QLabel *position = playlistPosition(*window);
+    QVERIFY(position);
+    // A single video has no position to show.
+    QVERIFY(playVideo(*window, TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path())));
+    QCOMPARE(playlist(*window)->count(), 1);
+    QVERIFY(!position->isVisible());
+
+    QVERIFY(openFolderAndWait(folder));
+    QVERIFY(position->isVisible());
+    QCOMPARE(position->text(), QStringLiteral("Video 1 of 2"));
+
+    window->next();
+    QVERIFY(waitUntilPlaying(QStringLiteral("b.mp4")));
+    QCOMPARE(position->text(), QStringLiteral("Video 2 of 2"));
+    QVERIFY(position->isVisible());
+    QCOMPARE(statusText(*window), QStringLiteral("Loaded 1 skip segment(s)"));
 }
 
 void tst_MainWindowPlaylist::refusedWhileLoading_data()

@@ -266,7 +266,7 @@ void tst_MainWindowPreferences::rememberWindow()
     window = startedWindow();
     QVERIFY(window);
     QVERIFY(window->isMaximized());
-    const QRect chosen(40, 50, 1000, 600);
+    const QRect chosen(40, 50, window->minimumWidth() + 20, 600);
     window->showNormal();
     window->setGeometry(chosen);
     QTRY_COMPARE(window->geometry(), chosen);
@@ -364,7 +364,7 @@ void tst_MainWindowPreferences::autoLoadPlaylist()
     QCOMPARE(playlistFiles(*playlist(*window)), expectedFiles);
     QCOMPARE(playlist(*window)->currentIndex(), expectedCurrent);
     if (autoLoad)
-        QCOMPARE(statusText(*window), QStringLiteral("Video 2 of 3"));
+        QCOMPARE(playlistPosition(*window)->text(), QStringLiteral("Video 2 of 3"));
 }
 
 void tst_MainWindowPreferences::autoLoadKeepsAPlaylistHoldingTheFile()

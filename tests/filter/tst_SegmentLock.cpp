@@ -181,6 +181,8 @@ void tst_SegmentLock::seekBar_data()
     QTest::newRow("outside") << true << 0.5f << qint64(60000) << false;
     QTest::newRow("near its start, playing") << true << 0.11f << qint64(12000) << true;
     QTest::newRow("near its end") << true << 0.19f << qint64(24000) << false;
+    QTest::newRow("outside, paused") << false << 0.5f << qint64(60000) << false;
+    QTest::newRow("near its end, paused") << false << 0.19f << qint64(24000) << false;
 }
 
 void tst_SegmentLock::seekBar()
@@ -189,6 +191,7 @@ void tst_SegmentLock::seekBar()
     QFETCH(float, fraction);
     LockFixture fixture({ skip(12000, 24000) });
     fixture.engine.playing = playing;
+    QSignalSpy shown(&fixture.lock, &SegmentLock::soughtWhilePaused);
 
     fixture.lock.seekToFraction(fraction);
 
@@ -197,6 +200,10 @@ void tst_SegmentLock::seekBar()
     QVERIFY(qAbs(fixture.engine.seeks.first() - landing) <= 1);
     QCOMPARE(fixture.sought.size(), 1);
     QTEST(fixture.engine.isPaused(), "pausedAfter");
+    // Paused, no time report follows the seek: the lock says where it landed.
+    QCOMPARE(shown.size(), playing ? 0 : 1);
+    if (!playing)
+        QCOMPARE(shown.first().first().toLongLong(), fixture.engine.seeks.first());
 }
 
 void tst_SegmentLock::seekBarWithNoLengthSeeksNothing()

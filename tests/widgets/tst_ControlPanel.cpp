@@ -82,6 +82,8 @@ private slots:
     void setPositionTruncates();
     void setPositionIgnoredWhileHandleHeld();
     void releasingHandleEmitsFraction();
+    void pressBesideTheHandleSeeksThere_data();
+    void pressBesideTheHandleSeeksThere();
     void setTimeFormatsBothTimes_data();
     void setTimeFormatsBothTimes();
     void setVolumeDoesNotEcho();
@@ -218,6 +220,42 @@ void tst_ControlPanel::releasingHandleEmitsFraction()
     const int dropped = strip->value();
     QVERIFY2(dropped > 700 && dropped < 800, qPrintable(QString::number(dropped)));
     QCOMPARE(seeks.first().first().toFloat(), float(dropped / 1000.0));
+}
+
+void tst_ControlPanel::pressBesideTheHandleSeeksThere_data()
+{
+    QTest::addColumn<double>("pressAt");
+    QTest::addColumn<double>("releaseAt");
+    QTest::newRow("click at 3/4") << 0.75 << 0.75;
+    QTest::newRow("click at 1/10") << 0.1 << 0.1;
+    QTest::newRow("pressed at 1/4, dragged to 3/4") << 0.25 << 0.75;
+}
+
+// A page step would leave the handle short of the click and seek nowhere.
+void tst_ControlPanel::pressBesideTheHandleSeeksThere()
+{
+    QFETCH(double, pressAt);
+    QFETCH(double, releaseAt);
+    SegmentTimeline *strip = panel->getSegmentTimeline();
+    panel->setVideoDuration(120000);
+    panel->setPosition(0.5f);
+    QSignalSpy seeks(panel, &ControlPanel::positionChanged);
+    const int y = handleCentre(strip).y();
+    const QPoint press(stripPixelFor(strip, qint64(pressAt * 120000)), y);
+    const QPoint release(stripPixelFor(strip, qint64(releaseAt * 120000)), y);
+
+    QTest::mousePress(strip, Qt::LeftButton, {}, press);
+    QVERIFY(strip->isSliderDown());
+    QVERIFY2(qAbs(strip->value() - pressAt * 1000) <= 10,
+             qPrintable(QString::number(strip->value())));
+    if (release != press)
+        QTest::mouseMove(strip, release);
+    QCOMPARE(seeks.count(), 0);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, release);
+
+    QCOMPARE(seeks.count(), 1);
+    const float sought = seeks.first().first().toFloat();
+    QVERIFY2(qAbs(sought - releaseAt) <= 0.01, qPrintable(QString::number(sought)));
 }
 
 void tst_ControlPanel::setTimeFormatsBothTimes_data()

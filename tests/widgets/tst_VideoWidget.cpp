@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 class tst_VideoWidget : public QObject
 {
@@ -24,6 +25,8 @@ private slots:
     void moveWithoutButtonIsReported();
     void blackWithoutMedia();
     void playingVideoIsDrawn();
+    void windowGoingFromOverTheSurfaceIsReported_data();
+    void windowGoingFromOverTheSurfaceIsReported();
 };
 
 void tst_VideoWidget::initTestCase()
@@ -125,6 +128,37 @@ void tst_VideoWidget::playingVideoIsDrawn()
     // The test pattern covers most of the surface.
     QTRY_VERIFY_WITH_TIMEOUT(
         ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(widget)) > 320 * 240 / 2, 15000);
+}
+
+void tst_VideoWidget::windowGoingFromOverTheSurfaceIsReported_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("over the surface") << QPoint(450, 350) << 1;
+    QTest::newRow("beside it") << QPoint(800, 300) << 0;
+}
+
+void tst_VideoWidget::windowGoingFromOverTheSurfaceIsReported()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, reports);
+    VideoWidget widget;
+    widget.setGeometry(400, 300, 320, 240);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy uncovered(&widget, &VideoWidget::uncovered);
+    QWidget cover;
+    cover.setGeometry(QRect(at, QSize(100, 80)));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+
+    cover.hide();
+
+    // The report is due at once or never: the hide itself decides.
+    const auto *due = widget.findChild<QTimer *>(QStringLiteral("uncoverTimer"));
+    QVERIFY(due);
+    QCOMPARE(due->isActive(), reports > 0);
+    QTRY_COMPARE(uncovered.count(), reports);
 }
 
 QTEST_MAIN(tst_VideoWidget)
