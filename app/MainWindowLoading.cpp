@@ -121,7 +121,7 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
         return;
     }
     if (!isOpenableFile(path)) {
-        reportOpenFailure(tr("Failed to open video file."));
+        reportOpenFailure(tr("Failed to open video file."), path);
         return;
     }
     if (loadInProgress && currentLoader) {
@@ -165,7 +165,8 @@ void MainWindow::onVideoLoaded(VideoLoader *loader, const QString &path, qint64 
     if (success)
         startLoadedVideo(path, startPosition);
     else
-        reportOpenFailure(errorMessage.isEmpty() ? tr("Failed to open video file.") : errorMessage);
+        reportOpenFailure(errorMessage.isEmpty() ? tr("Failed to open video file.") : errorMessage,
+                          path);
     hideLoadingMessage();
 }
 
@@ -222,11 +223,28 @@ void MainWindow::loadStoredSegments(const QString &path)
     segmentManager->clearUndoHistory();
 }
 
-void MainWindow::reportOpenFailure(const QString &message)
+void MainWindow::reportOpenFailure(const QString &message, const QString &path)
 {
     // Queued: the request may come from inside a drop, which should end before a box runs.
-    QTimer::singleShot(0, this,
-                       [this, message] { QMessageBox::critical(this, tr("Error"), message); });
+    QTimer::singleShot(0, this, [this, message, path] { showFileError(message, path); });
+}
+
+void MainWindow::showFileError(const QString &message, const QString &path)
+{
+    QMessageBox box(QMessageBox::Critical, tr("Error"), message, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("fileErrorBox"));
+    if (!path.isEmpty())
+        box.setInformativeText(fileDescription(path));
+    box.exec();
+}
+
+QString MainWindow::fileDescription(const QString &path)
+{
+    const QString localPath
+        = path.startsWith(QLatin1String("file:///")) ? QUrl(path).toLocalFile() : path;
+    const QFileInfo file(localPath);
+    return tr("%1\n\nFull path: %2")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absoluteFilePath()));
 }
 
 bool MainWindow::currentVideoIsUnplayable() const
@@ -242,6 +260,19 @@ void MainWindow::forgetCurrentVideo()
     currentVideoPath.clear();
     updateWindowTitle({});
     controlPanel->setVideoLoaded(false);
+    clearVideoShown();
+}
+
+void MainWindow::clearVideoShown()
+{
+    // Stopping takes down LibVLC's picture of the video before, which the surface then covers.
+    vlcManager->stop();
+    videoWidget->update();
+    controlPanel->setTime(0, 0);
+    controlPanel->setPosition(0);
+    controlPanel->setVideoDuration(0);
+    segmentManager->setSegments({});
+    segmentManager->clearUndoHistory();
 }
 
 void MainWindow::showLoadingMessage(const QString &fileName)

@@ -8,6 +8,8 @@
 namespace {
 
 const QString defaultLabel = QStringLiteral("Custom");
+const QString skipLabel = QStringLiteral("Skip Segment");
+const QString muteLabel = QStringLiteral("Mute Segment");
 const QString categoryKey = QStringLiteral("category");
 const QString severityKey = QStringLiteral("severity");
 
@@ -43,6 +45,16 @@ Segment::Segment(qint64 start, qint64 end, const QString &label)
     , label(label.isEmpty() ? defaultLabel : label)
     , created(QDateTime::currentDateTime())
 {
+}
+
+QString Segment::kindLabel(bool muteAudio)
+{
+    return muteAudio ? muteLabel : skipLabel;
+}
+
+bool Segment::isKindLabel(const QString &label)
+{
+    return label == skipLabel || label == muteLabel;
 }
 
 bool Segment::isValid() const

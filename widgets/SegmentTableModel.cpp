@@ -13,9 +13,9 @@ QColor rowTint(const Segment &segment)
     return segment.muteAudio ? QColor(255, 165, 0, 30) : QColor(255, 0, 0, 30);
 }
 
-bool isTimeColumn(int column)
+bool isTintedColumn(int column)
 {
-    return column >= StartColumn && column <= DurationColumn;
+    return column >= StartColumn && column <= KindColumn;
 }
 
 } // namespace
@@ -84,7 +84,7 @@ QVariant SegmentTableModel::data(const QModelIndex &index, int role) const
     case Qt::CheckStateRole:
         return checkState(index.row(), index.column());
     case Qt::BackgroundRole:
-        return isTimeColumn(index.column()) ? QVariant(rowTint(segment)) : QVariant();
+        return isTintedColumn(index.column()) ? QVariant(rowTint(segment)) : QVariant();
     default:
         return {};
     }
@@ -99,6 +99,10 @@ QVariant SegmentTableModel::display(const Segment &segment, int column) const
         return TimeFormat::format(segment.endTime);
     case DurationColumn:
         return formatDuration(segment.endTime - segment.startTime);
+    case LabelColumn:
+        return segment.label;
+    case KindColumn:
+        return segment.muteAudio ? QStringLiteral("Mute") : QStringLiteral("Skip");
     case EditColumn:
         return QStringLiteral("Edit");
     case DeleteColumn:
@@ -144,7 +148,8 @@ QVariant SegmentTableModel::headerData(int section, Qt::Orientation orientation,
     static const QStringList titles
         = { QStringLiteral("Select"),     QStringLiteral("Enable/Disable"),
             QStringLiteral("Start Time"), QStringLiteral("End Time"),
-            QStringLiteral("Duration"),   QStringLiteral("Edit"),
+            QStringLiteral("Duration"),   QStringLiteral("Label"),
+            QStringLiteral("Kind"),       QStringLiteral("Edit"),
             QStringLiteral("Delete") };
     return titles.value(section);
 }

@@ -15,6 +15,8 @@ enum Column {
     StartColumn,
     EndColumn,
     DurationColumn,
+    LabelColumn,
+    KindColumn,
     EditColumn,
     DeleteColumn,
     ColumnCount
