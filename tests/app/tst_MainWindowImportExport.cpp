@@ -97,6 +97,7 @@ private slots:
     void otherVideosList_data();
     void otherVideosList();
     void unsavedWarningStaysUntilSaved();
+    void unsavedWarningOffersExport();
     void closingWithUnsavedSegmentsAsks_data();
     void closingWithUnsavedSegmentsAsks();
 
@@ -503,6 +504,25 @@ void tst_MainWindowImportExport::unsavedWarningStaysUntilSaved()
     QVERIFY(!bar->isVisible());
     QCOMPARE(SegmentStorage().loadSegments(video).size(), 3);
     QCOMPARE(notices().last(), QStringLiteral("✓ Segments saved"));
+}
+
+// The parent can put the list somewhere writable from the warning itself.
+void tst_MainWindowImportExport::unsavedWarningOffersExport()
+{
+    QVERIFY(!playWithUnsavedSegments().isEmpty());
+    auto *bar = window->findChild<UnsavedSegmentsBar *>(QStringLiteral("unsavedSegmentsWarning"));
+    const QString exported = dir->filePath(QStringLiteral("rescued.json"));
+    QStringList seen;
+    ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(exported) }), &seen);
+
+    bar->findChild<QPushButton *>(QStringLiteral("exportUnsavedSegmentsButton"))->click();
+
+    QCOMPARE(seen.size(), 3);
+    QString source;
+    QList<Segment> rescued;
+    QVERIFY(SegmentStorage().importSkipList(exported, source, rescued));
+    QCOMPARE(rescued.size(), 3);
+    QVERIFY(bar->isVisible()); // the list beside the video is still not written
 }
 
 void tst_MainWindowImportExport::closingWithUnsavedSegmentsAsks_data()
