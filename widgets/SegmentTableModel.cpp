@@ -145,12 +145,11 @@ QVariant SegmentTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList titles
-        = { QStringLiteral("Select"),     QStringLiteral("Enable/Disable"),
-            QStringLiteral("Start Time"), QStringLiteral("End Time"),
-            QStringLiteral("Duration"),   QStringLiteral("Label"),
-            QStringLiteral("Kind"),       QStringLiteral("Edit"),
-            QStringLiteral("Delete") };
+    static const QStringList titles = {
+        QStringLiteral("Select"),   QStringLiteral("Enable/Disable"), QStringLiteral("Start Time"),
+        QStringLiteral("End Time"), QStringLiteral("Duration"),       QStringLiteral("Label"),
+        QStringLiteral("Kind"),     QStringLiteral("Edit"),           QStringLiteral("Delete")
+    };
     return titles.value(section);
 }
 

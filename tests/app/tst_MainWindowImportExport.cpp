@@ -438,21 +438,20 @@ void tst_MainWindowImportExport::otherVideosList()
             question = box->text();
             details = box->informativeText();
         }
-        ModalAnswerer::clickButtonIn(modal, importAnyway ? QStringLiteral("Import anyway")
-                                                         : QStringLiteral("Cancel"));
+        ModalAnswerer::clickButtonIn(
+            modal, importAnyway ? QStringLiteral("Import anyway") : QStringLiteral("Cancel"));
     };
-    ModalAnswerer::answerInTurn(
-        grantedThen({ ModalAnswerer::choosingFile(file), whose,
-                      ModalAnswerer::clicking(QStringLiteral("Add")) }),
-        &seen, 3000);
+    ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(file), whose,
+                                              ModalAnswerer::clicking(QStringLiteral("Add")) }),
+                                &seen, 3000);
 
     emit controls(*window)->importSegmentsClicked();
 
     QCOMPARE(question,
              QStringLiteral("This skip list was made for another video: “holiday.mp4”, not "
                             "“clip.mp4”."));
-    QVERIFY2(details.contains(
-                 QStringLiteral("2 segment(s) start after this video ends (02:00) and are left out.")),
+    QVERIFY2(details.contains(QStringLiteral(
+                 "2 segment(s) start after this video ends (02:00) and are left out.")),
              qPrintable(details));
     QVERIFY(details.contains(QStringLiteral("1 segment(s) run past its end and are cut there.")));
     if (!importAnyway) {

@@ -227,9 +227,10 @@ void tst_MainWindowResume::videoNotFound()
                                   "Click below to open a new video.")),
              qPrintable(seen.first()));
     // Which file: its name, and where it was.
-    QVERIFY2(seen.first().contains(QStringLiteral("gone.mp4\n\nFull path: %1")
-                                       .arg(QDir::toNativeSeparators(missing))),
-             qPrintable(seen.first()));
+    QVERIFY2(
+        seen.first().contains(
+            QStringLiteral("gone.mp4\n\nFull path: %1").arg(QDir::toNativeSeparators(missing))),
+        qPrintable(seen.first()));
     QCOMPARE(blur, 10.0);
     verifyOutcome(Outcome::OpenDialog, 0, seen);
     QCOMPARE(window->graphicsEffect(), nullptr);

@@ -415,8 +415,8 @@ void tst_SegmentEditorDialog::labelFollowsKind()
     if (label.isEmpty())
         dialog = addDialog();
     else
-        dialog = std::make_unique<SegmentEditorDialog>(
-            clip(), Segment(10000, 20000, label), clipLength);
+        dialog = std::make_unique<SegmentEditorDialog>(clip(), Segment(10000, 20000, label),
+                                                       clipLength);
     SegmentEditorProbe editor(*dialog);
     editor.setTimes(QStringLiteral("00:10"), QStringLiteral("00:20"));
     editor.muteBox->setChecked(mute);

@@ -732,11 +732,11 @@ void tst_SegmentManagerDialog::importOfAnotherVideosList()
         shared));
     fixture.open();
     QStringList seen;
-    answerInTurn({ choosingFile(shared),
-                   clicking(importAnyway ? QStringLiteral("Import anyway")
-                                         : QStringLiteral("Cancel")),
-                   clicking(QStringLiteral("Yes")), clicking(QStringLiteral("OK")) },
-                 &seen, 3000);
+    answerInTurn(
+        { choosingFile(shared),
+          clicking(importAnyway ? QStringLiteral("Import anyway") : QStringLiteral("Cancel")),
+          clicking(QStringLiteral("Yes")), clicking(QStringLiteral("OK")) },
+        &seen, 3000);
 
     fixture.button("importButton")->click();
 
