@@ -98,6 +98,7 @@ private slots:
     void otherVideosList();
     void unsavedWarningStaysUntilSaved();
     void unsavedWarningOffersExport();
+    void closingOffersExport();
     void closingWithUnsavedSegmentsAsks_data();
     void closingWithUnsavedSegmentsAsks();
 
@@ -522,6 +523,27 @@ void tst_MainWindowImportExport::unsavedWarningOffersExport()
     QVERIFY(SegmentStorage().importSkipList(exported, source, rescued));
     QCOMPARE(rescued.size(), 3);
     QVERIFY(bar->isVisible()); // the list beside the video is still not written
+}
+
+void tst_MainWindowImportExport::closingOffersExport()
+{
+    QVERIFY(!playWithUnsavedSegments().isEmpty());
+    const QString exported = dir->filePath(QStringLiteral("rescued.json"));
+    QStringList seen;
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("Export…")),
+                                  ModalAnswerer::clicking(QStringLiteral("Enter Password")),
+                                  ModalAnswerer::typing(Password),
+                                  ModalAnswerer::choosingFile(exported) },
+                                &seen);
+
+    window->close();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 20000);
+    QCOMPARE(seen.size(), 4);
+    QString source;
+    QList<Segment> rescued;
+    QVERIFY(SegmentStorage().importSkipList(exported, source, rescued));
+    QCOMPARE(rescued.size(), 3);
 }
 
 void tst_MainWindowImportExport::closingWithUnsavedSegmentsAsks_data()
