@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "SettingsTable.h"
 #include "TimeFormat.h"
+#include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
 #include "VideoLoader.h"
 #include "VideoWidget.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -102,6 +102,7 @@ MainWindow::MainWindow(QWidget *parent)
     segmentStorage = new SegmentStorage(this);
     // The first save of a new list gives the video a skip list.
     connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::updateFilterStatus);
+    connectSaveWarning();
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);
     playlist = playlistController->playlist();
@@ -144,6 +145,7 @@ void MainWindow::setupUI()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createTopBar(barHeight));
+    layout->addWidget(createSaveWarning());
     layout->addWidget(videoWidget, 1);
     layout->addWidget(controlPanel);
     setCentralWidget(central);
@@ -276,6 +278,8 @@ void MainWindow::stop()
 void MainWindow::onMediaChanged(const QString &filePath)
 {
     filterScheduler->notePlaybackReset();
+    // The segments shown from now on are the new video's, read from its own skip list.
+    showSaveState(true);
     const QString fileName = QFileInfo(filePath).fileName();
     updateWindowTitle(fileName);
     showMessage(tr("Opened: %1").arg(fileName), 3000);
@@ -289,10 +293,14 @@ void MainWindow::onStateChanged(int state)
         return;
     if (currentVideoIsUnplayable()) {
         // LibVLC "plays" a file in which it found no stream, and ends at once without an error.
+        const QString path = currentVideoPath;
         forgetCurrentVideo();
-        QMessageBox::critical(this, tr("Error"), tr("Failed to open video file."));
+        showFileError(tr("Failed to open video file."), path);
         return;
     }
+    // The end of a file given up on after an error: nothing to go on from.
+    if (currentVideoPath.isEmpty())
+        return;
     continueAfterEnd();
 }
 
@@ -315,14 +323,26 @@ void MainWindow::onVolumeChanged(int volume)
 
 void MainWindow::onError(const QString &error)
 {
+    const QString path
+        = currentVideoPath.isEmpty() ? vlcManager->getCurrentMediaPath() : currentVideoPath;
     // An error before the video showed anything: the file cannot be played at all.
     if (currentVideoIsUnplayable())
         forgetCurrentVideo();
-    QMessageBox::critical(this, tr("Error"), error);
+    showFileError(error, path);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Asked once the close event has returned; an answer that lets the window go closes it again.
+    if (!unsavedBar->isHidden() && !closeConfirmed) {
+        event->ignore();
+        QTimer::singleShot(0, this, [this] {
+            closeConfirmed = mayCloseWithUnsavedSegments();
+            if (closeConfirmed)
+                close();
+        });
+        return;
+    }
     saveResumePoint();
     saveWindowLayout();
     event->accept();

@@ -30,6 +30,7 @@ class ResumeManager;
 class SegmentLock;
 class SegmentManager;
 class SegmentStorage;
+class UnsavedSegmentsBar;
 class VLCInitializer;
 class VLCManager;
 class VideoLoader;
@@ -186,9 +187,14 @@ private:
                        const QString &errorMessage);
     void startLoadedVideo(const QString &path, qint64 startPosition);
     void discardLoader(VideoLoader *loader);
-    void reportOpenFailure(const QString &message);
+    void reportOpenFailure(const QString &message, const QString &path);
+    // An error about a video file, naming it (its name and its full path below the message).
+    void showFileError(const QString &message, const QString &path);
+    static QString fileDescription(const QString &path);
     bool currentVideoIsUnplayable() const;
     void forgetCurrentVideo();
+    // No picture, time or segments of a video that is no longer open.
+    void clearVideoShown();
     void showLoadingMessage(const QString &fileName);
     void hideLoadingMessage();
 
@@ -232,13 +238,22 @@ private:
     // Import and export (MainWindowImportExport.cpp)
     enum class ImportChoice { Replace, Add, Cancel };
 
-    void exportSegments();
+    // Whether the segments were written to a file of the parent's choosing.
+    bool exportSegments();
     void importSegments();
-    void exportEdl(const QString &path, EdlFormat format);
+    bool exportEdl(const QString &path, EdlFormat format);
     // note: what of the file was left out, shown below the question.
     ImportChoice askImportChoice(qsizetype count, const QString &note = {});
     // Writes the skip list; when that fails, says so in the status bar, naming the file.
     bool saveSegmentsOrWarn();
+    // The bar that stays above the video while the segments are not in the skip list.
+    UnsavedSegmentsBar *createSaveWarning();
+    void connectSaveWarning();
+    void showSaveState(bool saved);
+    // Before the window closes with segments not saved: save again, export, or lose them.
+    bool mayCloseWithUnsavedSegments();
+    UnsavedSegmentsBar *unsavedBar = nullptr;
+    bool closeConfirmed = false;
     // An EDL beside a video that opened without a skip list: offered once, behind the password.
     void offerEdlBesideVideo(const QString &path);
     EdlOffer edlOffer;
@@ -278,7 +293,7 @@ private:
     void saveResumePoint();
     void showResumeDialog();
     void showWelcome();
-    void showVideoNotFound();
+    void showVideoNotFound(const QString &path);
     void connectPlaylistControls();
     void setupPlaylistPosition();
     void showPlaylistPosition();

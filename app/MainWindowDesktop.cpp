@@ -23,18 +23,19 @@ void MainWindow::openPaths(const QStringList &paths)
     }
     // Several make the playlist, in the order given.
     playlist->clear();
-    bool missing = false;
+    QString missing;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.isDir())
             playlist->addFolder(path);
         else if (info.isFile())
             playlist->addFile(path);
-        else
-            missing = true;
+        else if (missing.isEmpty())
+            missing = path;
     }
-    if (missing || playlist->count() == 0)
-        reportOpenFailure(tr("Failed to open video file."));
+    if (!missing.isEmpty() || playlist->count() == 0)
+        reportOpenFailure(tr("Failed to open video file."),
+                          missing.isEmpty() ? paths.value(0) : missing);
     if (playlist->count() == 0)
         return;
     loadPlaylistFile(playlist->currentFile());

@@ -10,12 +10,14 @@
 #include "Settings.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
+#include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
 
 #include <QCheckBox>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -44,26 +46,26 @@ bool askToImportEdl(QWidget *parent, const QString &edl, bool &dontAskAgain)
 
 } // namespace
 
-void MainWindow::exportSegments()
+bool MainWindow::exportSegments()
 {
     clearSegmentSelection();
     if (currentVideoPath.isEmpty()
         || !gate->requestPassword(this, tr("Export Segments")))
-        return;
+        return false;
     QString filter;
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
                                                       SegmentFiles::forExport(), &filter);
     if (path.isEmpty())
-        return;
-    if (const auto format = SegmentFiles::exportFormat(path, filter)) {
-        exportEdl(path, *format);
-        return;
-    }
+        return false;
+    if (const auto format = SegmentFiles::exportFormat(path, filter))
+        return exportEdl(path, *format);
     // The storage logs why an export failed.
-    if (segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path))
-        showMessage(tr("✓ Segments exported successfully!"), 3000);
-    else
+    if (!segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path)) {
         showMessage(tr("Failed to export segments"), 3000);
+        return false;
+    }
+    showMessage(tr("✓ Segments exported successfully!"), 3000);
+    return true;
 }
 
 void MainWindow::importSegments()
@@ -77,15 +79,14 @@ void MainWindow::importSegments()
                                                       SegmentFiles::forImport(), &filter);
     if (path.isEmpty())
         return;
-    // The video the file was made for is not compared: shared lists are meant for other copies.
-    QString sourceVideo;
     QList<Segment> imported;
     QString note;
-    const bool read = SegmentFiles::isEdl(path)
-        ? SegmentFiles::readEdl(path, vlcManager->frameRate(), vlcManager->getLength(), imported,
-                                note)
-        : segmentStorage->importSkipList(path, sourceVideo, imported);
-    if (!read) {
+    const SegmentFiles::ImportRead read = SegmentFiles::readForImport(
+        this, tr("Import Segments"), *segmentStorage, path,
+        { currentVideoPath, vlcManager->getLength(), vlcManager->frameRate() }, imported, note);
+    if (read == SegmentFiles::ImportRead::Declined)
+        return;
+    if (read == SegmentFiles::ImportRead::Failed) {
         showMessage(tr("Failed to import segments"), 3000);
         return;
     }
@@ -108,17 +109,18 @@ void MainWindow::importSegments()
 }
 
 // An EDL export: the same notices as a skip list's, and what was left out.
-void MainWindow::exportEdl(const QString &path, EdlFormat format)
+bool MainWindow::exportEdl(const QString &path, EdlFormat format)
 {
     QString note;
     if (!SegmentFiles::writeEdl(path, segmentManager->segments(), format, note)) {
         showMessage(tr("Failed to export segments"), 3000);
-        return;
+        return false;
     }
     if (note.isEmpty())
         showMessage(tr("✓ Segments exported successfully!"), 3000);
     else
         showMessage(tr("✓ Segments exported successfully! (%1)").arg(note), 5000);
+    return true;
 }
 
 MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count, const QString &note)
@@ -149,7 +151,71 @@ bool MainWindow::saveSegmentsOrWarn()
     showMessage(tr("⚠️ Segments NOT saved - could not write %1")
                     .arg(segmentStorage->skipListLocationForUser(currentVideoPath)),
                 8000);
+    showSaveState(false); // also for a path the store refuses, which reports no save at all
     return false;
+}
+
+UnsavedSegmentsBar *MainWindow::createSaveWarning()
+{
+    unsavedBar = new UnsavedSegmentsBar(this);
+    connect(unsavedBar, &UnsavedSegmentsBar::saveAgainClicked, this, [this] {
+        if (saveSegmentsOrWarn())
+            showMessage(tr("✓ Segments saved"), 3000);
+    });
+    connect(unsavedBar, &UnsavedSegmentsBar::exportClicked, this, &MainWindow::exportSegments);
+    return unsavedBar;
+}
+
+// Every save of the skip list, the window's and the segment manager's, shows or clears the bar.
+void MainWindow::connectSaveWarning()
+{
+    connect(segmentStorage, &SegmentStorage::saveCompleted, this,
+            [this](bool saved) { showSaveState(saved); });
+}
+
+void MainWindow::showSaveState(bool saved)
+{
+    if (saved)
+        unsavedBar->hide();
+    else
+        unsavedBar->showFailure(segmentStorage->skipListLocationForUser(currentVideoPath));
+}
+
+bool MainWindow::mayCloseWithUnsavedSegments()
+{
+    enum Choice { SaveAgain, Export, QuitAnyway };
+    // Asked again after a save or an export that did not work out.
+    while (!unsavedBar->isHidden() && !currentVideoPath.isEmpty()) {
+        const int chosen = StyledMessageBox::exec(
+            this, QMessageBox::Warning, tr("Segments Not Saved"),
+            tr("The segments of %1 could not be saved to:\n%2")
+                .arg(QFileInfo(currentVideoPath).fileName(),
+                     segmentStorage->skipListLocationForUser(currentVideoPath)),
+            { { tr("Save Again"), QMessageBox::ActionRole,
+                Styles::flatButton(Styles::FlatColor::Blue) },
+              { tr("Export…"), QMessageBox::ActionRole,
+                Styles::flatButton(Styles::FlatColor::Orange) },
+              { tr("Quit Anyway"), QMessageBox::DestructiveRole,
+                Styles::flatButton(Styles::FlatColor::Red) },
+              { tr("Cancel"), QMessageBox::RejectRole,
+                Styles::flatButton(Styles::FlatColor::Grey) } },
+            false, 3, tr("If the player closes now, they are lost."));
+        switch (chosen) {
+        case SaveAgain:
+            if (saveSegmentsOrWarn())
+                return true;
+            break;
+        case Export:
+            if (exportSegments())
+                return true;
+            break;
+        case QuitAnyway:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return true;
 }
 
 void MainWindow::offerEdlBesideVideo(const QString &path)

@@ -123,7 +123,7 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
         return;
     }
     if (!isOpenableFile(path)) {
-        reportOpenFailure(tr("Failed to open video file."));
+        reportOpenFailure(tr("Failed to open video file."), path);
         return;
     }
     if (loadInProgress && currentLoader) {
@@ -169,7 +169,8 @@ void MainWindow::onVideoLoaded(VideoLoader *loader, const QString &path, qint64 
     if (success)
         startLoadedVideo(path, startPosition);
     else
-        reportOpenFailure(errorMessage.isEmpty() ? tr("Failed to open video file.") : errorMessage);
+        reportOpenFailure(errorMessage.isEmpty() ? tr("Failed to open video file.") : errorMessage,
+                          path);
 }
 
 void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
@@ -215,11 +216,28 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     });
 }
 
-void MainWindow::reportOpenFailure(const QString &message)
+void MainWindow::reportOpenFailure(const QString &message, const QString &path)
 {
     // Queued: the request may come from inside a drop, which should end before a box runs.
-    QTimer::singleShot(0, this,
-                       [this, message] { QMessageBox::critical(this, tr("Error"), message); });
+    QTimer::singleShot(0, this, [this, message, path] { showFileError(message, path); });
+}
+
+void MainWindow::showFileError(const QString &message, const QString &path)
+{
+    QMessageBox box(QMessageBox::Critical, tr("Error"), message, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("fileErrorBox"));
+    if (!path.isEmpty())
+        box.setInformativeText(fileDescription(path));
+    box.exec();
+}
+
+QString MainWindow::fileDescription(const QString &path)
+{
+    const QString localPath
+        = path.startsWith(QLatin1String("file:///")) ? QUrl(path).toLocalFile() : path;
+    const QFileInfo file(localPath);
+    return tr("%1\n\nFull path: %2")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absoluteFilePath()));
 }
 
 bool MainWindow::currentVideoIsUnplayable() const
@@ -236,6 +254,19 @@ void MainWindow::forgetCurrentVideo()
     updateFilterStatus();
     updateWindowTitle({});
     controlPanel->setVideoLoaded(false);
+    clearVideoShown();
+}
+
+void MainWindow::clearVideoShown()
+{
+    // Stopping takes down LibVLC's picture of the video before, which the surface then covers.
+    vlcManager->stop();
+    videoWidget->update();
+    controlPanel->setTime(0, 0);
+    controlPanel->setPosition(0);
+    controlPanel->setVideoDuration(0);
+    segmentManager->setSegments({});
+    segmentManager->clearUndoHistory();
 }
 
 void MainWindow::showLoadingMessage(const QString &fileName)

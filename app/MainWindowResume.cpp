@@ -39,7 +39,7 @@ void MainWindow::showResumeDialog()
     const QString path = resumeManager->getLastVideoPath();
     const qint64 position = resumeManager->getResumePosition(path);
     if (!QFile::exists(path)) {
-        showVideoNotFound();
+        showVideoNotFound(path);
         return;
     }
 
@@ -82,14 +82,15 @@ void MainWindow::showWelcome()
         openFile();
 }
 
-void MainWindow::showVideoNotFound()
+void MainWindow::showVideoNotFound(const QString &path)
 {
     {
         const WindowBlur blur(this);
         StyledMessageBox::exec(
             this, QMessageBox::Information, tr("Video Not Found"),
             tr("The last video file no longer exists.\n\nClick below to open a new video."),
-            { { tr("Open Video"), QMessageBox::ActionRole, greenBigButton() } }, false);
+            { { tr("Open Video"), QMessageBox::ActionRole, greenBigButton() } }, false, -1,
+            fileDescription(path));
     }
     openFile();
 }

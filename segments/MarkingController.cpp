@@ -35,7 +35,7 @@ MarkingController::MarkResult MarkingController::markEnd(qint64 time)
     // The start stays marked: the user may mark the end again further on.
     if (time <= markedStart)
         return MarkResult::EndNotAfterStart;
-    segments->addSegment(Segment(markedStart, time, QStringLiteral("Skip Segment")));
+    segments->addSegment(Segment(markedStart, time, Segment::kindLabel(Segment::Action::Skip)));
     marking = false;
     markedStart = 0;
     return MarkResult::Created;

@@ -8,6 +8,9 @@
 namespace {
 
 const QString defaultLabel = QStringLiteral("Custom");
+const QString skipLabel = QStringLiteral("Skip Segment");
+const QString muteLabel = QStringLiteral("Mute Segment");
+const QString blankLabel = QStringLiteral("Blank Segment");
 const QString categoryKey = QStringLiteral("category");
 const QString severityKey = QStringLiteral("severity");
 const QString actionKey = QStringLiteral("action");
@@ -45,6 +48,24 @@ Segment::Segment(qint64 start, qint64 end, const QString &label)
     , label(label.isEmpty() ? defaultLabel : label)
     , created(QDateTime::currentDateTime())
 {
+}
+
+QString Segment::kindLabel(Action action)
+{
+    switch (action) {
+    case Action::Mute:
+        return muteLabel;
+    case Action::Blank:
+        return blankLabel;
+    case Action::Skip:
+        break;
+    }
+    return skipLabel;
+}
+
+bool Segment::isKindLabel(const QString &label)
+{
+    return label == skipLabel || label == muteLabel || label == blankLabel;
 }
 
 bool Segment::isValid() const

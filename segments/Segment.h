@@ -26,6 +26,11 @@ public:
     Segment();
     Segment(qint64 start, qint64 end, const QString &label);
 
+    // The label of a segment nobody named: "Skip Segment" or "Mute Segment".
+    static QString kindLabel(Action action);
+    // Whether label is one of those, so that it may follow a change of the segment's kind.
+    static bool isKindLabel(const QString &label);
+
     bool isValid() const;
     bool contains(qint64 timeMs) const;
     bool overlaps(const Segment &other) const;

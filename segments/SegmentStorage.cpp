@@ -179,11 +179,36 @@ bool SegmentStorage::importSkipList(const QString &importPath, QString &videoPat
 {
     videoPath.clear();
     segments.clear();
+    QJsonObject document;
+    if (!readImportDocument(importPath, document))
+        return false;
+    videoPath = storedVideoPath(document);
+    segments = validSegments(document);
+    return true;
+}
+
+bool SegmentStorage::readImport(const QString &importPath, const QString &openVideoPath,
+                                SkipListImport &import)
+{
+    import = {};
+    QJsonObject document;
+    if (!readImportDocument(importPath, document))
+        return false;
+    import.sourcePath = storedVideoPath(document);
+    import.sourceFileName = document.value(keyVideoFile).toObject().value(keyFileName).toString();
+    if (import.sourceFileName.isEmpty())
+        import.sourceFileName = QFileInfo(import.sourcePath).fileName();
+    import.otherVideo = !validateVideoMatch(openVideoPath, document);
+    import.segments = validSegments(document);
+    return true;
+}
+
+bool SegmentStorage::readImportDocument(const QString &importPath, QJsonObject &document)
+{
     if (!QFileInfo::exists(importPath)) {
         emit error(QStringLiteral("Import file does not exist: %1").arg(importPath));
         return false;
     }
-    QJsonObject document;
     const LoadResult read = readDocument(importPath, document);
     if (read == LoadResult::TooLarge) {
         emit error(QStringLiteral("Import file is larger than %1 MiB and was not read: %2")
@@ -195,13 +220,16 @@ bool SegmentStorage::importSkipList(const QString &importPath, QString &videoPat
         emit error(QStringLiteral("Failed to read import file: %1").arg(importPath));
         return false;
     }
-    videoPath = document.value(keyVideoFile).toObject().value(keyPath).toString();
-    if (videoPath.isEmpty()) {
+    if (storedVideoPath(document).isEmpty()) {
         emit error(QStringLiteral("Import file does not contain valid video path"));
         return false;
     }
-    segments = validSegments(document);
     return true;
+}
+
+QString SegmentStorage::storedVideoPath(const QJsonObject &document)
+{
+    return document.value(keyVideoFile).toObject().value(keyPath).toString();
 }
 
 QString SegmentStorage::getSkipListPath(const QString &videoPath) const

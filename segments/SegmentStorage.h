@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Segment.h"
+#include "SkipListImport.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -48,6 +49,10 @@ public:
     bool exportSkipList(const QString &videoPath, const QList<Segment> &segments,
                         const QString &exportPath);
     bool importSkipList(const QString &importPath, QString &videoPath, QList<Segment> &segments);
+    // The same read for the open video: also whether the list was made for it, checked as a
+    // skip list beside it is (name, size and checksum).
+    bool readImport(const QString &importPath, const QString &openVideoPath,
+                    SkipListImport &import);
 
     QString getSkipListPath(const QString &videoPath) const;
     static QString getSkipListFileName(const QString &videoPath);
@@ -76,5 +81,7 @@ private:
 
     LoadResult load(const QString &videoPath, QList<Segment> &segments, bool checkVideo);
     LoadResult readDocument(const QString &filePath, QJsonObject &document) const;
+    bool readImportDocument(const QString &importPath, QJsonObject &document);
+    static QString storedVideoPath(const QJsonObject &document);
     LoadResult failLoad(LoadResult result, const QString &message);
 };

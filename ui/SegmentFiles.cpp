@@ -4,6 +4,10 @@
 #include "EdlReader.h"
 #include "EdlWriter.h"
 #include "Logging.h"
+#include "SegmentStorage.h"
+#include "StyledMessageBox.h"
+#include "Styles.h"
+#include "TimeFormat.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,9 +41,65 @@ QString kodiEdl()
     return tr("Kodi EDL (*.edl)");
 }
 
+// What of a skip list did not fit the open video, in words; empty when all of it did.
+QString fitNote(const SkipListImport &import, qint64 lengthMs)
+{
+    QStringList lines;
+    if (import.startingPastEnd > 0)
+        lines << tr("%1 segment(s) start after this video ends (%2) and are left out.")
+                     .arg(import.startingPastEnd)
+                     .arg(TimeFormat::format(lengthMs));
+    if (import.endingPastEnd > 0)
+        lines << tr("%1 segment(s) run past its end and are cut there.").arg(import.endingPastEnd);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Says whose list it is and asks whether it comes in all the same.
+bool askImportOtherVideo(QWidget *parent, const QString &title, const SkipListImport &import,
+                         const QString &videoPath, const QString &note)
+{
+    const QString openName = QFileInfo(videoPath).fileName();
+    const QString text = import.sourceFileName == openName
+        ? tr("This skip list was made for another file named “%1”: its size or content differs "
+             "from this video's.")
+              .arg(import.sourceFileName)
+        : tr("This skip list was made for another video: “%1”, not “%2”.")
+              .arg(import.sourceFileName, openName);
+    QString details = tr("Its times may not fit this video.");
+    if (!note.isEmpty())
+        details += QStringLiteral("\n\n") + note;
+    const int chosen = StyledMessageBox::exec(
+        parent, QMessageBox::Warning, title, text,
+        { { tr("Import anyway"), QMessageBox::AcceptRole, Styles::confirmButton() },
+          { tr("Cancel"), QMessageBox::RejectRole, Styles::cancelButton() } },
+        true, 1, details);
+    return chosen == 0;
+}
+
 } // namespace
 
 namespace SegmentFiles {
+
+ImportRead readForImport(QWidget *parent, const QString &title, SegmentStorage &storage,
+                         const QString &path, const ImportTarget &video, QList<Segment> &segments,
+                         QString &note)
+{
+    segments.clear();
+    note.clear();
+    if (isEdl(path))
+        return readEdl(path, video.framesPerSecond, video.lengthMs, segments, note)
+            ? ImportRead::Read
+            : ImportRead::Failed;
+    SkipListImport import;
+    if (!storage.readImport(path, video.videoPath, import))
+        return ImportRead::Failed;
+    import.fitToLength(video.lengthMs);
+    note = fitNote(import, video.lengthMs);
+    if (import.otherVideo && !askImportOtherVideo(parent, title, import, video.videoPath, note))
+        return ImportRead::Declined;
+    segments = import.segments;
+    return ImportRead::Read;
+}
 
 QString forImport()
 {

@@ -9,6 +9,8 @@
 #include <optional>
 
 struct EdlReadResult;
+class QWidget;
+class SegmentStorage;
 
 // What import and export share about the files they offer: skip lists beside the two EDL
 // formats, reading an EDL for the open video, and what the parent is told about an EDL's lines
@@ -32,6 +34,25 @@ bool writeEdl(const QString &path, const QList<Segment> &segments, EdlFormat for
 // of what was left out; false when the file could not be read at all (logged).
 bool readEdl(const QString &path, double framesPerSecond, qint64 lengthMs, QList<Segment> &segments,
              QString &note);
+
+// The open video a file is imported into; a length or frame rate of 0 is not known.
+struct ImportTarget
+{
+    QString videoPath;
+    qint64 lengthMs = 0;
+    double framesPerSecond = 0;
+};
+
+enum class ImportRead { Read, Failed, Declined };
+
+// Reads a file chosen for import into the open video: an EDL, or a skip list. A skip list made
+// for another video comes in only when the parent, told whose it is, says "Import anyway"; of a
+// skip list, segments that start after the video's end are left out and those that run past it
+// are cut there. note tells what was left out, for the question that follows. Failed: the file
+// could not be read (logged).
+ImportRead readForImport(QWidget *parent, const QString &title, SegmentStorage &storage,
+                         const QString &path, const ImportTarget &video, QList<Segment> &segments,
+                         QString &note);
 
 // "3 line(s) not imported:" and each line with its reason; empty when every line came in.
 QString leftOutNote(const EdlReadResult &result);

@@ -520,40 +520,61 @@ void SegmentEditorDialog::onValidateAndAccept()
 
 bool SegmentEditorDialog::validateInput()
 {
-    const auto fail = [this](const QString &message) {
-        errorLabel->setText(message);
+    const QString problem = inputProblem();
+    if (!problem.isEmpty()) {
+        errorLabel->setText(problem);
         errorLabel->show();
         return false;
-    };
-    if (startTimeEdit->text().trimmed().isEmpty())
-        return fail(QStringLiteral("Start time is required"));
+    }
     const qint64 start = parsedStartTime();
-    if (start < 0)
-        return fail(QStringLiteral("Invalid start time format"));
-    if (endTimeEdit->text().trimmed().isEmpty())
-        return fail(QStringLiteral("End time is required"));
     const qint64 end = parsedEndTime();
-    if (end < 0)
-        return fail(QStringLiteral("Invalid end time format"));
-    if (start >= end)
-        return fail(QStringLiteral("End time must be after start time"));
-    if (end > videoDuration)
-        return fail(QStringLiteral("End time exceeds video duration"));
-
+    const Segment::Action action = muteCheckBox->isChecked() ? Segment::Action::Mute
+        : blankCheckBox->isChecked()                         ? Segment::Action::Blank
+                                                             : Segment::Action::Skip;
     if (isEditMode) {
         segment.startTime = start;
         segment.endTime = end;
-        segment.label = QStringLiteral("Skip Segment");
+        // A name the parent or the subtitle scan gave stays; a kind's own label follows the kind.
+        if (segment.label.isEmpty() || Segment::isKindLabel(segment.label))
+            segment.label = Segment::kindLabel(action);
     } else {
-        segment = Segment(start, end, QStringLiteral("Skip Segment"));
+        segment = Segment(start, end, Segment::kindLabel(action));
     }
-    segment.setAction(muteCheckBox->isChecked()    ? Segment::Action::Mute
-                          : blankCheckBox->isChecked() ? Segment::Action::Blank
-                                                       : Segment::Action::Skip);
+    segment.setAction(action);
     segment.category = SegmentCategory(categoryCombo->currentData().toInt());
     segment.severity = severityCombo->currentData().toInt();
     errorLabel->hide();
     return true;
+}
+
+// The first thing wrong with the fields, in the order the parent fills them in; empty when none.
+QString SegmentEditorDialog::inputProblem() const
+{
+    if (startTimeEdit->text().trimmed().isEmpty())
+        return QStringLiteral("Start time is required");
+    const qint64 start = parsedStartTime();
+    if (start < 0)
+        return QStringLiteral("Invalid start time format");
+    if (endTimeEdit->text().trimmed().isEmpty())
+        return QStringLiteral("End time is required");
+    const qint64 end = parsedEndTime();
+    if (end < 0)
+        return QStringLiteral("Invalid end time format");
+    if (start >= end)
+        return QStringLiteral("End time must be after start time");
+    if (end > videoDuration)
+        return QStringLiteral("End time exceeds video duration");
+    return {};
+}
+
+// A message already shown follows the fields, and goes as soon as they are valid.
+void SegmentEditorDialog::refreshShownProblem()
+{
+    if (errorLabel->isHidden())
+        return;
+    const QString problem = inputProblem();
+    errorLabel->setText(problem);
+    errorLabel->setVisible(!problem.isEmpty());
 }
 
 // Time text
@@ -606,6 +627,7 @@ void SegmentEditorDialog::onStartTimeChanged()
     if (start >= 0)
         timelineWidget->setStartTime(start);
     updateDurationLabel();
+    refreshShownProblem();
 }
 
 void SegmentEditorDialog::onEndTimeChanged()
@@ -614,6 +636,7 @@ void SegmentEditorDialog::onEndTimeChanged()
     if (end >= 0)
         timelineWidget->setEndTime(end);
     updateDurationLabel();
+    refreshShownProblem();
 }
 
 void SegmentEditorDialog::updateDurationLabel()

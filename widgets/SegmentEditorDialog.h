@@ -65,6 +65,8 @@ private:
     void showPreviewUnavailable();
 
     bool validateInput();
+    QString inputProblem() const;
+    void refreshShownProblem();
     qint64 timeStringToMilliseconds(const QString &text) const;
     QString millisecondsToTimeString(qint64 ms) const;
     qint64 parsedStartTime() const;

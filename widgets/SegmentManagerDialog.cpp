@@ -59,6 +59,32 @@ QPushButton *flatButton(const QString &name, const QString &text, Styles::FlatCo
     return button;
 }
 
+// No more segments than this are named in a delete question; the count says how many there are.
+constexpr int maxNamedSegments = 10;
+
+// "“fight” (00:10 – 00:20, skip)": which segment a question is about.
+QString describe(const Segment &segment)
+{
+    return QStringLiteral("“%1” (%2 – %3, %4)")
+        .arg(segment.label, TimeFormat::format(segment.startTime),
+             TimeFormat::format(segment.endTime),
+             segment.muteAudio ? QStringLiteral("mute") : QStringLiteral("skip"));
+}
+
+// The delete question, naming the segments.
+QString deleteQuestion(const QList<Segment> &doomed)
+{
+    QString question = doomed.size() == 1
+        ? QStringLiteral("Are you sure you want to delete this segment?")
+        : QStringLiteral("Are you sure you want to delete %1 segments?").arg(doomed.size());
+    question += QLatin1Char('\n');
+    for (const Segment &segment : doomed.mid(0, maxNamedSegments))
+        question += QLatin1Char('\n') + describe(segment);
+    if (doomed.size() > maxNamedSegments)
+        question += QStringLiteral("\n…");
+    return question;
+}
+
 // The platform's redo keys and Ctrl+Y, which the buttons name, whatever the platform.
 QList<QKeySequence> redoKeys()
 {
@@ -113,7 +139,7 @@ void SegmentManagerDialog::setupUI()
     segmentTable->setModel(tableModel);
     auto *delegate = new SegmentTableDelegate(segmentTable);
     segmentTable->setItemDelegate(delegate);
-    const int widths[ColumnCount] = { 60, 120, 100, 100, 100, 130, 100, 90, 90 };
+    const int widths[ColumnCount] = { 60, 120, 100, 100, 100, 160, 60, 130, 100, 90, 90 };
     for (int column = 0; column < ColumnCount; ++column)
         segmentTable->setColumnWidth(column, widths[column]);
     // One height for every row: the view never measures a hundred thousand of them.
@@ -384,10 +410,10 @@ void SegmentManagerDialog::onRowEdit(int row)
 
 void SegmentManagerDialog::onRowDelete(int row)
 {
-    const QString id = tableModel->segmentAt(row).id;
-    if (!StyledMessageBox::askYesNo(
-            this, QStringLiteral("Delete Segment"),
-            QStringLiteral("Are you sure you want to delete this segment?")))
+    const Segment shown = tableModel->segmentAt(row);
+    const QString id = shown.id;
+    if (!StyledMessageBox::askYesNo(this, QStringLiteral("Delete Segment"),
+                                    deleteQuestion({ shown })))
         return;
     applyChange([&] { segmentManager->removeSegment(id); });
 }
@@ -443,10 +469,8 @@ void SegmentManagerDialog::onDeleteSegment()
     }
     if (doomed.isEmpty())
         return;
-    const QString question = doomed.size() == 1
-        ? QStringLiteral("Are you sure you want to delete this segment?")
-        : QStringLiteral("Are you sure you want to delete %1 segments?").arg(doomed.size());
-    if (!StyledMessageBox::askYesNo(this, QStringLiteral("Delete Segment(s)"), question))
+    if (!StyledMessageBox::askYesNo(this, QStringLiteral("Delete Segment(s)"),
+                                    deleteQuestion(doomed)))
         return;
     applyChange([&] { segmentManager->batchRemoveSegments(doomed); });
 }
@@ -493,13 +517,14 @@ void SegmentManagerDialog::onImportSkipList()
                                        SegmentFiles::forImport(), &filter);
     if (fileName.isEmpty())
         return;
-    QString sourceVideoPath;
     QList<Segment> imported;
     QString note;
-    const bool read = SegmentFiles::isEdl(fileName)
-        ? SegmentFiles::readEdl(fileName, videoFrameRate, videoDuration, imported, note)
-        : segmentStorage->importSkipList(fileName, sourceVideoPath, imported);
-    if (!read) {
+    const SegmentFiles::ImportRead read = SegmentFiles::readForImport(
+        this, QStringLiteral("Import Skip List"), *segmentStorage, fileName,
+        { videoPath, videoDuration, videoFrameRate }, imported, note);
+    if (read == SegmentFiles::ImportRead::Declined)
+        return;
+    if (read == SegmentFiles::ImportRead::Failed) {
         StyledMessageBox::inform(this, QStringLiteral("Error"),
                                  QStringLiteral("Failed to import skip list."),
                                  QMessageBox::Critical);

@@ -9,14 +9,27 @@ using namespace SegmentTable;
 
 namespace {
 
+QString kindName(Segment::Action action)
+{
+    switch (action) {
+    case Segment::Action::Mute:
+        return QStringLiteral("Mute");
+    case Segment::Action::Blank:
+        return QStringLiteral("Blank");
+    case Segment::Action::Skip:
+        break;
+    }
+    return QStringLiteral("Skip");
+}
+
 QColor rowTint(const Segment &segment)
 {
     return SegmentColors::of(segment.action(), 30);
 }
 
-bool isTimeColumn(int column)
+bool isTintedColumn(int column)
 {
-    return column >= StartColumn && column <= DurationColumn;
+    return column >= StartColumn && column <= KindColumn;
 }
 
 } // namespace
@@ -85,7 +98,7 @@ QVariant SegmentTableModel::data(const QModelIndex &index, int role) const
     case Qt::CheckStateRole:
         return checkState(index.row(), index.column());
     case Qt::BackgroundRole:
-        return isTimeColumn(index.column()) ? QVariant(rowTint(segment)) : QVariant();
+        return isTintedColumn(index.column()) ? QVariant(rowTint(segment)) : QVariant();
     default:
         return {};
     }
@@ -100,6 +113,10 @@ QVariant SegmentTableModel::display(const Segment &segment, int column) const
         return TimeFormat::format(segment.endTime);
     case DurationColumn:
         return formatDuration(segment.endTime - segment.startTime);
+    case LabelColumn:
+        return segment.label;
+    case KindColumn:
+        return kindName(segment.action());
     case CategoryColumn:
         return SegmentCategories::name(segment.category);
     case SeverityColumn:
@@ -146,12 +163,12 @@ QVariant SegmentTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList titles
-        = { QStringLiteral("Select"),     QStringLiteral("Enable/Disable"),
-            QStringLiteral("Start Time"), QStringLiteral("End Time"),
-            QStringLiteral("Duration"),   QStringLiteral("Category"),
-            QStringLiteral("Severity"),   QStringLiteral("Edit"),
-            QStringLiteral("Delete") };
+    static const QStringList titles = {
+        QStringLiteral("Select"),     QStringLiteral("Enable/Disable"), QStringLiteral("Start Time"),
+        QStringLiteral("End Time"),   QStringLiteral("Duration"),       QStringLiteral("Label"),
+        QStringLiteral("Kind"),       QStringLiteral("Category"),       QStringLiteral("Severity"),
+        QStringLiteral("Edit"),       QStringLiteral("Delete")
+    };
     return titles.value(section);
 }
 

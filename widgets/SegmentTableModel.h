@@ -15,6 +15,8 @@ enum Column {
     StartColumn,
     EndColumn,
     DurationColumn,
+    LabelColumn,
+    KindColumn,
     CategoryColumn,
     SeverityColumn,
     EditColumn,

@@ -4,12 +4,14 @@
 #include "SegmentStorage.h"
 #include "Styles.h"
 #include "TestMedia.h"
+#include "UnsavedSegmentsBar.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -92,12 +94,21 @@ private slots:
     void nothingWithoutVideo();
     void failedSaveAfterImportWarns();
     void unreadableFileFails();
+    void otherVideosList_data();
+    void otherVideosList();
+    void unsavedWarningStaysUntilSaved();
+    void unsavedWarningOffersExport();
+    void closingOffersExport();
+    void closingWithUnsavedSegmentsAsks_data();
+    void closingWithUnsavedSegmentsAsks();
 
 private:
     void playClip();
     void addSegments(const QList<Segment> &segments);
     void exportTo(const QString &path);
     void importFrom(const QString &path, const Answer &choice, QStringList *seen = nullptr);
+    // Plays the clip with three segments that could not be written beside it.
+    QString playWithUnsavedSegments();
 };
 
 void tst_MainWindowImportExport::initTestCase()
@@ -225,9 +236,15 @@ void tst_MainWindowImportExport::allInvalidImportsNothing()
     out.close();
     QStringList seen;
 
-    importFrom(file, ModalAnswerer::clicking(QStringLiteral("Replace")), &seen);
+    // Made for another video: asked first.
+    ModalAnswerer::answerInTurn(
+        grantedThen({ ModalAnswerer::choosingFile(file),
+                      ModalAnswerer::clicking(QStringLiteral("Import anyway")),
+                      ModalAnswerer::clicking(QStringLiteral("Replace")) }),
+        &seen);
+    emit controls(*window)->importSegmentsClicked();
 
-    QTRY_COMPARE(seen.size(), 4);
+    QTRY_COMPARE(seen.size(), 5);
     QVERIFY(seen.last().contains(QLatin1String("Found 0 segment(s) to import.")));
     QVERIFY(segments(*window)->segments().isEmpty());
     QVERIFY(SegmentStorage().loadSegments(video).isEmpty());
@@ -373,6 +390,178 @@ void tst_MainWindowImportExport::unreadableFileFails()
     QCOMPARE(seen.size(), 3);
     QCOMPARE(notices().last(), QStringLiteral("Failed to import segments"));
     QCOMPARE(segments(*window)->segments().size(), 3);
+}
+
+void tst_MainWindowImportExport::otherVideosList_data()
+{
+    QTest::addColumn<bool>("importAnyway");
+    QTest::newRow("import anyway") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// A list made for another video says whose it is and asks; what starts past this video's end
+// stays out, and what runs past it ends there.
+void tst_MainWindowImportExport::otherVideosList()
+{
+    QFETCH(bool, importAnyway);
+    playClip();
+    QTRY_VERIFY(player(*window)->getLength() > 0);
+    const qint64 length = player(*window)->getLength();
+    const QString other = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(),
+                                            QStringLiteral("holiday.mp4"));
+    const QString file = dir->filePath(QStringLiteral("holiday.json"));
+    QVERIFY(SegmentStorage().exportSkipList(
+        other,
+        { Segment(10000, 20000, QStringLiteral("fits")),
+          Segment(length - 5000, length + 5000, QStringLiteral("runs past")),
+          Segment(length + 1000, length + 6000, QStringLiteral("past")),
+          Segment(length + 10000, length + 20000, QStringLiteral("later")) },
+        file));
+    QString question;
+    QString details;
+    QStringList seen;
+    const Answer whose = [&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            question = box->text();
+            details = box->informativeText();
+        }
+        ModalAnswerer::clickButtonIn(
+            modal, importAnyway ? QStringLiteral("Import anyway") : QStringLiteral("Cancel"));
+    };
+    ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(file), whose,
+                                              ModalAnswerer::clicking(QStringLiteral("Add")) }),
+                                &seen, 3000);
+
+    emit controls(*window)->importSegmentsClicked();
+
+    QCOMPARE(question,
+             QStringLiteral("This skip list was made for another video: “holiday.mp4”, not "
+                            "“clip.mp4”."));
+    QVERIFY2(details.contains(QStringLiteral(
+                 "2 segment(s) start after this video ends (02:00) and are left out.")),
+             qPrintable(details));
+    QVERIFY(details.contains(QStringLiteral("1 segment(s) run past its end and are cut there.")));
+    if (!importAnyway) {
+        QCOMPARE(seen.size(), 4);
+        QVERIFY(segments(*window)->segments().isEmpty());
+        QVERIFY(!SegmentStorage().skipListExists(video));
+        return;
+    }
+    QCOMPARE(seen.size(), 5);
+    const QList<Segment> result = segments(*window)->segments();
+    QCOMPARE(result.size(), 2);
+    QCOMPARE(result.at(1).label, QStringLiteral("runs past"));
+    QCOMPARE(result.at(1).endTime, length);
+    QCOMPARE(notices().last(), QStringLiteral("✓ Added 2 segment(s)"));
+}
+
+QString tst_MainWindowImportExport::playWithUnsavedSegments()
+{
+    playClip();
+    const QString file = dir->filePath(QStringLiteral("shared.json"));
+    if (!SegmentStorage().exportSkipList(video, threeSegments(), file))
+        return {};
+    // A folder where the skip list belongs: no one, not even root, can write the file there.
+    const QString skipList = SegmentStorage().getSkipListPath(video);
+    if (!QDir().mkpath(skipList))
+        return {};
+    importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
+    return skipList;
+}
+
+void tst_MainWindowImportExport::unsavedWarningStaysUntilSaved()
+{
+    const QString skipList = playWithUnsavedSegments();
+    QVERIFY(!skipList.isEmpty());
+    auto *bar = window->findChild<UnsavedSegmentsBar *>(QStringLiteral("unsavedSegmentsWarning"));
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    auto *message = bar->findChild<QLabel *>(QStringLiteral("unsavedSegmentsMessage"));
+    QVERIFY(message->text().contains(QDir::toNativeSeparators(skipList)));
+
+    // Still there once the passing notice has gone, and after a save that fails again.
+    window->statusBar()->clearMessage();
+    auto *saveAgain = bar->findChild<QPushButton *>(QStringLiteral("saveSegmentsAgainButton"));
+    saveAgain->click();
+    QVERIFY(bar->isVisible());
+
+    QVERIFY(QDir(skipList).removeRecursively());
+    saveAgain->click();
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(SegmentStorage().loadSegments(video).size(), 3);
+    QCOMPARE(notices().last(), QStringLiteral("✓ Segments saved"));
+}
+
+// The parent can put the list somewhere writable from the warning itself.
+void tst_MainWindowImportExport::unsavedWarningOffersExport()
+{
+    QVERIFY(!playWithUnsavedSegments().isEmpty());
+    auto *bar = window->findChild<UnsavedSegmentsBar *>(QStringLiteral("unsavedSegmentsWarning"));
+    const QString exported = dir->filePath(QStringLiteral("rescued.json"));
+    QStringList seen;
+    ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(exported) }), &seen);
+
+    bar->findChild<QPushButton *>(QStringLiteral("exportUnsavedSegmentsButton"))->click();
+
+    QCOMPARE(seen.size(), 3);
+    QString source;
+    QList<Segment> rescued;
+    QVERIFY(SegmentStorage().importSkipList(exported, source, rescued));
+    QCOMPARE(rescued.size(), 3);
+    QVERIFY(bar->isVisible()); // the list beside the video is still not written
+}
+
+void tst_MainWindowImportExport::closingOffersExport()
+{
+    QVERIFY(!playWithUnsavedSegments().isEmpty());
+    const QString exported = dir->filePath(QStringLiteral("rescued.json"));
+    QStringList seen;
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("Export…")),
+                                  ModalAnswerer::clicking(QStringLiteral("Enter Password")),
+                                  ModalAnswerer::typing(Password),
+                                  ModalAnswerer::choosingFile(exported) },
+                                &seen);
+
+    window->close();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 20000);
+    QCOMPARE(seen.size(), 4);
+    QString source;
+    QList<Segment> rescued;
+    QVERIFY(SegmentStorage().importSkipList(exported, source, rescued));
+    QCOMPARE(rescued.size(), 3);
+}
+
+void tst_MainWindowImportExport::closingWithUnsavedSegmentsAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("cancel") << "Cancel" << false;
+    QTest::newRow("quit anyway") << "Quit Anyway" << true;
+    QTest::newRow("save again, now writable") << "Save Again" << true;
+}
+
+void tst_MainWindowImportExport::closingWithUnsavedSegmentsAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    const QString skipList = playWithUnsavedSegments();
+    QVERIFY(!skipList.isEmpty());
+    if (answer == QLatin1String("Save Again"))
+        QVERIFY(QDir(skipList).removeRecursively());
+    const QList<Answer> answers { ModalAnswerer::clicking(answer) };
+    QStringList seen;
+    ModalAnswerer::answerInTurn(answers, &seen);
+
+    window->close();
+
+    QTRY_COMPARE(seen.size(), answers.size());
+    QTRY_COMPARE(window->isVisible(), !closes);
+
+    QVERIFY2(seen.value(0).contains(QStringLiteral("The segments of clip.mp4 could not be saved")),
+             qPrintable(seen.value(0)));
+    if (answer == QLatin1String("Save Again"))
+        QCOMPARE(SegmentStorage().loadSegments(video).size(), 3);
 }
 
 QTEST_MAIN(tst_MainWindowImportExport)

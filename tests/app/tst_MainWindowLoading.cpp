@@ -1,11 +1,13 @@
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
 #include "SegmentStorage.h"
+#include "ScreenGrab.h"
 #include "TestMedia.h"
 #include "VideoWidget.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -77,6 +79,7 @@ private slots:
     void playlistPositionShown();
     void unplayableFile_data();
     void unplayableFile();
+    void failedOpenClearsThePreviousVideo();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -309,9 +312,12 @@ void tst_MainWindowLoading::unplayableFile()
     else if (!media.isEmpty())
         path = TestMedia::copyTo(media, dir->path());
     QString boxText;
-    ModalAnswerer::onNextModal([&boxText](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
+    QString fileText;
+    ModalAnswerer::onNextModal([&boxText, &fileText](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             boxText = box->text();
+            fileText = box->informativeText();
+        }
         ModalAnswerer::clickButtonIn(modal, QStringLiteral("OK"));
     });
 
@@ -321,6 +327,11 @@ void tst_MainWindowLoading::unplayableFile()
     QVERIFY2(boxText == QLatin1String("Failed to open video file.")
                  || boxText == QLatin1String("Playback error occurred"),
              qPrintable(boxText));
+    // The box names the file, and says where it is.
+    const QFileInfo file(path);
+    QCOMPARE(fileText,
+             QStringLiteral("%1\n\nFull path: %2")
+                 .arg(file.fileName(), QDir::toNativeSeparators(file.absoluteFilePath())));
     QCOMPARE(window->windowTitle(), QStringLiteral("Korvalen Player"));
     QVERIFY(skipListsIn(dir->path()).isEmpty());
 
@@ -328,6 +339,36 @@ void tst_MainWindowLoading::unplayableFile()
     window->loadVideo(TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path()));
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// A file that opens but cannot be played takes the place of a playing video: nothing of that
+// video stays on screen.
+void tst_MainWindowLoading::failedOpenClearsThePreviousVideo()
+{
+    const QString clip = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    QVERIFY(SegmentStorage().saveSegments(clip, twoSegments()));
+    QVERIFY(playVideo(*window, clip));
+    QVERIFY(playFrom(*window, 30000));
+    auto *surface = window->findChild<VideoWidget *>();
+    auto *timeLabel = controls(*window)->findChild<QLabel *>(QStringLiteral("timeLabel"));
+    QTRY_VERIFY(ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(*surface)) > 0);
+    QTRY_VERIFY(timeLabel->text().startsWith(QLatin1String("00:3")));
+    bool answered = false;
+    ModalAnswerer::onNextModal([&answered](QWidget *modal) {
+        answered = true;
+        ModalAnswerer::clickButtonIn(modal, QStringLiteral("OK"));
+    });
+
+    QVERIFY(dropFile(*window, TestMedia::copyTo(QStringLiteral("notmedia.mp4"), dir->path()))
+                .dropAccepted);
+
+    QTRY_VERIFY_WITH_TIMEOUT(answered, PlayTimeout);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Korvalen Player"));
+    QCOMPARE(timeLabel->text(), QStringLiteral("00:00 / 00:00"));
+    QCOMPARE(strip(*window)->value(), 0);
+    QVERIFY(segments(*window)->segments().isEmpty());
+    QVERIFY(!player(*window)->isPlaying());
+    QTRY_COMPARE(ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(*surface)), 0);
 }
 
 QTEST_MAIN(tst_MainWindowLoading)

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 using namespace MainWindowHarness;
@@ -225,6 +226,11 @@ void tst_MainWindowResume::videoNotFound()
                    QStringLiteral("The last video file no longer exists.\n\n"
                                   "Click below to open a new video.")),
              qPrintable(seen.first()));
+    // Which file: its name, and where it was.
+    QVERIFY2(
+        seen.first().contains(
+            QStringLiteral("gone.mp4\n\nFull path: %1").arg(QDir::toNativeSeparators(missing))),
+        qPrintable(seen.first()));
     QCOMPARE(blur, 10.0);
     verifyOutcome(Outcome::OpenDialog, 0, seen);
     QCOMPARE(window->graphicsEffect(), nullptr);

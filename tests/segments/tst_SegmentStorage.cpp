@@ -175,6 +175,8 @@ private slots:
     void loadTellsWhy();
     void duplicateIdsAreRepairedOnLoad();
     void exportAndImport();
+    void importTellsWhoseListItIs_data();
+    void importTellsWhoseListItIs();
 
 private:
     QString videoWithBytes(const QString &name, const QByteArray &bytes);
@@ -827,6 +829,40 @@ void tst_SegmentStorage::exportAndImport()
     QVERIFY(QFile::remove(video));
     QVERIFY(storage.importSkipList(exported, importedVideo, imported));
     QCOMPARE(imported.size(), 1);
+}
+
+void tst_SegmentStorage::importTellsWhoseListItIs_data()
+{
+    QTest::addColumn<QString>("openName");
+    QTest::addColumn<QByteArray>("openBytes");
+    QTest::addColumn<bool>("otherVideo");
+    QTest::newRow("the same video") << "film.mkv" << QByteArray("video") << false;
+    QTest::newRow("other name") << "other.mkv" << QByteArray("video") << true;
+    QTest::newRow("other size") << "film.mkv" << QByteArray("videos") << true;
+    QTest::newRow("other content") << "film.mkv" << QByteArray("vidoe") << true;
+}
+
+void tst_SegmentStorage::importTellsWhoseListItIs()
+{
+    QFETCH(QString, openName);
+    QFETCH(QByteArray, openBytes);
+    QVERIFY(QDir(dir->path()).mkdir("made"));
+    QVERIFY(QDir(dir->path()).mkdir("open"));
+    const QString source = videoWithBytes("made/film.mkv", "video");
+    const QString exported = dir->filePath("shared.json");
+    SegmentStorage storage;
+    QVERIFY(storage.exportSkipList(source, { makeSegment(1000, 2000, "Kept") }, exported));
+    const QString open = videoWithBytes("open/" + openName, openBytes);
+
+    SkipListImport import;
+    import.startingPastEnd = 9; // stale, from an earlier read
+    QVERIFY(storage.readImport(exported, open, import));
+
+    QTEST(import.otherVideo, "otherVideo");
+    QCOMPARE(import.sourceFileName, QStringLiteral("film.mkv"));
+    QCOMPARE(import.sourcePath, QFileInfo(source).absoluteFilePath());
+    QCOMPARE(import.segments.size(), 1);
+    QCOMPARE(import.startingPastEnd, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SegmentStorage)

@@ -50,10 +50,13 @@ private slots:
     void validationOrder_data();
     void validationOrder();
     void passingOkHidesMessage();
+    void noMessageWhileTypingFirst();
     void addModeRunsModallyAndBuildsSegment();
     void editKeepsIdentityAndTruncatesToSeconds();
     void muteBoxSetsMuteOnly();
     void actionCategoryAndSeverityChosen();
+    void labelFollowsKind_data();
+    void labelFollowsKind();
 
     void stepButtonsClamp_data();
     void stepButtonsClamp();
@@ -302,14 +305,29 @@ void tst_SegmentEditorDialog::passingOkHidesMessage()
     auto dialog = addDialog();
     SegmentEditorProbe editor(*dialog);
     dialog->show();
-    editor.setTimes(QStringLiteral("00:30"), QStringLiteral("00:10"));
+    editor.setTimes(QStringLiteral("00:30"), QStringLiteral("02:10"));
     editor.okButton->click();
+    QCOMPARE(editor.errorLabel->text(), QStringLiteral("End time exceeds video duration"));
+    // A message already shown follows the fields while they are still wrong...
+    editor.endEdit->setText(QStringLiteral("00:10"));
     QVERIFY(editor.errorLabel->isVisible());
+    QCOMPARE(editor.errorLabel->text(), QStringLiteral("End time must be after start time"));
+    // ...and goes as soon as they are valid, before the next OK.
     editor.endEdit->setText(QStringLiteral("00:40"));
-    QVERIFY(editor.errorLabel->isVisible()); // stays until the next OK
+    QVERIFY(editor.errorLabel->isHidden());
     editor.okButton->click();
     QVERIFY(editor.errorLabel->isHidden());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+// No message comes while typing before the first OK.
+void tst_SegmentEditorDialog::noMessageWhileTypingFirst()
+{
+    auto dialog = addDialog();
+    SegmentEditorProbe editor(*dialog);
+    dialog->show();
+    editor.setTimes(QStringLiteral("00:30"), QStringLiteral("09:00"));
+    QVERIFY(editor.errorLabel->isHidden());
 }
 
 // The caller's road: exec(), a rejected OK, corrected fields, an accepted OK.
@@ -351,7 +369,7 @@ void tst_SegmentEditorDialog::editKeepsIdentityAndTruncatesToSeconds()
     const Segment result = dialog.getSegment();
     QCOMPARE(result.startTime, qint64(12000));
     QCOMPARE(result.endTime, qint64(47000));
-    QCOMPARE(result.label, QStringLiteral("Skip Segment"));
+    QCOMPARE(result.label, original.label); // a name of its own stays
     QCOMPARE(result.id, original.id);
     QCOMPARE(result.enabled, original.enabled);
     QCOMPARE(result.locked, original.locked);
@@ -411,6 +429,36 @@ void tst_SegmentEditorDialog::actionCategoryAndSeverityChosen()
     QVERIFY(!result.muteAudio);
     QCOMPARE(result.category, SegmentCategory::Violence);
     QCOMPARE(result.severity, 2);
+}
+
+void tst_SegmentEditorDialog::labelFollowsKind_data()
+{
+    QTest::addColumn<QString>("label"); // empty: a new segment
+    QTest::addColumn<bool>("mute");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("new skip") << QString() << false << "Skip Segment";
+    QTest::newRow("new mute") << QString() << true << "Mute Segment";
+    QTest::newRow("skip made mute") << "Skip Segment" << true << "Mute Segment";
+    QTest::newRow("mute made skip") << "Mute Segment" << false << "Skip Segment";
+    QTest::newRow("named, made mute") << "Muted: darn" << true << "Muted: darn";
+}
+
+void tst_SegmentEditorDialog::labelFollowsKind()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, mute);
+    std::unique_ptr<SegmentEditorDialog> dialog;
+    if (label.isEmpty())
+        dialog = addDialog();
+    else
+        dialog = std::make_unique<SegmentEditorDialog>(clip(), Segment(10000, 20000, label),
+                                                       clipLength);
+    SegmentEditorProbe editor(*dialog);
+    editor.setTimes(QStringLiteral("00:10"), QStringLiteral("00:20"));
+    editor.muteBox->setChecked(mute);
+    editor.okButton->click();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QTEST(dialog->getSegment().label, "result");
 }
 
 void tst_SegmentEditorDialog::stepButtonsClamp_data()

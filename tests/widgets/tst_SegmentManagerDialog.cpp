@@ -176,6 +176,8 @@ private slots:
     void importingTwiceAddsTwice();
     void importAnsweredNoChangesNothing();
     void importOfUnreadableFileIsReported();
+    void importOfAnotherVideosList_data();
+    void importOfAnotherVideosList();
 
     void doubleClickEmitsStartAndKeepsDialogOpen();
     void failedSaveIsReportedOncePerDialog_data();
@@ -209,8 +211,17 @@ void tst_SegmentManagerDialog::rowsShowSegmentsInStartOrder()
     const QStringList starts { "00:10", "00:30", "01:00" };
     const QList<QColor> tints { skipTint, muteTint, skipTint }; // switched off: tinted the same
     const QList<int> switches { 1, 1, 0 };
+    // The label and the kind in columns of their own.
+    const QStringList labels { "Swearing", "Shouting", "Fight" };
+    const QStringList kinds { "Skip", "Mute", "Skip" };
+    QCOMPARE(fixture.model()->headerData(LabelColumn, Qt::Horizontal).toString(),
+             QStringLiteral("Label"));
+    QCOMPARE(fixture.model()->headerData(KindColumn, Qt::Horizontal).toString(),
+             QStringLiteral("Kind"));
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(fixture.text(row, StartColumn), starts.at(row));
+        QCOMPARE(fixture.text(row, LabelColumn), labels.at(row));
+        QCOMPARE(fixture.text(row, KindColumn), kinds.at(row));
         for (int column = StartColumn; column <= DurationColumn; ++column)
             QCOMPARE(fixture.tint(row, column), tints.at(row));
         QCOMPARE(fixture.switchValue(row), switches.at(row));
@@ -496,9 +507,11 @@ void tst_SegmentManagerDialog::addRunsTheEditor()
     QCOMPARE(fixture.rowCount(), 4);
     QCOMPARE(fixture.text(0, StartColumn), QStringLiteral("00:02"));
     QCOMPARE(fixture.tint(0, StartColumn), muteTint);
+    QCOMPARE(fixture.text(0, LabelColumn), QStringLiteral("Mute Segment"));
+    QCOMPARE(fixture.text(0, KindColumn), QStringLiteral("Mute"));
     QCOMPARE(fixture.saved().size(), 4);
     QCOMPARE(fixture.button("undoButton")->toolTip(),
-             QStringLiteral("Undo: Add Segment: Skip Segment (Ctrl+Z)"));
+             QStringLiteral("Undo: Add Segment: Mute Segment (Ctrl+Z)"));
 }
 
 void tst_SegmentManagerDialog::rowEditKeepsSegmentDisabled()
@@ -583,6 +596,8 @@ void tst_SegmentManagerDialog::rowDeleteAsksFirst()
 
     QVERIFY(
         seen.value(0).contains(QStringLiteral("Are you sure you want to delete this segment?")));
+    QVERIFY2(seen.value(0).contains(QStringLiteral("“Shouting” (00:30 – 00:45, mute)")),
+             qPrintable(seen.value(0)));
     QCOMPARE(fixture.rowCount(), rowsLeft);
     QCOMPARE(fixture.manager.findSegmentById(id) == nullptr, rowsLeft == 2);
     QCOMPARE(fixture.saved().size(), answer == QLatin1String("Yes") ? 2 : 0); // no save on "No"
@@ -601,6 +616,10 @@ void tst_SegmentManagerDialog::batchDeleteIsOneUndoStep()
     fixture.button("deleteButton")->click();
 
     QVERIFY(seen.value(0).contains(QStringLiteral("Are you sure you want to delete 2 segments?")));
+    // Both named, the one kept not.
+    QVERIFY(seen.value(0).contains(QStringLiteral("“Swearing” (00:10 – 00:20, skip)")));
+    QVERIFY(seen.value(0).contains(QStringLiteral("“Fight” (01:00 – 01:30, skip)")));
+    QVERIFY(!seen.value(0).contains(QStringLiteral("Shouting")));
     QCOMPARE(fixture.rowCount(), 1);
     QCOMPARE(fixture.idOf(0, SelectColumn), kept);
     QCOMPARE(fixture.saved().size(), 1);
@@ -691,6 +710,54 @@ void tst_SegmentManagerDialog::importAnsweredNoChangesNothing()
     QCOMPARE(fixture.rowCount(), 3);
     QVERIFY(!fixture.manager.canUndo());
     QVERIFY(!fixture.storage.skipListExists(fixture.video));
+}
+
+void tst_SegmentManagerDialog::importOfAnotherVideosList_data()
+{
+    QTest::addColumn<bool>("importAnyway");
+    QTest::newRow("import anyway") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// The list names another video and has a segment past this one's end: the parent is told and
+// decides; what starts past the end stays out.
+void tst_SegmentManagerDialog::importOfAnotherVideosList()
+{
+    QFETCH(bool, importAnyway);
+    ManagerFixture fixture(QList<Segment> {});
+    const QString other = TestMedia::copyTo(QStringLiteral("silent.mp4"), fixture.dir.path(),
+                                            QStringLiteral("holiday.mp4"));
+    const QString shared = QDir(fixture.dir.path()).filePath(QStringLiteral("holiday.json"));
+    QVERIFY(fixture.storage.exportSkipList(
+        other,
+        { makeSegment(5000, 8000, QStringLiteral("fits")),
+          makeSegment(clipLength + 5000, clipLength + 9000, QStringLiteral("past the end")) },
+        shared));
+    fixture.open();
+    QStringList seen;
+    answerInTurn(
+        { choosingFile(shared),
+          clicking(importAnyway ? QStringLiteral("Import anyway") : QStringLiteral("Cancel")),
+          clicking(QStringLiteral("Yes")), clicking(QStringLiteral("OK")) },
+        &seen, 3000);
+
+    fixture.button("importButton")->click();
+
+    QVERIFY2(seen.value(1).contains(
+                 QStringLiteral("made for another video: “holiday.mp4”, not “clip.mp4”")),
+             qPrintable(seen.value(1)));
+    QVERIFY(seen.value(1).contains(
+        QStringLiteral("1 segment(s) start after this video ends (02:00) and are left out.")));
+    if (!importAnyway) {
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(fixture.rowCount(), 0);
+        QVERIFY(!fixture.storage.skipListExists(fixture.video));
+        return;
+    }
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(fixture.rowCount(), 1);
+    QCOMPARE(fixture.text(0, LabelColumn), QStringLiteral("fits"));
+    QCOMPARE(fixture.saved().size(), 1);
 }
 
 void tst_SegmentManagerDialog::importOfUnreadableFileIsReported()
