@@ -13,6 +13,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -61,11 +62,13 @@ BoundaryScheduler::BoundaryScheduler(const SegmentManager *segments, SegmentLock
     , resyncHoldTimer(singleShotTimer("resyncHoldTimer", Qt::CoarseTimer, this))
     , resyncHoldStartTimer(singleShotTimer("resyncHoldStartTimer", Qt::PreciseTimer, this))
     , resyncSoundAheadMs(FilterTiming::resyncAheadMs)
+    , seekSoundHoldTimer(singleShotTimer("seekSoundHoldTimer", Qt::PreciseTimer, this))
 {
     planner.setSegments(segments->segments());
     connect(boundaryTimer, &QTimer::timeout, this, &BoundaryScheduler::onBoundaryTimeout);
     connect(resyncHoldTimer, &QTimer::timeout, this, &BoundaryScheduler::onSoundResyncWaitOver);
     connect(resyncHoldStartTimer, &QTimer::timeout, this, &BoundaryScheduler::planSoundResyncHold);
+    connect(seekSoundHoldTimer, &QTimer::timeout, this, &BoundaryScheduler::onSeekSoundHoldOver);
     connect(segments, &SegmentManager::segmentsChanged, this, [this] {
         planner.setSegments(this->segments->segments());
         scheduleNextBoundary();
@@ -107,14 +110,31 @@ bool BoundaryScheduler::seekCoolingDown() const
 
 // --- Time reports and the engine's state ---------------------------------------------------
 
-qint64 BoundaryScheduler::noteTimeReport(qint64 time)
+qint64 BoundaryScheduler::reportLeadMs() const
 {
+    return engine ? engine->reportLeadMs() : 0;
+}
+
+qint64 BoundaryScheduler::presentedTime(qint64 reported) const
+{
+    const qint64 lead = reportLeadMs();
+    if (lead <= 0 || reported < 0)
+        return reported;
+    const qint64 presented = std::max<qint64>(reported - lead, 0);
+    if (lastSeekTarget >= 0 && reported >= lastSeekTarget)
+        return std::max(presented, lastSeekTarget);
+    return presented;
+}
+
+qint64 BoundaryScheduler::noteTimeReport(qint64 reported)
+{
+    const qint64 time = presentedTime(reported);
     // Read back from the engine, which clamps the rate, whoever changed it.
     if (engine)
         playbackClock.setRate(engine->getRate());
     playbackClock.onTimeChanged(time);
     const qint64 stepTime = stepTimeFor(time);
-    qCDebug(lcFilter) << "report" << time << "step" << stepTime << "estimate"
+    qCDebug(lcFilter) << "report" << reported << "step" << stepTime << "estimate"
                       << playbackClock.estimate() << "confirmed" << playbackClock.isConfirmed();
     if (stepTime == time)
         steppedBoundary = -1;
@@ -168,8 +188,36 @@ void BoundaryScheduler::notePlaybackSeek(qint64 target)
     steppedBoundary = -1;
     lastSeekTarget = target;
     lastSeekWallTime = now();
-    playbackClock.seek(target);
+    const qint64 lead = reportLeadMs();
+    playbackClock.seek(target, std::max<qint64>(lead - FilterTiming::seekPresentsEarlyMs, 0));
+    if (lead > 0)
+        holdSoundAfterSeek(lead);
     scheduleNextBoundary();
+}
+
+void BoundaryScheduler::holdSoundAfterSeek(qint64 leadMs)
+{
+    if (!enabled)
+        return;
+    // A mute the user chose stays the user's to lift.
+    if (!soundHeldAfterSeek && engine && engine->isMuted() && !muteActive && !soundHeldForResync)
+        return;
+    seekSoundHoldTimer->start(
+        std::chrono::milliseconds(leadMs + FilterTiming::seekSoundHoldMarginMs));
+    if (soundHeldAfterSeek)
+        return;
+    qCDebug(lcFilter) << "hold sound after the seek for" << leadMs;
+    soundHeldAfterSeek = true;
+    if (!soundHeldForResync)
+        emit soundHoldChanged(true);
+}
+
+void BoundaryScheduler::onSeekSoundHoldOver()
+{
+    qCDebug(lcFilter) << "release sound after the seek";
+    soundHeldAfterSeek = false;
+    if (!soundHeldForResync)
+        emit soundHoldChanged(false);
 }
 
 void BoundaryScheduler::notePlaybackRate(float rate)
@@ -181,8 +229,13 @@ void BoundaryScheduler::notePlaybackRate(float rate)
 void BoundaryScheduler::notePlaybackReset()
 {
     endSoundResyncHold();
+    if (seekSoundHoldTimer->isActive()) {
+        seekSoundHoldTimer->stop();
+        onSeekSoundHoldOver();
+    }
     soundBackInStep = false;
     steppedBoundary = -1;
+    lastSeekTarget = -1;
     playbackClock.reset();
     scheduleNextBoundary();
 }
@@ -311,7 +364,7 @@ bool BoundaryScheduler::resyncHoldWanted() const
 bool BoundaryScheduler::holdSoundIfWanted()
 {
     soundHeldForResync = soundHeldForResync || resyncHoldWanted();
-    return soundHeldForResync;
+    return isSoundHeld();
 }
 
 void BoundaryScheduler::planSoundResyncHold()
@@ -333,14 +386,16 @@ void BoundaryScheduler::planSoundResyncHold()
         return;
     qCDebug(lcFilter) << "hold sound, estimate" << playbackClock.estimate();
     soundHeldForResync = true;
-    emit soundHoldChanged(true);
+    if (!soundHeldAfterSeek)
+        emit soundHoldChanged(true);
 }
 
 void BoundaryScheduler::releaseSoundHeldForResync()
 {
     qCDebug(lcFilter) << "release sound, estimate" << playbackClock.estimate();
     soundHeldForResync = false;
-    emit soundHoldChanged(false);
+    if (!soundHeldAfterSeek)
+        emit soundHoldChanged(false);
 }
 
 void BoundaryScheduler::onSoundResyncWaitOver()

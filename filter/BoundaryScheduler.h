@@ -44,9 +44,10 @@ public:
 
     // The audio output lost its timing: the sound may be heard well ahead of the reported time.
     void onAudioTimingLost(qint64 soundAheadMs);
-    // The sound is to stay off where a mute ends within the reach of sound run ahead.
+    // The sound is to stay off where a mute ends within the reach of sound run ahead, or while
+    // a seek has not yet reached its target's sound.
     bool holdSoundIfWanted();
-    bool isSoundHeld() const { return soundHeldForResync; }
+    bool isSoundHeld() const { return soundHeldForResync || soundHeldAfterSeek; }
 
     void scheduleNextBoundary();
 
@@ -58,6 +59,12 @@ signals:
 
 private:
     qint64 msSinceSeek() const;
+    // The engine's reported time as the time presented: behind it by the engine's lead, and
+    // not before the last seek's target, which is presented first.
+    qint64 presentedTime(qint64 reported) const;
+    qint64 reportLeadMs() const;
+    void holdSoundAfterSeek(qint64 leadMs);
+    void onSeekSoundHoldOver();
     qint64 stepTimeFor(qint64 time) const;
     void onBoundaryTimeout();
     bool retrySeekAfterLostTiming();
@@ -105,4 +112,7 @@ private:
     bool soundBackInStep = false;
     // That wait keeps the sound off; it comes back when the wait ends, not at the mute button.
     bool soundHeldForResync = false;
+    // Runs while a seek on an engine whose reports lead has not yet reached its target's sound.
+    QTimer *seekSoundHoldTimer;
+    bool soundHeldAfterSeek = false;
 };
