@@ -103,6 +103,13 @@ qint64 BoundaryScheduler::msSinceSeek() const
     return lastSeekWallTime < 0 ? std::numeric_limits<qint64>::max() : now() - lastSeekWallTime;
 }
 
+qint64 BoundaryScheduler::msSinceSoundStarted() const
+{
+    const qint64 sinceStart = playbackStartWallTime < 0 ? std::numeric_limits<qint64>::max()
+                                                        : now() - playbackStartWallTime;
+    return std::min(msSinceSeek(), sinceStart);
+}
+
 bool BoundaryScheduler::seekCoolingDown() const
 {
     return msSinceSeek() < FilterTiming::skipCooldownMs;
@@ -129,6 +136,8 @@ qint64 BoundaryScheduler::presentedTime(qint64 reported) const
 qint64 BoundaryScheduler::noteTimeReport(qint64 reported)
 {
     const qint64 time = presentedTime(reported);
+    if (!playbackClock.hasEstimate())
+        playbackStartWallTime = now();
     // Read back from the engine, which clamps the rate, whoever changed it.
     if (engine)
         playbackClock.setRate(engine->getRate());
@@ -236,6 +245,7 @@ void BoundaryScheduler::notePlaybackReset()
     soundBackInStep = false;
     steppedBoundary = -1;
     lastSeekTarget = -1;
+    playbackStartWallTime = -1;
     playbackClock.reset();
     scheduleNextBoundary();
 }
@@ -252,8 +262,8 @@ void BoundaryScheduler::scheduleNextBoundary()
     const qint64 estimate = stepTimeFor(playbackClock.estimate());
     // After a loss of audio timing the output's silence puts the sound back on the clock (2 to
     // 9 ms ahead in the traced runs), not the frame ahead a seek leaves it.
-    const qint64 wallLead
-        = soundBackInStep ? FilterTiming::startLeadMs : FilterTiming::startLead(msSinceSeek());
+    const qint64 wallLead = soundBackInStep ? FilterTiming::startLeadMs
+                                            : FilterTiming::startLead(msSinceSoundStarted());
     const qint64 lead = playbackClock.playbackSpan(wallLead);
     const qint64 lag = playbackClock.playbackSpan(FilterTiming::endLagMs);
     const BoundaryPlanner::Boundary boundary = planner.next(estimate, rules(), lead, lag);

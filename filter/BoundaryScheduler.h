@@ -59,6 +59,8 @@ signals:
 
 private:
     qint64 msSinceSeek() const;
+    // Since the sound last started afresh: at a seek or when playback of the media began.
+    qint64 msSinceSoundStarted() const;
     // The engine's reported time as the time presented: behind it by the engine's lead, and
     // not before the last seek's target, which is presented first.
     qint64 presentedTime(qint64 reported) const;
@@ -98,6 +100,8 @@ private:
     // since.
     qint64 lastSeekWallTime = -1;
     qint64 lastSeekTarget = -1;
+    // When the first report of the media came, -1 before it; the sound starts as after a seek.
+    qint64 playbackStartWallTime = -1;
     // The last seek was made again after the audio output lost its timing at it.
     bool seekRetried = false;
 

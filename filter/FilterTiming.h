@@ -26,7 +26,9 @@ constexpr qint64 startLeadMs = 50;
 constexpr qint64 seekLeadMs = 115;
 constexpr qint64 seekCatchUpMsPerSecond = 5;
 
-// The lead for a start planned msSinceSeek after the last seek or jump.
+// The lead for a start planned msSinceSeek after the last seek or jump, or after playback of the
+// media began: the sound starts there as after a seek (a frame shown and 80 ms of sound heard
+// of a segment 3 s after the start with the steady lead).
 constexpr qint64 startLead(qint64 msSinceSeek)
 {
     constexpr qint64 catchUpMs = (seekLeadMs - startLeadMs) * 1000 / seekCatchUpMsPerSecond;

@@ -5,6 +5,7 @@ every core busy. Each pass plays ours (scheduled enforcement in the main window)
 -edl where MPlayer can play it, and prints a table; a summary with the worst figures ends it.
 """
 
+import contextlib
 import os
 import subprocess
 from dataclasses import dataclass, field
@@ -12,7 +13,9 @@ from pathlib import Path
 
 import figures
 import make_media
+import report
 import run
+from figures import LEAD_MS
 from timeline import Timeline
 
 HERE = Path(__file__).resolve().parent / "envelope"
@@ -91,7 +94,7 @@ class BusyCores:
             loop.wait()
 
 
-def play_pass(binary, available, envelope_pass, work, loaded):
+def play_pass(binary, available, envelope_pass, work, loaded, reanalyse=False):
     name = envelope_pass.name + (" loaded" if loaded else "")
     folder = work / "envelope" / name.replace(" ", "-")
     folder.mkdir(parents=True, exist_ok=True)
@@ -105,17 +108,25 @@ def play_pass(binary, available, envelope_pass, work, loaded):
             continue
         try:
             result = run.play_and_measure(binary, key, title, how, available, clip, timeline_file,
-                                          timeline, timeline.length, folder / key)
-        except RuntimeError as error:
+                                          timeline, timeline.length, folder / key, reanalyse)
+        except (RuntimeError, subprocess.SubprocessError) as error:
             run.log(f"exactness: {name}, {title}: {error}")
             result = None
         results.append((title, result))
     return name, timeline, results
 
 
-def _stats(result, value, kind=None):
+def _near_loss(result, f):
+    """Whether LibVLC lost its audio timing where it could have dropped the sound around f."""
+    return any(at <= f.range.end + LEAD_MS and f.range.start - LEAD_MS <= at + report.LOSS_REACH_MS
+               for at, _ in result.losses or [])
+
+
+def _stats(result, value, excusable=False):
+    """The summary of a figure over the ranges; allowed sound lost is not counted where LibVLC
+    itself dropped the sound after losing its audio timing."""
     return figures.summary(value(f) for f in result.figures
-                           if kind is None or f.range.kind == kind)
+                           if not (excusable and _near_loss(result, f)))
 
 
 def _fmt(s, index):
@@ -123,31 +134,33 @@ def _fmt(s, index):
 
 
 COLUMNS = [
-    # heading, figure, statistic (index into median/p95/max/total)
-    ("sound med", lambda f: f.forbidden_ms, 0),
-    ("sound p95", lambda f: f.forbidden_ms, 1),
-    ("sound max", lambda f: f.forbidden_ms, 2),
-    ("sound all", lambda f: f.forbidden_ms, 3),
-    ("frames", lambda f: f.frames, 3),
-    ("cut p95", lambda f: f.cut_before_ms, 1),
-    ("cut max", lambda f: f.cut_before_ms, 2),
-    ("late p95", lambda f: f.back_late_ms, 1),
-    ("late max", lambda f: f.back_late_ms, 2),
+    # heading, figure, statistic (index into median/p95/max/total), excused near a loss
+    ("sound med", lambda f: f.forbidden_ms, 0, False),
+    ("sound p95", lambda f: f.forbidden_ms, 1, False),
+    ("sound max", lambda f: f.forbidden_ms, 2, False),
+    ("sound all", lambda f: f.forbidden_ms, 3, False),
+    ("frames", lambda f: f.frames, 3, False),
+    ("cut p95", lambda f: f.cut_before_ms, 1, True),
+    ("cut max", lambda f: f.cut_before_ms, 2, True),
+    ("late p95", lambda f: f.back_late_ms, 1, True),
+    ("late max", lambda f: f.back_late_ms, 2, True),
 ]
 
 
 def _row(label, result, width):
     if result is None:
         return f"  {label:<{width}}" + f"{'not played':>12}"
-    cells = [_fmt(_stats(result, value), index) for _, value, index in COLUMNS]
+    cells = [_fmt(_stats(result, value, excusable), index)
+             for _, value, index, excusable in COLUMNS]
     losses = len(result.losses or [])
+    excused = sum(_near_loss(result, f) for f in result.figures)
     return (f"  {label:<{width}}" + "".join(f"{c:>10}" for c in cells)
-            + f"{losses:>8}{result.sound.unplaced_ms:>10.0f}")
+            + f"{losses:>8}{excused:>9}{result.sound.unplaced_ms:>10.0f}")
 
 
 def _header(width):
-    return (f"  {'':<{width}}" + "".join(f"{h:>10}" for h, _, _ in COLUMNS)
-            + f"{'losses':>8}{'unplaced':>10}")
+    return (f"  {'':<{width}}" + "".join(f"{h:>10}" for h, _, _, _ in COLUMNS)
+            + f"{'losses':>8}{'excused':>9}{'unplaced':>10}")
 
 
 def pass_table(name, timeline, results):
@@ -164,7 +177,8 @@ def pass_table(name, timeline, results):
 def summary_table(passes):
     width = max(len(name) for name, _, _ in passes) + 10
     lines = ["Summary: ours (scheduled) and MPlayer per pass; sound in media ms per range,",
-             "frames in all skip ranges, losses = times LibVLC lost its audio timing",
+             "frames in all skip ranges, losses = times LibVLC lost its audio timing, excused =",
+             "ranges near such a loss, left out of the allowed sound cut and back late",
              _header(width)]
     worst = {}
     for name, _, results in passes:
@@ -173,8 +187,8 @@ def summary_table(passes):
             lines.append(_row(f"{name} ({key})", result, width))
             if result is None:
                 continue
-            for heading, value, index in COLUMNS:
-                s = _stats(result, value)
+            for heading, value, index, excusable in COLUMNS:
+                s = _stats(result, value, excusable)
                 if s is not None and s[index] is not None:
                     previous = worst.get((key, heading))
                     if previous is None or s[index] > previous[0]:
@@ -182,9 +196,9 @@ def summary_table(passes):
     lines.append("")
     lines.append("Worst figures")
     for key in ("ours", "MPlayer"):
-        cells = [worst.get((key, h)) for h, _, _ in COLUMNS]
+        cells = [worst.get((key, h)) for h, _, _, _ in COLUMNS]
         lines.append(f"  {key:<8}" + "  ".join(
-            f"{h} {c[0]:.0f} ({c[1]})" for (h, _, _), c in zip(COLUMNS, cells) if c))
+            f"{h} {c[0]:.0f} ({c[1]})" for (h, _, _, _), c in zip(COLUMNS, cells) if c))
     lines.append("")
     lines.append(f"Targets per range: forbidden sound median 0 and p95 <= {FORBIDDEN_P95_MS} ms,"
                  f" forbidden frames 0, cut before p95 <= {CUT_BEFORE_P95_MS} ms, back late"
@@ -192,18 +206,18 @@ def summary_table(passes):
     return "\n".join(lines)
 
 
-def main(binary, work, only=None, loaded_only=False, skip_loaded=False):
+def main(binary, work, only=None, loaded_only=False, skip_loaded=False, reanalyse=False):
     available = run.known_passes(binary)
     available.append("mplayer")  # run.main checks MPlayer is there
     chosen = [p for p in PASSES if only is None or p.name in only]
     played = []
     if not loaded_only:
         for envelope_pass in chosen:
-            played.append(play_pass(binary, available, envelope_pass, work, False))
+            played.append(play_pass(binary, available, envelope_pass, work, False, reanalyse))
             print(pass_table(*played[-1]) + "\n", flush=True)
     if not skip_loaded:
-        with BusyCores():
+        with BusyCores() if not reanalyse else contextlib.nullcontext():
             for envelope_pass in (p for p in chosen if p.name in LOADED):
-                played.append(play_pass(binary, available, envelope_pass, work, True))
+                played.append(play_pass(binary, available, envelope_pass, work, True, reanalyse))
                 print(pass_table(*played[-1]) + "\n", flush=True)
     print(summary_table(played), flush=True)

@@ -195,7 +195,10 @@ def run_mplayer_pass(binary, clip, timeline_file, timeline, stop_ms, folder):
             if pending and position >= pending[0][1]:
                 mplayer_action(player, *pending.pop(0))
                 position = 0.0
+        send(player, "quit")
         player.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        log("exactness: MPlayer did not quit, stopped")
     finally:
         if player.poll() is None:
             player.kill()
@@ -309,7 +312,7 @@ def main():
     if args.envelope:
         import envelope
         envelope.main(args.bench_binary, work, args.passes.split(",") if args.passes else None,
-                      args.loaded == "only", args.loaded == "none")
+                      args.loaded == "only", args.loaded == "none", args.reanalyse)
         return
     timeline_file = HERE / "timeline.txt"
     timeline = Timeline(timeline_file)

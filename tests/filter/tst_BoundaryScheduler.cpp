@@ -16,6 +16,7 @@ class tst_BoundaryScheduler : public QObject
 private slots:
     void plansTheNextStartAheadOfIt_data();
     void plansTheNextStartAheadOfIt();
+    void firstReportOfTheMediaPlansWithTheLeadAfterASeek();
     void plansNothing_data();
     void plansNothing();
     void everySeekThroughTheLockMovesTheEstimate();
@@ -56,6 +57,18 @@ void tst_BoundaryScheduler::plansTheNextStartAheadOfIt()
     QTimer *timer = fixture.timer("boundaryTimer");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000 - lead);
+}
+
+void tst_BoundaryScheduler::firstReportOfTheMediaPlansWithTheLeadAfterASeek()
+{
+    FilterFixture fixture({ skip(3000, 5000) });
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+
+    fixture.scheduler.noteTimeReport(2000);
+    fixture.scheduler.scheduleNextBoundary();
+
+    QCOMPARE(fixture.timer("boundaryTimer")->interval(), 1000 - FilterTiming::seekLeadMs);
 }
 
 void tst_BoundaryScheduler::plansNothing_data()
