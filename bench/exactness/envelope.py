@@ -61,8 +61,9 @@ PASSES = [
                  lines=["step 2300 4", "step 10300 4"], mplayer=False),
     EnvelopePass("start", "segments at the start, short ones", base="start.txt"),
     EnvelopePass("resume", "resume 500 ms before a segment", lines=["start 2500"]),
+    # Around it only: a seek into a skip segment pauses at its start, by design.
     EnvelopePass("storm", "ten seeks in 2 s around a segment",
-                 lines=["storm 19600 19900 20500 19400 21800 19700 20800 19500 19800 19600 19300"]),
+                 lines=["storm 19600 19900 21600 19400 21800 19700 22000 19500 19800 19300"]),
 ]
 # Played again with every core busy.
 LOADED = ["mp4", "ts-aac", "mkv-opus", "speed2", "pause-before", "start", "storm"]
@@ -112,6 +113,12 @@ def play_pass(binary, available, envelope_pass, work, loaded, reanalyse=False):
         except (RuntimeError, subprocess.SubprocessError) as error:
             run.log(f"exactness: {name}, {title}: {error}")
             result = None
+        if result is not None:
+            # The pass stops at the clip's end: what comes back after a range just before it
+            # is cut by the stop, not by the filter.
+            for f in result.figures:
+                if f.range.end + LEAD_MS > timeline.length:
+                    f.back_late_ms = None
         results.append((title, result))
     return name, timeline, results
 
