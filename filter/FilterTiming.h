@@ -67,8 +67,9 @@ constexpr qint64 seekRetryWindowMs = 400;
 
 // Where the engine's reported time runs ahead of what is presented (MPEG-TS), a seek shows
 // nothing new for that lead while the sound plays on from before the target, from what a skip
-// jumped over: it stays off until the target's sound is due, and this much longer.
-constexpr qint64 seekSoundHoldMarginMs = 100;
+// jumped over: it stays off until the target's sound is due, and this much longer (100 ms let
+// 414 ms through where the output lost its timing at the seek on a busy machine).
+constexpr qint64 seekSoundHoldMarginMs = 250;
 // The picture of the target shows up to this much before that lead is over (70 ms in the
 // bench_exactness traces of a TS file); the estimate starts running from the target then.
 constexpr qint64 seekPresentsEarlyMs = 100;
