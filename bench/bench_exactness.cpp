@@ -5,12 +5,14 @@
 //   --pass raw       a bare LibVLC player without any filtering (the instrument's sanity check)
 //   --pass player    the player's real main window, the ranges in the clip's skip list;
 //                    --scheduled 0 asks it for tick-only enforcement, 1 for scheduled
-// The pass plays --media through once at normal speed, performs the seeks of --timeline when
-// playback reaches them and stops at --stop-at ms or at the end. It writes the screen rectangle
+// The pass plays --media through once, performs the seeks and the viewer's actions of --timeline
+// (speed, pause, fine steps, seek storms) when playback reaches them and stops at --stop-at ms or
+// at the end. It writes the screen rectangle
 // of its video to --ready and starts playing once the file --go exists.
 // With --write-edl FILE --timeline T it writes the ranges of T as the player exports them to an
 // MPlayer EDL: the MPlayer peer plays that file.
 
+#include "ActionIds.h"
 #include "AppStyle.h"
 #include "AudioTimingLog.h"
 #include "ControlPanel.h"
@@ -25,6 +27,7 @@
 
 #include <vlc/vlc.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -35,6 +38,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +49,14 @@ struct ScriptedSeek
 {
     qint64 at = 0;
     qint64 target = 0;
+};
+
+// What the viewer does when playback reaches `at`: timeline.py describes the kinds.
+struct ViewerAction
+{
+    QString kind;
+    qint64 at = 0;
+    QList<double> values;
 };
 
 struct ForbiddenRange
@@ -60,6 +72,9 @@ struct Timeline
     qint64 length = 0;
     QList<ForbiddenRange> ranges;
     QList<ScriptedSeek> seeks;
+    QList<ViewerAction> actions;
+    qint64 start = 0;
+    double rate = 1.0;
 
     static std::optional<Timeline> read(const QString &path)
     {
@@ -82,6 +97,16 @@ struct Timeline
                 timeline.ranges.append({ words.first() == QLatin1String("mute"), first, second });
             else if (words.first() == QLatin1String("seek"))
                 timeline.seeks.append({ first, second });
+            else if (words.first() == QLatin1String("start"))
+                timeline.start = first;
+            else if (words.first() == QLatin1String("speed"))
+                timeline.rate = words.at(1).toDouble();
+            else if (QStringList { "rate", "pause", "step", "storm" }.contains(words.first())) {
+                ViewerAction action { words.first(), first, {} };
+                for (qsizetype i = 2; i < words.size(); ++i)
+                    action.values.append(words.at(i).toDouble());
+                timeline.actions.append(action);
+            }
         }
         return timeline;
     }
@@ -125,22 +150,35 @@ public:
     virtual bool start() = 0;
 };
 
-// Watches the playback time: performs each scripted seek once playback reaches it, and reports
-// when playback reached the stop time or the end. A seek the player did not carry out within
-// two seconds is noted (the notes end up in the benchmark's report).
+// How a pass plays, for the script that acts as the viewer.
+struct Controls
+{
+    std::function<qint64()> time;
+    std::function<void(qint64)> seek;
+    std::function<bool()> ended;
+    std::function<void(double)> setRate;
+    std::function<void()> togglePause;
+    // The fine step forward while paused.
+    std::function<void()> stepForward;
+};
+
+// Watches the playback time: performs each scripted seek and viewer action once playback reaches
+// it, and reports when playback reached the stop time or the end. A seek the player did not carry
+// out within two seconds is noted (the notes end up in the benchmark's report).
 class SeekScript final : public QObject
 {
     Q_OBJECT
 public:
-    SeekScript(std::function<qint64()> time, std::function<void(qint64)> seek,
-               std::function<bool()> ended, const PassOptions &options, QObject *parent)
+    SeekScript(Controls controls, const PassOptions &options, QObject *parent)
         : QObject(parent)
-        , time(std::move(time))
-        , seek(std::move(seek))
-        , ended(std::move(ended))
-        , pending(options.timeline.seeks)
+        , controls(std::move(controls))
         , stopAt(options.stopAt)
     {
+        for (const ScriptedSeek &seek : options.timeline.seeks)
+            pending.append({ QStringLiteral("seek"), seek.at, { double(seek.target) } });
+        pending.append(options.timeline.actions);
+        std::stable_sort(pending.begin(), pending.end(),
+                         [](const ViewerAction &a, const ViewerAction &b) { return a.at < b.at; });
         poll.setInterval(5);
         connect(&poll, &QTimer::timeout, this, &SeekScript::check);
     }
@@ -151,10 +189,13 @@ signals:
     void finished();
 
 private:
+    static constexpr int stormGapMs = 200; // timeline.py's STORM_GAP_MS
+    static constexpr int stepGapMs = 400;
+
     void check()
     {
-        const qint64 now = time();
-        if (ended() || now >= stopAt) {
+        const qint64 now = controls.time();
+        if (controls.ended() || now >= stopAt) {
             poll.stop();
             emit finished();
             return;
@@ -165,21 +206,77 @@ private:
             note(QStringLiteral("the seek to %1 ms was not carried out").arg(unconfirmed->target));
             unconfirmed.reset();
         }
-        if (!pending.isEmpty() && now >= pending.first().at) {
-            unconfirmed = pending.takeFirst();
-            clock.start();
-            seek(unconfirmed->target);
-        }
+        if (busy || pending.isEmpty() || now < pending.first().at)
+            return;
+        const ViewerAction action = pending.takeFirst();
+        if (action.kind == QLatin1String("seek"))
+            seekTo(qint64(action.values.value(0)));
+        else if (action.kind == QLatin1String("rate"))
+            controls.setRate(action.values.value(0));
+        else if (action.kind == QLatin1String("pause"))
+            pauseFor(int(action.values.value(0)));
+        else if (action.kind == QLatin1String("step"))
+            stepWhilePaused(int(action.values.value(0)));
+        else if (action.kind == QLatin1String("storm"))
+            storm(action.values);
     }
 
-    std::function<qint64()> time;
-    std::function<void(qint64)> seek;
-    std::function<bool()> ended;
-    QList<ScriptedSeek> pending;
+    void seekTo(qint64 target)
+    {
+        unconfirmed = ScriptedSeek { 0, target };
+        clock.start();
+        controls.seek(target);
+    }
+
+    // The next action waits until this one is done.
+    void later(int ms, std::function<void()> then)
+    {
+        busy = true;
+        QTimer::singleShot(ms, this, [this, then] {
+            busy = false;
+            then();
+        });
+    }
+
+    void pauseFor(int ms)
+    {
+        controls.togglePause();
+        later(ms, controls.togglePause);
+    }
+
+    void stepWhilePaused(int steps)
+    {
+        controls.togglePause();
+        stepOn(steps);
+    }
+
+    void stepOn(int steps)
+    {
+        later(stepGapMs, [this, steps] {
+            if (steps == 0) {
+                controls.togglePause();
+                return;
+            }
+            controls.stepForward();
+            stepOn(steps - 1);
+        });
+    }
+
+    void storm(QList<double> targets)
+    {
+        if (targets.isEmpty())
+            return;
+        seekTo(qint64(targets.takeFirst()));
+        later(stormGapMs, [this, targets] { storm(targets); });
+    }
+
+    Controls controls;
+    QList<ViewerAction> pending;
     std::optional<ScriptedSeek> unconfirmed;
     QElapsedTimer clock;
     qint64 stopAt;
     QTimer poll;
+    bool busy = false;
 };
 
 void writeReadyFile(const QString &path, const QWidget *video)
@@ -248,14 +345,23 @@ public:
         libvlc_media_player_set_xwindow(player, static_cast<uint32_t>(window.winId()));
         writeReadyFile(options.readyFile, &window);
 
-        auto *script = new SeekScript(
-            [this] { return libvlc_media_player_get_time(player); },
-            [this](qint64 target) { libvlc_media_player_set_time(player, target); },
-            [this] { return libvlc_media_player_get_state(player) == libvlc_Ended; }, options,
-            this);
+        Controls controls;
+        controls.time = [this] { return libvlc_media_player_get_time(player); };
+        controls.seek = [this](qint64 target) { libvlc_media_player_set_time(player, target); };
+        controls.ended = [this] { return libvlc_media_player_get_state(player) == libvlc_Ended; };
+        controls.setRate = [this](double rate) { libvlc_media_player_set_rate(player, float(rate)); };
+        controls.togglePause = [this] { libvlc_media_player_pause(player); };
+        controls.stepForward = [this] {
+            libvlc_media_player_set_time(player, libvlc_media_player_get_time(player) + 250);
+        };
+        auto *script = new SeekScript(controls, options, this);
         connect(script, &SeekScript::finished, qApp, &QCoreApplication::quit);
         whenGoFileExists(options.goFile, this, [this, script] {
             libvlc_media_player_play(player);
+            if (options.timeline.start > 0)
+                libvlc_media_player_set_time(player, options.timeline.start);
+            if (options.timeline.rate != 1.0)
+                libvlc_media_player_set_rate(player, float(options.timeline.rate));
             script->start();
         });
         return true;
@@ -340,18 +446,50 @@ private:
     {
         auto *engine = window->findChild<VLCManager *>();
         auto *seekBar = window->findChild<ControlPanel *>();
-        auto *script = new SeekScript(
-            [engine] { return engine->getTime(); },
-            [engine, seekBar](qint64 target) {
-                const qint64 length = engine->getLength();
-                if (length > 0)
-                    emit seekBar->positionChanged(float(target) / float(length));
-            },
-            [engine] { return engine->getState() == libvlc_Ended; }, options, this);
+        Controls controls;
+        controls.time = [engine] { return engine->getTime(); };
+        controls.seek = [engine, seekBar](qint64 target) {
+            const qint64 length = engine->getLength();
+            if (length > 0)
+                emit seekBar->positionChanged(float(target) / float(length));
+        };
+        controls.ended = [engine] { return engine->getState() == libvlc_Ended; };
+        controls.setRate = [this](double rate) { trigger(speedActionName(rate)); };
+        controls.togglePause = [this] { trigger(ActionId::PlayPause); };
+        controls.stepForward = [this] { trigger(ActionId::JumpForward); };
+        auto *script = new SeekScript(controls, options, this);
         connect(script, &SeekScript::finished, qApp, &QCoreApplication::quit);
-        window->loadVideoAsync(options.media, 0);
+        if (options.timeline.rate != 1.0) {
+            // The speed is chosen from the menu once the video plays.
+            auto *once = new QObject(this);
+            connect(engine, &VLCManager::stateChanged, once, [this, once](int state) {
+                if (state != libvlc_Playing)
+                    return;
+                once->deleteLater();
+                trigger(speedActionName(options.timeline.rate));
+            });
+        }
+        window->loadVideoAsync(options.media, options.timeline.start);
         script->start();
         QTimer::singleShot(3000, this, [this] { checkSegmentsLoaded(); });
+    }
+
+    // The menu's speed items are named for their factor, as "speedAction1.5".
+    static QString speedActionName(double rate)
+    {
+        QString factor = QString::number(rate);
+        if (!factor.contains(QLatin1Char('.')))
+            factor += QStringLiteral(".0");
+        return QLatin1String(ActionId::SpeedPrefix) + factor;
+    }
+
+    void trigger(const QString &id)
+    {
+        auto *action = window->findChild<QAction *>(id);
+        if (action)
+            action->trigger();
+        else
+            note(QStringLiteral("the window has no action %1").arg(id));
     }
 
     void checkSegmentsLoaded()

@@ -18,6 +18,9 @@ public:
     virtual qint64 getTime() const = 0;
     virtual qint64 getLength() const = 0;
     virtual float getRate() const = 0;
+    // How far the reported time runs ahead of the picture and the sound presented (MPEG-TS:
+    // TransportStreamTiming); the filter judges by what is presented.
+    virtual qint64 reportLeadMs() const { return 0; }
 
     virtual void setMute(bool mute) = 0;
     virtual bool isMuted() const = 0;

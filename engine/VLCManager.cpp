@@ -1,6 +1,7 @@
 #include "VLCManager.h"
 
 #include "EngineState.h"
+#include "TransportStreamTiming.h"
 #include "VLCOptions.h"
 
 #include <vlc/vlc.h>
@@ -192,6 +193,8 @@ bool VLCManager::openMediaLocked(const QString &path)
         return false;
     }
     libvlc_media_player_set_media(mediaPlayer, currentMedia);
+    currentReportLeadMs
+        = url.isLocalFile() ? TransportStreamTiming::reportLeadMs(url.toLocalFile()) : 0;
     timeReported = false;
     currentMediaPath = path;
     emit mediaChanged(path);

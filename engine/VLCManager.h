@@ -74,6 +74,7 @@ public:
     bool isMuted() const override;
     void setRate(float rate);
     float getRate() const override;
+    qint64 reportLeadMs() const override { return currentReportLeadMs; }
 
     int getAudioTrackCount() const;
     void setAudioTrack(int trackId);
@@ -125,4 +126,5 @@ private:
     // Whether the current media ever reported a time: LibVLC ends unplayable files without an
     // error event, so an end with nothing played is reported as a playback error.
     std::atomic<bool> timeReported { false };
+    std::atomic<qint64> currentReportLeadMs { 0 };
 };

@@ -13,6 +13,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -65,11 +66,13 @@ BoundaryScheduler::BoundaryScheduler(const SegmentManager *segments, SegmentLock
     , resyncHoldTimer(singleShotTimer("resyncHoldTimer", Qt::CoarseTimer, this))
     , resyncHoldStartTimer(singleShotTimer("resyncHoldStartTimer", Qt::PreciseTimer, this))
     , resyncSoundAheadMs(FilterTiming::resyncAheadMs)
+    , seekSoundHoldTimer(singleShotTimer("seekSoundHoldTimer", Qt::PreciseTimer, this))
 {
     planner.setSegments(segments->appliedSegments());
     connect(boundaryTimer, &QTimer::timeout, this, &BoundaryScheduler::onBoundaryTimeout);
     connect(resyncHoldTimer, &QTimer::timeout, this, &BoundaryScheduler::onSoundResyncWaitOver);
     connect(resyncHoldStartTimer, &QTimer::timeout, this, &BoundaryScheduler::planSoundResyncHold);
+    connect(seekSoundHoldTimer, &QTimer::timeout, this, &BoundaryScheduler::onSeekSoundHoldOver);
     const auto replan = [this] {
         planner.setSegments(this->segments->appliedSegments());
         scheduleNextBoundary();
@@ -111,6 +114,13 @@ qint64 BoundaryScheduler::msSinceSeek() const
     return lastSeekWallTime < 0 ? std::numeric_limits<qint64>::max() : now() - lastSeekWallTime;
 }
 
+qint64 BoundaryScheduler::msSinceSoundStarted() const
+{
+    const qint64 sinceStart = playbackStartWallTime < 0 ? std::numeric_limits<qint64>::max()
+                                                        : now() - playbackStartWallTime;
+    return std::min(msSinceSeek(), sinceStart);
+}
+
 bool BoundaryScheduler::seekCoolingDown() const
 {
     return msSinceSeek() < FilterTiming::skipCooldownMs;
@@ -118,14 +128,33 @@ bool BoundaryScheduler::seekCoolingDown() const
 
 // --- Time reports and the engine's state ---------------------------------------------------
 
-qint64 BoundaryScheduler::noteTimeReport(qint64 time)
+qint64 BoundaryScheduler::reportLeadMs() const
 {
+    return engine ? engine->reportLeadMs() : 0;
+}
+
+qint64 BoundaryScheduler::presentedTime(qint64 reported) const
+{
+    const qint64 lead = reportLeadMs();
+    if (lead <= 0 || reported < 0)
+        return reported;
+    const qint64 presented = std::max<qint64>(reported - lead, 0);
+    if (lastSeekTarget >= 0 && reported >= lastSeekTarget)
+        return std::max(presented, lastSeekTarget);
+    return presented;
+}
+
+qint64 BoundaryScheduler::noteTimeReport(qint64 reported)
+{
+    const qint64 time = presentedTime(reported);
+    if (!playbackClock.hasEstimate())
+        playbackStartWallTime = now();
     // Read back from the engine, which clamps the rate, whoever changed it.
     if (engine)
         playbackClock.setRate(engine->getRate());
     playbackClock.onTimeChanged(time);
     const qint64 stepTime = stepTimeFor(time);
-    qCDebug(lcFilter) << "report" << time << "step" << stepTime << "estimate"
+    qCDebug(lcFilter) << "report" << reported << "step" << stepTime << "estimate"
                       << playbackClock.estimate() << "confirmed" << playbackClock.isConfirmed();
     if (stepTime == time)
         steppedBoundary = -1;
@@ -179,8 +208,36 @@ void BoundaryScheduler::notePlaybackSeek(qint64 target)
     steppedBoundary = -1;
     lastSeekTarget = target;
     lastSeekWallTime = now();
-    playbackClock.seek(target);
+    const qint64 lead = reportLeadMs();
+    playbackClock.seek(target, std::max<qint64>(lead - FilterTiming::seekPresentsEarlyMs, 0));
+    if (lead > 0)
+        holdSoundAfterSeek(lead);
     scheduleNextBoundary();
+}
+
+void BoundaryScheduler::holdSoundAfterSeek(qint64 leadMs)
+{
+    if (!enabled)
+        return;
+    // A mute the user chose stays the user's to lift.
+    if (!soundHeldAfterSeek && engine && engine->isMuted() && !muteActive && !soundHeldForResync)
+        return;
+    seekSoundHoldTimer->start(
+        std::chrono::milliseconds(leadMs + FilterTiming::seekSoundHoldMarginMs));
+    if (soundHeldAfterSeek)
+        return;
+    qCDebug(lcFilter) << "hold sound after the seek for" << leadMs;
+    soundHeldAfterSeek = true;
+    if (!soundHeldForResync)
+        emit soundHoldChanged(true);
+}
+
+void BoundaryScheduler::onSeekSoundHoldOver()
+{
+    qCDebug(lcFilter) << "release sound after the seek";
+    soundHeldAfterSeek = false;
+    if (!soundHeldForResync)
+        emit soundHoldChanged(false);
 }
 
 void BoundaryScheduler::notePlaybackRate(float rate)
@@ -192,8 +249,14 @@ void BoundaryScheduler::notePlaybackRate(float rate)
 void BoundaryScheduler::notePlaybackReset()
 {
     endSoundResyncHold();
+    if (seekSoundHoldTimer->isActive()) {
+        seekSoundHoldTimer->stop();
+        onSeekSoundHoldOver();
+    }
     soundBackInStep = false;
     steppedBoundary = -1;
+    lastSeekTarget = -1;
+    playbackStartWallTime = -1;
     playbackClock.reset();
     scheduleNextBoundary();
 }
@@ -210,8 +273,8 @@ void BoundaryScheduler::scheduleNextBoundary()
     const qint64 estimate = stepTimeFor(playbackClock.estimate());
     // After a loss of audio timing the output's silence puts the sound back on the clock (2 to
     // 9 ms ahead in the traced runs), not the frame ahead a seek leaves it.
-    const qint64 wallLead
-        = soundBackInStep ? FilterTiming::startLeadMs : FilterTiming::startLead(msSinceSeek());
+    const qint64 wallLead = soundBackInStep ? FilterTiming::startLeadMs
+                                            : FilterTiming::startLead(msSinceSoundStarted());
     const BoundaryPlanner::Reach reach {
         playbackClock.playbackSpan(wallLead),
         playbackClock.playbackSpan(FilterTiming::endLagMs),
@@ -329,7 +392,7 @@ bool BoundaryScheduler::resyncHoldWanted() const
 bool BoundaryScheduler::holdSoundIfWanted()
 {
     soundHeldForResync = soundHeldForResync || resyncHoldWanted();
-    return soundHeldForResync;
+    return isSoundHeld();
 }
 
 void BoundaryScheduler::planSoundResyncHold()
@@ -351,14 +414,16 @@ void BoundaryScheduler::planSoundResyncHold()
         return;
     qCDebug(lcFilter) << "hold sound, estimate" << playbackClock.estimate();
     soundHeldForResync = true;
-    emit soundHoldChanged(true);
+    if (!soundHeldAfterSeek)
+        emit soundHoldChanged(true);
 }
 
 void BoundaryScheduler::releaseSoundHeldForResync()
 {
     qCDebug(lcFilter) << "release sound, estimate" << playbackClock.estimate();
     soundHeldForResync = false;
-    emit soundHoldChanged(false);
+    if (!soundHeldAfterSeek)
+        emit soundHoldChanged(false);
 }
 
 void BoundaryScheduler::onSoundResyncWaitOver()

@@ -46,9 +46,10 @@ public:
 
     // The audio output lost its timing: the sound may be heard well ahead of the reported time.
     void onAudioTimingLost(qint64 soundAheadMs);
-    // The sound is to stay off where a mute ends within the reach of sound run ahead.
+    // The sound is to stay off where a mute ends within the reach of sound run ahead, or while
+    // a seek has not yet reached its target's sound.
     bool holdSoundIfWanted();
-    bool isSoundHeld() const { return soundHeldForResync; }
+    bool isSoundHeld() const { return soundHeldForResync || soundHeldAfterSeek; }
 
     void scheduleNextBoundary();
 
@@ -60,6 +61,14 @@ signals:
 
 private:
     qint64 msSinceSeek() const;
+    // Since the sound last started afresh: at a seek or when playback of the media began.
+    qint64 msSinceSoundStarted() const;
+    // The engine's reported time as the time presented: behind it by the engine's lead, and
+    // not before the last seek's target, which is presented first.
+    qint64 presentedTime(qint64 reported) const;
+    qint64 reportLeadMs() const;
+    void holdSoundAfterSeek(qint64 leadMs);
+    void onSeekSoundHoldOver();
     qint64 stepTimeFor(qint64 time) const;
     void onBoundaryTimeout();
     bool retrySeekAfterLostTiming();
@@ -94,6 +103,8 @@ private:
     // since.
     qint64 lastSeekWallTime = -1;
     qint64 lastSeekTarget = -1;
+    // When the first report of the media came, -1 before it; the sound starts as after a seek.
+    qint64 playbackStartWallTime = -1;
     // The last seek was made again after the audio output lost its timing at it.
     bool seekRetried = false;
 
@@ -108,4 +119,7 @@ private:
     bool soundBackInStep = false;
     // That wait keeps the sound off; it comes back when the wait ends, not at the mute button.
     bool soundHeldForResync = false;
+    // Runs while a seek on an engine whose reports lead has not yet reached its target's sound.
+    QTimer *seekSoundHoldTimer;
+    bool soundHeldAfterSeek = false;
 };

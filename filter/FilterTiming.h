@@ -26,7 +26,9 @@ constexpr qint64 startLeadMs = 50;
 constexpr qint64 seekLeadMs = 115;
 constexpr qint64 seekCatchUpMsPerSecond = 5;
 
-// The lead for a start planned msSinceSeek after the last seek or jump.
+// The lead for a start planned msSinceSeek after the last seek or jump, or after playback of the
+// media began: the sound starts there as after a seek (a frame shown and 80 ms of sound heard
+// of a segment 3 s after the start with the steady lead).
 constexpr qint64 startLead(qint64 msSinceSeek)
 {
     constexpr qint64 catchUpMs = (seekLeadMs - startLeadMs) * 1000 / seekCatchUpMsPerSecond;
@@ -69,5 +71,14 @@ constexpr qint64 resyncSeekHoldMs = 300;
 // The output says how far ahead it lost its sound mostly 10 to 230 ms after the seek that caused
 // it; a seek made again later would show the picture jump back.
 constexpr qint64 seekRetryWindowMs = 400;
+
+// Where the engine's reported time runs ahead of what is presented (MPEG-TS), a seek shows
+// nothing new for that lead while the sound plays on from before the target, from what a skip
+// jumped over: it stays off until the target's sound is due, and this much longer (100 ms let
+// 414 ms through where the output lost its timing at the seek on a busy machine).
+constexpr qint64 seekSoundHoldMarginMs = 250;
+// The picture of the target shows up to this much before that lead is over (70 ms in the
+// bench_exactness traces of a TS file); the estimate starts running from the target then.
+constexpr qint64 seekPresentsEarlyMs = 100;
 
 } // namespace FilterTiming

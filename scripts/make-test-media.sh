@@ -15,6 +15,9 @@ ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=120" \
    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=120" \
    -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -shortest clip.mp4
 
+# The same in MPEG-TS, muxed as ffmpeg does by default: presentation dates 0.7 s past the clock.
+ff -i clip.mp4 -c copy clip.ts
+
 # 30 s clip with an embedded subtitle track.
 cat > subs.srt <<'SRT'
 1

@@ -21,13 +21,15 @@ class RangeFigures:
 
 def _lead_in(timeline, r):
     """The allowed media just before r that should be heard, or None."""
-    points = [x.end for x in timeline.ranges] + [s.target for s in timeline.seeks]
+    points = ([x.end for x in timeline.ranges] + [s.target for s in timeline.seeks]
+              + [timeline.start] + timeline.storm_targets())
     start = max([r.start - LEAD_MS] + [p for p in points if p <= r.start])
     return (start, r.start) if start < r.start else None
 
 
 def _lead_out(timeline, r, stop_ms):
-    points = [x.start for x in timeline.ranges] + [s.at for s in timeline.seeks] + [stop_ms]
+    points = ([x.start for x in timeline.ranges] + [s.at for s in timeline.seeks] + [stop_ms]
+              + [a.at for a in timeline.actions if a.kind == "storm"])
     end = min([r.end + LEAD_MS] + [p for p in points if p >= r.end])
     return (r.end, end) if end > r.end else None
 

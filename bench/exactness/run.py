@@ -31,6 +31,7 @@ import make_media  # noqa: E402
 import picture  # noqa: E402
 import report  # noqa: E402
 import sound  # noqa: E402
+import timeline as timeline_module  # noqa: E402
 from timeline import Timeline  # noqa: E402
 
 CAPTURE_FPS = 50
@@ -151,18 +152,20 @@ def run_bench_pass(binary, name, clip, timeline_file, stop_ms, folder, extra):
 
 def run_mplayer_pass(binary, clip, timeline_file, timeline, stop_ms, folder):
     """MPlayer with the ranges in an EDL exported by the player's own writer, driven through its
-    slave mode for the seeks."""
+    slave mode for the seeks and the viewer's actions."""
     edl = folder / "ranges.edl"
     subprocess.run([str(binary), "--write-edl", str(edl), "--timeline", str(timeline_file)],
                    check=True)
     capture = Capture(folder, MPLAYER_RECT)
     capture.start()
     x, y, _, _ = MPLAYER_RECT
+    start = ["-ss", f"{timeline.start / 1000:.3f}"] if timeline.start else []
+    speed = ["-speed", f"{timeline.rate}", "-af", "scaletempo"] if timeline.rate != 1.0 else []
     with open(folder / "player.log", "w") as player_log:
         player = subprocess.Popen(
             ["mplayer", "-slave", "-quiet", "-noconfig", "all", "-nolirc", "-nomouseinput",
              "-input", "nodefault-bindings", "-edl", str(edl), "-ao", "pulse", "-vo", "x11",
-             "-geometry", f"{x}:{y}", str(clip)],
+             "-geometry", f"{x}:{y}"] + start + speed + [str(clip)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=player_log, text=True)
     times = queue.Queue()
     output = []
@@ -175,9 +178,11 @@ def run_mplayer_pass(binary, clip, timeline_file, timeline, stop_ms, folder):
 
     reader = threading.Thread(target=read_answers, daemon=True)
     reader.start()
-    pending = list(timeline.seeks_before(stop_ms))
+    pending = sorted([("seek", s.at, (s.target,)) for s in timeline.seeks_before(stop_ms)]
+                     + [(a.kind, a.at, a.values) for a in timeline.actions],
+                     key=lambda e: e[1])
     position = 0.0
-    deadline = time.monotonic() + stop_ms / 1000 + 120
+    deadline = time.monotonic() + stop_ms / 1000 / min(timeline.rate, 1.0) + 120
     try:
         while player.poll() is None and time.monotonic() < deadline:
             send(player, "get_time_pos")
@@ -187,10 +192,13 @@ def run_mplayer_pass(binary, clip, timeline_file, timeline, stop_ms, folder):
             if position >= stop_ms:
                 send(player, "quit")
                 break
-            if pending and position >= pending[0].at:
-                send(player, f"seek {pending.pop(0).target / 1000:.3f} 2")
+            if pending and position >= pending[0][1]:
+                mplayer_action(player, *pending.pop(0))
                 position = 0.0
+        send(player, "quit")
         player.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        log("exactness: MPlayer did not quit, stopped")
     finally:
         if player.poll() is None:
             player.kill()
@@ -198,6 +206,28 @@ def run_mplayer_pass(binary, clip, timeline_file, timeline, stop_ms, folder):
         capture.stop()
         (folder / "player.out").write_text("".join(output))
     return capture
+
+
+def mplayer_action(player, kind, at, values):
+    if kind == "seek":
+        send(player, f"seek {values[0] / 1000:.3f} 2")
+    elif kind == "rate":
+        send(player, f"speed_set {values[0]}")
+    elif kind == "pause":
+        send(player, "pause")
+        time.sleep(values[0] / 1000)
+        send(player, "pause")
+    elif kind == "step":
+        send(player, "pause")
+        for _ in range(int(values[0])):
+            time.sleep(0.4)
+            send(player, "pausing seek 0.25 0")
+        time.sleep(0.4)
+        send(player, "pause")
+    elif kind == "storm":
+        for target in values:
+            send(player, f"seek {target / 1000:.3f} 2")
+            time.sleep(timeline_module.STORM_GAP_MS / 1000)
 
 
 def send(player, command):
@@ -222,23 +252,73 @@ PATHS = [
 ]
 
 
+def play_and_measure(binary, key, title, how, available, clip, timeline_file, timeline, stop_ms,
+                     folder, reanalyse=False):
+    """Plays one path into folder (or, with reanalyse, takes its last recording) and measures
+    it; None where the path cannot run here."""
+    if reanalyse:
+        runnable = (folder / "sound.s16").exists()
+    else:
+        runnable = (how[0] if how[0] == "mplayer" else how[1]) in available
+    if not runnable:
+        log(f"exactness: {title}: not available, skipped")
+        return None
+    if not reanalyse:
+        if folder.exists():
+            shutil.rmtree(folder)
+        folder.mkdir(parents=True)
+        log(f"exactness: playing {title} ({stop_ms / 1000:.0f} s) in {folder}")
+        if how[0] == "mplayer":
+            capture = run_mplayer_pass(binary, clip, timeline_file, timeline, stop_ms, folder)
+        else:
+            capture = run_bench_pass(binary, how[1], clip, timeline_file, stop_ms, folder,
+                                     how[2])
+        (folder / "pass.txt").write_text(f"{capture.size[0]} {capture.size[1]} {stop_ms}\n")
+    log(f"exactness: measuring {title}")
+    width, height, stop_ms = (int(v) for v in (folder / "pass.txt").read_text().split())
+    heard = sound.analyse_sound(folder / "sound.s16", timeline, timeline.rate)
+    shown = picture.analyse_picture(folder / "picture.mkv", width, height)
+    per_range = figures.range_figures(timeline, stop_ms, heard, shown)
+    notes = [line.split("note: ", 1)[1].strip() for line in
+             (folder / "player.log").read_text(errors="replace").splitlines()
+             if line.startswith("bench_exactness: note: ")]
+    traced = how[0] == "bench" and timeline.rate == 1.0 and not timeline.actions
+    ahead = drift.sound_ahead(folder / "player.log", heard) if traced else None
+    losses = drift.timing_losses(folder / "player.log") if how[0] == "bench" else []
+    result = report.PathResult(key, per_range, heard, shown, notes, ahead, losses)
+    (folder / "ranges.txt").write_text(report.range_table(per_range))
+    return result
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bench-binary", required=True, type=Path)
     parser.add_argument("--short", action="store_true", help="play only the first ~40 s")
     parser.add_argument("--paths", default=",".join(key for key, _, _ in PATHS))
     parser.add_argument("--work", type=Path, help="where media and recordings go")
+    parser.add_argument("--format", default="mkv", choices=sorted(make_media.FORMATS),
+                        help="container and codecs of the clip")
     parser.add_argument("--detail", action="store_true", help="print every range")
     parser.add_argument("--reanalyse", action="store_true",
                         help="measure the recordings of the last run again without playing")
+    parser.add_argument("--envelope", action="store_true",
+                        help="the envelope's passes instead of the whole clip")
+    parser.add_argument("--passes", help="envelope: only these passes (comma-separated)")
+    parser.add_argument("--loaded", choices=("both", "only", "none"), default="both",
+                        help="envelope: the passes with every core busy too, only, or not")
     args = parser.parse_args()
 
     work = args.work or args.bench_binary.resolve().parent / "exactness"
+    if args.envelope:
+        import envelope
+        envelope.main(args.bench_binary, work, args.passes.split(",") if args.passes else None,
+                      args.loaded == "only", args.loaded == "none", args.reanalyse)
+        return
     timeline_file = HERE / "timeline.txt"
     timeline = Timeline(timeline_file)
     stop_ms = timeline.short if args.short else timeline.length
     log(f"exactness: making the clip in {work / 'media'}")
-    clip = make_media.make(work / "media")
+    clip = make_media.make(work / "media", format=args.format)
 
     available = known_passes(args.bench_binary)
     if shutil.which("mplayer"):
@@ -248,39 +328,9 @@ def main():
         if key not in args.paths.split(","):
             continue
         folder = work / "runs" / key
-        if args.reanalyse:
-            runnable = (folder / "sound.s16").exists()
-        else:
-            runnable = (how[0] if how[0] == "mplayer" else how[1]) in available
-        if not runnable:
-            results.append((title, None))
-            log(f"exactness: {title}: not available, skipped")
-            continue
-        if not args.reanalyse:
-            if folder.exists():
-                shutil.rmtree(folder)
-            folder.mkdir(parents=True)
-            log(f"exactness: playing {title} ({stop_ms / 1000:.0f} s)")
-            if how[0] == "mplayer":
-                capture = run_mplayer_pass(args.bench_binary, clip, timeline_file, timeline,
-                                           stop_ms, folder)
-            else:
-                capture = run_bench_pass(args.bench_binary, how[1], clip, timeline_file,
-                                         stop_ms, folder, how[2])
-            (folder / "pass.txt").write_text(f"{capture.size[0]} {capture.size[1]} {stop_ms}\n")
-        log(f"exactness: measuring {title}")
-        width, height, stop_ms = (int(v) for v in (folder / "pass.txt").read_text().split())
-        heard = sound.analyse_sound(folder / "sound.s16", timeline)
-        shown = picture.analyse_picture(folder / "picture.mkv", width, height)
-        per_range = figures.range_figures(timeline, stop_ms, heard, shown)
-        notes = [line.split("note: ", 1)[1].strip() for line in
-                 (folder / "player.log").read_text(errors="replace").splitlines()
-                 if line.startswith("bench_exactness: note: ")]
-        ahead = drift.sound_ahead(folder / "player.log", heard) if how[0] == "bench" else None
-        losses = drift.timing_losses(folder / "player.log") if how[0] == "bench" else []
-        results.append((title, report.PathResult(key, per_range, heard, shown, notes, ahead,
-                                                 losses)))
-        (folder / "ranges.txt").write_text(report.range_table(per_range))
+        results.append((title, play_and_measure(args.bench_binary, key, title, how, available,
+                                                clip, timeline_file, timeline, stop_ms, folder,
+                                                args.reanalyse)))
 
     print(report.render(timeline, stop_ms, results, args.detail))
 

@@ -83,13 +83,19 @@ class Heard:
     unplaced_ms: float  # sound that could not be placed on the media timeline
 
 
-def analyse_sound(path, timeline):
+def analyse_sound(path, timeline, rate=1.0):
+    """rate: the whole recording played at this rate (LibVLC and MPlayer stretch the sound in
+    time and keep its pitch), so its times are scaled to media time before they are placed."""
     samples = array.array("h")
     with open(path, "rb") as f:
         samples.frombytes(f.read())
     windows, level = classify(samples)
     pieces = cut_pieces(windows, samples, level)
-    Aligner(timeline, windows).align(pieces)
+    if rate != 1.0:
+        for piece in pieces:
+            piece.start_ms, piece.end_ms = piece.start_ms * rate, piece.end_ms * rate
+            piece.turns = [t * rate for t in piece.turns]
+    Aligner(timeline, windows, rate).align(pieces)
     heard = {ALLOWED: set(), FORBIDDEN: set()}
     unplaced = 0.0
     for piece in pieces:
@@ -270,12 +276,15 @@ def _fit_line(piece, pairs):
 
 
 class Aligner:
-    def __init__(self, timeline, windows):
+    def __init__(self, timeline, windows, rate=1.0):
         self.windows = windows
+        self.window_ms = WINDOW_MS * rate  # of media time
         self.turns = timeline.code_turns()
         self.ranges = timeline.ranges
-        self.landings = sorted({0} | {r.end for r in timeline.ranges}
-                               | {s.target for s in timeline.seeks})
+        self.landings = timeline.landings()
+        # A seek storm jumps back as well as on.
+        storm = timeline.storm_targets()
+        self.back_reach = 1000 + (max(storm) - min(storm) if storm else 0)
         jumps = [s.target - s.at for s in timeline.seeks] + [r.end - r.start for r in timeline.ranges]
         # How far past the last piece the next may start: a chain of the longest jumps, and slack.
         self.reach = sum(sorted(jumps)[-3:]) + 3000
@@ -315,7 +324,7 @@ class Aligner:
             return [piece]
         best = (score, [piece])
         for cut in self._cut_candidates(piece):
-            at = cut * WINDOW_MS
+            at = cut * self.window_ms
             left = Piece(piece.kind, piece.first, cut - 1, piece.start_ms, at,
                          [t for t in piece.turns if t < at])
             right = Piece(piece.kind, cut, piece.last, at, piece.end_ms,
@@ -330,7 +339,7 @@ class Aligner:
         return best[1]
 
     def _cut_candidates(self, piece):
-        cuts = {int(t // WINDOW_MS) for t in piece.turns}
+        cuts = {int(t // self.window_ms) for t in piece.turns}
         cuts.update(w for w in range(piece.first + 1, piece.last + 1)
                     if not self.windows[w].clean)
         return sorted(c for c in cuts if piece.first < c <= piece.last)
@@ -350,7 +359,7 @@ class Aligner:
         else:
             expected = previous.media(previous.end_ms)
             continuity = previous.offset_at(previous.end_ms)
-        lowest, highest = expected - 1000, expected + self.reach
+        lowest, highest = expected - self.back_reach, expected + self.reach
         if ceiling is not None:
             highest = min(highest, ceiling)
         best = None

@@ -39,17 +39,34 @@ class Seek:
     target: int
 
 
+@dataclass(frozen=True)
+class Action:
+    """Something the viewer does when playback reaches `at` (the envelope's timelines):
+    rate VALUE, pause WALL_MS, step COUNT (fine steps forward while paused, then play on) or
+    storm TARGET... (a seek to each target in turn, STORM_GAP_MS of wall clock apart)."""
+    kind: str
+    at: int
+    values: tuple
+
+
+STORM_GAP_MS = 200
+
+
 class Timeline:
     def __init__(self, path):
         self.length = 0
         self.short = 0
         self.ranges = []
         self.seeks = []
+        self.actions = []
+        self.start = 0  # where playback starts, as from a resume point
+        self.rate = 1.0  # the playback rate from the start
         for line_number, line in enumerate(Path(path).read_text().splitlines(), 1):
             words = line.split("#", 1)[0].split()
             if not words:
                 continue
-            keyword, values = words[0], [int(w) for w in words[1:]]
+            keyword = words[0]
+            values = [float(w) if "." in w else int(w) for w in words[1:]]
             if keyword == "length":
                 self.length = values[0]
             elif keyword == "short":
@@ -58,6 +75,12 @@ class Timeline:
                 self.ranges.append(Range(len(self.ranges) + 1, keyword, values[0], values[1]))
             elif keyword == "seek":
                 self.seeks.append(Seek(values[0], values[1]))
+            elif keyword in ("rate", "pause", "step", "storm"):
+                self.actions.append(Action(keyword, values[0], tuple(values[1:])))
+            elif keyword == "start":
+                self.start = values[0]
+            elif keyword == "speed":
+                self.rate = float(values[0])
             else:
                 raise ValueError(f"{path}:{line_number}: unknown line {line!r}")
 
@@ -78,6 +101,17 @@ class Timeline:
         for s in self.seeks:
             points.add(s.target)
         return sorted(points)
+
+    def landings(self):
+        """Where playback may start a new run of sound: the edges, the resume point and the
+        targets of seek storms."""
+        return sorted(set(self.edges()) | {self.start} | set(self.storm_targets()))
+
+    def storm_targets(self):
+        return [t for a in self.actions if a.kind == "storm" for t in a.values]
+
+    def rate_changes(self):
+        return [a for a in self.actions if a.kind == "rate"]
 
     def code_turns(self):
         """Media times (ms) at which the tone's phase turns over."""

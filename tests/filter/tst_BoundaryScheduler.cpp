@@ -16,6 +16,7 @@ class tst_BoundaryScheduler : public QObject
 private slots:
     void plansTheNextStartAheadOfIt_data();
     void plansTheNextStartAheadOfIt();
+    void firstReportOfTheMediaPlansWithTheLeadAfterASeek();
     void plansNothing_data();
     void plansNothing();
     void everySeekThroughTheLockMovesTheEstimate();
@@ -27,6 +28,10 @@ private slots:
     void lostTimingHoldsTheSoundNearASegment_data();
     void lostTimingHoldsTheSoundNearASegment();
     void newMediaEndsTheHold();
+    void reportsAheadOfThePresentationAreJudgedByWhatIsPresented();
+    void seekHoldsTheSoundWhileTheReportsLead_data();
+    void seekHoldsTheSoundWhileTheReportsLead();
+    void seekLeavesTheUsersMuteAlone();
 };
 
 void tst_BoundaryScheduler::plansTheNextStartAheadOfIt_data()
@@ -52,6 +57,18 @@ void tst_BoundaryScheduler::plansTheNextStartAheadOfIt()
     QTimer *timer = fixture.timer("boundaryTimer");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000 - lead);
+}
+
+void tst_BoundaryScheduler::firstReportOfTheMediaPlansWithTheLeadAfterASeek()
+{
+    FilterFixture fixture({ skip(3000, 5000) });
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+
+    fixture.scheduler.noteTimeReport(2000);
+    fixture.scheduler.scheduleNextBoundary();
+
+    QCOMPARE(fixture.timer("boundaryTimer")->interval(), 1000 - FilterTiming::seekLeadMs);
 }
 
 void tst_BoundaryScheduler::plansNothing_data()
@@ -203,6 +220,56 @@ void tst_BoundaryScheduler::newMediaEndsTheHold()
     QVERIFY(!fixture.scheduler.isSoundHeld());
     QVERIFY(!fixture.engine.isMuted());
     QVERIFY(!fixture.timer("resyncHoldTimer")->isActive());
+}
+
+void tst_BoundaryScheduler::reportsAheadOfThePresentationAreJudgedByWhatIsPresented()
+{
+    FilterFixture fixture({ mute(10000, 12000) });
+    fixture.engine.reportLead = 750;
+    fixture.playFrom(5000);
+
+    // Nothing before the seek's target is presented, and after it the reports run ahead.
+    QCOMPARE(fixture.scheduler.noteTimeReport(5300), 5000);
+    QCOMPARE(fixture.scheduler.noteTimeReport(6000), 5250);
+    QCOMPARE(fixture.scheduler.noteTimeReport(10500), 9750);
+    QVERIFY(!fixture.enforcer.isMutedBySegment());
+    fixture.enforcer.onTimeReport(10800);
+    QVERIFY(fixture.enforcer.isMutedBySegment());
+}
+
+void tst_BoundaryScheduler::seekHoldsTheSoundWhileTheReportsLead_data()
+{
+    QTest::addColumn<qint64>("lead");
+    QTest::newRow("MPEG-TS") << qint64(750);
+    QTest::newRow("no lead") << qint64(0);
+}
+
+void tst_BoundaryScheduler::seekHoldsTheSoundWhileTheReportsLead()
+{
+    QFETCH(qint64, lead);
+    FilterFixture fixture({ skip(20000, 21000) });
+    fixture.engine.reportLead = lead;
+
+    fixture.playFrom(5000);
+
+    // Until the target's sound is due, the sound from before it (what a skip jumped) plays on.
+    QCOMPARE(fixture.engine.isMuted(), lead > 0);
+    QCOMPARE(fixture.scheduler.isSoundHeld(), lead > 0);
+    QTRY_VERIFY(!fixture.engine.isMuted());
+    QVERIFY(!fixture.scheduler.isSoundHeld());
+}
+
+void tst_BoundaryScheduler::seekLeavesTheUsersMuteAlone()
+{
+    FilterFixture fixture({});
+    fixture.engine.reportLead = 750;
+    fixture.engine.setMute(true);
+
+    fixture.playFrom(5000);
+
+    QVERIFY(!fixture.scheduler.isSoundHeld());
+    QVERIFY(!fixture.timer("seekSoundHoldTimer")->isActive());
+    QVERIFY(fixture.engine.isMuted());
 }
 
 QTEST_GUILESS_MAIN(tst_BoundaryScheduler)

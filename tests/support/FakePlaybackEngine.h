@@ -30,6 +30,7 @@ public:
     qint64 getTime() const override { return time; }
     qint64 getLength() const override { return length; }
     float getRate() const override { return rate; }
+    qint64 reportLeadMs() const override { return reportLead; }
 
     void setMute(bool mute) override { muted = mute; }
     bool isMuted() const override { return muted; }
@@ -42,6 +43,7 @@ public:
     qint64 time = 0;
     qint64 length = 120000;
     float rate = 1.0f;
+    qint64 reportLead = 0;
     bool muted = false;
     int subtitleTrack = -1;
     QList<qint64> seeks;
