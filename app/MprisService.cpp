@@ -24,7 +24,7 @@ MprisService::MprisService(MainWindow *window, QObject *parent)
     if (!bus.registerObject(QLatin1String(objectPath), this, QDBusConnection::ExportAdaptors))
         return;
     // A second player on the same bus (there is one a user, but tests make more) takes the
-    // instance name the specification of MPRIS foresees.
+    // instance name MPRIS foresees.
     for (const QString &name :
          { baseName,
            baseName + QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid()) }) {
