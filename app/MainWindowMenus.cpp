@@ -9,6 +9,7 @@
 #include "PreferencesDialog.h"
 #include "ProductInfo.h"
 #include "RecentFilesMenu.h"
+#include "SettingsTable.h"
 #include "VLCManager.h"
 
 #include <QAction>
@@ -22,23 +23,17 @@
 
 namespace {
 
-struct SpeedItem
-{
-    const char *id;
-    const char *text;
-    float speed;
-    const char *shortcut; // null: none
-};
+// Ctrl+1 puts the speed back to normal.
+constexpr const char *normalSpeedShortcut = "Ctrl+1";
 
-constexpr SpeedItem speedItems[] = {
-    { "speedAction0.5", QT_TRANSLATE_NOOP("MainWindow", "0.5x (Slow)"), 0.5f, nullptr },
-    { "speedAction0.75", QT_TRANSLATE_NOOP("MainWindow", "0.75x"), 0.75f, nullptr },
-    { ActionId::NormalSpeed, QT_TRANSLATE_NOOP("MainWindow", "1.0x (Normal)"), 1.0f, "Ctrl+1" },
-    { "speedAction1.25", QT_TRANSLATE_NOOP("MainWindow", "1.25x"), 1.25f, nullptr },
-    { "speedAction1.5", QT_TRANSLATE_NOOP("MainWindow", "1.5x"), 1.5f, nullptr },
-    { "speedAction1.75", QT_TRANSLATE_NOOP("MainWindow", "1.75x"), 1.75f, nullptr },
-    { "speedAction2.0", QT_TRANSLATE_NOOP("MainWindow", "2.0x (Fast)"), 2.0f, nullptr },
-};
+// "speedAction0.75", "speedAction1.0": the speed's command id.
+QString speedId(float speed)
+{
+    QString number = QString::number(double(speed), 'f', 2);
+    if (number.endsWith(QLatin1Char('0')))
+        number.chop(1);
+    return QStringLiteral("speedAction") + number;
+}
 
 QKeySequence keys(const char *text)
 {
@@ -124,12 +119,13 @@ void MainWindow::registerVideoCommands()
     onTop->setCheckable(true);
     connect(onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
 
-    for (const SpeedItem &item : speedItems) {
+    for (const SettingsTable::Speed &item : SettingsTable::speeds) {
         const float speed = item.speed;
-        const QString help = speed == 1.0f ? tr("Normal playback speed (1.0x)")
-                                           : tr("Playback speed %1").arg(tr(item.text));
-        QAction *action = actions->add(id(item.id), tr(item.text), help,
-                                       item.shortcut ? keys(item.shortcut) : QKeySequence());
+        const bool normal = speedId(speed) == id(ActionId::NormalSpeed);
+        const QString help = normal ? tr("Normal playback speed (1.0x)")
+                                    : tr("Playback speed %1").arg(tr(item.text));
+        QAction *action = actions->add(speedId(speed), tr(item.text), help,
+                                       normal ? keys(normalSpeedShortcut) : QKeySequence());
         connect(action, &QAction::triggered, this, [this, speed] { changePlaybackSpeed(speed); });
     }
 
@@ -280,8 +276,8 @@ void MainWindow::setupVideoMenu()
                                  { ActionId::Fullscreen, nullptr, ActionId::AlwaysOnTop, nullptr });
     QMenu *speedMenu = menu->addMenu(tr("Playback Speed"));
     speedMenu->setObjectName(QStringLiteral("speedMenu"));
-    for (const SpeedItem &item : speedItems)
-        speedMenu->addAction(actions->action(id(item.id)));
+    for (const SettingsTable::Speed &item : SettingsTable::speeds)
+        speedMenu->addAction(actions->action(speedId(item.speed)));
 }
 
 void MainWindow::setupSubtitlesMenu()
