@@ -69,7 +69,7 @@ void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
         return;
     }
     initializer->deleteLater();
-    vlcManager->setVideoWidget(reinterpret_cast<void *>(videoWidget->winId()));
+    videoWidget->attach(vlcManager);
     setupConnections();
     emit loadingComplete();
     if (pendingPaths.isEmpty())

@@ -8,6 +8,7 @@
 #include "SingleInstance.h"
 #include "OpenGlRenderer.h"
 #include "VLCOptions.h"
+#include "XVideo.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -68,6 +69,9 @@ int main(int argc, char *argv[])
 #ifdef KORVALEN_HAVE_XLIB
     // LibVLC's OpenGL output needs Xlib made thread-safe, which only this executable does.
     VLCOptions::setHardwareOpenGl(OpenGlRenderer::runsOnHardware());
+#endif
+#ifdef KORVALEN_HAVE_XCB
+    VLCOptions::setVideoAdaptor(XVideo::available());
 #endif
 
     SingleInstance instance;

@@ -12,15 +12,18 @@
 #include "SegmentTimeline.h"
 #include "VLCManager.h"
 #include "VLCOptions.h"
+#include "XVideo.h"
 #include "VideoWidget.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -112,6 +115,9 @@ int main(int argc, char *argv[])
 #ifdef KORVALEN_HAVE_XLIB
     VLCOptions::setHardwareOpenGl(OpenGlRenderer::runsOnHardware());
 #endif
+#ifdef KORVALEN_HAVE_XCB
+    VLCOptions::setVideoAdaptor(XVideo::available());
+#endif
     const QStringList args = app.arguments();
     if (args.size() < 6) {
         std::fprintf(stderr, "usage: %s CLIP WIDTH HEIGHT play|pause SECONDS [SEGMENTS]\n",
@@ -153,7 +159,10 @@ int main(int argc, char *argv[])
     }
 
     const Sample before = sample();
-    QTest::qWait(windowMs);
+    // An event loop of its own: QTest::qWait would wake the GUI thread every few milliseconds.
+    QEventLoop measuring;
+    QTimer::singleShot(windowMs, &measuring, &QEventLoop::quit);
+    measuring.exec();
     const Sample after = sample();
     const double seconds = windowMs / 1000.0;
     std::printf("%.2f %.1f %.3f\n", after.processCpu - before.processCpu,

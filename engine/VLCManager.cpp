@@ -3,6 +3,7 @@
 #include "EngineState.h"
 #include "TransportStreamTiming.h"
 #include "VLCOptions.h"
+#include "VideoFrameSink.h"
 
 #include <vlc/vlc.h>
 
@@ -135,6 +136,25 @@ bool VLCManager::createPlayer()
     return true;
 }
 
+void VLCManager::drawFrames(FramePresenter *presenter)
+{
+    if (!mediaPlayer)
+        return;
+    if (!frameSink) {
+        if (!presenter)
+            return;
+        frameSink = std::make_unique<VideoFrameSink>();
+        frameSink->attach(mediaPlayer);
+    }
+    frameSink->setPresenter(presenter);
+}
+
+void VLCManager::presentFrameAgain()
+{
+    if (frameSink)
+        frameSink->presentAgain();
+}
+
 void VLCManager::setVideoWidget(void *widget)
 {
     if (!mediaPlayer)
@@ -182,6 +202,9 @@ VLCManager::OpenResult VLCManager::openMediaWithTicket(const QString &path, quin
 bool VLCManager::openMediaLocked(const QString &path)
 {
     releaseMediaLocked();
+    // The last video's picture goes, whether or not this one opens.
+    if (frameSink)
+        frameSink->clear();
     const QString location = mediaLocation(path);
     // LibVLC accepts any location and only fails once playing; a missing file fails here.
     const QUrl url(location);
@@ -265,6 +288,8 @@ void VLCManager::stop()
 {
     if (mediaPlayer)
         libvlc_media_player_stop(mediaPlayer);
+    if (frameSink)
+        frameSink->clear();
 }
 
 bool VLCManager::isPlaying() const
@@ -465,6 +490,9 @@ void VLCManager::setAspectRatio(const QString &ratio)
         return;
     const QByteArray utf8 = ratio.toUtf8();
     libvlc_video_set_aspect_ratio(mediaPlayer, ratio.isEmpty() ? nullptr : utf8.constData());
+    // Pictures handed over through the callbacks carry no shape: the presenter applies it.
+    if (frameSink)
+        frameSink->setAspectRatio(ratio);
 }
 
 void VLCManager::setupEventManager()

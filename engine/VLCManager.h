@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 struct libvlc_event_t;
 struct libvlc_instance_t;
@@ -17,6 +18,9 @@ struct libvlc_media_t;
 // The program's one gateway to LibVLC: owns a media player and turns its events into signals.
 // Every signal that stems from a LibVLC event is emitted on the thread this object lives in,
 // from its event loop.
+class FramePresenter;
+class VideoFrameSink;
+
 class VLCManager final : public QObject, public PlaybackEngine
 {
     Q_OBJECT
@@ -31,6 +35,11 @@ public:
     bool initialize();
     bool initializeWithInstance(libvlc_instance_t *instance);
     void setVideoWidget(void *widget);
+    // The other way to show the video: LibVLC hands each decoded picture to the presenter instead
+    // of drawing into a window. Null detaches, waiting for a picture being drawn.
+    void drawFrames(FramePresenter *presenter);
+    // Shows the last picture again, after the surface was covered or changed size.
+    void presentFrameAgain();
 
     bool openMedia(const QString &path);
     bool addSubtitleFile(const QString &path);
@@ -115,6 +124,7 @@ private:
 
     libvlc_instance_t *vlcInstance = nullptr;
     libvlc_media_player_t *mediaPlayer = nullptr;
+    std::unique_ptr<VideoFrameSink> frameSink;
     libvlc_media_t *currentMedia = nullptr;
     QString currentMediaPath;
 

@@ -10,6 +10,7 @@
 namespace {
 
 std::atomic<bool> openGlOnHardware { false };
+std::atomic<bool> videoAdaptor { false };
 
 const QByteArrayList commonArguments = {
     "--no-video-title-show",
@@ -42,6 +43,23 @@ const QByteArray cheapScaler = "--swscale-mode=0";
 void VLCOptions::setHardwareOpenGl(bool available)
 {
     openGlOnHardware = available;
+}
+
+void VLCOptions::setVideoAdaptor(bool available)
+{
+    videoAdaptor = available;
+}
+
+bool VLCOptions::drawsFrames()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray chosen = qgetenv("KORVALEN_VIDEO_OUTPUT");
+    if (chosen == "window" || chosen == "frames")
+        return chosen == "frames";
+    return !videoAdaptor && !openGlOnHardware;
+#else
+    return false;
+#endif
 }
 
 QByteArrayList VLCOptions::arguments()

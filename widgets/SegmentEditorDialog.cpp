@@ -435,7 +435,7 @@ void SegmentEditorDialog::setupPreviewPlayer()
 
 void SegmentEditorDialog::attachPreviewPlayer()
 {
-    previewPlayer->setVideoWidget(reinterpret_cast<void *>(previewWidget->winId()));
+    previewWidget->attach(previewPlayer);
     // Queued: LibVLC may report inside a call made from here, and the slots call back into it.
     connect(previewPlayer, &VLCManager::timeChanged, this,
             &SegmentEditorDialog::onPreviewTimeChanged, Qt::QueuedConnection);

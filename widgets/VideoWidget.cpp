@@ -1,5 +1,15 @@
 #include "VideoWidget.h"
 
+#include "FramePresenter.h"
+#include "VLCManager.h"
+#include "VLCOptions.h"
+
+#ifdef KORVALEN_HAVE_XCB
+#include "X11FramePainter.h"
+
+#include <xcb/xcb.h>
+#endif
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,9 +34,81 @@ VideoWidget::VideoWidget(QWidget *parent)
     qApp->installEventFilter(this);
 }
 
+VideoWidget::~VideoWidget()
+{
+    detach();
+}
+
+void VideoWidget::attach(VLCManager *newEngine)
+{
+    detach();
+    engine = newEngine;
+#ifdef KORVALEN_HAVE_XCB
+    if (VLCOptions::drawsFrames()) {
+        painter = X11FramePainter::create(uint32_t(winId()), devicePixelSize());
+        presenter.reset(painter);
+    }
+    if (painter) {
+        qApp->installNativeEventFilter(this);
+        engine->drawFrames(painter);
+        return;
+    }
+#endif
+    engine->setVideoWidget(reinterpret_cast<void *>(winId()));
+}
+
+void VideoWidget::detach()
+{
+    if (!presenter)
+        return;
+    qApp->removeNativeEventFilter(this);
+    // Waits for a picture being drawn: none comes after this.
+    if (engine)
+        engine->drawFrames(nullptr);
+    presenter.reset();
+    painter = nullptr;
+}
+
+bool VideoWidget::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+#ifdef KORVALEN_HAVE_XCB
+    if (!painter || eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~0x80) != XCB_EXPOSE)
+        return false;
+    const auto *expose = reinterpret_cast<const xcb_expose_event_t *>(event);
+    // The last of a series: the whole uncovered part is drawn once.
+    if (expose->window == painter->window() && expose->count == 0 && engine)
+        engine->presentFrameAgain();
+#else
+    Q_UNUSED(eventType)
+    Q_UNUSED(message)
+#endif
+    return false;
+}
+
+void VideoWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+#ifdef KORVALEN_HAVE_XCB
+    if (painter) {
+        painter->setSize(devicePixelSize());
+        if (engine)
+            engine->presentFrameAgain();
+    }
+#endif
+}
+
+QSize VideoWidget::devicePixelSize() const
+{
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
 bool VideoWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Hide || !watched->isWidgetType())
+    // The own painter is told of uncovered parts by the X server itself.
+    if (presenter || event->type() != QEvent::Hide || !watched->isWidgetType())
         return false;
     const auto *gone = static_cast<QWidget *>(watched);
     if (!gone->isWindow() || gone == window() || !isVisible())

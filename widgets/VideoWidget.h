@@ -1,23 +1,40 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QPointer>
 #include <QWidget>
 
-class QTimer;
+#include <memory>
 
-// The black surface LibVLC draws the video into; turns mouse input into simple signals.
-class VideoWidget final : public QWidget
+class FramePresenter;
+class QTimer;
+class VLCManager;
+class X11FramePainter;
+
+// The black surface the video is shown on; turns mouse input into simple signals. The one place
+// that hands the picture's way to the screen to LibVLC: either a native window it draws into,
+// or, where the display cannot scale pictures itself, a painter of this program's own.
+class VideoWidget final : public QWidget, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
 public:
     explicit VideoWidget(QWidget *parent = nullptr);
+    ~VideoWidget() override;
+
+    void attach(VLCManager *engine);
+    // Whether the pictures come through this program's painter (for tests and benchmarks).
+    bool drawsFrames() const { return presenter != nullptr; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 signals:
     void clicked();
     void doubleClicked();
     void mouseMoved();
     // A window that lay over the surface went away. LibVLC does not always draw a halted picture
-    // again by itself, so what lay over it would stay until the next frame.
+    // again by itself, so what lay over it would stay until the next frame. Not sent where the
+    // program draws the pictures itself: it draws them again at once.
     void uncovered();
 
 protected:
@@ -26,7 +43,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QSize devicePixelSize() const;
+    void detach();
+
     QTimer *uncoverTimer = nullptr;
+    QPointer<VLCManager> engine;
+    std::unique_ptr<FramePresenter> presenter;
+    X11FramePainter *painter = nullptr; // the presenter, where it draws over X11
 };

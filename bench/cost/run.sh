@@ -26,9 +26,9 @@ fi
 build="$2"
 peer_user="$3"
 seconds="$4"
-width=960
-height=540
-zoom=0.5 # 1920 x 1080 scaled to the window above
+width=1280
+height=720
+zoom=0.6667 # 1920 x 1080 scaled to the window above (the window cannot be narrower than its control bar)
 settle=4
 work="$(mktemp -d)"
 chmod 755 "$work"

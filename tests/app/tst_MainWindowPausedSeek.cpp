@@ -1,10 +1,12 @@
 // The seek bar while the video is paused: a click on the groove and a drag of the handle both
 // seek through the lock's one path, and the time label follows though no time reports come.
 #include "MainWindowHarness.h"
+#include "ScreenGrab.h"
 #include "SegmentLock.h"
 #include "TestMedia.h"
 #include "VideoWidget.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStyleOptionSlider>
@@ -60,6 +62,7 @@ private slots:
 
     void seekBarWhilePaused_data();
     void seekBarWhilePaused();
+    void pausedPictureIsDrawnAgainWhenUncovered_data();
     void pausedPictureIsDrawnAgainWhenUncovered();
 
 private:
@@ -127,17 +130,42 @@ void tst_MainWindowPausedSeek::seekBarWhilePaused()
     QTRY_VERIFY2(qAbs(labelTime(*label) - aim) < Tolerance, qPrintable(label->text()));
 }
 
-// A window that lay over the paused picture has gone: a seek to where playback stands has LibVLC
-// draw the picture again, through the lock like every seek.
+// A window that lay over the paused picture has gone. LibVLC's own window is made to draw it
+// again by a seek to where playback stands, through the lock like every seek; the program's own
+// painter draws the kept picture again with no seek at all.
+void tst_MainWindowPausedSeek::pausedPictureIsDrawnAgainWhenUncovered_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("seeks");
+    QTest::newRow("LibVLC's window") << QByteArray("window") << 1;
+    QTest::newRow("own painter") << QByteArray("frames") << 0;
+}
+
 void tst_MainWindowPausedSeek::pausedPictureIsDrawnAgainWhenUncovered()
 {
+    QFETCH(QByteArray, output);
+    QFETCH(int, seeks);
+    window.reset();
+    qputenv("KORVALEN_VIDEO_OUTPUT", output);
+    window = startedWindow();
+    qunsetenv("KORVALEN_VIDEO_OUTPUT");
+    QVERIFY(window);
+    QVERIFY(playVideo(*window, TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path())));
+    auto *surface = window->findChild<VideoWidget *>();
+    QCOMPARE(surface->drawsFrames(), output == "frames");
+
     VLCManager *engine = player(*window);
     engine->pause();
     QTRY_VERIFY_WITH_TIMEOUT(engine->isPaused(), PlayTimeout);
     auto *lock = window->findChild<SegmentLock *>();
     QVERIFY(lock);
     QSignalSpy sought(lock, &SegmentLock::sought);
-    auto *surface = window->findChild<VideoWidget *>();
+    // The paused picture as it stands, once LibVLC has settled on it.
+    QImage picture;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (picture = ScreenGrab::ofWidget(*surface),
+         ScreenGrab::nonBlackPixels(picture) > 0 && ScreenGrab::ofWidget(*surface) == picture),
+        PlayTimeout);
     QWidget cover;
     cover.setGeometry(QRect(surface->mapToGlobal(QPoint(40, 40)), QSize(200, 120)));
     cover.show();
@@ -146,8 +174,11 @@ void tst_MainWindowPausedSeek::pausedPictureIsDrawnAgainWhenUncovered()
 
     cover.hide();
 
-    QTRY_COMPARE(sought.count(), 1);
-    QVERIFY(qAbs(sought.first().first().toLongLong() - engine->getTime()) < Tolerance);
+    QTRY_COMPARE(sought.count(), seeks);
+    if (seeks > 0)
+        QVERIFY(qAbs(sought.first().first().toLongLong() - engine->getTime()) < Tolerance);
+    else
+        QTRY_COMPARE(ScreenGrab::ofWidget(*surface), picture);
     QVERIFY(engine->isPaused());
 }
 

@@ -13,6 +13,8 @@ private slots:
     void cleanup();
     void videoOutput_data();
     void videoOutput();
+    void whoDrawsThePictures_data();
+    void whoDrawsThePictures();
     void startsWithEitherChoice_data();
     void startsWithEitherChoice();
 };
@@ -20,6 +22,8 @@ private slots:
 void tst_VLCOptions::cleanup()
 {
     VLCOptions::setHardwareOpenGl(false);
+    VLCOptions::setVideoAdaptor(false);
+    qunsetenv("KORVALEN_VIDEO_OUTPUT");
 }
 
 void tst_VLCOptions::videoOutput_data()
@@ -49,6 +53,34 @@ void tst_VLCOptions::videoOutput()
     for (const QByteArray &argument : arguments)
         QVERIFY2(!argument.contains("egl"), argument.constData());
     QCOMPARE(arguments.count("--no-video-title-show"), 1);
+}
+
+// The program draws the pictures itself only where nothing else scales them.
+void tst_VLCOptions::whoDrawsThePictures_data()
+{
+    QTest::addColumn<bool>("videoAdaptor");
+    QTest::addColumn<bool>("hardwareOpenGl");
+    QTest::addColumn<QByteArray>("override");
+    QTest::addColumn<bool>("drawsFrames");
+    QTest::newRow("neither: own painter") << false << false << QByteArray() << true;
+    QTest::newRow("Xv adaptor: LibVLC") << true << false << QByteArray() << false;
+    QTest::newRow("OpenGL on a card: LibVLC") << false << true << QByteArray() << false;
+    QTest::newRow("window asked for") << false << false << QByteArray("window") << false;
+    QTest::newRow("frames asked for") << true << true << QByteArray("frames") << true;
+    QTest::newRow("unknown word: the choice") << false << false << QByteArray("fast") << true;
+}
+
+void tst_VLCOptions::whoDrawsThePictures()
+{
+    QFETCH(bool, videoAdaptor);
+    QFETCH(bool, hardwareOpenGl);
+    QFETCH(QByteArray, override);
+    QFETCH(bool, drawsFrames);
+    VLCOptions::setVideoAdaptor(videoAdaptor);
+    VLCOptions::setHardwareOpenGl(hardwareOpenGl);
+    if (!override.isEmpty())
+        qputenv("KORVALEN_VIDEO_OUTPUT", override);
+    QCOMPARE(VLCOptions::drawsFrames(), drawsFrames);
 }
 
 void tst_VLCOptions::startsWithEitherChoice_data()

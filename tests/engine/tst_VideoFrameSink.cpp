@@ -1,0 +1,206 @@
+// The pictures LibVLC hands over through its video callbacks, with the real engine and media
+// made by ffmpeg here: their visible size and shape, and which of them reach the presenter.
+#include "EngineState.h"
+#include "FramePresenter.h"
+#include "PlanarFrame.h"
+#include "VLCManager.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+namespace {
+
+constexpr int playbackTimeoutMs = 15000;
+// LibVLC shows a halted picture again every 80 ms: a second is a dozen chances to pass one on.
+constexpr int haltedWatchMs = 1000;
+
+class RecordingPresenter final : public FramePresenter
+{
+public:
+    void present(const PlanarFrame &frame) override
+    {
+        const QMutexLocker locker(&mutex);
+        lastSize = QSize(frame.width, frame.height);
+        lastAspect = frame.displayAspect;
+        ++presents;
+    }
+    void clear() override { ++clears; }
+
+    QSize size() const
+    {
+        const QMutexLocker locker(&mutex);
+        return lastSize;
+    }
+    double aspect() const
+    {
+        const QMutexLocker locker(&mutex);
+        return lastAspect;
+    }
+
+    std::atomic<int> presents { 0 };
+    std::atomic<int> clears { 0 };
+
+private:
+    mutable QMutex mutex;
+    QSize lastSize;
+    double lastAspect = 0;
+};
+
+bool makeClip(const QString &path, const QString &filter, double seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                   QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                   QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("testsrc2=rate=25:duration=%1").arg(seconds) + filter,
+                   QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                   QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+                   QStringLiteral("yuv420p"), path });
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+} // namespace
+
+class tst_VideoFrameSink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void visibleSizeAndShape_data();
+    void visibleSizeAndShape();
+    void haltedPictureIsPassedOnOnce();
+    void lastPictureOutlivesTheEnd();
+    void stopClearsThePicture();
+
+private:
+    bool playUntilPictures(const QString &path);
+
+    QTemporaryDir dir;
+    QString clip;
+    std::unique_ptr<VLCManager> engine;
+    std::unique_ptr<RecordingPresenter> presenter;
+};
+
+void tst_VideoFrameSink::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    clip = dir.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(makeClip(clip, QStringLiteral(":size=320x240"), 4));
+}
+
+void tst_VideoFrameSink::init()
+{
+    engine = std::make_unique<VLCManager>();
+    QVERIFY(engine->initialize());
+    presenter = std::make_unique<RecordingPresenter>();
+    engine->drawFrames(presenter.get());
+}
+
+void tst_VideoFrameSink::cleanup()
+{
+    engine->stop();
+    engine->drawFrames(nullptr);
+    engine.reset();
+    presenter.reset();
+}
+
+bool tst_VideoFrameSink::playUntilPictures(const QString &path)
+{
+    if (!engine->openMedia(path))
+        return false;
+    engine->play();
+    return QTest::qWaitFor([this] { return presenter->presents > 0; }, playbackTimeoutMs);
+}
+
+void tst_VideoFrameSink::visibleSizeAndShape_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("aspect");
+    // H.264 codes 1 080 lines as 1 088: the padding must not reach the picture.
+    QTest::newRow("1080p, padded by the codec")
+        << QStringLiteral(":size=1920x1080") << QSize(1920, 1080) << 16.0 / 9.0;
+    QTest::newRow("odd width") << QStringLiteral(":size=854x480") << QSize(854, 480)
+                               << 854.0 / 480.0;
+    QTest::newRow("wide pixels (PAL 16:9)")
+        << QStringLiteral(":size=720x576,setsar=64/45") << QSize(720, 576) << 16.0 / 9.0;
+}
+
+void tst_VideoFrameSink::visibleSizeAndShape()
+{
+    QFETCH(QString, filter);
+    QFETCH(QSize, size);
+    QFETCH(double, aspect);
+    const QString path = dir.filePath(QStringLiteral("shape-%1.mp4").arg(size.width()));
+    QVERIFY(makeClip(path, filter, 2));
+    QVERIFY(playUntilPictures(path));
+    QCOMPARE(presenter->size(), size);
+    QVERIFY2(qAbs(presenter->aspect() - aspect) < 0.01,
+             qPrintable(QString::number(presenter->aspect())));
+
+    engine->setAspectRatio(QStringLiteral("4:3"));
+    QTRY_VERIFY(qAbs(presenter->aspect() - 4.0 / 3.0) < 0.01);
+}
+
+// LibVLC redraws a paused picture again and again; the presenter sees it once, and a seek while
+// paused brings exactly the one new picture.
+void tst_VideoFrameSink::haltedPictureIsPassedOnOnce()
+{
+    QVERIFY(playUntilPictures(clip));
+    engine->pause();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->isPaused(), playbackTimeoutMs);
+    // The decoder may still hand over the pictures it had ready.
+    QTest::qWait(300);
+    const int halted = presenter->presents;
+    QTest::qWait(haltedWatchMs);
+    QCOMPARE(presenter->presents.load(), halted);
+
+    engine->setTime(engine->getTime() > 2000 ? 500 : 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(presenter->presents.load(), halted + 1, playbackTimeoutMs);
+    QTest::qWait(haltedWatchMs);
+    QCOMPARE(presenter->presents.load(), halted + 1);
+}
+
+// A video that ended keeps its last picture, to be shown again when the surface was covered.
+void tst_VideoFrameSink::lastPictureOutlivesTheEnd()
+{
+    QSignalSpy states(engine.get(), &VLCManager::stateChanged);
+    QVERIFY(playUntilPictures(clip));
+    const auto ended = [&states] {
+        return std::any_of(states.cbegin(), states.cend(), [](const QList<QVariant> &report) {
+            return report.first().toInt() == EngineState::EndReached;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), playbackTimeoutMs);
+    const int before = presenter->presents;
+    const int clearsBefore = presenter->clears;
+    engine->presentFrameAgain();
+    QCOMPARE(presenter->presents.load(), before + 1);
+    QCOMPARE(presenter->clears.load(), clearsBefore);
+}
+
+void tst_VideoFrameSink::stopClearsThePicture()
+{
+    QVERIFY(playUntilPictures(clip));
+    engine->stop();
+    QVERIFY(presenter->clears > 0);
+    const int before = presenter->presents;
+    engine->presentFrameAgain();
+    QCOMPARE(presenter->presents.load(), before);
+}
+
+QTEST_GUILESS_MAIN(tst_VideoFrameSink)
+#include "tst_VideoFrameSink.moc"
