@@ -252,6 +252,8 @@ private:
     void showSaveState(bool saved);
     // Before the window closes with segments not saved: save again, export, or lose them.
     bool mayCloseWithUnsavedSegments();
+    bool mayOpenAnotherWithUnsavedSegments();
+    bool mayLeaveUnsavedSegments(const QString &leaveText, const QString &consequence);
     UnsavedSegmentsBar *unsavedBar = nullptr;
     bool closeConfirmed = false;
     // An EDL beside a video that opened without a skip list: offered once, behind the password.

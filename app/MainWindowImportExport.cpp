@@ -49,8 +49,7 @@ bool askToImportEdl(QWidget *parent, const QString &edl, bool &dontAskAgain)
 bool MainWindow::exportSegments()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty()
-        || !gate->requestPassword(this, tr("Export Segments")))
+    if (currentVideoPath.isEmpty() || !gate->requestPassword(this, tr("Export Segments")))
         return false;
     QString filter;
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
@@ -71,8 +70,7 @@ bool MainWindow::exportSegments()
 void MainWindow::importSegments()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty()
-        || !gate->requestPassword(this, tr("Import Segments")))
+    if (currentVideoPath.isEmpty() || !gate->requestPassword(this, tr("Import Segments")))
         return;
     QString filter = SegmentFiles::allSupported();
     const QString path = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
@@ -183,7 +181,19 @@ void MainWindow::showSaveState(bool saved)
 
 bool MainWindow::mayCloseWithUnsavedSegments()
 {
-    enum Choice { SaveAgain, Export, QuitAnyway };
+    return mayLeaveUnsavedSegments(tr("Quit Anyway"),
+                                   tr("If the player closes now, they are lost."));
+}
+
+bool MainWindow::mayOpenAnotherWithUnsavedSegments()
+{
+    return mayLeaveUnsavedSegments(tr("Open Anyway"),
+                                   tr("If another video opens now, they are lost."));
+}
+
+bool MainWindow::mayLeaveUnsavedSegments(const QString &leaveText, const QString &consequence)
+{
+    enum Choice { SaveAgain, Export, LeaveAnyway };
     // Asked again after a save or an export that did not work out.
     while (!unsavedBar->isHidden() && !currentVideoPath.isEmpty()) {
         const int chosen = StyledMessageBox::exec(
@@ -195,11 +205,11 @@ bool MainWindow::mayCloseWithUnsavedSegments()
                 Styles::flatButton(Styles::FlatColor::Blue) },
               { tr("Export…"), QMessageBox::ActionRole,
                 Styles::flatButton(Styles::FlatColor::Orange) },
-              { tr("Quit Anyway"), QMessageBox::DestructiveRole,
+              { leaveText, QMessageBox::DestructiveRole,
                 Styles::flatButton(Styles::FlatColor::Red) },
               { tr("Cancel"), QMessageBox::RejectRole,
                 Styles::flatButton(Styles::FlatColor::Grey) } },
-            false, 3, tr("If the player closes now, they are lost."));
+            false, 3, consequence);
         switch (chosen) {
         case SaveAgain:
             if (saveSegmentsOrWarn())
@@ -209,7 +219,7 @@ bool MainWindow::mayCloseWithUnsavedSegments()
             if (exportSegments())
                 return true;
             break;
-        case QuitAnyway:
+        case LeaveAnyway:
             return true;
         default:
             return false;
@@ -229,8 +239,7 @@ void MainWindow::offerEdlBesideVideo(const QString &path)
     if (dontAskAgain)
         Settings::instance()->declineEdlOffer(path);
     // Another video may have opened while the box was up.
-    if (!wanted || currentVideoPath != path
-        || !gate->requestPassword(this, tr("Import Segments"))
+    if (!wanted || currentVideoPath != path || !gate->requestPassword(this, tr("Import Segments"))
         || currentVideoPath != path)
         return;
     // Read now, not before the questions: by now the engine knows the length and frame rate.

@@ -9,6 +9,7 @@
 #include "RecentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
+#include "UnsavedSegmentsBar.h"
 #include "VLCInitializer.h"
 #include "VLCManager.h"
 #include "VideoLoader.h"
@@ -126,6 +127,9 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
         reportOpenFailure(tr("Failed to open video file."), path);
         return;
     }
+    // The segments that could not be written live only in this video's list in memory.
+    if (!mayOpenAnotherWithUnsavedSegments())
+        return;
     if (loadInProgress && currentLoader) {
         discardLoader(currentLoader);
         currentLoader = nullptr;
@@ -177,6 +181,8 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 {
     currentVideoPath = path;
     currentVideoPlayed = false;
+    // The last video's unsaved segments were given up when this one was chosen.
+    unsavedBar->hide();
     // The filter holds from the first frame: the skip list is in (and any question about it
     // answered) and the start lies past a skip segment there before the video plays.
     loadStoredSegments(path);

@@ -101,6 +101,8 @@ private slots:
     void closingOffersExport();
     void closingWithUnsavedSegmentsAsks_data();
     void closingWithUnsavedSegmentsAsks();
+    void openingAnotherWithUnsavedSegmentsAsks_data();
+    void openingAnotherWithUnsavedSegmentsAsks();
 
 private:
     void playClip();
@@ -562,6 +564,41 @@ void tst_MainWindowImportExport::closingWithUnsavedSegmentsAsks()
              qPrintable(seen.value(0)));
     if (answer == QLatin1String("Save Again"))
         QCOMPARE(SegmentStorage().loadSegments(video).size(), 3);
+}
+
+// Opening another video drops the list in memory as quitting does: the same question first.
+void tst_MainWindowImportExport::openingAnotherWithUnsavedSegmentsAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("cancel") << "Cancel" << false;
+    QTest::newRow("open anyway") << "Open Anyway" << true;
+}
+
+void tst_MainWindowImportExport::openingAnotherWithUnsavedSegmentsAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, opens);
+    QVERIFY(!playWithUnsavedSegments().isEmpty());
+    const QString other = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path());
+    auto *bar = window->findChild<UnsavedSegmentsBar *>(QStringLiteral("unsavedSegmentsWarning"));
+    QStringList seen;
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(answer) }, &seen);
+
+    window->loadVideo(other);
+
+    QTRY_COMPARE(seen.size(), 1);
+    QVERIFY2(seen.first().contains(QStringLiteral("If another video opens now, they are lost.")),
+             qPrintable(seen.first()));
+    if (opens) {
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().contains(QStringLiteral("silent.mp4")),
+                                 20000);
+        QVERIFY(!bar->isVisible());
+    } else {
+        QCOMPARE(segments(*window)->segments().size(), 3);
+        QVERIFY(bar->isVisible());
+        QVERIFY(window->windowTitle().contains(QStringLiteral("clip.mp4")));
+    }
 }
 
 QTEST_MAIN(tst_MainWindowImportExport)
