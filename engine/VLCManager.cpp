@@ -203,8 +203,7 @@ bool VLCManager::openMediaLocked(const QString &path)
 {
     releaseMediaLocked();
     // The last video's picture goes, whether or not this one opens.
-    if (frameSink)
-        frameSink->clear();
+    clearPicture();
     const QString location = mediaLocation(path);
     // LibVLC accepts any location and only fails once playing; a missing file fails here.
     const QUrl url(location);
@@ -288,8 +287,14 @@ void VLCManager::stop()
 {
     if (mediaPlayer)
         libvlc_media_player_stop(mediaPlayer);
+    clearPicture();
+}
+
+void VLCManager::clearPicture()
+{
     if (frameSink)
         frameSink->clear();
+    emit pictureCleared();
 }
 
 bool VLCManager::isPlaying() const

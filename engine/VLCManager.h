@@ -108,6 +108,9 @@ signals:
     void volumeChanged(int volume);
     void mediaChanged(const QString &filePath);
     void error(const QString &errorMessage);
+    // Stopped, or another video opened: the last picture is to go from the screen. May come from
+    // a loader's thread.
+    void pictureCleared();
     // LibVLC's audio output found its sound far off the clock and flushed or padded it: for about
     // a second the sound heard can run ahead of the time reported, by soundAheadMs as far as the
     // output tells, up to its buffer (1.5 to 2 s) where it does not (SoundAheadUnknown).
@@ -118,6 +121,7 @@ private:
     void setupEventManager();
     void detachEvents();
     bool openMediaLocked(const QString &path);
+    void clearPicture();
     void releaseMediaLocked();
     bool isSeekableNow() const;
     static void handleEvents(const libvlc_event_t *event, void *userData);

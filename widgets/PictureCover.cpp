@@ -35,6 +35,13 @@ void PictureCover::setCovering(bool covering)
     raise();
 }
 
+void PictureCover::showStill(const QImage &picture)
+{
+    still = picture;
+    setCovering(!still.isNull());
+    update();
+}
+
 void PictureCover::keepAbove()
 {
     if (isVisible())
@@ -52,6 +59,13 @@ void PictureCover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
+    if (!still.isNull()) {
+        QRect target(QPoint(), still.size().scaled(size(), Qt::KeepAspectRatio));
+        target.moveCenter(rect().center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, still);
+        return;
+    }
     QFont font = painter.font();
     font.setPointSize(noticePointSize);
     painter.setFont(font);

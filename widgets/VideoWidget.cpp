@@ -1,6 +1,8 @@
 #include "VideoWidget.h"
 
+#include "EngineState.h"
 #include "FramePresenter.h"
+#include "PictureCover.h"
 #include "VLCManager.h"
 #include "VLCOptions.h"
 
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 VideoWidget::VideoWidget(QWidget *parent)
@@ -55,10 +58,36 @@ void VideoWidget::attach(VLCManager *newEngine)
     }
 #endif
     engine->setVideoWidget(reinterpret_cast<void *>(winId()));
+    coverEndedVideo();
+}
+
+// LibVLC's window stops drawing once a video ended: whatever lies over it later would stay
+// there, so the last picture is taken off the screen and put over the window until playback
+// starts again.
+void VideoWidget::coverEndedVideo()
+{
+    if (!lastPicture) {
+        lastPicture = new PictureCover(this);
+        lastPicture->setObjectName(QStringLiteral("lastPictureCover"));
+    }
+    connect(
+        engine, &VLCManager::stateChanged, lastPicture,
+        [this](int state) {
+            if (state == EngineState::EndReached)
+                lastPicture->showStill(screen()->grabWindow(winId()).toImage());
+            else if (state == EngineState::Opening || state == EngineState::Playing)
+                lastPicture->showStill({});
+        },
+        Qt::QueuedConnection);
+    connect(
+        engine, &VLCManager::pictureCleared, lastPicture, [this] { lastPicture->showStill({}); },
+        Qt::QueuedConnection);
 }
 
 void VideoWidget::detach()
 {
+    if (engine && lastPicture)
+        disconnect(engine, nullptr, lastPicture, nullptr);
     if (!presenter)
         return;
     qApp->removeNativeEventFilter(this);

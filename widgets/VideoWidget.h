@@ -7,6 +7,7 @@
 #include <memory>
 
 class FramePresenter;
+class PictureCover;
 class QTimer;
 class VLCManager;
 class X11FramePainter;
@@ -48,9 +49,11 @@ protected:
 private:
     QSize devicePixelSize() const;
     void detach();
+    void coverEndedVideo();
 
     QTimer *uncoverTimer = nullptr;
     QPointer<VLCManager> engine;
+    PictureCover *lastPicture = nullptr; // LibVLC's window only
     std::unique_ptr<FramePresenter> presenter;
     X11FramePainter *painter = nullptr; // the presenter, where it draws over X11
 };

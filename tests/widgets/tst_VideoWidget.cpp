@@ -1,15 +1,20 @@
 #include "VideoWidget.h"
 
+#include "EngineState.h"
 #include "ScreenGrab.h"
 #include "TestMedia.h"
 #include "VLCInitializer.h"
 #include "VLCManager.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 class tst_VideoWidget : public QObject
 {
@@ -24,9 +29,17 @@ private slots:
     void rightDoubleClickEmitsNothing();
     void moveWithoutButtonIsReported();
     void blackWithoutMedia();
+    void playingVideoIsDrawn_data();
     void playingVideoIsDrawn();
+    void endedVideoKeepsItsPictureWhenUncovered_data();
+    void endedVideoKeepsItsPictureWhenUncovered();
     void windowGoingFromOverTheSurfaceIsReported_data();
     void windowGoingFromOverTheSurfaceIsReported();
+
+private:
+    // Both ways of showing the video, as rows.
+    static void outputs_data();
+    std::unique_ptr<VLCManager> attachedEngine(VideoWidget &widget);
 };
 
 void tst_VideoWidget::initTestCase()
@@ -109,25 +122,90 @@ void tst_VideoWidget::blackWithoutMedia()
     QTRY_COMPARE(ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(widget)), 0);
 }
 
+void tst_VideoWidget::outputs_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("LibVLC's window") << QByteArray("window");
+    QTest::newRow("own painter") << QByteArray("frames");
+}
+
+std::unique_ptr<VLCManager> tst_VideoWidget::attachedEngine(VideoWidget &widget)
+{
+    QFETCH(QByteArray, output);
+    VLCInitializer initializer;
+    initializer.start();
+    if (!initializer.wait(30000))
+        return nullptr;
+    auto manager = std::make_unique<VLCManager>();
+    if (!manager->initializeWithInstance(initializer.releaseInstance()))
+        return nullptr;
+    qputenv("KORVALEN_VIDEO_OUTPUT", output);
+    widget.attach(manager.get());
+    qunsetenv("KORVALEN_VIDEO_OUTPUT");
+    if (widget.drawsFrames() != (output == "frames"))
+        return nullptr;
+    return manager;
+}
+
+void tst_VideoWidget::playingVideoIsDrawn_data()
+{
+    outputs_data();
+}
+
 void tst_VideoWidget::playingVideoIsDrawn()
 {
     VideoWidget widget;
     widget.setGeometry(400, 300, 320, 240); // away from where a stray LibVLC window would open
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-
-    VLCInitializer initializer;
-    initializer.start();
-    QVERIFY(initializer.wait(30000));
-    VLCManager manager;
-    QVERIFY(manager.initializeWithInstance(initializer.releaseInstance()));
-    manager.setVideoWidget(reinterpret_cast<void *>(widget.winId()));
-    QVERIFY(manager.openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
-    manager.play();
-    QTRY_VERIFY_WITH_TIMEOUT(manager.getTime() > 0, 15000);
+    const std::unique_ptr<VLCManager> manager = attachedEngine(widget);
+    QVERIFY(manager);
+    QVERIFY(manager->openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
+    manager->play();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getTime() > 0, 15000);
     // The test pattern covers most of the surface.
     QTRY_VERIFY_WITH_TIMEOUT(
         ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(widget)) > 320 * 240 / 2, 15000);
+}
+
+void tst_VideoWidget::endedVideoKeepsItsPictureWhenUncovered_data()
+{
+    outputs_data();
+}
+
+// LibVLC's window draws nothing more once a video ended: what lay over it would stay there.
+void tst_VideoWidget::endedVideoKeepsItsPictureWhenUncovered()
+{
+    VideoWidget widget;
+    widget.setGeometry(400, 300, 320, 240);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const std::unique_ptr<VLCManager> manager = attachedEngine(widget);
+    QVERIFY(manager);
+    QSignalSpy states(manager.get(), &VLCManager::stateChanged);
+    QVERIFY(manager->openMedia(TestMedia::path(QStringLiteral("silent.mp4"))));
+    manager->play();
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(states.cbegin(), states.cend(),
+                                         [](const QList<QVariant> &state) {
+                                             return state.first().toInt()
+                                                 == EngineState::EndReached;
+                                         }),
+                             30000);
+    QImage last;
+    QTRY_VERIFY(
+        (last = ScreenGrab::ofWidget(widget),
+         ScreenGrab::nonBlackPixels(last) > 320 * 240 / 2 && ScreenGrab::ofWidget(widget) == last));
+
+    QWidget cover;
+    cover.setGeometry(450, 350, 100, 80);
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    cover.hide();
+
+    QTRY_COMPARE(ScreenGrab::ofWidget(widget), last);
+    // Stopping takes it away.
+    manager->stop();
+    QTRY_COMPARE(ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(widget)), 0);
 }
 
 void tst_VideoWidget::windowGoingFromOverTheSurfaceIsReported_data()
