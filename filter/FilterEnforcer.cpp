@@ -2,6 +2,7 @@
 
 #include "BoundaryScheduler.h"
 #include "FilterLogging.h"
+#include "FilterTiming.h"
 #include "PlaybackEngine.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
@@ -79,9 +80,10 @@ qint64 FilterEnforcer::prepareStart(qint64 start)
         return start;
     qint64 target = start;
     const Segment *first = lock->isEnabled() ? segments->findSegmentAtTime(start) : nullptr;
-    if (first && !first->muteAudio) {
+    if (first && first->isSkip()) {
         QStringList labels { first->label };
-        target = chainEnd(segments->segments(), first->endTime, labels);
+        target = FilterTiming::landingPast(
+            chainEnd(segments->appliedSegments(), first->endTime, labels));
         qCDebug(lcFilter) << "start" << start << "at" << target;
     }
     if (segments->shouldMuteAudio(target) != audioMutedBySegment)
@@ -131,7 +133,8 @@ void FilterEnforcer::runSkipStep(qint64 time)
     if (!first || !first->isSkip())
         return;
     QStringList labels { first->label };
-    const qint64 target = chainEnd(segments->appliedSegments(), first->endTime, labels);
+    const qint64 target
+        = FilterTiming::landingPast(chainEnd(segments->appliedSegments(), first->endTime, labels));
 
     const bool wasPlaying = engine->isPlaying();
     qCDebug(lcFilter) << "skip" << time << "to" << target;

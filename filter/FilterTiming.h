@@ -49,6 +49,17 @@ constexpr qint64 endLagMs = 130;
 constexpr qint64 pictureLeadMs = 40;
 constexpr qint64 pictureLagMs = 40;
 
+// A seek lands on the picture and the sound block that hold its target, begun before it: LibVLC
+// shows the picture that started up to a frame earlier (the last frame of a skip segment sought
+// to its end, in the HEVC and AVI passes) and plays the sound block that started earlier (an MP3
+// frame is 26 ms, an AC-3 frame 32 ms: 31 to 39 ms of the segment heard in the AVI pass). A seek
+// past a segment lands this far past its end: a frame at 25 fps.
+constexpr qint64 landingMarginMs = 40;
+constexpr qint64 landingPast(qint64 end)
+{
+    return end + landingMarginMs;
+}
+
 // A report this far before a boundary the timer has acted on was sampled before it, at most one
 // report interval earlier.
 constexpr qint64 steppedBoundaryToleranceMs = 500;

@@ -1,5 +1,6 @@
 #include "SegmentLock.h"
 
+#include "FilterTiming.h"
 #include "PlaybackEngine.h"
 #include "SegmentManager.h"
 #include "SegmentScan.h"
@@ -101,7 +102,8 @@ qint64 SegmentLock::findSafeSeekPosition(qint64 position, bool forward) const
         return position;
     qint64 safe = position;
     while (const std::optional<Segment> segment = protectedSegmentAt(safe)) {
-        const qint64 next = forward ? segment->endTime : segment->startTime;
+        const qint64 next
+            = forward ? FilterTiming::landingPast(segment->endTime) : segment->startTime;
         if (next == safe)
             break; // the start of the earliest segment holding it
         safe = next;

@@ -127,7 +127,7 @@ void tst_BoundaryScheduler::firesTheStepAtTheBoundary()
     QCOMPARE(reached.first().action, BoundaryPlanner::Action::Skip);
     QCOMPARE(reached.first().time, 5300);
     // The enforcer made the jump: playback is past the segment.
-    QCOMPARE(fixture.engine.time, 6000);
+    QCOMPARE(fixture.engine.time, FilterTiming::landingPast(6000));
 }
 
 void tst_BoundaryScheduler::reportJustBeforeASteppedBoundaryKeepsTheStep()

@@ -55,7 +55,7 @@ void tst_FilterEnforcer::chainJumpsOnce()
 
     QFETCH(qint64, landing);
     QFETCH(QString, notice);
-    QCOMPARE(fixture.engine.seeks, QList<qint64> { landing });
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingPast(landing) });
     QCOMPARE(fixture.noticeTexts(), QStringList { notice });
 }
 
@@ -69,7 +69,7 @@ void tst_FilterEnforcer::chainIgnoresSegmentsEndingAtTheirStart()
 
     fixture.enforcer.onTimeReport(12000);
 
-    QCOMPARE(fixture.engine.seeks, QList<qint64> { 20000 });
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingPast(20000) });
 }
 
 void tst_FilterEnforcer::noSkipWithinTheCooldownOfASeek()
@@ -83,7 +83,7 @@ void tst_FilterEnforcer::noSkipWithinTheCooldownOfASeek()
 
     fixture.now += 1;
     fixture.enforcer.onTimeReport(12000);
-    QCOMPARE(fixture.engine.seeks, (QList<qint64> { 12000, 20000 }));
+    QCOMPARE(fixture.engine.seeks, (QList<qint64> { 12000, FilterTiming::landingPast(20000) }));
     QCOMPARE(fixture.noticeTexts(), QStringList { "⚡ Skipped: A" });
 }
 
@@ -161,7 +161,7 @@ void tst_FilterEnforcer::muteFirstInTheListHoldsTheSkip()
     QVERIFY(fixture.engine.isMuted());
 
     fixture.enforcer.onTimeReport(15500);
-    QCOMPARE(fixture.engine.seeks, QList<qint64> { 20000 });
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingPast(20000) });
     QCOMPARE(fixture.noticeTexts().value(1), QStringLiteral("⚡ Skipped: S"));
 }
 

@@ -61,6 +61,8 @@ private slots:
     void segmentNotAppliedProtectsNoSeeking();
     void profileChangeReplansTheBoundaries();
     void everyoneAppliesEverySegment();
+    void startIsPastOnlyAnAppliedSkip_data();
+    void startIsPastOnlyAnAppliedSkip();
 };
 
 void tst_PictureAndProfiles::plannedPictureBoundaries_data()
@@ -189,7 +191,7 @@ void tst_PictureAndProfiles::blankFirstInTheListHoldsTheSkip()
     QVERIFY(fixture.enforcer.isPictureHidden());
 
     fixture.enforcer.onTimeReport(15000);
-    QCOMPARE(fixture.engine.seeks, QList<qint64> { 20000 });
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingPast(20000) });
 }
 
 void tst_PictureAndProfiles::timerCoversAtTheStart()
@@ -211,8 +213,12 @@ void tst_PictureAndProfiles::profilesGiveDifferentJumps_data()
     QTest::addColumn<QList<qint64>>("seeks");
 
     // Reports at 15 s (mild fight), 22 s (strong battle) and 55 s (monster).
-    QTest::newRow("Everyone") << ViewerProfile::everyone() << QList<qint64> { 30000, 30000, 60000 };
-    QTest::newRow("Teen: the mild fight and the monster play") << teen() << QList<qint64> { 30000 };
+    QTest::newRow("Everyone") << ViewerProfile::everyone()
+                              << QList<qint64> { FilterTiming::landingPast(30000),
+                                                 FilterTiming::landingPast(30000),
+                                                 FilterTiming::landingPast(60000) };
+    QTest::newRow("Teen: the mild fight and the monster play")
+        << teen() << QList<qint64> { FilterTiming::landingPast(30000) };
 }
 
 void tst_PictureAndProfiles::profilesGiveDifferentJumps()
@@ -237,7 +243,7 @@ void tst_PictureAndProfiles::segmentNotAppliedProtectsNoSeeking()
 
     // The mild fight is allowed content; the strong battle after it still protects.
     QCOMPARE(fixture.lock.findSafeSeekPosition(15000, true), 15000);
-    QCOMPARE(fixture.lock.findSafeSeekPosition(25000, true), 30000);
+    QCOMPARE(fixture.lock.findSafeSeekPosition(25000, true), FilterTiming::landingPast(30000));
     QCOMPARE(fixture.lock.findSafeSeekPosition(55000, true), 55000);
     QCOMPARE(fixture.lock.findSafeSeekPosition(25000, false), 20000);
     // The queries agree.
@@ -270,6 +276,30 @@ void tst_PictureAndProfiles::everyoneAppliesEverySegment()
         for (int severity = Segment::mildSeverity; severity <= Segment::strongSeverity; ++severity)
             QVERIFY(everyone.applies(rated(skip(0, 1), category, severity)));
     }
+}
+
+// A video starting inside a segment starts past it only where that is a skip the profile applies:
+// a blank segment at the start is covered, not jumped, and one the profile lets through plays.
+void tst_PictureAndProfiles::startIsPastOnlyAnAppliedSkip_data()
+{
+    QTest::addColumn<QList<Segment>>("list");
+    QTest::addColumn<qint64>("start");
+    QTest::newRow("skip") << QList<Segment> { skip(0, 2000) } << FilterTiming::landingPast(2000);
+    QTest::newRow("skip, then one touching it")
+        << QList<Segment> { skip(0, 2000), skip(2000, 3000) } << FilterTiming::landingPast(3000);
+    QTest::newRow("blank") << QList<Segment> { blank(0, 2000) } << qint64(0);
+    QTest::newRow("skip the profile lets through")
+        << QList<Segment> { rated(skip(0, 2000, "mild"), SegmentCategory::Violence, 1) }
+        << qint64(0);
+}
+
+void tst_PictureAndProfiles::startIsPastOnlyAnAppliedSkip()
+{
+    QFETCH(QList<Segment>, list);
+    FilterFixture fixture(list);
+    fixture.segments.setViewerProfile(teen());
+
+    QTEST(fixture.enforcer.prepareStart(0), "start");
 }
 
 QTEST_GUILESS_MAIN(tst_PictureAndProfiles)

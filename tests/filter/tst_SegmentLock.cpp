@@ -1,6 +1,7 @@
 #include "SegmentLock.h"
 
 #include "FakePlaybackEngine.h"
+#include "FilterTiming.h"
 #include "SegmentManager.h"
 #include "TestSegments.h"
 
@@ -71,12 +72,12 @@ void tst_SegmentLock::safePosition_data()
 
     QTest::newRow("outside") << QList<Segment> { skip(10000, 20000) } << qint64(5000) << true
                              << qint64(5000);
-    QTest::newRow("inside, forward")
-        << QList<Segment> { skip(10000, 20000) } << qint64(15000) << true << qint64(20000);
+    QTest::newRow("inside, forward") << QList<Segment> { skip(10000, 20000) } << qint64(15000)
+                                     << true << FilterTiming::landingPast(20000);
     QTest::newRow("inside, back") << QList<Segment> { skip(10000, 20000) } << qint64(15000) << false
                                   << qint64(10000);
     QTest::newRow("touching, forward") << QList<Segment> { skip(10000, 20000), mute(20000, 30000) }
-                                       << qint64(15000) << true << qint64(30000);
+                                       << qint64(15000) << true << FilterTiming::landingPast(30000);
     QTest::newRow("overlapping, back") << QList<Segment> { skip(10000, 25000), skip(20000, 30000) }
                                        << qint64(27000) << false << qint64(10000);
     QTest::newRow("no segments") << QList<Segment> {} << qint64(15000) << true << qint64(15000);
@@ -101,8 +102,9 @@ void tst_SegmentLock::jumpForward_data()
 
     QTest::newRow("playing: 10 s")
         << true << qint64(1000) << qint64(11000) << QStringLiteral("→ +10s: 00:11");
-    QTest::newRow("playing, into a segment") << true << qint64(5000) << qint64(20000)
-                                             << QStringLiteral("→ Skipped locked segment: 00:20");
+    QTest::newRow("playing, into a segment")
+        << true << qint64(5000) << FilterTiming::landingPast(20000)
+        << QStringLiteral("→ Skipped locked segment: 00:20");
     QTest::newRow("paused: a fine step")
         << false << qint64(1000) << qint64(1250) << QStringLiteral("→ +0.25s: 00:01");
 }
@@ -223,7 +225,7 @@ void tst_SegmentLock::resumePositionInASegmentGoesPastIt()
 
     fixture.lock.seekToResumePosition(15000);
 
-    QCOMPARE(fixture.engine.seeks, QList<qint64> { 20000 });
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingPast(20000) });
     QCOMPARE(texts(fixture.notices),
              QStringList { "🔒 Resume position in locked segment. Skipped to: 00:20" });
 }
@@ -241,7 +243,7 @@ void tst_SegmentLock::lockingInsideASegmentSeeksOut()
 
     QVERIFY(fixture.lock.isEnabled());
     QCOMPARE(changes.size(), 2);
-    QCOMPARE(fixture.engine.seeks, QList<qint64> { 20000 });
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingPast(20000) });
     QCOMPARE(texts(fixture.notices).last(),
              QStringLiteral("🔒 Segment Lock ENABLED - Jumped to: 00:20"));
 }
