@@ -86,7 +86,12 @@ def analyse_picture(path, width, height):
     if box is None:
         return result
     stride = width * 3
+    x0, y0, w, h = box
     for frame in _frames(path, width, height):
+        # A black surface (before the first picture, after a stop) would read as frame 0, whose
+        # bar code is all dark: every clip frame has bright parts.
+        if max(frame[y0 * stride:(y0 + h) * stride]) <= 60:
+            continue
         number = _decode(frame, stride, box)
         if number is None:
             result.unreadable += max(frame) > 60

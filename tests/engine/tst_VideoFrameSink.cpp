@@ -21,6 +21,8 @@ namespace {
 constexpr int playbackTimeoutMs = 15000;
 // LibVLC shows a halted picture again every 80 ms: a second is a dozen chances to pass one on.
 constexpr int haltedWatchMs = 1000;
+// Between black (16) and white (235) video levels.
+constexpr int brightLuma = 128;
 
 class RecordingPresenter final : public FramePresenter
 {
@@ -30,6 +32,9 @@ public:
         const QMutexLocker locker(&mutex);
         lastSize = QSize(frame.width, frame.height);
         lastAspect = frame.displayAspect;
+        const int middle = frame.height / 2 * frame.pitches[0] + frame.width / 2;
+        if (frame.planes[0][middle] > brightLuma)
+            ++brightPresents;
         ++presents;
     }
     void clear() override { ++clears; }
@@ -47,6 +52,7 @@ public:
 
     std::atomic<int> presents { 0 };
     std::atomic<int> clears { 0 };
+    std::atomic<int> brightPresents { 0 };
 
 private:
     mutable QMutex mutex;
@@ -54,18 +60,23 @@ private:
     double lastAspect = 0;
 };
 
-bool makeClip(const QString &path, const QString &filter, double seconds)
+// A clip of the lavfi graph given, made by ffmpeg.
+bool makeClip(const QString &path, const QString &graph)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
                    QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                   QStringLiteral("lavfi"), QStringLiteral("-i"),
-                   QStringLiteral("testsrc2=rate=25:duration=%1").arg(seconds) + filter,
-                   QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                   QStringLiteral("lavfi"), QStringLiteral("-i"), graph, QStringLiteral("-c:v"),
+                   QStringLiteral("libx264"), QStringLiteral("-preset"),
                    QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
                    QStringLiteral("yuv420p"), path });
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+bool makeClip(const QString &path, const QString &filter, double seconds)
+{
+    return makeClip(path, QStringLiteral("testsrc2=rate=25:duration=%1").arg(seconds) + filter);
 }
 
 } // namespace
@@ -84,6 +95,7 @@ private slots:
     void haltedPictureIsPassedOnOnce();
     void lastPictureOutlivesTheEnd();
     void stopClearsThePicture();
+    void startGivenShowsNoEarlierPicture();
 
 private:
     bool playUntilPictures(const QString &path);
@@ -200,6 +212,22 @@ void tst_VideoFrameSink::stopClearsThePicture()
     const int before = presenter->presents;
     engine->presentFrameAgain();
     QCOMPARE(presenter->presents.load(), before);
+}
+
+// A video that starts past a skip segment at its beginning (through the start given to LibVLC)
+// shows no picture of what lies before that start.
+void tst_VideoFrameSink::startGivenShowsNoEarlierPicture()
+{
+    const QString path = dir.filePath(QStringLiteral("white-then-black.mp4"));
+    QVERIFY(makeClip(path,
+                     QStringLiteral("color=c=white:s=320x240:r=25:d=2[w];"
+                                    "color=c=black:s=320x240:r=25:d=3[b];[w][b]concat")));
+    QVERIFY(engine->openMedia(path));
+    engine->setStartTime(2040);
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(presenter->presents > 0, playbackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > 2500, playbackTimeoutMs);
+    QCOMPARE(presenter->brightPresents.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_VideoFrameSink)
