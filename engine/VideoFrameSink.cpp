@@ -120,6 +120,12 @@ void VideoFrameSink::clear()
         presenter->clear();
 }
 
+void VideoFrameSink::setHeld(bool hold)
+{
+    const QMutexLocker locker(&mutex);
+    held = hold;
+}
+
 void VideoFrameSink::setAspectRatio(const QString &ratio)
 {
     const QMutexLocker locker(&mutex);
@@ -238,7 +244,7 @@ void VideoFrameSink::show(int index)
 {
     if (index == shown)
         return;
-    if (sameAsShown(index)) {
+    if (held || sameAsShown(index)) {
         // LibVLC showing a halted picture again: nothing changed on screen.
         buffers[size_t(index)]->state = State::Free;
         return;
