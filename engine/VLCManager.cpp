@@ -14,14 +14,9 @@
 
 #include <array>
 #include <cstdarg>
-#include <limits>
 #include <optional>
 
 namespace {
-
-// The time reports LibVLC makes from a file's beginning before it has gone to the start given
-// to it lie within this of 0; the first one at the start is at most this short of it.
-constexpr qint64 startReportToleranceMs = 100;
 
 constexpr bool sameCode(EngineState::Code state, libvlc_event_e event)
 {
@@ -235,22 +230,6 @@ void VLCManager::setStartTime(qint64 time)
         return;
     const QByteArray option = ":start-time=" + QByteArray::number(double(time) / 1000.0, 'f', 3);
     libvlc_media_add_option(currentMedia, option.constData());
-    // On a busy machine LibVLC may show the file's first picture before it goes to the start.
-    if (frameSink) {
-        picturesHeldBefore = time;
-        frameSink->setHeld(true);
-    }
-}
-
-// On LibVLC's event thread: the first report at the start (not one from the beginning, before
-// LibVLC went there) ends the hold; so do the end, an error, a stop and another video.
-void VLCManager::releaseHeldPictures(qint64 time)
-{
-    const qint64 start = picturesHeldBefore;
-    if (start < 0 || time < start - std::min(start / 2, startReportToleranceMs))
-        return;
-    picturesHeldBefore = -1;
-    frameSink->setHeld(false);
 }
 
 void VLCManager::releaseCurrentMedia()
@@ -313,7 +292,6 @@ void VLCManager::stop()
 
 void VLCManager::clearPicture()
 {
-    releaseHeldPictures(std::numeric_limits<qint64>::max());
     if (frameSink)
         frameSink->clear();
     emit pictureCleared();
@@ -551,7 +529,6 @@ void VLCManager::handleEvents(const libvlc_event_t *event, void *userData)
     };
     switch (event->type) {
     case libvlc_MediaPlayerEndReached:
-        manager->releaseHeldPictures(std::numeric_limits<qint64>::max());
         if (!manager->timeReported)
             postPlaybackError();
         Q_FALLTHROUGH();
@@ -566,7 +543,6 @@ void VLCManager::handleEvents(const libvlc_event_t *event, void *userData)
         const qint64 time = event->u.media_player_time_changed.new_time;
         if (time > 0)
             manager->timeReported = true;
-        manager->releaseHeldPictures(time);
         post([manager, time] { emit manager->timeChanged(time); });
         break;
     }
@@ -581,7 +557,6 @@ void VLCManager::handleEvents(const libvlc_event_t *event, void *userData)
         break;
     }
     case libvlc_MediaPlayerEncounteredError:
-        manager->releaseHeldPictures(std::numeric_limits<qint64>::max());
         postPlaybackError();
         break;
     default:

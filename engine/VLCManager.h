@@ -122,7 +122,6 @@ private:
     void detachEvents();
     bool openMediaLocked(const QString &path);
     void clearPicture();
-    void releaseHeldPictures(qint64 time);
     void releaseMediaLocked();
     bool isSeekableNow() const;
     static void handleEvents(const libvlc_event_t *event, void *userData);
@@ -130,8 +129,6 @@ private:
     libvlc_instance_t *vlcInstance = nullptr;
     libvlc_media_player_t *mediaPlayer = nullptr;
     std::unique_ptr<VideoFrameSink> frameSink;
-    // The start given to a media whose pictures are held until it is reached; -1 for none.
-    std::atomic<qint64> picturesHeldBefore { -1 };
     libvlc_media_t *currentMedia = nullptr;
     QString currentMediaPath;
 

@@ -120,12 +120,6 @@ void VideoFrameSink::clear()
         presenter->clear();
 }
 
-void VideoFrameSink::setHeld(bool hold)
-{
-    const QMutexLocker locker(&mutex);
-    held = hold;
-}
-
 void VideoFrameSink::setAspectRatio(const QString &ratio)
 {
     const QMutexLocker locker(&mutex);
@@ -244,7 +238,7 @@ void VideoFrameSink::show(int index)
 {
     if (index == shown)
         return;
-    if (held || sameAsShown(index)) {
+    if (sameAsShown(index)) {
         // LibVLC showing a halted picture again: nothing changed on screen.
         buffers[size_t(index)]->state = State::Free;
         return;

@@ -30,10 +30,6 @@ public:
 
     void presentAgain();
     void clear();
-    // While held, pictures are dropped: those LibVLC shows of a video's beginning before it has
-    // gone to the start it was given (seen on a busy machine). After the hold, the next new
-    // picture is shown.
-    void setHeld(bool held);
     // "16:9", "4:3" ...; empty for the video's own shape.
     void setAspectRatio(const QString &ratio);
 
@@ -66,5 +62,4 @@ private:
     std::array<int, 3> lines {};
     double sampleAspect = 1.0;
     double forcedAspect = 0;
-    bool held = false;
 };
