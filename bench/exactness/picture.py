@@ -47,6 +47,17 @@ def _decode(frame, stride, box):
     return number if number % 13 == check else None
 
 
+def _has_picture(frame, stride, box):
+    x0, y0, w, h = box
+    lit = 0
+    for i in range(4):
+        for j in range(4):
+            pixel = _pixel(frame, stride, x0 + int((0.15 + 0.23 * i) * w),
+                           y0 + int((0.08 + 0.17 * j) * h))
+            lit += max(pixel) > 60
+    return lit >= 8
+
+
 def _is_magenta(frame, stride, box):
     x0, y0, w, h = box
     hits = 0
@@ -86,11 +97,10 @@ def analyse_picture(path, width, height):
     if box is None:
         return result
     stride = width * 3
-    x0, y0, w, h = box
     for frame in _frames(path, width, height):
-        # A black surface (before the first picture, after a stop) would read as frame 0, whose
-        # bar code is all dark: every clip frame has bright parts.
-        if max(frame[y0 * stride:(y0 + h) * stride]) <= 60:
+        # A surface without the clip's picture (black before the first one, the loading notice)
+        # would read as frame 0, whose bar code is all dark: every clip frame fills its box.
+        if not _has_picture(frame, stride, box):
             continue
         number = _decode(frame, stride, box)
         if number is None:
