@@ -126,6 +126,21 @@ bool BoundaryScheduler::seekCoolingDown() const
     return msSinceSeek() < FilterTiming::skipCooldownMs;
 }
 
+bool BoundaryScheduler::skipWaitsAfterSeek(qint64 time) const
+{
+    if (!seekCoolingDown())
+        return false;
+    // A seek lands inside a segment only on purpose (at its start, paused); a segment starting
+    // past the target was reached by playing on, as fast as LibVLC starts after a seek.
+    // A report further on than that still tells of the time before the seek.
+    const Segment *segment = segments->findSegmentAtTime(time);
+    const bool ranInto = segment && lastSeekTarget >= 0 && time >= lastSeekTarget
+        && segment->startTime > lastSeekTarget
+        && time - lastSeekTarget
+            <= playbackClock.playbackSpan(msSinceSeek()) + FilterTiming::seekReportReachMs;
+    return !ranInto;
+}
+
 // --- Time reports and the engine's state ---------------------------------------------------
 
 qint64 BoundaryScheduler::reportLeadMs() const
@@ -288,7 +303,7 @@ void BoundaryScheduler::scheduleNextBoundary()
     case BoundaryPlanner::Action::Skip:
         // Already inside a skip segment: that is where a seek landed on purpose (it pauses at a
         // segment's start), and the wait after a seek applies as it does to a report.
-        if (boundary.time <= estimate && seekCoolingDown())
+        if (boundary.time <= estimate && skipWaitsAfterSeek(boundary.time))
             return;
         break;
     case BoundaryPlanner::Action::Unmute:

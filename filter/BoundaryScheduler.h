@@ -43,6 +43,9 @@ public:
     void noteSteppedBoundary(qint64 time);
     // The automatic skip waits a little after every seek.
     bool seekCoolingDown() const;
+    // Whether a skip segment at time waits out the cool-down: not where playback ran into it from
+    // the seek's target, when it starts past the target.
+    bool skipWaitsAfterSeek(qint64 time) const;
 
     // The audio output lost its timing: the sound may be heard well ahead of the reported time.
     void onAudioTimingLost(qint64 soundAheadMs);

@@ -94,7 +94,7 @@ qint64 FilterEnforcer::prepareStart(qint64 start)
 void FilterEnforcer::onTimeReport(qint64 time)
 {
     const qint64 stepTime = scheduler->noteTimeReport(time);
-    if (!scheduler->seekCoolingDown())
+    if (!scheduler->skipWaitsAfterSeek(stepTime))
         runSkipStep(stepTime);
     runMuteStep(scheduler->muteStepTimeFor(stepTime));
     runPictureStep(stepTime);

@@ -11,6 +11,10 @@ namespace FilterTiming {
 // An automatic skip waits this long after any seek, so that it neither undoes a seek the user
 // has just made nor acts on a tick that still reports the time before the seek.
 constexpr qint64 skipCooldownMs = 300;
+// Within the cool-down, a report up to this far past the seek's target, beyond what has played
+// since, comes from after the seek: LibVLC reported 720 ms past the target 263 ms after a seek at
+// 1.5x (the envelope's speed change), four frames into a skip segment that then waited.
+constexpr qint64 seekReportReachMs = 1000;
 
 // How far ahead of a start the jump or the mute is made. LibVLC on PulseAudio carries out a seek
 // or a mute within 8 ms of the call (bench_latency), but the sound it plays does not keep to the

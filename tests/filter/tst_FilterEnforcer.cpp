@@ -18,6 +18,8 @@ private slots:
     void chainJumpsOnce();
     void chainIgnoresSegmentsEndingAtTheirStart();
     void noSkipWithinTheCooldownOfASeek();
+    void skipRunIntoAfterASeekDoesNotWait_data();
+    void skipRunIntoAfterASeekDoesNotWait();
     void skipWhilePlayingPlaysOn();
     void lockOffPlaysThroughButStillMutes();
     void skipModeOffDoesNothing();
@@ -85,6 +87,30 @@ void tst_FilterEnforcer::noSkipWithinTheCooldownOfASeek()
     fixture.enforcer.onTimeReport(12000);
     QCOMPARE(fixture.engine.seeks, (QList<qint64> { 12000, FilterTiming::landingPast(20000) }));
     QCOMPARE(fixture.noticeTexts(), QStringList { "⚡ Skipped: A" });
+}
+
+// LibVLC may play from a seek's target into a segment within the cool-down (a report 263 ms after
+// a seek 700 ms before a skip, at 1.5x): that is no landing to respect. A report further on than
+// playback could have come still tells of the time before the seek.
+void tst_FilterEnforcer::skipRunIntoAfterASeekDoesNotWait_data()
+{
+    QTest::addColumn<qint64>("report");
+    QTest::addColumn<QList<qint64>>("seeks");
+    QTest::newRow("ran into the next segment")
+        << qint64(20020) << QList<qint64> { 19300, FilterTiming::landingPast(21500) };
+    QTest::newRow("too far on to be after the seek") << qint64(45000) << QList<qint64> { 19300 };
+}
+
+void tst_FilterEnforcer::skipRunIntoAfterASeekDoesNotWait()
+{
+    FilterFixture fixture({ skip(20000, 21500, "A"), skip(40000, 50000, "B") });
+    fixture.lock.seek(19300);
+    fixture.now += FilterTiming::skipCooldownMs / 2;
+
+    QFETCH(qint64, report);
+    fixture.enforcer.onTimeReport(report);
+
+    QTEST(fixture.engine.seeks, "seeks");
 }
 
 // The seek can leave the player halted; playback goes on once it is through.
