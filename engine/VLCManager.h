@@ -10,6 +10,8 @@
 #include <atomic>
 #include <memory>
 
+class FramePresenter;
+class VideoFrameSink;
 struct libvlc_event_t;
 struct libvlc_instance_t;
 struct libvlc_media_player_t;
@@ -18,9 +20,6 @@ struct libvlc_media_t;
 // The program's one gateway to LibVLC: owns a media player and turns its events into signals.
 // Every signal that stems from a LibVLC event is emitted on the thread this object lives in,
 // from its event loop.
-class FramePresenter;
-class VideoFrameSink;
-
 class VLCManager final : public QObject, public PlaybackEngine
 {
     Q_OBJECT

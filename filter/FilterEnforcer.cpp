@@ -44,6 +44,13 @@ qint64 chainEnd(const QList<Segment> &segments, qint64 target, QStringList &labe
     return target;
 }
 
+// Where a jump over the chain that first starts lands; labels gets the chain's labels.
+qint64 landingPastChain(const QList<Segment> &segments, const Segment &first, QStringList &labels)
+{
+    labels = QStringList { first.label };
+    return FilterTiming::landingPast(chainEnd(segments, first.endTime, labels));
+}
+
 } // namespace
 
 FilterEnforcer::FilterEnforcer(SegmentManager *segments, SegmentLock *lock,
@@ -81,9 +88,8 @@ qint64 FilterEnforcer::prepareStart(qint64 start)
     qint64 target = start;
     const Segment *first = lock->isEnabled() ? segments->findSegmentAtTime(start) : nullptr;
     if (first && first->isSkip()) {
-        QStringList labels { first->label };
-        target = FilterTiming::landingPast(
-            chainEnd(segments->appliedSegments(), first->endTime, labels));
+        QStringList labels;
+        target = landingPastChain(segments->appliedSegments(), *first, labels);
         qCDebug(lcFilter) << "start" << start << "at" << target;
     }
     if (segments->shouldMuteAudio(target) != audioMutedBySegment)
@@ -132,9 +138,8 @@ void FilterEnforcer::runSkipStep(qint64 time)
     // segment.
     if (!first || !first->isSkip())
         return;
-    QStringList labels { first->label };
-    const qint64 target
-        = FilterTiming::landingPast(chainEnd(segments->appliedSegments(), first->endTime, labels));
+    QStringList labels;
+    const qint64 target = landingPastChain(segments->appliedSegments(), *first, labels);
 
     const bool wasPlaying = engine->isPlaying();
     qCDebug(lcFilter) << "skip" << time << "to" << target;
