@@ -39,6 +39,9 @@ Boundary boundaryAt(Action action, qint64 time, qint64 now, const BoundaryPlanne
         return { action, time, time + reach.pictureLag };
     case Action::HidePicture:
         return { action, time, std::max(now, time - reach.pictureLead) };
+    case Action::Skip:
+        // The jump takes the picture away as well as the sound.
+        return { action, time, std::max(now, time - std::max(reach.soundLead, reach.pictureLead)) };
     default:
         return { action, time, std::max(now, time - reach.soundLead) };
     }

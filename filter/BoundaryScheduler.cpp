@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -154,7 +155,8 @@ qint64 BoundaryScheduler::presentedTime(qint64 reported) const
     if (lead <= 0 || reported < 0)
         return reported;
     const qint64 presented = std::max<qint64>(reported - lead, 0);
-    if (lastSeekTarget >= 0 && reported >= lastSeekTarget)
+    // LibVLC's time lands up to the lead short of the target, the picture on it.
+    if (lastSeekTarget >= 0 && reported >= lastSeekTarget - lead)
         return std::max(presented, lastSeekTarget);
     return presented;
 }
@@ -167,6 +169,9 @@ qint64 BoundaryScheduler::noteTimeReport(qint64 reported)
     // Read back from the engine, which clamps the rate, whoever changed it.
     if (engine)
         playbackClock.setRate(engine->getRate());
+    // LibVLC's echo of the target and reports from before the seek tell nothing of the sound.
+    if (reported != lastSeekTarget && !playbackClock.isStaleAfterSeek(time))
+        noteSoundAfterSeek(reported);
     playbackClock.onTimeChanged(time);
     const qint64 stepTime = stepTimeFor(time);
     qCDebug(lcFilter) << "report" << reported << "step" << stepTime << "estimate"
@@ -237,14 +242,37 @@ void BoundaryScheduler::holdSoundAfterSeek(qint64 leadMs)
     // A mute the user chose stays the user's to lift.
     if (!soundHeldAfterSeek && engine && engine->isMuted() && !muteActive && !soundHeldForResync)
         return;
-    seekSoundHoldTimer->start(
-        std::chrono::milliseconds(leadMs + FilterTiming::seekSoundHoldMarginMs));
+    const qint64 seekWall = now();
+    seekSoundEarliestWall = seekWall + leadMs + FilterTiming::seekSoundHoldMarginMs;
+    seekSoundLatestWall = seekSoundEarliestWall + FilterTiming::seekSoundReachMaxMs;
+    seekSoundDueWall = seekSoundEarliestWall;
+    planSeekSoundRelease();
     if (soundHeldAfterSeek)
         return;
     qCDebug(lcFilter) << "hold sound after the seek for" << leadMs;
     soundHeldAfterSeek = true;
     if (!soundHeldForResync)
         emit soundHoldChanged(true);
+}
+
+void BoundaryScheduler::noteSoundAfterSeek(qint64 reported)
+{
+    if (!soundHeldAfterSeek)
+        return;
+    // The sound keeps to the reported time less the lead: after a seek LibVLC lands up to the
+    // lead short of the target in a TS file, and the output may replay what it had queued from
+    // before it, a skip segment's sound among it.
+    const qint64 heard = reported - reportLeadMs();
+    const qint64 shortOfTarget = std::max<qint64>(lastSeekTarget - heard, 0);
+    seekSoundDueWall
+        = now() + static_cast<qint64>(std::ceil(double(shortOfTarget) / playbackClock.rate()));
+    planSeekSoundRelease();
+}
+
+void BoundaryScheduler::planSeekSoundRelease()
+{
+    const qint64 at = std::clamp(seekSoundDueWall, seekSoundEarliestWall, seekSoundLatestWall);
+    seekSoundHoldTimer->start(std::chrono::milliseconds(std::max<qint64>(at - now(), 0)));
 }
 
 void BoundaryScheduler::onSeekSoundHoldOver()
@@ -293,7 +321,7 @@ void BoundaryScheduler::scheduleNextBoundary()
     const BoundaryPlanner::Reach reach {
         playbackClock.playbackSpan(wallLead),
         playbackClock.playbackSpan(FilterTiming::endLagMs),
-        playbackClock.playbackSpan(FilterTiming::pictureLeadMs),
+        playbackClock.playbackSpan(pictureLeadMs()),
         playbackClock.playbackSpan(FilterTiming::pictureLagMs),
     };
     const BoundaryPlanner::Boundary boundary = planner.next(estimate, rules(), reach);
@@ -322,6 +350,13 @@ void BoundaryScheduler::scheduleNextBoundary()
     qCDebug(lcFilter) << "plan" << actionName(boundary.action) << boundary.time << "at"
                       << boundary.fireAt << "in" << wait << "estimate" << estimate;
     boundaryTimer->start(std::chrono::milliseconds(wait));
+}
+
+qint64 BoundaryScheduler::pictureLeadMs() const
+{
+    if (reportLeadMs() > 0 && msSinceSeek() < FilterTiming::seekPictureSpreadWindowMs)
+        return FilterTiming::pictureLeadMs + FilterTiming::seekPictureSpreadMs;
+    return FilterTiming::pictureLeadMs;
 }
 
 void BoundaryScheduler::onBoundaryTimeout()
@@ -395,13 +430,16 @@ BoundaryPlanner::Boundary BoundaryScheduler::forbiddenSoundWithinResyncReach() c
                         playbackClock.playbackSpan(resyncSoundAheadMs), 0);
 }
 
-bool BoundaryScheduler::resyncHoldWanted() const
+bool BoundaryScheduler::forbiddenSoundDue() const
 {
-    if (!resyncHoldTimer->isActive())
-        return false;
     const BoundaryPlanner::Boundary boundary = forbiddenSoundWithinResyncReach();
     return boundary.action != BoundaryPlanner::Action::None
         && boundary.fireAt <= playbackClock.estimate();
+}
+
+bool BoundaryScheduler::resyncHoldWanted() const
+{
+    return resyncHoldTimer->isActive() && forbiddenSoundDue();
 }
 
 bool BoundaryScheduler::holdSoundIfWanted()
@@ -443,6 +481,13 @@ void BoundaryScheduler::releaseSoundHeldForResync()
 
 void BoundaryScheduler::onSoundResyncWaitOver()
 {
+    // The sound is not always back in step when the wait is over (still 290 ms ahead 1.4 s
+    // after a loss in a TS file): near a segment the hold lasts until playback is past it, or
+    // in it and the segment's own mute keeps the sound off.
+    if (soundHeldForResync && forbiddenSoundDue()) {
+        resyncHoldTimer->start(std::chrono::milliseconds(FilterTiming::resyncRecheckMs));
+        return;
+    }
     soundBackInStep = resyncFigureKnown;
     endSoundResyncHold();
     scheduleNextBoundary();

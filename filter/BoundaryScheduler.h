@@ -70,13 +70,20 @@ private:
     // not before the last seek's target, which is presented first.
     qint64 presentedTime(qint64 reported) const;
     qint64 reportLeadMs() const;
+    // How far ahead of the estimate the picture may be.
+    qint64 pictureLeadMs() const;
     void holdSoundAfterSeek(qint64 leadMs);
+    // A report while the seek's hold runs tells when the target's sound is due.
+    void noteSoundAfterSeek(qint64 reported);
+    void planSeekSoundRelease();
     void onSeekSoundHoldOver();
     qint64 stepTimeFor(qint64 time) const;
     void onBoundaryTimeout();
     bool retrySeekAfterLostTiming();
     // The next skip or mute start, due where the sound may have run ahead to it already.
     BoundaryPlanner::Boundary forbiddenSoundWithinResyncReach() const;
+    // Sound run ahead by that much may have reached a skip or mute segment now.
+    bool forbiddenSoundDue() const;
     bool resyncHoldWanted() const;
     // Holds the sound off now, or times the hold for where the sound will reach a segment.
     void planSoundResyncHold();
@@ -125,4 +132,9 @@ private:
     // Runs while a seek on an engine whose reports lead has not yet reached its target's sound.
     QTimer *seekSoundHoldTimer;
     bool soundHeldAfterSeek = false;
+    // The hold lasts at least until the first, until the target's sound is due by the reports,
+    // and no longer than the last (wall-clock ms).
+    qint64 seekSoundEarliestWall = 0;
+    qint64 seekSoundDueWall = 0;
+    qint64 seekSoundLatestWall = 0;
 };

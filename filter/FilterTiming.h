@@ -82,6 +82,8 @@ constexpr qint64 resyncMarginMs = 50;
 constexpr qint64 resyncHoldMs = 2000;
 constexpr qint64 resyncFigureHoldMs = 1500;
 constexpr qint64 resyncSeekHoldMs = 300;
+// A hold that a segment within that reach keeps on is looked at again this often.
+constexpr qint64 resyncRecheckMs = 100;
 
 // The output says how far ahead it lost its sound mostly 10 to 230 ms after the seek that caused
 // it; a seek made again later would show the picture jump back.
@@ -92,8 +94,17 @@ constexpr qint64 seekRetryWindowMs = 400;
 // jumped over: it stays off until the target's sound is due, and this much longer (100 ms let
 // 414 ms through where the output lost its timing at the seek on a busy machine).
 constexpr qint64 seekSoundHoldMarginMs = 250;
+// Where the reports say the sound is still short of the target after that, the hold goes on
+// until it is due, for at most this much longer: LibVLC sought 758 ms short of the target of a
+// TS file and the sound from there, of the skip segment jumped over, came 1.2 s after the seek.
+constexpr qint64 seekSoundReachMaxMs = 1000;
 // The picture of the target shows up to this much before that lead is over (70 ms in the
 // bench_exactness traces of a TS file); the estimate starts running from the target then.
 constexpr qint64 seekPresentsEarlyMs = 100;
+// For a while after such a seek the reports run that lead less ahead of the pictures: 1.2 to
+// 1.8 s after a seek the pictures were 110 (AAC) and 180 ms (MP2) ahead of the estimate, and a
+// skip there showed two frames. A skip then goes this much earlier.
+constexpr qint64 seekPictureSpreadMs = 200;
+constexpr qint64 seekPictureSpreadWindowMs = 5000;
 
 } // namespace FilterTiming

@@ -44,9 +44,11 @@ public:
     // the clock is not running.
     qint64 msUntil(qint64 time) const;
 
+    // Whether a report still belongs to the position before the last seek.
+    bool isStaleAfterSeek(qint64 time) const;
+
 private:
     void anchorAt(qint64 time);
-    bool isStaleAfterSeek(qint64 time) const;
 
     TimeSource now;
     qint64 anchorTime = -1;

@@ -24,6 +24,8 @@ class tst_BoundaryPlanner : public QObject
 private slots:
     void nextBoundary_data();
     void nextBoundary();
+    void eachStepTakesItsLead_data();
+    void eachStepTakesItsLead();
     void startLead_data();
     void startLead();
 };
@@ -124,6 +126,30 @@ void tst_BoundaryPlanner::nextBoundary()
 
     QTEST(boundary.action, "action");
     QTEST(boundary.time, "time");
+    QTEST(boundary.fireAt, "fireAt");
+}
+
+void tst_BoundaryPlanner::eachStepTakesItsLead_data()
+{
+    QTest::addColumn<Segment>("segment");
+    QTest::addColumn<qint64>("fireAt");
+
+    // Sound lead 50, picture lead 240.
+    QTest::newRow("mute: the sound's") << mute(10000, 20000) << qint64(9950);
+    QTest::newRow("blank: the picture's") << blank(10000, 20000) << qint64(9760);
+    QTest::newRow("skip: the longer") << skip(10000, 20000) << qint64(9760);
+}
+
+void tst_BoundaryPlanner::eachStepTakesItsLead()
+{
+    QFETCH(Segment, segment);
+    BoundaryPlanner planner;
+    planner.setSegments({ segment });
+
+    const BoundaryPlanner::Boundary boundary
+        = planner.next(5000, BoundaryPlanner::Rules {}, BoundaryPlanner::Reach { 50, 0, 240, 0 });
+
+    QCOMPARE(boundary.time, 10000);
     QTEST(boundary.fireAt, "fireAt");
 }
 

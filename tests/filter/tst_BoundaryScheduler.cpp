@@ -27,30 +27,42 @@ private slots:
     void lostTimingRightAfterASeekSeeksAgainOnce();
     void lostTimingHoldsTheSoundNearASegment_data();
     void lostTimingHoldsTheSoundNearASegment();
+    void lostTimingHoldLastsWhileASegmentIsWithinReach();
     void newMediaEndsTheHold();
     void reportsAheadOfThePresentationAreJudgedByWhatIsPresented();
     void seekHoldsTheSoundWhileTheReportsLead_data();
     void seekHoldsTheSoundWhileTheReportsLead();
+    void seekHoldsTheSoundUntilTheReportsReachTheTarget_data();
+    void seekHoldsTheSoundUntilTheReportsReachTheTarget();
     void seekLeavesTheUsersMuteAlone();
 };
 
 void tst_BoundaryScheduler::plansTheNextStartAheadOfIt_data()
 {
+    QTest::addColumn<qint64>("reportLead");
     QTest::addColumn<qint64>("sinceSeek");
     QTest::addColumn<qint64>("lead");
 
-    QTest::newRow("right after a seek") << qint64(0) << FilterTiming::seekLeadMs;
-    QTest::newRow("long after it") << qint64(20000) << FilterTiming::startLeadMs;
+    QTest::newRow("right after a seek") << qint64(0) << qint64(0) << FilterTiming::seekLeadMs;
+    QTest::newRow("long after it") << qint64(0) << qint64(20000) << FilterTiming::startLeadMs;
+    // The pictures run ahead of reports that lead them for a while after a seek.
+    QTest::newRow("right after a seek, reports leading")
+        << qint64(750) << qint64(0)
+        << FilterTiming::pictureLeadMs + FilterTiming::seekPictureSpreadMs;
+    QTest::newRow("long after it, reports leading")
+        << qint64(750) << qint64(20000) << FilterTiming::startLeadMs;
 }
 
 void tst_BoundaryScheduler::plansTheNextStartAheadOfIt()
 {
+    QFETCH(qint64, reportLead);
     QFETCH(qint64, sinceSeek);
     QFETCH(qint64, lead);
     FilterFixture fixture({ skip(60000, 70000) });
+    fixture.engine.reportLead = reportLead;
     fixture.playFrom(58980);
     fixture.now += sinceSeek;
-    fixture.scheduler.noteTimeReport(59000);
+    fixture.scheduler.noteTimeReport(59000 + reportLead);
 
     fixture.scheduler.scheduleNextBoundary();
 
@@ -207,6 +219,28 @@ void tst_BoundaryScheduler::lostTimingHoldsTheSoundNearASegment()
     QCOMPARE(fixture.timer("resyncHoldStartTimer")->isActive(), !held);
 }
 
+void tst_BoundaryScheduler::lostTimingHoldLastsWhileASegmentIsWithinReach()
+{
+    FilterFixture fixture({ skip(6300, 7000) });
+    fixture.playFrom(5000);
+    fixture.now += 1000;
+    fixture.scheduler.onAudioTimingLost(300);
+    QVERIFY(fixture.scheduler.isSoundHeld());
+
+    // The wait is over, but sound still 300 ms ahead would reach the segment.
+    QTimer *wait = fixture.timer("resyncHoldTimer");
+    QMetaObject::invokeMethod(wait, "timeout");
+    QVERIFY(fixture.scheduler.isSoundHeld());
+    QVERIFY(fixture.engine.isMuted());
+    QVERIFY(wait->isActive());
+
+    // Once past it, the sound comes back.
+    fixture.lock.seek(7040);
+    QMetaObject::invokeMethod(wait, "timeout");
+    QVERIFY(!fixture.scheduler.isSoundHeld());
+    QVERIFY(!fixture.engine.isMuted());
+}
+
 void tst_BoundaryScheduler::newMediaEndsTheHold()
 {
     FilterFixture fixture({ skip(6000, 7000) });
@@ -257,6 +291,38 @@ void tst_BoundaryScheduler::seekHoldsTheSoundWhileTheReportsLead()
     QCOMPARE(fixture.scheduler.isSoundHeld(), lead > 0);
     QTRY_VERIFY(!fixture.engine.isMuted());
     QVERIFY(!fixture.scheduler.isSoundHeld());
+}
+
+void tst_BoundaryScheduler::seekHoldsTheSoundUntilTheReportsReachTheTarget_data()
+{
+    QTest::addColumn<qint64>("reportAt");
+    QTest::addColumn<qint64>("reported");
+    QTest::addColumn<qint64>("releaseIn");
+
+    // Sought to 5000 with a lead of 750 at 1000: the hold lasts from 2000 to 3000 at most.
+    QTest::newRow("at the target") << qint64(1500) << qint64(5800) << qint64(500);
+    QTest::newRow("short of it") << qint64(1900) << qint64(5500) << qint64(250);
+    QTest::newRow("far short") << qint64(1100) << qint64(4300) << qint64(1450);
+    QTest::newRow("never past the longest") << qint64(1600) << qint64(4250) << qint64(1400);
+}
+
+void tst_BoundaryScheduler::seekHoldsTheSoundUntilTheReportsReachTheTarget()
+{
+    QFETCH(qint64, reportAt);
+    QFETCH(qint64, reported);
+    QFETCH(qint64, releaseIn);
+    FilterFixture fixture({});
+    fixture.engine.reportLead = 750;
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.lock.seek(5000);
+
+    fixture.now = reportAt;
+    fixture.scheduler.noteTimeReport(reported);
+
+    QVERIFY(fixture.scheduler.isSoundHeld());
+    const int remaining = fixture.timer("seekSoundHoldTimer")->remainingTime();
+    QVERIFY2(qAbs(remaining - releaseIn) <= 50, qPrintable(QString::number(remaining)));
 }
 
 void tst_BoundaryScheduler::seekLeavesTheUsersMuteAlone()
