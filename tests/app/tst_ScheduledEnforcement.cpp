@@ -1,6 +1,8 @@
 #include "MainWindowHarness.h"
+#include "FilterTiming.h"
 #include "SegmentStorage.h"
 #include "TestMedia.h"
+#include "TestSegments.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -120,6 +122,7 @@ private slots:
     void lostAudioTimingHoldsTheSoundNearASegment_data();
     void lostAudioTimingHoldsTheSoundNearASegment();
     void soundAheadByAFigureIsHeldFromWhereItReachesASegment();
+    void lostAudioTimingHoldLastsIntoASegmentWithinReach();
     void lostAudioTimingRightAfterASeekSeeksAgainOnce();
 };
 
@@ -279,6 +282,37 @@ void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegme
     QVERIFY(heldAt >= 0);
     QVERIFY2(jumpedAt - heldAt >= soundAhead / 2,
              qPrintable(QStringLiteral("held %1 ms before the jump").arg(jumpedAt - heldAt)));
+}
+
+// The wait after a loss can end with the sound still ahead of its time: where a segment lies
+// within the sound's reach then, the sound stays off into it.
+void tst_ScheduledEnforcement::lostAudioTimingHoldLastsIntoASegmentWithinReach()
+{
+    constexpr qint64 soundAhead = 600;
+    QTemporaryDir dir;
+    const auto window = windowPlayingUpToLoss(dir, 20000);
+    QVERIFY(window);
+    const PlaybackClock &clock = scheduler(*window)->clock();
+    // Held from 650 ms ahead of the mute on; the wait is over 300 ms before the mute starts and
+    // 200 ms before the mute's own step.
+    const qint64 start = clock.estimate() + FilterTiming::resyncFigureHoldMs + 300;
+    segments(*window)->addSegment(TestSegments::mute(start, start + 1500));
+
+    bool held = false;
+    bool releasedEarly = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (player(*window)->isMuted())
+            held = true;
+        else if (held && clock.estimate() < start)
+            releasedEarly = true;
+    });
+    watch.start(2);
+    emit player(*window)->audioTimingLost(soundAhead);
+
+    QTRY_VERIFY_WITH_TIMEOUT(clock.estimate() >= start + 500, 6000);
+    QVERIFY(held);
+    QVERIFY(!releasedEarly);
 }
 
 // Right after a seek LibVLC's audio output can drop the sound from the target on and play on
