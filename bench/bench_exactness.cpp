@@ -17,6 +17,7 @@
 #include "AudioTimingLog.h"
 #include "ControlPanel.h"
 #include "EdlWriter.h"
+#include "EngineState.h"
 #include "MainWindow.h"
 #include "ResumeManager.h"
 #include "Segment.h"
@@ -346,11 +347,21 @@ public:
         writeReadyFile(options.readyFile, &window);
 
         Controls controls;
-        controls.time = [this] { return libvlc_media_player_get_time(player); };
-        controls.seek = [this](qint64 target) { libvlc_media_player_set_time(player, target); };
-        controls.ended = [this] { return libvlc_media_player_get_state(player) == libvlc_Ended; };
-        controls.setRate = [this](double rate) { libvlc_media_player_set_rate(player, float(rate)); };
-        controls.togglePause = [this] { libvlc_media_player_pause(player); };
+        controls.time = [this] {
+            return libvlc_media_player_get_time(player);
+        };
+        controls.seek = [this](qint64 target) {
+            libvlc_media_player_set_time(player, target);
+        };
+        controls.ended = [this] {
+            return libvlc_media_player_get_state(player) == libvlc_Ended;
+        };
+        controls.setRate = [this](double rate) {
+            libvlc_media_player_set_rate(player, float(rate));
+        };
+        controls.togglePause = [this] {
+            libvlc_media_player_pause(player);
+        };
         controls.stepForward = [this] {
             libvlc_media_player_set_time(player, libvlc_media_player_get_time(player) + 250);
         };
@@ -447,26 +458,38 @@ private:
         auto *engine = window->findChild<VLCManager *>();
         auto *seekBar = window->findChild<ControlPanel *>();
         Controls controls;
-        controls.time = [engine] { return engine->getTime(); };
+        controls.time = [engine] {
+            return engine->getTime();
+        };
         controls.seek = [engine, seekBar](qint64 target) {
             const qint64 length = engine->getLength();
             if (length > 0)
                 emit seekBar->positionChanged(float(target) / float(length));
         };
-        controls.ended = [engine] { return engine->getState() == libvlc_Ended; };
-        controls.setRate = [this](double rate) { trigger(speedActionName(rate)); };
-        controls.togglePause = [this] { trigger(ActionId::PlayPause); };
-        controls.stepForward = [this] { trigger(ActionId::JumpForward); };
+        controls.ended = [engine] {
+            return engine->getState() == libvlc_Ended;
+        };
+        controls.setRate = [this](double rate) {
+            trigger(speedActionName(rate));
+        };
+        controls.togglePause = [this] {
+            trigger(ActionId::PlayPause);
+        };
+        controls.stepForward = [this] {
+            trigger(ActionId::JumpForward);
+        };
         auto *script = new SeekScript(controls, options, this);
         connect(script, &SeekScript::finished, qApp, &QCoreApplication::quit);
         if (options.timeline.rate != 1.0) {
             // The speed is chosen from the menu once the video plays.
             auto *once = new QObject(this);
             connect(engine, &VLCManager::stateChanged, once, [this, once](int state) {
-                if (state != libvlc_Playing)
+                // The engine's state codes are its events', not libvlc_state_t.
+                if (state != EngineState::Playing)
                     return;
                 once->deleteLater();
                 trigger(speedActionName(options.timeline.rate));
+                QTimer::singleShot(1000, this, [this] { checkRate(); });
             });
         }
         window->loadVideoAsync(options.media, options.timeline.start);
@@ -490,6 +513,15 @@ private:
             action->trigger();
         else
             note(QStringLiteral("the window has no action %1").arg(id));
+    }
+
+    void checkRate()
+    {
+        const float rate = window->findChild<VLCManager *>()->getRate();
+        if (qAbs(rate - options.timeline.rate) > 0.01)
+            note(QStringLiteral("the player plays at %1x, not %2x")
+                     .arg(rate)
+                     .arg(options.timeline.rate));
     }
 
     void checkSegmentsLoaded()
