@@ -225,6 +225,7 @@ void BoundaryScheduler::notePlaybackSeek(qint64 target)
     resyncFigureKnown = false;
     soundBackInStep = false;
     seekRetried = false;
+    pictureRunAheadMs = 0;
     steppedBoundary = -1;
     lastSeekTarget = target;
     lastSeekWallTime = now();
@@ -245,7 +246,8 @@ void BoundaryScheduler::holdSoundAfterSeek(qint64 leadMs)
     const qint64 seekWall = now();
     seekSoundEarliestWall = seekWall + leadMs + FilterTiming::seekSoundHoldMarginMs;
     seekSoundLatestWall = seekSoundEarliestWall + FilterTiming::seekSoundReachMaxMs;
-    seekSoundDueWall = seekSoundEarliestWall;
+    // Until a report tells where the sound is (the first came 1 s after a seek in a TS file).
+    seekSoundDueWall = seekSoundLatestWall;
     planSeekSoundRelease();
     if (soundHeldAfterSeek)
         return;
@@ -318,10 +320,12 @@ void BoundaryScheduler::scheduleNextBoundary()
     // 9 ms ahead in the traced runs), not the frame ahead a seek leaves it.
     const qint64 wallLead = soundBackInStep ? FilterTiming::startLeadMs
                                             : FilterTiming::startLead(msSinceSoundStarted());
+    const qint64 overshoot
+        = playbackClock.isSeekPending() ? FilterTiming::seekOvershoot(playbackClock.rate()) : 0;
     const BoundaryPlanner::Reach reach {
-        playbackClock.playbackSpan(wallLead),
+        playbackClock.playbackSpan(wallLead) + overshoot,
         playbackClock.playbackSpan(FilterTiming::endLagMs),
-        playbackClock.playbackSpan(pictureLeadMs()),
+        playbackClock.playbackSpan(pictureLeadMs()) + overshoot,
         playbackClock.playbackSpan(FilterTiming::pictureLagMs),
     };
     const BoundaryPlanner::Boundary boundary = planner.next(estimate, rules(), reach);
@@ -354,9 +358,10 @@ void BoundaryScheduler::scheduleNextBoundary()
 
 qint64 BoundaryScheduler::pictureLeadMs() const
 {
-    if (reportLeadMs() > 0 && msSinceSeek() < FilterTiming::seekPictureSpreadWindowMs)
-        return FilterTiming::pictureLeadMs + FilterTiming::seekPictureSpreadMs;
-    return FilterTiming::pictureLeadMs;
+    if (msSinceSeek() >= FilterTiming::seekPictureSpreadWindowMs)
+        return FilterTiming::pictureLeadMs;
+    const qint64 spread = reportLeadMs() > 0 ? FilterTiming::seekPictureSpreadMs : 0;
+    return FilterTiming::pictureLeadMs + spread + pictureRunAheadMs;
 }
 
 void BoundaryScheduler::onBoundaryTimeout()
@@ -387,7 +392,7 @@ void BoundaryScheduler::onAudioTimingLost(qint64 soundAheadMs)
     if (!enabled)
         return;
     const bool figureKnown = soundAheadMs != AudioTimingLog::SoundAheadUnknown;
-    if (figureKnown && retrySeekAfterLostTiming())
+    if (figureKnown && retrySeekAfterLostTiming(soundAheadMs))
         return;
     resyncFigureKnown = figureKnown;
     soundBackInStep = false;
@@ -401,7 +406,7 @@ void BoundaryScheduler::onAudioTimingLost(qint64 soundAheadMs)
     planSoundResyncHold();
 }
 
-bool BoundaryScheduler::retrySeekAfterLostTiming()
+bool BoundaryScheduler::retrySeekAfterLostTiming(qint64 soundAheadMs)
 {
     // The output dropped the sound from the seek's target on; seeking there again starts it
     // afresh, where it would otherwise play on from up to a second further on. Once a seek.
@@ -417,6 +422,11 @@ bool BoundaryScheduler::retrySeekAfterLostTiming()
     qCDebug(lcFilter) << "retry the seek to" << target;
     lock->seek(target);
     seekRetried = true;
+    // After that seek the pictures ran ahead of the estimate by about as much as the sound had
+    // (350 ms at 1.5x after 301 ms of sound, 240 ms in a TS file after 691): up to three frames
+    // of a skip segment 700 ms past the target were shown before the report came.
+    pictureRunAheadMs = soundAheadMs;
+    scheduleNextBoundary();
     return true;
 }
 

@@ -79,7 +79,7 @@ private:
     void onSeekSoundHoldOver();
     qint64 stepTimeFor(qint64 time) const;
     void onBoundaryTimeout();
-    bool retrySeekAfterLostTiming();
+    bool retrySeekAfterLostTiming(qint64 soundAheadMs);
     // The next skip or mute start, due where the sound may have run ahead to it already.
     BoundaryPlanner::Boundary forbiddenSoundWithinResyncReach() const;
     // Sound run ahead by that much may have reached a skip or mute segment now.
@@ -117,6 +117,8 @@ private:
     qint64 playbackStartWallTime = -1;
     // The last seek was made again after the audio output lost its timing at it.
     bool seekRetried = false;
+    // How far the pictures may run ahead of the estimate after that seek, in wall-clock ms.
+    qint64 pictureRunAheadMs = 0;
 
     // Runs for the wait after the audio output lost its timing.
     QTimer *resyncHoldTimer;
@@ -132,7 +134,7 @@ private:
     // Runs while a seek on an engine whose reports lead has not yet reached its target's sound.
     QTimer *seekSoundHoldTimer;
     bool soundHeldAfterSeek = false;
-    // The hold lasts at least until the first, until the target's sound is due by the reports,
+    // The hold lasts at least until the first, until the reports say the target's sound is due,
     // and no longer than the last (wall-clock ms).
     qint64 seekSoundEarliestWall = 0;
     qint64 seekSoundDueWall = 0;

@@ -64,6 +64,16 @@ constexpr qint64 landingPast(qint64 end)
     return end + landingMarginMs;
 }
 
+// Above normal speed LibVLC starts a seek well past its target: at 1.5x its first picture was
+// 380 ms of the media past it, at 2x 780 ms, inside a skip segment 700 ms on (11 frames at 2x).
+// Until a report tells where playback went, the starts ahead are that much nearer: this many
+// media ms for each unit of rate above 1.
+constexpr qint64 seekOvershootMsPerRate = 800;
+constexpr qint64 seekOvershoot(float rate)
+{
+    return rate > 1.0f ? qint64((rate - 1.0f) * float(seekOvershootMsPerRate)) : 0;
+}
+
 // A report this far before a boundary the timer has acted on was sampled before it, at most one
 // report interval earlier.
 constexpr qint64 steppedBoundaryToleranceMs = 500;

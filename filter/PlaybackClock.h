@@ -34,6 +34,8 @@ public:
     bool isRunning() const { return hasEstimate() && playing; }
     // Whether a report confirmed the estimate since the last seek, resume or rate change.
     bool isConfirmed() const { return confirmed; }
+    // Whether no report has come from where the last seek went.
+    bool isSeekPending() const { return seekPending; }
     float rate() const { return playbackRate; }
 
     // The estimated playback time now; -1 while nothing is known.

@@ -17,6 +17,8 @@ private slots:
     void plansTheNextStartAheadOfIt_data();
     void plansTheNextStartAheadOfIt();
     void firstReportOfTheMediaPlansWithTheLeadAfterASeek();
+    void seekAboveNormalSpeedPlansForItsOvershoot_data();
+    void seekAboveNormalSpeedPlansForItsOvershoot();
     void plansNothing_data();
     void plansNothing();
     void everySeekThroughTheLockMovesTheEstimate();
@@ -25,6 +27,7 @@ private slots:
     void muteStepWaitsForTheLagPastAMuteEnd();
     void lostTimingRightAfterASeekSeeksAgainOnce_data();
     void lostTimingRightAfterASeekSeeksAgainOnce();
+    void seekMadeAgainPlansSkipsAsFarAheadAsTheSoundRan();
     void lostTimingHoldsTheSoundNearASegment_data();
     void lostTimingHoldsTheSoundNearASegment();
     void lostTimingHoldLastsWhileASegmentIsWithinReach();
@@ -81,6 +84,37 @@ void tst_BoundaryScheduler::firstReportOfTheMediaPlansWithTheLeadAfterASeek()
     fixture.scheduler.scheduleNextBoundary();
 
     QCOMPARE(fixture.timer("boundaryTimer")->interval(), 1000 - FilterTiming::seekLeadMs);
+}
+
+void tst_BoundaryScheduler::seekAboveNormalSpeedPlansForItsOvershoot_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("beforeReport");
+    QTest::addColumn<int>("afterReport");
+
+    // A skip 2 s past the target; a report 200 ms after the seek says playback is on time.
+    QTest::newRow("1x") << 1.0f << 1885 << 1686;
+    QTest::newRow("1.5x: 400 ms of the media nearer") << 1.5f << 952 << 1020;
+    QTest::newRow("2x: 800 ms") << 2.0f << 485 << 686;
+}
+
+void tst_BoundaryScheduler::seekAboveNormalSpeedPlansForItsOvershoot()
+{
+    QFETCH(float, rate);
+    FilterFixture fixture({ skip(7000, 8000) });
+    fixture.engine.rate = rate;
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.scheduler.notePlaybackRate(rate);
+    QTimer *timer = fixture.timer("boundaryTimer");
+
+    fixture.lock.seek(5000);
+    QTEST(timer->interval(), "beforeReport");
+
+    fixture.now += 200;
+    fixture.scheduler.noteTimeReport(5000 + qint64(200 * rate));
+    fixture.scheduler.scheduleNextBoundary();
+    QTEST(timer->interval(), "afterReport");
 }
 
 void tst_BoundaryScheduler::plansNothing_data()
@@ -189,6 +223,25 @@ void tst_BoundaryScheduler::lostTimingRightAfterASeekSeeksAgainOnce()
 
     QFETCH(int, retries);
     QCOMPARE(fixture.engine.seeks, QList<qint64>(1 + retries, 5000));
+}
+
+void tst_BoundaryScheduler::seekMadeAgainPlansSkipsAsFarAheadAsTheSoundRan()
+{
+    FilterFixture fixture({ skip(6000, 7000) });
+    fixture.playFrom(5000);
+    fixture.now += 100;
+
+    fixture.scheduler.onAudioTimingLost(300);
+
+    // Sought again to 5000: the skip a second on goes the picture's lead and the 300 ms early.
+    QCOMPARE(fixture.engine.seeks.size(), 2);
+    QTimer *timer = fixture.timer("boundaryTimer");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000 - (FilterTiming::pictureLeadMs + 300));
+
+    // A seek of the user's own starts afresh.
+    fixture.lock.seek(5000);
+    QCOMPARE(timer->interval(), 1000 - FilterTiming::seekLeadMs);
 }
 
 void tst_BoundaryScheduler::lostTimingHoldsTheSoundNearASegment_data()
@@ -304,6 +357,7 @@ void tst_BoundaryScheduler::seekHoldsTheSoundUntilTheReportsReachTheTarget_data(
     QTest::newRow("short of it") << qint64(1900) << qint64(5500) << qint64(250);
     QTest::newRow("far short") << qint64(1100) << qint64(4300) << qint64(1450);
     QTest::newRow("never past the longest") << qint64(1600) << qint64(4250) << qint64(1400);
+    QTest::newRow("only the echo") << qint64(1000) << qint64(5000) << qint64(2000);
 }
 
 void tst_BoundaryScheduler::seekHoldsTheSoundUntilTheReportsReachTheTarget()
