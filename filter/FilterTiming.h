@@ -65,10 +65,11 @@ constexpr qint64 landingPast(qint64 end)
 }
 
 // Above normal speed LibVLC starts a seek well past its target: at 1.5x its first picture was
-// 380 ms of the media past it, at 2x 780 ms, inside a skip segment 700 ms on (11 frames at 2x).
-// Until a report tells where playback went, the starts ahead are that much nearer: this many
-// media ms for each unit of rate above 1.
-constexpr qint64 seekOvershootMsPerRate = 800;
+// 380 ms of the media past it (the benchmark's 1080p clip) and over 700 ms (a small clip, 54 ms
+// after the seek), at 2x 780 ms; a skip segment 700 ms on showed 11 frames at 2x. Until a report
+// tells where playback went, the starts ahead are that much nearer: this many media ms for each
+// unit of rate above 1.
+constexpr qint64 seekOvershootMsPerRate = 1600;
 constexpr qint64 seekOvershoot(float rate)
 {
     return rate > 1.0f ? qint64((rate - 1.0f) * float(seekOvershootMsPerRate)) : 0;

@@ -1,11 +1,16 @@
 #include "MainWindowHarness.h"
 #include "FilterTiming.h"
+#include "FramePresenter.h"
+#include "PlanarFrame.h"
+#include "SegmentLock.h"
 #include "SegmentStorage.h"
 #include "TestMedia.h"
 #include "TestSegments.h"
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -98,6 +103,62 @@ private:
     static inline int lossesCounted = 0;
 };
 
+// Counts the pictures the engine hands over whose middle is red.
+class RedPictureCounter final : public FramePresenter
+{
+public:
+    void present(const PlanarFrame &frame) override
+    {
+        // Red stands out by its chroma: Cr well above the middle, Cb below it.
+        const int x = frame.width / 4;
+        const int y = frame.height / 4;
+        const int at = y * frame.pitches[2] + x;
+        if (frame.planes[2][at] > 200 && frame.planes[1][y * frame.pitches[1] + x] < 128)
+            ++red;
+        ++presented;
+    }
+    void clear() override { }
+
+    std::atomic<int> red { 0 };
+    std::atomic<int> presented { 0 };
+};
+
+// A 20 s green clip with a tone, red from redFrom to redTo ms.
+bool makeRedClip(const QString &path, qint64 redFrom, qint64 redTo)
+{
+    const QString picture = QStringLiteral("color=c=green:s=320x240:r=25:d=20,"
+                                           "drawbox=c=red:t=fill:enable='between(t,%1,%2)'")
+                                .arg(redFrom / 1000.0)
+                                .arg((redTo - 1) / 1000.0);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 { QStringLiteral("-hide_banner"),
+                   QStringLiteral("-loglevel"),
+                   QStringLiteral("error"),
+                   QStringLiteral("-y"),
+                   QStringLiteral("-f"),
+                   QStringLiteral("lavfi"),
+                   QStringLiteral("-i"),
+                   picture,
+                   QStringLiteral("-f"),
+                   QStringLiteral("lavfi"),
+                   QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=440:sample_rate=48000:duration=20"),
+                   QStringLiteral("-c:v"),
+                   QStringLiteral("libx264"),
+                   QStringLiteral("-preset"),
+                   QStringLiteral("ultrafast"),
+                   QStringLiteral("-g"),
+                   QStringLiteral("50"),
+                   QStringLiteral("-pix_fmt"),
+                   QStringLiteral("yuv420p"),
+                   QStringLiteral("-c:a"),
+                   QStringLiteral("aac"),
+                   QStringLiteral("-shortest"),
+                   path });
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
 // A time report from the engine and whether the skip notice was up when it came.
 struct Report
 {
@@ -124,6 +185,8 @@ private slots:
     void soundAheadByAFigureIsHeldFromWhereItReachesASegment();
     void lostAudioTimingHoldLastsIntoASegmentWithinReach();
     void lostAudioTimingRightAfterASeekSeeksAgainOnce();
+    void seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead_data();
+    void seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead();
 };
 
 void tst_ScheduledEnforcement::initTestCase()
@@ -134,6 +197,7 @@ void tst_ScheduledEnforcement::initTestCase()
 void tst_ScheduledEnforcement::cleanup()
 {
     qunsetenv("KORVALEN_SCHEDULED_ENFORCEMENT");
+    qunsetenv("KORVALEN_VIDEO_OUTPUT");
 }
 
 void tst_ScheduledEnforcement::skipSegmentAfterSeekIsJumpedBeforeItsFirstReport_data()
@@ -266,7 +330,7 @@ void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegme
     qint64 jumpedAt = -1;
     QTimer watch;
     connect(&watch, &QTimer::timeout, &watch, [&] {
-        if (heldAt < 0 && player(*window)->isMuted())
+        if (heldAt < 0 && scheduler(*window)->isSoundHeld())
             heldAt = clock.elapsed();
         if (jumpedAt < 0 && statusText(*window).startsWith(QStringLiteral("⚡ Skipped")))
             jumpedAt = clock.elapsed();
@@ -338,6 +402,48 @@ void tst_ScheduledEnforcement::lostAudioTimingRightAfterASeekSeeksAgainOnce()
     emit player(*window)->audioTimingLost(300);
     QTRY_VERIFY(counter.losses() >= lossesBefore + 3);
     QCOMPARE(counter.retries(), before + 1);
+}
+
+void tst_ScheduledEnforcement::seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("1.5x") << QStringLiteral("speedAction1.5");
+    QTest::newRow("2x") << QStringLiteral("speedAction2.0");
+}
+
+// Above normal speed LibVLC starts a seek well past its target; a skip segment 700 ms past the
+// target is jumped before any of its pictures is shown.
+void tst_ScheduledEnforcement::seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead()
+{
+    QFETCH(QString, speed);
+    constexpr qint64 redFrom = 10000;
+    constexpr qint64 redTo = 12000;
+    QTemporaryDir dir;
+    const QString video = dir.filePath(QStringLiteral("red.mp4"));
+    QVERIFY(makeRedClip(video, redFrom, redTo));
+    QVERIFY(
+        SegmentStorage().saveSegments(video, { Segment(redFrom, redTo, QStringLiteral("red")) }));
+    // The pictures come through the player's own callbacks, where they can be looked at.
+    qputenv("KORVALEN_VIDEO_OUTPUT", "frames");
+    auto window = startedWindow();
+    QVERIFY(window);
+    RedPictureCounter pictures;
+    player(*window)->drawFrames(&pictures);
+
+    qint64 reported = -1;
+    QObject context;
+    connect(player(*window), &VLCManager::timeChanged, &context,
+            [&](qint64 time) { reported = time; });
+    window->loadVideo(video, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(reported >= 2500 && pictures.presented > 0, 15000);
+    command(*window, qPrintable(speed))->trigger();
+    QTRY_VERIFY(reported >= 5000);
+
+    window->segmentLock()->seek(redFrom - 700);
+    QTRY_VERIFY_WITH_TIMEOUT(reported >= redTo + 1000, 10000);
+
+    player(*window)->drawFrames(nullptr);
+    QCOMPARE(pictures.red.load(), 0);
 }
 
 QTEST_MAIN(tst_ScheduledEnforcement)

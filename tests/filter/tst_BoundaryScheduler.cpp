@@ -94,8 +94,8 @@ void tst_BoundaryScheduler::seekAboveNormalSpeedPlansForItsOvershoot_data()
 
     // A skip 2 s past the target; a report 200 ms after the seek says playback is on time.
     QTest::newRow("1x") << 1.0f << 1885 << 1686;
-    QTest::newRow("1.5x: 400 ms of the media nearer") << 1.5f << 952 << 1020;
-    QTest::newRow("2x: 800 ms") << 2.0f << 485 << 686;
+    QTest::newRow("1.5x: 800 ms of the media nearer") << 1.5f << 685 << 1020;
+    QTest::newRow("2x: 1600 ms") << 2.0f << 85 << 686;
 }
 
 void tst_BoundaryScheduler::seekAboveNormalSpeedPlansForItsOvershoot()
