@@ -318,8 +318,9 @@ void BoundaryScheduler::scheduleNextBoundary()
     const qint64 estimate = stepTimeFor(playbackClock.estimate());
     // After a loss of audio timing the output's silence puts the sound back on the clock (2 to
     // 9 ms ahead in the traced runs), not the frame ahead a seek leaves it.
-    const qint64 wallLead = soundBackInStep ? FilterTiming::startLeadMs
-                                            : FilterTiming::startLead(msSinceSoundStarted());
+    const qint64 sinceSoundStarted
+        = soundBackInStep ? std::numeric_limits<qint64>::max() : msSinceSoundStarted();
+    const qint64 wallLead = FilterTiming::startLead(sinceSoundStarted, playbackClock.rate());
     const qint64 overshoot
         = playbackClock.isSeekPending() ? FilterTiming::seekOvershoot(playbackClock.rate()) : 0;
     const BoundaryPlanner::Reach reach {

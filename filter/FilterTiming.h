@@ -40,6 +40,19 @@ constexpr qint64 startLead(qint64 msSinceSeek)
         - std::clamp<qint64>(msSinceSeek, 0, catchUpMs) * seekCatchUpMsPerSecond / 1000;
 }
 
+// Off normal speed LibVLC stretches the sound in time, and what it plays runs further ahead of
+// its reported time: 136 ms at 0.5x and 134 ms at 2x by the wall clock, where 41 and 48 ms of a
+// segment were heard with the leads above. A start is then at least this far ahead.
+constexpr qint64 stretchedSoundLeadMs = 170;
+
+// The lead for a start, as startLead(), at the given rate.
+constexpr qint64 startLead(qint64 msSinceSeek, float rate)
+{
+    const qint64 lead = startLead(msSinceSeek);
+    const bool stretched = rate < 0.99f || rate > 1.01f;
+    return stretched ? std::max(lead, stretchedSoundLeadMs) : lead;
+}
+
 // Wait after the end of a mute before the sound comes back. LibVLC's resampling sometimes
 // overshoots and pulls the sound behind its reported time, further the longer it plays on from
 // a seek (60 to 120 ms behind 15 s on, in seven of thirteen traced whole runs); an unmute right

@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <atomic>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -130,33 +129,13 @@ bool makeRedClip(const QString &path, qint64 redFrom, qint64 redTo)
                                            "drawbox=c=red:t=fill:enable='between(t,%1,%2)'")
                                 .arg(redFrom / 1000.0)
                                 .arg((redTo - 1) / 1000.0);
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 { QStringLiteral("-hide_banner"),
-                   QStringLiteral("-loglevel"),
-                   QStringLiteral("error"),
-                   QStringLiteral("-y"),
-                   QStringLiteral("-f"),
-                   QStringLiteral("lavfi"),
-                   QStringLiteral("-i"),
-                   picture,
-                   QStringLiteral("-f"),
-                   QStringLiteral("lavfi"),
-                   QStringLiteral("-i"),
-                   QStringLiteral("sine=frequency=440:sample_rate=48000:duration=20"),
-                   QStringLiteral("-c:v"),
-                   QStringLiteral("libx264"),
-                   QStringLiteral("-preset"),
-                   QStringLiteral("ultrafast"),
-                   QStringLiteral("-g"),
-                   QStringLiteral("50"),
-                   QStringLiteral("-pix_fmt"),
-                   QStringLiteral("yuv420p"),
-                   QStringLiteral("-c:a"),
-                   QStringLiteral("aac"),
-                   QStringLiteral("-shortest"),
-                   path });
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+    const QString sound = QStringLiteral("sine=frequency=440:sample_rate=48000:duration=20");
+    return TestMedia::makeWithFfmpeg(
+        QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture,
+                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), sound }
+        + QStringLiteral("-c:v libx264 -preset ultrafast -g 50 -pix_fmt yuv420p -c:a aac -shortest")
+              .split(QLatin1Char(' '))
+        + QStringList { path });
 }
 
 // A time report from the engine and whether the skip notice was up when it came.

@@ -3,11 +3,11 @@
 #include "EngineState.h"
 #include "FramePresenter.h"
 #include "PlanarFrame.h"
+#include "TestMedia.h"
 #include "VLCManager.h"
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,15 +63,10 @@ private:
 // A clip of the lavfi graph given, made by ffmpeg.
 bool makeClip(const QString &path, const QString &graph)
 {
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                   QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                   QStringLiteral("lavfi"), QStringLiteral("-i"), graph, QStringLiteral("-c:v"),
-                   QStringLiteral("libx264"), QStringLiteral("-preset"),
-                   QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
-                   QStringLiteral("yuv420p"), path });
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+    return TestMedia::makeWithFfmpeg(
+        QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph }
+        + QStringLiteral("-c:v libx264 -preset ultrafast -pix_fmt yuv420p").split(QLatin1Char(' '))
+        + QStringList { path });
 }
 
 bool makeClip(const QString &path, const QString &filter, double seconds)

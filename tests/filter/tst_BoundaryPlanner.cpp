@@ -156,20 +156,26 @@ void tst_BoundaryPlanner::eachStepTakesItsLead()
 void tst_BoundaryPlanner::startLead_data()
 {
     QTest::addColumn<qint64>("msSinceSeek");
+    QTest::addColumn<float>("rate");
     QTest::addColumn<qint64>("lead");
 
-    QTest::newRow("right after a seek") << qint64(0) << FilterTiming::seekLeadMs;
-    QTest::newRow("a clock that went back") << qint64(-500) << FilterTiming::seekLeadMs;
+    QTest::newRow("right after a seek") << qint64(0) << 1.0f << FilterTiming::seekLeadMs;
+    QTest::newRow("a clock that went back") << qint64(-500) << 1.0f << FilterTiming::seekLeadMs;
     QTest::newRow("five seconds on")
-        << qint64(5000) << FilterTiming::seekLeadMs - 5 * FilterTiming::seekCatchUpMsPerSecond;
-    QTest::newRow("caught up") << qint64(60000) << FilterTiming::startLeadMs;
-    QTest::newRow("never sought") << qint64(1800000000000) << FilterTiming::startLeadMs;
+        << qint64(5000) << 1.0f
+        << FilterTiming::seekLeadMs - 5 * FilterTiming::seekCatchUpMsPerSecond;
+    QTest::newRow("caught up") << qint64(60000) << 1.0f << FilterTiming::startLeadMs;
+    QTest::newRow("never sought") << qint64(1800000000000) << 1.0f << FilterTiming::startLeadMs;
+    QTest::newRow("slowed down") << qint64(60000) << 0.5f << FilterTiming::stretchedSoundLeadMs;
+    QTest::newRow("sped up, after a seek")
+        << qint64(0) << 2.0f << FilterTiming::stretchedSoundLeadMs;
 }
 
 void tst_BoundaryPlanner::startLead()
 {
     QFETCH(qint64, msSinceSeek);
-    QTEST(FilterTiming::startLead(msSinceSeek), "lead");
+    QFETCH(float, rate);
+    QTEST(FilterTiming::startLead(msSinceSeek, rate), "lead");
 }
 
 QTEST_APPLESS_MAIN(tst_BoundaryPlanner)

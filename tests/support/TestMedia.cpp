@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace TestMedia {
 
@@ -22,6 +23,16 @@ QString copyTo(const QString &fileName, const QString &dir, const QString &newNa
     if (!QFile::copy(path(fileName), target))
         qFatal("Cannot copy %s to %s", qPrintable(fileName), qPrintable(target));
     return target;
+}
+
+bool makeWithFfmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                               QStringLiteral("error"), QStringLiteral("-y") }
+                     + arguments);
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
 }
 
 } // namespace TestMedia

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Paths of the media files generated for the tests (see scripts/make-test-media.sh).
 namespace TestMedia {
@@ -12,5 +13,9 @@ QString path(const QString &fileName);
 
 // Copies a generated file into dir (so skip lists written beside it stay in the test's folder).
 QString copyTo(const QString &fileName, const QString &dir, const QString &newName = {});
+
+// Runs ffmpeg quietly with these arguments (inputs, encoding, output file) for media a test
+// makes itself; whether it succeeded.
+bool makeWithFfmpeg(const QStringList &arguments);
 
 } // namespace TestMedia
