@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 bool extendsChain(const Segment &segment, qint64 target)
@@ -59,7 +61,12 @@ FilterEnforcer::FilterEnforcer(SegmentManager *segments, SegmentLock *lock,
     , segments(segments)
     , lock(lock)
     , scheduler(scheduler)
+    , quickSeekCover(new QTimer(this))
 {
+    quickSeekCover->setObjectName(QStringLiteral("quickSeekCover"));
+    quickSeekCover->setSingleShot(true);
+    quickSeekCover->setInterval(std::chrono::milliseconds(FilterTiming::quickSeekCoverMs));
+    connect(quickSeekCover, &QTimer::timeout, this, &FilterEnforcer::onQuickSeekCoverOver);
     connect(scheduler, &BoundaryScheduler::boundaryReached, this, &FilterEnforcer::runBoundaryStep);
     connect(scheduler, &BoundaryScheduler::soundHoldChanged, this,
             &FilterEnforcer::onSoundHoldChanged);
@@ -142,7 +149,10 @@ void FilterEnforcer::runSkipStep(qint64 time)
     const qint64 target = landingPastChain(segments->appliedSegments(), *first, labels);
 
     const bool wasPlaying = engine->isPlaying();
+    const bool rightAfterSeek = scheduler->seekCoolingDown();
     qCDebug(lcFilter) << "skip" << time << "to" << target;
+    if (rightAfterSeek)
+        coverAfterQuickSeek();
     lock->seek(target);
     if (wasPlaying) {
         // The seek can leave the player halted; playback goes on once it is through.
@@ -178,7 +188,26 @@ void FilterEnforcer::runPictureStep(qint64 time)
     qCDebug(lcFilter) << (inBlankSegment ? "hide picture" : "show picture") << time;
     pictureHiddenBySegment = inBlankSegment;
     scheduler->setPictureHidden(inBlankSegment);
-    emit pictureHidden(inBlankSegment);
+    // The cover after a quick seek stays up until its own time is over.
+    if (inBlankSegment || !quickSeekCover->isActive())
+        emit pictureHidden(inBlankSegment);
+}
+
+// LibVLC can show one picture it decoded for the seek just before, from inside the segment (in a
+// seek storm, 20.48 s of a 20 to 21.5 s segment after a skip 85 ms after a seek to 19.8 s): the
+// picture stays covered until the landing's own pictures are on.
+void FilterEnforcer::coverAfterQuickSeek()
+{
+    qCDebug(lcFilter) << "cover after a quick seek";
+    if (!pictureHiddenBySegment && !quickSeekCover->isActive())
+        emit pictureHidden(true);
+    quickSeekCover->start();
+}
+
+void FilterEnforcer::onQuickSeekCoverOver()
+{
+    if (!pictureHiddenBySegment)
+        emit pictureHidden(false);
 }
 
 void FilterEnforcer::startMute(qint64 time)

@@ -6,6 +6,7 @@
 
 class BoundaryScheduler;
 class PlaybackEngine;
+class QTimer;
 class SegmentLock;
 class SegmentManager;
 
@@ -53,6 +54,8 @@ private:
     void startMute(qint64 time);
     void endMute();
     void runPictureStep(qint64 time);
+    void coverAfterQuickSeek();
+    void onQuickSeekCoverOver();
     void runBoundaryStep(const BoundaryPlanner::Boundary &boundary);
     void onSoundHoldChanged(bool held);
     void setPlayerMuted(bool muted);
@@ -65,4 +68,6 @@ private:
     bool audioMutedBySegment = false;
     bool pictureHiddenBySegment = false;
     int subtitleTrackBeforeMute = -1;
+    // Runs while the picture is covered after a skip made right after another seek.
+    QTimer *quickSeekCover;
 };

@@ -88,6 +88,10 @@ constexpr qint64 seekOvershoot(float rate)
     return rate > 1.0f ? qint64((rate - 1.0f) * float(seekOvershootMsPerRate)) : 0;
 }
 
+// A skip made within the cool-down of a seek covers the picture this long: LibVLC showed a
+// picture decoded for the seek before it, from inside the segment, right after the skip's seek.
+constexpr qint64 quickSeekCoverMs = 250;
+
 // A report this far before a boundary the timer has acted on was sampled before it, at most one
 // report interval earlier.
 constexpr qint64 steppedBoundaryToleranceMs = 500;

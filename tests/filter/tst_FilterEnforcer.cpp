@@ -20,6 +20,8 @@ private slots:
     void noSkipWithinTheCooldownOfASeek();
     void skipRunIntoAfterASeekDoesNotWait_data();
     void skipRunIntoAfterASeekDoesNotWait();
+    void skipRightAfterASeekCoversThePictureBriefly_data();
+    void skipRightAfterASeekCoversThePictureBriefly();
     void skipWhilePlayingPlaysOn();
     void lockOffPlaysThroughButStillMutes();
     void skipModeOffDoesNothing();
@@ -111,6 +113,35 @@ void tst_FilterEnforcer::skipRunIntoAfterASeekDoesNotWait()
     fixture.enforcer.onTimeReport(report);
 
     QTEST(fixture.engine.seeks, "seeks");
+}
+
+void tst_FilterEnforcer::skipRightAfterASeekCoversThePictureBriefly_data()
+{
+    QTest::addColumn<qint64>("sinceSeek");
+    QTest::addColumn<bool>("covered");
+    QTest::newRow("right after a seek") << qint64(100) << true;
+    QTest::newRow("long after it") << qint64(1000) << false;
+}
+
+// LibVLC may show a picture decoded for the seek before.
+void tst_FilterEnforcer::skipRightAfterASeekCoversThePictureBriefly()
+{
+    QFETCH(qint64, sinceSeek);
+    QFETCH(bool, covered);
+    FilterFixture fixture({ skip(20000, 21500) });
+    QSignalSpy hidden(&fixture.enforcer, &FilterEnforcer::pictureHidden);
+    fixture.lock.seek(19300);
+    fixture.now += sinceSeek;
+
+    fixture.enforcer.onTimeReport(19300 + sinceSeek + 720);
+
+    QCOMPARE(fixture.engine.seeks.size(), 2);
+    QCOMPARE(hidden.size(), covered ? 1 : 0);
+    if (!covered)
+        return;
+    QCOMPARE(hidden.at(0).at(0).toBool(), true);
+    QTRY_COMPARE(hidden.size(), 2);
+    QCOMPARE(hidden.at(1).at(0).toBool(), false);
 }
 
 // The seek can leave the player halted; playback goes on once it is through.
