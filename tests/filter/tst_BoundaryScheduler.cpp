@@ -19,6 +19,7 @@ private slots:
     void firstReportOfTheMediaPlansWithTheLeadAfterASeek();
     void seekAboveNormalSpeedPlansForItsOvershoot_data();
     void seekAboveNormalSpeedPlansForItsOvershoot();
+    void seekInAFileWhoseReportsLeadPlansFromItsEarliestPicture();
     void plansNothing_data();
     void plansNothing();
     void everySeekThroughTheLockMovesTheEstimate();
@@ -117,6 +118,21 @@ void tst_BoundaryScheduler::seekAboveNormalSpeedPlansForItsOvershoot()
     fixture.scheduler.noteTimeReport(5000 + qint64(200 * rate));
     fixture.scheduler.scheduleNextBoundary();
     QTEST(timer->interval(), "afterReport");
+}
+
+void tst_BoundaryScheduler::seekInAFileWhoseReportsLeadPlansFromItsEarliestPicture()
+{
+    FilterFixture fixture({ skip(6000, 7000) });
+    fixture.engine.reportLead = 750;
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+
+    fixture.lock.seek(5000);
+
+    // The estimate runs from 300 ms on; the skip goes the picture's lead after a seek early.
+    const qint64 pictureLead = FilterTiming::pictureLeadMs + FilterTiming::seekPictureSpreadMs;
+    QCOMPARE(fixture.timer("boundaryTimer")->interval(),
+             750 - FilterTiming::seekPresentsEarlyMs + 1000 - pictureLead);
 }
 
 void tst_BoundaryScheduler::plansNothing_data()
