@@ -230,7 +230,9 @@ void BoundaryScheduler::notePlaybackSeek(qint64 target)
     lastSeekTarget = target;
     lastSeekWallTime = now();
     const qint64 lead = reportLeadMs();
-    playbackClock.seek(target, std::max<qint64>(lead - FilterTiming::seekPresentsEarlyMs, 0));
+    // In a TS file the pictures from the target came 80 ms to 1.1 s after the seek: the
+    // estimate runs from the seek on, the earliest.
+    playbackClock.seek(target);
     if (lead > 0)
         holdSoundAfterSeek(lead);
     scheduleNextBoundary();

@@ -126,10 +126,6 @@ constexpr qint64 seekSoundHoldMarginMs = 250;
 // until it is due, for at most this much longer: LibVLC sought 758 ms short of the target of a
 // TS file and the sound from there, of the skip segment jumped over, came 1.2 s after the seek.
 constexpr qint64 seekSoundReachMaxMs = 1000;
-// The pictures from the target show up to this much before that lead is over (from 420 ms after
-// the seek, 340 ms early, in two of five seeks in TS files: the first picture, the next
-// keyframe's, lay in a skip segment 700 ms on); the estimate starts running from the target then.
-constexpr qint64 seekPresentsEarlyMs = 450;
 // For a while after such a seek the reports run that lead less ahead of the pictures: 1.2 to
 // 1.8 s after a seek the pictures were 110 (AAC) and 180 ms (MP2) ahead of the estimate, and a
 // skip there showed two frames. A skip then goes this much earlier.

@@ -69,10 +69,9 @@ void PlaybackClock::setRate(float rate)
     confirmed = false;
 }
 
-void PlaybackClock::seek(qint64 target, qint64 startsInMs)
+void PlaybackClock::seek(qint64 target)
 {
     anchorAt(std::max<qint64>(target, 0));
-    anchorWall += std::max<qint64>(startsInMs, 0);
     seekTarget = anchorTime;
     seekWall = anchorWall;
     seekPending = true;
@@ -106,9 +105,7 @@ qint64 PlaybackClock::msUntil(qint64 time) const
     const qint64 distance = time - estimate();
     if (distance <= 0)
         return 0;
-    const qint64 notStartedMs = std::max<qint64>(anchorWall - now(), 0);
-    return notStartedMs
-        + static_cast<qint64>(std::ceil(static_cast<double>(distance) / playbackRate));
+    return static_cast<qint64>(std::ceil(static_cast<double>(distance) / playbackRate));
 }
 
 void PlaybackClock::anchorAt(qint64 time)

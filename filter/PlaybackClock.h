@@ -24,9 +24,8 @@ public:
     // Playing runs the estimate on from where it stands; paused or stopped freezes it.
     void setPlaying(bool playing);
     void setRate(float rate);
-    // A seek the player asked for: the estimate continues from the target, startsInMs from now
-    // where the engine presents the target only then.
-    void seek(qint64 target, qint64 startsInMs = 0);
+    // A seek the player asked for: the estimate continues from the target.
+    void seek(qint64 target);
     // A new media or a stop: nothing is known until the next report.
     void reset();
 

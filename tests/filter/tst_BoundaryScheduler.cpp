@@ -129,10 +129,9 @@ void tst_BoundaryScheduler::seekInAFileWhoseReportsLeadPlansFromItsEarliestPictu
 
     fixture.lock.seek(5000);
 
-    // The estimate runs from 300 ms on; the skip goes the picture's lead after a seek early.
+    // The estimate runs from the seek on; the skip goes the picture's lead after a seek early.
     const qint64 pictureLead = FilterTiming::pictureLeadMs + FilterTiming::seekPictureSpreadMs;
-    QCOMPARE(fixture.timer("boundaryTimer")->interval(),
-             750 - FilterTiming::seekPresentsEarlyMs + 1000 - pictureLead);
+    QCOMPARE(fixture.timer("boundaryTimer")->interval(), 1000 - pictureLead);
 }
 
 void tst_BoundaryScheduler::plansNothing_data()
