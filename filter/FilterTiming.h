@@ -40,16 +40,19 @@ constexpr qint64 startLead(qint64 msSinceSeek)
         - std::clamp<qint64>(msSinceSeek, 0, catchUpMs) * seekCatchUpMsPerSecond / 1000;
 }
 
-// Off normal speed LibVLC stretches the sound in time, and what it plays runs further ahead of
-// its reported time: 136 ms at 0.5x and 134 ms at 2x by the wall clock, where 41 and 48 ms of a
-// segment were heard with the leads above. A start is then at least this far ahead.
+// Slowed down or well sped up, LibVLC's stretched sound runs further ahead of its reported time:
+// 136 ms at 0.5x and 134 ms at 2x by the wall clock, where 41 and 48 ms of a segment were heard
+// with the leads above. A start is then at least this far ahead. Not at 1.5x: there the leads
+// above let nothing through in three runs, and this one 33 ms at the first skip in three.
 constexpr qint64 stretchedSoundLeadMs = 170;
+constexpr float stretchedBelowRate = 0.99f;
+constexpr float stretchedAboveRate = 1.6f;
 
 // The lead for a start, as startLead(), at the given rate.
 constexpr qint64 startLead(qint64 msSinceSeek, float rate)
 {
     const qint64 lead = startLead(msSinceSeek);
-    const bool stretched = rate < 0.99f || rate > 1.01f;
+    const bool stretched = rate < stretchedBelowRate || rate > stretchedAboveRate;
     return stretched ? std::max(lead, stretchedSoundLeadMs) : lead;
 }
 

@@ -169,6 +169,7 @@ void tst_BoundaryPlanner::startLead_data()
     QTest::newRow("slowed down") << qint64(60000) << 0.5f << FilterTiming::stretchedSoundLeadMs;
     QTest::newRow("sped up, after a seek")
         << qint64(0) << 2.0f << FilterTiming::stretchedSoundLeadMs;
+    QTest::newRow("at 1.5x as at 1x") << qint64(60000) << 1.5f << FilterTiming::startLeadMs;
 }
 
 void tst_BoundaryPlanner::startLead()
