@@ -245,8 +245,7 @@ void BoundaryScheduler::holdSoundAfterSeek(qint64 leadMs)
     // A mute the user chose stays the user's to lift.
     if (!soundHeldAfterSeek && engine && engine->isMuted() && !muteActive && !soundHeldForResync)
         return;
-    const qint64 seekWall = now();
-    seekSoundEarliestWall = seekWall + leadMs + FilterTiming::seekSoundHoldMarginMs;
+    seekSoundEarliestWall = now() + leadMs + FilterTiming::seekSoundHoldMarginMs;
     seekSoundLatestWall = seekSoundEarliestWall + FilterTiming::seekSoundReachMaxMs;
     // Until a report tells where the sound is (the first came 1 s after a seek in a TS file).
     seekSoundDueWall = seekSoundLatestWall;

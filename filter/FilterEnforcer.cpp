@@ -149,9 +149,8 @@ void FilterEnforcer::runSkipStep(qint64 time)
     const qint64 target = landingPastChain(segments->appliedSegments(), *first, labels);
 
     const bool wasPlaying = engine->isPlaying();
-    const bool rightAfterSeek = scheduler->seekCoolingDown();
     qCDebug(lcFilter) << "skip" << time << "to" << target;
-    if (rightAfterSeek)
+    if (scheduler->seekCoolingDown())
         coverAfterQuickSeek();
     lock->seek(target);
     if (wasPlaying) {
