@@ -220,8 +220,10 @@ void BoundaryScheduler::notePlaybackSeek(qint64 target)
     qCDebug(lcFilter) << "seek" << target;
     // The seek flushes the sound that ran ahead; the hold lasts until the output has started
     // again from the target, and a new loss there says so again.
-    if (resyncHoldTimer->isActive())
+    if (resyncHoldTimer->isActive()) {
         resyncHoldTimer->start(std::chrono::milliseconds(FilterTiming::resyncSeekHoldMs));
+        resyncSoundFlushed = true;
+    }
     resyncFigureKnown = false;
     soundBackInStep = false;
     seekRetried = false;
@@ -234,25 +236,28 @@ void BoundaryScheduler::notePlaybackSeek(qint64 target)
     // estimate runs from the seek on, the earliest.
     playbackClock.seek(target);
     if (lead > 0)
-        holdSoundAfterSeek(lead);
+        holdSoundAfterSeek(lead + FilterTiming::seekSoundHoldMarginMs,
+                           FilterTiming::seekSoundReachMaxMs);
+    else if (FilterTiming::soundStretched(playbackClock.rate()))
+        holdSoundAfterSeek(FilterTiming::stretchedSeekSoundHoldMs, 0);
     scheduleNextBoundary();
 }
 
-void BoundaryScheduler::holdSoundAfterSeek(qint64 leadMs)
+void BoundaryScheduler::holdSoundAfterSeek(qint64 minimumMs, qint64 reachMaxMs)
 {
     if (!enabled)
         return;
     // A mute the user chose stays the user's to lift.
     if (!soundHeldAfterSeek && engine && engine->isMuted() && !muteActive && !soundHeldForResync)
         return;
-    seekSoundEarliestWall = now() + leadMs + FilterTiming::seekSoundHoldMarginMs;
-    seekSoundLatestWall = seekSoundEarliestWall + FilterTiming::seekSoundReachMaxMs;
+    seekSoundEarliestWall = now() + minimumMs;
+    seekSoundLatestWall = seekSoundEarliestWall + reachMaxMs;
     // Until a report tells where the sound is (the first came 1 s after a seek in a TS file).
     seekSoundDueWall = seekSoundLatestWall;
     planSeekSoundRelease();
     if (soundHeldAfterSeek)
         return;
-    qCDebug(lcFilter) << "hold sound after the seek for" << leadMs;
+    qCDebug(lcFilter) << "hold sound after the seek for at least" << minimumMs;
     soundHeldAfterSeek = true;
     if (!soundHeldForResync)
         emit soundHoldChanged(true);
@@ -397,6 +402,7 @@ void BoundaryScheduler::onAudioTimingLost(qint64 soundAheadMs)
     if (figureKnown && retrySeekAfterLostTiming(soundAheadMs))
         return;
     resyncFigureKnown = figureKnown;
+    resyncSoundFlushed = false;
     soundBackInStep = false;
     resyncSoundAheadMs = resyncFigureKnown ? soundAheadMs + FilterTiming::resyncMarginMs
                                            : FilterTiming::resyncAheadMs;
@@ -495,8 +501,10 @@ void BoundaryScheduler::onSoundResyncWaitOver()
 {
     // The sound is not always back in step when the wait is over (still 290 ms ahead 1.4 s
     // after a loss in a TS file): near a segment the hold lasts until playback is past it, or
-    // in it and the segment's own mute keeps the sound off.
-    if (soundHeldForResync && forbiddenSoundDue()) {
+    // in it and the segment's own mute keeps the sound off. Not once a seek has flushed the
+    // sound run ahead: after the wait for the output to start again, the reach is not the
+    // loss's (held 5.6 s over three segments after a seek made again at 1.5x).
+    if (soundHeldForResync && !resyncSoundFlushed && forbiddenSoundDue()) {
         resyncHoldTimer->start(std::chrono::milliseconds(FilterTiming::resyncRecheckMs));
         return;
     }

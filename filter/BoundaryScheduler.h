@@ -72,7 +72,9 @@ private:
     qint64 reportLeadMs() const;
     // How far ahead of the estimate the picture may be.
     qint64 pictureLeadMs() const;
-    void holdSoundAfterSeek(qint64 leadMs);
+    // Holds the sound off for at least minimumMs after a seek, and for up to reachMaxMs longer
+    // while the reports say the sound is short of the target.
+    void holdSoundAfterSeek(qint64 minimumMs, qint64 reachMaxMs);
     // A report while the seek's hold runs tells when the target's sound is due.
     void noteSoundAfterSeek(qint64 reported);
     void planSeekSoundRelease();
@@ -127,11 +129,14 @@ private:
     qint64 resyncSoundAheadMs;
     // The output said how far its sound went, for the wait that runs.
     bool resyncFigureKnown = false;
+    // A seek has flushed the sound run ahead since the loss.
+    bool resyncSoundFlushed = false;
     // The output told how far its sound went and the wait for it to come back in step is over.
     bool soundBackInStep = false;
     // That wait keeps the sound off; it comes back when the wait ends, not at the mute button.
     bool soundHeldForResync = false;
-    // Runs while a seek on an engine whose reports lead has not yet reached its target's sound.
+    // Runs while a seek on an engine whose reports lead has not yet reached its target's sound,
+    // and for a moment after a seek off normal speed.
     QTimer *seekSoundHoldTimer;
     bool soundHeldAfterSeek = false;
     // The hold lasts at least until the first, until the reports say the target's sound is due,

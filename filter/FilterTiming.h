@@ -56,6 +56,16 @@ constexpr qint64 startLead(qint64 msSinceSeek, float rate)
     return stretched ? std::max(lead, stretchedSoundLeadMs) : lead;
 }
 
+// Off normal speed LibVLC's sound goes through its time stretcher, which keeps across a seek the
+// sound it has taken in and not yet given out, from ahead of where the seek was made: 20 ms after
+// a skip's seek, 24 ms (1.5x) to 57 ms (0.5x) by the wall clock of the skip segment's sound were
+// heard before the landing's. A seek at such a rate holds the sound off this long.
+constexpr qint64 stretchedSeekSoundHoldMs = 150;
+constexpr bool soundStretched(float rate)
+{
+    return rate < 0.99f || rate > 1.01f;
+}
+
 // Wait after the end of a mute before the sound comes back. LibVLC's resampling sometimes
 // overshoots and pulls the sound behind its reported time, further the longer it plays on from
 // a seek (60 to 120 ms behind 15 s on, in seven of thirteen traced whole runs); an unmute right

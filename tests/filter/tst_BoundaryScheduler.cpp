@@ -32,12 +32,15 @@ private slots:
     void lostTimingHoldsTheSoundNearASegment_data();
     void lostTimingHoldsTheSoundNearASegment();
     void lostTimingHoldLastsWhileASegmentIsWithinReach();
+    void lostTimingHoldEndsWithTheWaitAfterASeek();
     void newMediaEndsTheHold();
     void reportsAheadOfThePresentationAreJudgedByWhatIsPresented();
     void seekHoldsTheSoundWhileTheReportsLead_data();
     void seekHoldsTheSoundWhileTheReportsLead();
     void seekHoldsTheSoundUntilTheReportsReachTheTarget_data();
     void seekHoldsTheSoundUntilTheReportsReachTheTarget();
+    void seekOffNormalSpeedHoldsTheSoundForAMoment_data();
+    void seekOffNormalSpeedHoldsTheSoundForAMoment();
     void seekLeavesTheUsersMuteAlone();
 };
 
@@ -311,6 +314,23 @@ void tst_BoundaryScheduler::lostTimingHoldLastsWhileASegmentIsWithinReach()
     QVERIFY(!fixture.engine.isMuted());
 }
 
+void tst_BoundaryScheduler::lostTimingHoldEndsWithTheWaitAfterASeek()
+{
+    FilterFixture fixture({ skip(6300, 7000), mute(8000, 9000) });
+    fixture.playFrom(5000);
+    fixture.now += 1000;
+    fixture.scheduler.onAudioTimingLost(AudioTimingLog::SoundAheadUnknown);
+    QVERIFY(fixture.scheduler.isSoundHeld());
+
+    // The skip's seek flushes the sound that ran ahead; the mute a second on is within the
+    // reach of the loss, but not of the output started afresh.
+    fixture.lock.seek(7040);
+    QMetaObject::invokeMethod(fixture.timer("resyncHoldTimer"), "timeout");
+
+    QVERIFY(!fixture.scheduler.isSoundHeld());
+    QVERIFY(!fixture.engine.isMuted());
+}
+
 void tst_BoundaryScheduler::newMediaEndsTheHold()
 {
     FilterFixture fixture({ skip(6000, 7000) });
@@ -394,6 +414,44 @@ void tst_BoundaryScheduler::seekHoldsTheSoundUntilTheReportsReachTheTarget()
     QVERIFY(fixture.scheduler.isSoundHeld());
     const int remaining = fixture.timer("seekSoundHoldTimer")->remainingTime();
     QVERIFY2(qAbs(remaining - releaseIn) <= 50, qPrintable(QString::number(remaining)));
+}
+
+void tst_BoundaryScheduler::seekOffNormalSpeedHoldsTheSoundForAMoment_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<qint64>("reportLead");
+    QTest::addColumn<qint64>("holdMs");
+
+    const qint64 stretched = FilterTiming::stretchedSeekSoundHoldMs;
+    QTest::newRow("1x") << 1.0f << qint64(0) << qint64(0);
+    QTest::newRow("0.5x") << 0.5f << qint64(0) << stretched;
+    QTest::newRow("1.5x") << 1.5f << qint64(0) << stretched;
+    QTest::newRow("2x") << 2.0f << qint64(0) << stretched;
+    // Until the first report, the longest the reports leading may ask for.
+    QTest::newRow("2x, reports leading")
+        << 2.0f << qint64(750)
+        << 750 + FilterTiming::seekSoundHoldMarginMs + FilterTiming::seekSoundReachMaxMs;
+}
+
+void tst_BoundaryScheduler::seekOffNormalSpeedHoldsTheSoundForAMoment()
+{
+    QFETCH(float, rate);
+    QFETCH(qint64, reportLead);
+    QFETCH(qint64, holdMs);
+    FilterFixture fixture({ skip(20000, 21000) });
+    fixture.engine.reportLead = reportLead;
+    fixture.engine.rate = rate;
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.scheduler.notePlaybackRate(rate);
+
+    fixture.lock.seek(5000);
+
+    // The time stretcher gives out what it took in before the seek, from ahead of it.
+    QCOMPARE(fixture.scheduler.isSoundHeld(), holdMs > 0);
+    QCOMPARE(fixture.engine.isMuted(), holdMs > 0);
+    if (holdMs > 0)
+        QCOMPARE(fixture.timer("seekSoundHoldTimer")->interval(), holdMs);
 }
 
 void tst_BoundaryScheduler::seekLeavesTheUsersMuteAlone()
