@@ -2,16 +2,14 @@
 #include "MainWindowHarness.h"
 #include "PasswordManager.h"
 #include "ScreenGrab.h"
+#include "SinkListener.h"
 #include "TestMedia.h"
 #include "TestSegments.h"
 #include "VideoWidget.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdlib>
 
 using namespace MainWindowHarness;
 using namespace TestSegments;
@@ -22,45 +20,11 @@ constexpr int PlayTimeout = 15000;
 // The video fills most of the surface; the cover's notice is a few hundred grey pixels.
 constexpr int PictureShown = 10000;
 constexpr int NoticeAtMost = 3000;
-// A sample this loud is the clip's tone (about 510 at the default volume), not silence.
-constexpr int ToneLevel = 200;
 
 int shownPixels(MainWindow &window)
 {
     return ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(*window.findChild<VideoWidget *>()));
 }
-
-// Listens to the test's own PulseAudio sink, where the player's sound goes.
-class SinkListener final
-{
-public:
-    bool start()
-    {
-        parec.start(QStringLiteral("parec"),
-                    { QStringLiteral("-d"), QStringLiteral("capture.monitor"),
-                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                      QStringLiteral("--rate=8000"), QStringLiteral("--latency-msec=20") });
-        return parec.waitForStarted();
-    }
-    ~SinkListener()
-    {
-        parec.kill();
-        parec.waitForFinished();
-    }
-    // Whether the tone has been heard since the listening began.
-    bool heardTone()
-    {
-        const QByteArray bytes = parec.readAll();
-        const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
-        for (qsizetype i = 0; i < bytes.size() / 2 && !heard; ++i)
-            heard = std::abs(int(samples[i])) > ToneLevel;
-        return heard;
-    }
-
-private:
-    QProcess parec;
-    bool heard = false;
-};
 
 } // namespace
 

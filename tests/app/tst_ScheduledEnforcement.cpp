@@ -4,11 +4,11 @@
 #include "PlanarFrame.h"
 #include "SegmentLock.h"
 #include "SegmentStorage.h"
+#include "SinkListener.h"
 #include "TestMedia.h"
 #include "TestSegments.h"
 
 #include <QElapsedTimer>
-#include <atomic>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +16,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 
 using namespace MainWindowHarness;
 
@@ -122,6 +126,17 @@ public:
     std::atomic<int> presented { 0 };
 };
 
+// A 20 s clip of these lavfi sources, H.264 with a keyframe every 2 s and AAC.
+bool makeClip(const QString &path, const QString &picture, const QString &sound)
+{
+    return TestMedia::makeWithFfmpeg(
+        QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture,
+                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), sound }
+        + QStringLiteral("-c:v libx264 -preset ultrafast -g 50 -pix_fmt yuv420p -c:a aac -shortest")
+              .split(QLatin1Char(' '))
+        + QStringList { path });
+}
+
 // A 20 s green clip with a tone, red from redFrom to redTo ms.
 bool makeRedClip(const QString &path, qint64 redFrom, qint64 redTo)
 {
@@ -129,13 +144,32 @@ bool makeRedClip(const QString &path, qint64 redFrom, qint64 redTo)
                                            "drawbox=c=red:t=fill:enable='between(t,%1,%2)'")
                                 .arg(redFrom / 1000.0)
                                 .arg((redTo - 1) / 1000.0);
-    const QString sound = QStringLiteral("sine=frequency=440:sample_rate=48000:duration=20");
-    return TestMedia::makeWithFfmpeg(
-        QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture,
-                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), sound }
-        + QStringLiteral("-c:v libx264 -preset ultrafast -g 50 -pix_fmt yuv420p -c:a aac -shortest")
-              .split(QLatin1Char(' '))
-        + QStringList { path });
+    return makeClip(path, picture,
+                    QStringLiteral("sine=frequency=440:sample_rate=48000:duration=20"));
+}
+
+// A 20 s green clip with a tone up to toneTo ms and silence after it.
+bool makeToneThenSilenceClip(const QString &path, qint64 toneTo)
+{
+    return makeClip(path, QStringLiteral("color=c=green:s=320x240:r=25:d=20"),
+                    QStringLiteral("sine=frequency=440:sample_rate=48000:duration=20,"
+                                   "volume=volume=0:enable='gte(t,%1)'")
+                        .arg(toneTo / 1000.0));
+}
+
+// The loud samples after the first moment of silence: what played when the seek was made may
+// still come through before it (the listener's latency, the mute's).
+qsizetype toneAfterFirstSilence(const QList<qint16> &samples)
+{
+    constexpr int silenceSamples = SinkListener::SampleRate * 5 / 1000;
+    const auto loud = [](qint16 sample) {
+        return std::abs(int(sample)) > SinkListener::ToneLevel;
+    };
+    int quiet = 0;
+    auto it = samples.cbegin();
+    for (; it != samples.cend() && quiet < silenceSamples; ++it)
+        quiet = loud(*it) ? 0 : quiet + 1;
+    return std::count_if(it, samples.cend(), loud);
 }
 
 // A time report from the engine and whether the skip notice was up when it came.
@@ -166,6 +200,8 @@ private slots:
     void lostAudioTimingRightAfterASeekSeeksAgainOnce();
     void seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead_data();
     void seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead();
+    void seekOffNormalSpeedPlaysNoSoundFromBeforeIt_data();
+    void seekOffNormalSpeedPlaysNoSoundFromBeforeIt();
 };
 
 void tst_ScheduledEnforcement::initTestCase()
@@ -423,6 +459,45 @@ void tst_ScheduledEnforcement::seekAboveNormalSpeedShowsNoPictureOfASkipSegmentA
 
     player(*window)->drawFrames(nullptr);
     QCOMPARE(pictures.red.load(), 0);
+}
+
+void tst_ScheduledEnforcement::seekOffNormalSpeedPlaysNoSoundFromBeforeIt_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("0.5x") << QStringLiteral("speedAction0.5");
+    QTest::newRow("1.5x") << QStringLiteral("speedAction1.5");
+}
+
+// Off normal speed LibVLC's time stretcher keeps across a seek the sound it took in before it,
+// from ahead of where the seek was made (a skip segment's, before a skip's landing): sought from
+// the tone into the silence, nothing of the tone is heard after the seek.
+void tst_ScheduledEnforcement::seekOffNormalSpeedPlaysNoSoundFromBeforeIt()
+{
+    QFETCH(QString, speed);
+    constexpr qint64 toneTo = 10000;
+    QTemporaryDir dir;
+    const QString video = dir.filePath(QStringLiteral("tone.mp4"));
+    QVERIFY(makeToneThenSilenceClip(video, toneTo));
+    auto window = startedWindow();
+    QVERIFY(window);
+    SinkListener sink;
+    QVERIFY2(sink.start(), "parec did not start");
+
+    qint64 reported = -1;
+    QObject context;
+    connect(player(*window), &VLCManager::timeChanged, &context,
+            [&](qint64 time) { reported = time; });
+    window->loadVideo(video, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(reported >= 3500, 15000);
+    command(*window, qPrintable(speed))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(reported >= 5000 && !player(*window)->isMuted(), 10000);
+    QTRY_VERIFY(sink.heardTone());
+    sink.takeSamples();
+
+    window->segmentLock()->seek(toneTo + 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(reported >= toneTo + 5600 && !player(*window)->isMuted(), 10000);
+
+    QCOMPARE(toneAfterFirstSilence(sink.takeSamples()), 0);
 }
 
 QTEST_MAIN(tst_ScheduledEnforcement)

@@ -1,0 +1,40 @@
+#include "SinkListener.h"
+
+#include <cstdlib>
+#include <cstring>
+
+SinkListener::~SinkListener()
+{
+    parec.kill();
+    parec.waitForFinished();
+}
+
+bool SinkListener::start()
+{
+    parec.start(QStringLiteral("parec"),
+                { QStringLiteral("-d"), QStringLiteral("capture.monitor"),
+                  QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                  QStringLiteral("--rate=%1").arg(SampleRate),
+                  QStringLiteral("--latency-msec=20") });
+    return parec.waitForStarted();
+}
+
+QList<qint16> SinkListener::takeSamples()
+{
+    pending += parec.readAll();
+    QList<qint16> samples(pending.size() / 2);
+    std::memcpy(samples.data(), pending.constData(), size_t(samples.size()) * 2);
+    // A sample split between two reads waits for the rest.
+    pending.remove(0, samples.size() * 2);
+    return samples;
+}
+
+bool SinkListener::heardTone()
+{
+    for (qint16 sample : takeSamples()) {
+        if (heard)
+            break;
+        heard = std::abs(int(sample)) > ToneLevel;
+    }
+    return heard;
+}
