@@ -22,6 +22,7 @@ private slots:
     void skipRunIntoAfterASeekDoesNotWait();
     void skipRightAfterASeekCoversThePictureBriefly_data();
     void skipRightAfterASeekCoversThePictureBriefly();
+    void skipBeforeASeekIsConfirmedCoversThePictureBriefly();
     void skipWhilePlayingPlaysOn();
     void lockOffPlaysThroughButStillMutes();
     void skipModeOffDoesNothing();
@@ -142,6 +143,28 @@ void tst_FilterEnforcer::skipRightAfterASeekCoversThePictureBriefly()
     QCOMPARE(hidden.at(0).at(0).toBool(), true);
     QTRY_COMPARE(hidden.size(), 2);
     QCOMPARE(hidden.at(1).at(0).toBool(), false);
+}
+
+// In a TS file the first picture after a seek can be the next keyframe, a segment's first, while
+// the reports still echo the target.
+void tst_FilterEnforcer::skipBeforeASeekIsConfirmedCoversThePictureBriefly()
+{
+    FilterFixture fixture({ skip(20000, 21500) });
+    fixture.engine.reportLead = 750;
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    QSignalSpy hidden(&fixture.enforcer, &FilterEnforcer::pictureHidden);
+    fixture.lock.seek(19300);
+    fixture.now += 460;
+    fixture.enforcer.onTimeReport(19140);
+    QVERIFY(fixture.scheduler.clock().isSeekPending());
+
+    QMetaObject::invokeMethod(fixture.timer("boundaryTimer"), "timeout");
+
+    QCOMPARE(fixture.engine.seeks.size(), 2);
+    QCOMPARE(hidden.size(), 1);
+    QCOMPARE(hidden.at(0).at(0).toBool(), true);
+    QTRY_COMPARE(hidden.size(), 2);
 }
 
 // The seek can leave the player halted; playback goes on once it is through.
