@@ -40,31 +40,32 @@ constexpr qint64 startLead(qint64 msSinceSeek)
         - std::clamp<qint64>(msSinceSeek, 0, catchUpMs) * seekCatchUpMsPerSecond / 1000;
 }
 
-// Slowed down or well sped up, LibVLC's stretched sound runs further ahead of its reported time:
+// At any rate but 1 LibVLC plays the sound through its time stretcher.
+constexpr bool soundStretched(float rate)
+{
+    return rate < 0.99f || rate > 1.01f;
+}
+
+// Slowed down or well sped up, the stretched sound runs further ahead of its reported time:
 // 136 ms at 0.5x and 134 ms at 2x by the wall clock, where 41 and 48 ms of a segment were heard
-// with the leads above. A start is then at least this far ahead. Not at 1.5x: there the leads
-// above let nothing through in three runs, and this one 33 ms at the first skip in three.
+// with the leads above. A start is then at least this far ahead. Not up to 1.6x: at 1.5x the
+// leads above let nothing through in every run.
 constexpr qint64 stretchedSoundLeadMs = 170;
-constexpr float stretchedBelowRate = 0.99f;
-constexpr float stretchedAboveRate = 1.6f;
+constexpr float stretchedLeadAboveRate = 1.6f;
 
 // The lead for a start, as startLead(), at the given rate.
 constexpr qint64 startLead(qint64 msSinceSeek, float rate)
 {
     const qint64 lead = startLead(msSinceSeek);
-    const bool stretched = rate < stretchedBelowRate || rate > stretchedAboveRate;
-    return stretched ? std::max(lead, stretchedSoundLeadMs) : lead;
+    const bool longer = soundStretched(rate) && (rate < 1.0f || rate > stretchedLeadAboveRate);
+    return longer ? std::max(lead, stretchedSoundLeadMs) : lead;
 }
 
-// Off normal speed LibVLC's sound goes through its time stretcher, which keeps across a seek the
-// sound it has taken in and not yet given out, from ahead of where the seek was made: 20 ms after
-// a skip's seek, 24 ms (1.5x) to 57 ms (0.5x) by the wall clock of the skip segment's sound were
-// heard before the landing's. A seek at such a rate holds the sound off this long.
+// The time stretcher keeps across a seek the sound it has taken in and not yet given out, from
+// ahead of where the seek was made: 20 ms after a skip's seek, 24 ms (1.5x) to 57 ms (0.5x) by
+// the wall clock of the skip segment's sound were heard before the landing's. A seek at such a
+// rate holds the sound off this long.
 constexpr qint64 stretchedSeekSoundHoldMs = 150;
-constexpr bool soundStretched(float rate)
-{
-    return rate < 0.99f || rate > 1.01f;
-}
 
 // Wait after the end of a mute before the sound comes back. LibVLC's resampling sometimes
 // overshoots and pulls the sound behind its reported time, further the longer it plays on from
