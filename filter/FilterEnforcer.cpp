@@ -65,7 +65,6 @@ FilterEnforcer::FilterEnforcer(SegmentManager *segments, SegmentLock *lock,
 {
     quickSeekCover->setObjectName(QStringLiteral("quickSeekCover"));
     quickSeekCover->setSingleShot(true);
-    quickSeekCover->setInterval(std::chrono::milliseconds(FilterTiming::quickSeekCoverMs));
     connect(quickSeekCover, &QTimer::timeout, this, &FilterEnforcer::onQuickSeekCoverOver);
     connect(scheduler, &BoundaryScheduler::boundaryReached, this, &FilterEnforcer::runBoundaryStep);
     connect(scheduler, &BoundaryScheduler::soundHoldChanged, this,
@@ -107,6 +106,7 @@ qint64 FilterEnforcer::prepareStart(qint64 start)
 void FilterEnforcer::onTimeReport(qint64 time)
 {
     const qint64 stepTime = scheduler->noteTimeReport(time);
+    liftQuickSeekCoverOnReport();
     if (!scheduler->skipWaitsAfterSeek(stepTime))
         runSkipStep(stepTime);
     runMuteStep(scheduler->muteStepTimeFor(stepTime));
@@ -195,17 +195,31 @@ void FilterEnforcer::runPictureStep(qint64 time)
 // LibVLC can show one picture it decoded for the seek just before, from inside the segment (in a
 // seek storm, 20.48 s of a 20 to 21.5 s segment after a skip 85 ms after a seek to 19.8 s; in a
 // TS file the next keyframe, the segment's first, after a skip 460 ms after a seek that no report
-// had yet confirmed): the picture stays covered until the landing's own pictures are on.
+// had yet confirmed): the picture stays covered until the landing's own pictures are on, in a TS
+// file until a report from the landing.
 void FilterEnforcer::coverAfterQuickSeek()
 {
     qCDebug(lcFilter) << "cover after a quick seek";
     if (!pictureHiddenBySegment && !quickSeekCover->isActive())
         emit pictureHidden(true);
-    quickSeekCover->start();
+    quickSeekCoverAwaitsReport = engine && engine->reportLeadMs() > 0;
+    quickSeekCover->start(std::chrono::milliseconds(quickSeekCoverAwaitsReport
+                                                        ? FilterTiming::quickSeekCoverMaxMs
+                                                        : FilterTiming::quickSeekCoverMs));
+}
+
+void FilterEnforcer::liftQuickSeekCoverOnReport()
+{
+    if (!quickSeekCoverAwaitsReport || !quickSeekCover->isActive()
+        || scheduler->clock().isSeekPending())
+        return;
+    quickSeekCover->stop();
+    onQuickSeekCoverOver();
 }
 
 void FilterEnforcer::onQuickSeekCoverOver()
 {
+    quickSeekCoverAwaitsReport = false;
     if (!pictureHiddenBySegment)
         emit pictureHidden(false);
 }

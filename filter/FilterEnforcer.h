@@ -55,6 +55,8 @@ private:
     void endMute();
     void runPictureStep(qint64 time);
     void coverAfterQuickSeek();
+    // A report from where the skip went lifts a cover that waits for one.
+    void liftQuickSeekCoverOnReport();
     void onQuickSeekCoverOver();
     void runBoundaryStep(const BoundaryPlanner::Boundary &boundary);
     void onSoundHoldChanged(bool held);
@@ -70,4 +72,6 @@ private:
     int subtitleTrackBeforeMute = -1;
     // Runs while the picture is covered after a skip made right after another seek.
     QTimer *quickSeekCover;
+    // That cover stays until a report from the landing comes.
+    bool quickSeekCoverAwaitsReport = false;
 };

@@ -105,6 +105,11 @@ constexpr qint64 seekOvershoot(float rate)
 // A skip made within the cool-down of a seek covers the picture this long: LibVLC showed a
 // picture decoded for the seek before it, from inside the segment, right after the skip's seek.
 constexpr qint64 quickSeekCoverMs = 250;
+// In a file whose reports lead (MPEG-TS) the landing's pictures came 600 to 700 ms after the
+// skip's seek, after a stale one from inside the segment, and before the first report from the
+// landing: the cover stays until that report, and no longer than this (TS pictures came up to
+// 1.1 s after a seek).
+constexpr qint64 quickSeekCoverMaxMs = 1500;
 
 // A report this far before a boundary the timer has acted on was sampled before it, at most one
 // report interval earlier.

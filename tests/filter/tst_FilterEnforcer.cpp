@@ -22,7 +22,7 @@ private slots:
     void skipRunIntoAfterASeekDoesNotWait();
     void skipRightAfterASeekCoversThePictureBriefly_data();
     void skipRightAfterASeekCoversThePictureBriefly();
-    void skipBeforeASeekIsConfirmedCoversThePictureBriefly();
+    void skipBeforeASeekIsConfirmedCoversThePictureUntilAReportFromTheLanding();
     void skipWhilePlayingPlaysOn();
     void lockOffPlaysThroughButStillMutes();
     void skipModeOffDoesNothing();
@@ -147,7 +147,7 @@ void tst_FilterEnforcer::skipRightAfterASeekCoversThePictureBriefly()
 
 // In a TS file the first picture after a seek can be the next keyframe, a segment's first, while
 // the reports still echo the target.
-void tst_FilterEnforcer::skipBeforeASeekIsConfirmedCoversThePictureBriefly()
+void tst_FilterEnforcer::skipBeforeASeekIsConfirmedCoversThePictureUntilAReportFromTheLanding()
 {
     FilterFixture fixture({ skip(20000, 21500) });
     fixture.engine.reportLead = 750;
@@ -164,7 +164,14 @@ void tst_FilterEnforcer::skipBeforeASeekIsConfirmedCoversThePictureBriefly()
     QCOMPARE(fixture.engine.seeks.size(), 2);
     QCOMPARE(hidden.size(), 1);
     QCOMPARE(hidden.at(0).at(0).toBool(), true);
-    QTRY_COMPARE(hidden.size(), 2);
+
+    // The landing's pictures came 600 ms after the skip's seek, just before its first report.
+    fixture.now += 600;
+    fixture.enforcer.onTimeReport(21540);
+    QCOMPARE(hidden.size(), 1);
+    fixture.enforcer.onTimeReport(21540 + 750 + 120);
+    QCOMPARE(hidden.size(), 2);
+    QCOMPARE(hidden.at(1).at(0).toBool(), false);
 }
 
 // The seek can leave the player halted; playback goes on once it is through.
