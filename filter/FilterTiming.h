@@ -105,11 +105,11 @@ constexpr qint64 seekOvershoot(float rate)
 // A skip made within the cool-down of a seek covers the picture this long: LibVLC showed a
 // picture decoded for the seek before it, from inside the segment, right after the skip's seek.
 constexpr qint64 quickSeekCoverMs = 250;
-// In a file whose reports lead (MPEG-TS) the landing's pictures came 600 to 700 ms after the
-// skip's seek, after a stale one from inside the segment, and before the first report from the
-// landing: the cover stays until that report, and no longer than this (TS pictures came up to
-// 1.1 s after a seek).
-constexpr qint64 quickSeekCoverMaxMs = 1500;
+// In a file whose reports lead (MPEG-TS) the landing's pictures came 0.6 to 1.5 s after the
+// skip's seek, the segment's first keyframe just before them, and the first report from the
+// landing 2.4 s after it: the cover stays until that report, and no longer than this. Until
+// then LibVLC showed the picture from before the seek, frozen.
+constexpr qint64 quickSeekCoverMaxMs = 3000;
 
 // A report this far before a boundary the timer has acted on was sampled before it, at most one
 // report interval earlier.

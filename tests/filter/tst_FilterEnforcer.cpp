@@ -145,8 +145,8 @@ void tst_FilterEnforcer::skipRightAfterASeekCoversThePictureBriefly()
     QCOMPARE(hidden.at(1).at(0).toBool(), false);
 }
 
-// In a TS file the first picture after a seek can be the next keyframe, a segment's first, while
-// the reports still echo the target.
+// In a TS file the landing's pictures come late, a keyframe from inside the segment before them,
+// while the reports still tell of the target.
 void tst_FilterEnforcer::skipBeforeASeekIsConfirmedCoversThePictureUntilAReportFromTheLanding()
 {
     FilterFixture fixture({ skip(20000, 21500) });
@@ -165,9 +165,10 @@ void tst_FilterEnforcer::skipBeforeASeekIsConfirmedCoversThePictureUntilAReportF
     QCOMPARE(hidden.size(), 1);
     QCOMPARE(hidden.at(0).at(0).toBool(), true);
 
-    // The landing's pictures came 600 ms after the skip's seek, just before its first report.
-    fixture.now += 600;
-    fixture.enforcer.onTimeReport(21540);
+    // The landing's pictures came up to 1.5 s after the skip's seek, before a report from there.
+    // A report short of the landing by less than the lead is taken as at it, as the echo is.
+    fixture.now += 1500;
+    fixture.enforcer.onTimeReport(21540 + 240);
     QCOMPARE(hidden.size(), 1);
     fixture.enforcer.onTimeReport(21540 + 750 + 120);
     QCOMPARE(hidden.size(), 2);
