@@ -127,6 +127,13 @@ bool BoundaryScheduler::seekCoolingDown() const
     return msSinceSeek() < FilterTiming::skipCooldownMs;
 }
 
+bool BoundaryScheduler::seekPicturesMayBeDue() const
+{
+    if (seekCoolingDown() || playbackClock.isSeekPending())
+        return true;
+    return reportLeadMs() > 0 && msSinceSeek() < FilterTiming::transportSeekPicturesMs;
+}
+
 bool BoundaryScheduler::skipWaitsAfterSeek(qint64 time) const
 {
     if (!seekCoolingDown())

@@ -43,6 +43,10 @@ public:
     void noteSteppedBoundary(qint64 time);
     // The automatic skip waits a little after every seek.
     bool seekCoolingDown() const;
+    // Whether the engine may not yet have shown the pictures of the last seek: within the
+    // cool-down, before a report from where it went, and in a file whose reports lead for as
+    // long as its pictures took.
+    bool seekPicturesMayBeDue() const;
     // Whether a skip segment at time waits out the cool-down: not where playback ran into it from
     // the seek's target, when it starts past the target.
     bool skipWaitsAfterSeek(qint64 time) const;

@@ -150,7 +150,7 @@ void FilterEnforcer::runSkipStep(qint64 time)
 
     const bool wasPlaying = engine->isPlaying();
     qCDebug(lcFilter) << "skip" << time << "to" << target;
-    if (scheduler->seekCoolingDown() || scheduler->clock().isSeekPending())
+    if (scheduler->seekPicturesMayBeDue())
         coverAfterQuickSeek();
     lock->seek(target);
     if (wasPlaying) {
@@ -194,9 +194,9 @@ void FilterEnforcer::runPictureStep(qint64 time)
 
 // LibVLC can show one picture it decoded for the seek just before, from inside the segment (in a
 // seek storm, 20.48 s of a 20 to 21.5 s segment after a skip 85 ms after a seek to 19.8 s; in a
-// TS file the next keyframe, the segment's first, after a skip 460 ms after a seek that no report
-// had yet confirmed): the picture stays covered until the landing's own pictures are on, in a TS
-// file until a report from the landing.
+// TS file the segment's first keyframe, after a skip made before the pictures of the seek before
+// had come): the picture stays covered until the landing's own pictures are on, in a TS file until
+// a report from the landing.
 void FilterEnforcer::coverAfterQuickSeek()
 {
     qCDebug(lcFilter) << "cover after a quick seek";

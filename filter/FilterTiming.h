@@ -105,10 +105,13 @@ constexpr qint64 seekOvershoot(float rate)
 // A skip made within the cool-down of a seek covers the picture this long: LibVLC showed a
 // picture decoded for the seek before it, from inside the segment, right after the skip's seek.
 constexpr qint64 quickSeekCoverMs = 250;
-// In a file whose reports lead (MPEG-TS) the landing's pictures came 0.6 to 1.5 s after the
-// skip's seek, the segment's first keyframe just before them, and the first report from the
-// landing 2.4 s after it: the cover stays until that report, and no longer than this. Until
-// then LibVLC showed the picture from before the seek, frozen.
+// In a file whose reports lead (MPEG-TS) the pictures of a seek came up to this long after it,
+// and a skip made before them showed the segment's first keyframe before the landing's pictures
+// (a skip 550 ms after a seek that a report had confirmed, the pictures still those from before).
+constexpr qint64 transportSeekPicturesMs = 1500;
+// There the landing's pictures came 0.6 to 1.5 s after the skip's seek, and the first report
+// from the landing up to 2.4 s after it: the cover stays until that report, and no longer than
+// this. Until then LibVLC showed the picture from before the seek, frozen.
 constexpr qint64 quickSeekCoverMaxMs = 3000;
 
 // A report this far before a boundary the timer has acted on was sampled before it, at most one

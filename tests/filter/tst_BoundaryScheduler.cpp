@@ -42,6 +42,8 @@ private slots:
     void seekOffNormalSpeedHoldsTheSoundForAMoment_data();
     void seekOffNormalSpeedHoldsTheSoundForAMoment();
     void seekLeavesTheUsersMuteAlone();
+    void seekPicturesMayBeDue_data();
+    void seekPicturesMayBeDue();
 };
 
 void tst_BoundaryScheduler::plansTheNextStartAheadOfIt_data()
@@ -465,6 +467,40 @@ void tst_BoundaryScheduler::seekLeavesTheUsersMuteAlone()
     QVERIFY(!fixture.scheduler.isSoundHeld());
     QVERIFY(!fixture.timer("seekSoundHoldTimer")->isActive());
     QVERIFY(fixture.engine.isMuted());
+}
+
+void tst_BoundaryScheduler::seekPicturesMayBeDue_data()
+{
+    QTest::addColumn<qint64>("reportLead");
+    QTest::addColumn<qint64>("sinceSeek");
+    QTest::addColumn<bool>("reported");
+    QTest::addColumn<bool>("due");
+
+    QTest::newRow("within the cool-down") << qint64(0) << qint64(100) << true << true;
+    QTest::newRow("no report from the target yet") << qint64(0) << qint64(800) << false << true;
+    QTest::newRow("reported from there") << qint64(0) << qint64(800) << true << false;
+    // A TS seek's pictures came up to 1.5 s after it, after the first report from there.
+    QTest::newRow("TS, reported from there") << qint64(60) << qint64(800) << true << true;
+    QTest::newRow("TS, long after") << qint64(60) << qint64(2000) << true << false;
+}
+
+void tst_BoundaryScheduler::seekPicturesMayBeDue()
+{
+    QFETCH(qint64, reportLead);
+    QFETCH(qint64, sinceSeek);
+    QFETCH(bool, reported);
+    FilterFixture fixture({});
+    fixture.engine.reportLead = reportLead;
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.lock.seek(5000);
+
+    fixture.now += sinceSeek;
+    if (reported)
+        fixture.scheduler.noteTimeReport(5000 + sinceSeek + reportLead);
+
+    QCOMPARE(fixture.scheduler.clock().isSeekPending(), !reported);
+    QTEST(fixture.scheduler.seekPicturesMayBeDue(), "due");
 }
 
 QTEST_GUILESS_MAIN(tst_BoundaryScheduler)
