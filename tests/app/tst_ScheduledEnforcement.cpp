@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "FilterEnforcer.h"
 #include "FilterTiming.h"
 #include "FramePresenter.h"
 #include "PlanarFrame.h"
@@ -116,7 +117,8 @@ public:
         const int x = frame.width / 4;
         const int y = frame.height / 4;
         const int at = y * frame.pitches[2] + x;
-        if (frame.planes[2][at] > 200 && frame.planes[1][y * frame.pitches[1] + x] < 128)
+        if (frame.planes[2][at] > 200 && frame.planes[1][y * frame.pitches[1] + x] < 128
+            && !covered)
             ++red;
         ++presented;
     }
@@ -124,6 +126,8 @@ public:
 
     std::atomic<int> red { 0 };
     std::atomic<int> presented { 0 };
+    // The filter covers the picture: what comes meanwhile is not seen.
+    std::atomic<bool> covered { false };
 };
 
 // A 20 s clip of these lavfi sources, H.264 with a keyframe every 2 s and AAC.
@@ -198,8 +202,8 @@ private slots:
     void soundAheadByAFigureIsHeldFromWhereItReachesASegment();
     void lostAudioTimingHoldLastsIntoASegmentWithinReach();
     void lostAudioTimingRightAfterASeekSeeksAgainOnce();
-    void seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead_data();
-    void seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead();
+    void seekShowsNoPictureOfASkipSegmentAhead_data();
+    void seekShowsNoPictureOfASkipSegmentAhead();
     void seekOffNormalSpeedPlaysNoSoundFromBeforeIt_data();
     void seekOffNormalSpeedPlaysNoSoundFromBeforeIt();
 };
@@ -419,22 +423,26 @@ void tst_ScheduledEnforcement::lostAudioTimingRightAfterASeekSeeksAgainOnce()
     QCOMPARE(counter.retries(), before + 1);
 }
 
-void tst_ScheduledEnforcement::seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead_data()
+void tst_ScheduledEnforcement::seekShowsNoPictureOfASkipSegmentAhead_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("speed");
-    QTest::newRow("1.5x") << QStringLiteral("speedAction1.5");
-    QTest::newRow("2x") << QStringLiteral("speedAction2.0");
+    QTest::newRow("1.5x") << QStringLiteral("red.mp4") << QStringLiteral("speedAction1.5");
+    QTest::newRow("2x") << QStringLiteral("red.mp4") << QStringLiteral("speedAction2.0");
+    QTest::newRow("MPEG-TS") << QStringLiteral("red.ts") << QStringLiteral("speedAction1.0");
 }
 
-// Above normal speed LibVLC starts a seek well past its target; a skip segment 700 ms past the
-// target is jumped before any of its pictures is shown.
-void tst_ScheduledEnforcement::seekAboveNormalSpeedShowsNoPictureOfASkipSegmentAhead()
+// Above normal speed LibVLC starts a seek well past its target; in a TS file the pictures of a
+// seek come late, and the skip's landing showed the segment's first keyframe before its own. A
+// skip segment 700 ms past the target is jumped before any of its pictures is shown.
+void tst_ScheduledEnforcement::seekShowsNoPictureOfASkipSegmentAhead()
 {
+    QFETCH(QString, file);
     QFETCH(QString, speed);
     constexpr qint64 redFrom = 10000;
     constexpr qint64 redTo = 12000;
     QTemporaryDir dir;
-    const QString video = dir.filePath(QStringLiteral("red.mp4"));
+    const QString video = dir.filePath(file);
     QVERIFY(makeRedClip(video, redFrom, redTo));
     QVERIFY(
         SegmentStorage().saveSegments(video, { Segment(redFrom, redTo, QStringLiteral("red")) }));
@@ -449,6 +457,8 @@ void tst_ScheduledEnforcement::seekAboveNormalSpeedShowsNoPictureOfASkipSegmentA
     QObject context;
     connect(player(*window), &VLCManager::timeChanged, &context,
             [&](qint64 time) { reported = time; });
+    connect(enforcer(*window), &FilterEnforcer::pictureHidden, &context,
+            [&](bool hidden) { pictures.covered = hidden; });
     window->loadVideo(video, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(reported >= 2500 && pictures.presented > 0, 15000);
     command(*window, qPrintable(speed))->trigger();
