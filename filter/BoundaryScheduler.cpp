@@ -218,7 +218,9 @@ void BoundaryScheduler::noteSteppedBoundary(qint64 time)
 void BoundaryScheduler::notePlaybackState(int state)
 {
     qCDebug(lcFilter) << "state" << state;
-    playbackClock.setPlaying(state == EngineState::Playing);
+    const bool playing = state == EngineState::Playing;
+    playbackClock.setPlaying(playing);
+    freezeResyncWait(!playing);
     scheduleNextBoundary();
 }
 
@@ -227,8 +229,8 @@ void BoundaryScheduler::notePlaybackSeek(qint64 target)
     qCDebug(lcFilter) << "seek" << target;
     // The seek flushes the sound that ran ahead; the hold lasts until the output has started
     // again from the target, and a new loss there says so again.
-    if (resyncHoldTimer->isActive()) {
-        resyncHoldTimer->start(std::chrono::milliseconds(FilterTiming::resyncSeekHoldMs));
+    if (resyncWaitRuns()) {
+        restartResyncWait(FilterTiming::resyncSeekHoldMs);
         resyncSoundFlushed = true;
     }
     resyncFigureKnown = false;
@@ -413,8 +415,8 @@ void BoundaryScheduler::onAudioTimingLost(qint64 soundAheadMs)
     soundBackInStep = false;
     resyncSoundAheadMs = resyncFigureKnown ? soundAheadMs + FilterTiming::resyncMarginMs
                                            : FilterTiming::resyncAheadMs;
-    resyncHoldTimer->start(std::chrono::milliseconds(
-        resyncFigureKnown ? FilterTiming::resyncFigureHoldMs : FilterTiming::resyncHoldMs));
+    restartResyncWait(resyncFigureKnown ? FilterTiming::resyncFigureHoldMs
+                                        : FilterTiming::resyncHoldMs);
     // The output's figure can show that the hold taken while it was unknown is not needed yet.
     if (soundHeldForResync && !resyncHoldWanted())
         releaseSoundHeldForResync();
@@ -464,7 +466,32 @@ bool BoundaryScheduler::forbiddenSoundDue() const
 
 bool BoundaryScheduler::resyncHoldWanted() const
 {
-    return resyncHoldTimer->isActive() && forbiddenSoundDue();
+    return resyncWaitRuns() && forbiddenSoundDue();
+}
+
+bool BoundaryScheduler::resyncWaitRuns() const
+{
+    return resyncHoldTimer->isActive() || resyncWaitLeftWhileHalted >= 0;
+}
+
+void BoundaryScheduler::restartResyncWait(qint64 ms)
+{
+    if (resyncWaitLeftWhileHalted >= 0)
+        resyncWaitLeftWhileHalted = ms;
+    else
+        resyncHoldTimer->start(std::chrono::milliseconds(ms));
+}
+
+void BoundaryScheduler::freezeResyncWait(bool halted)
+{
+    if (halted && resyncHoldTimer->isActive()) {
+        resyncWaitLeftWhileHalted = resyncHoldTimer->remainingTime();
+        resyncHoldTimer->stop();
+    } else if (!halted && resyncWaitLeftWhileHalted >= 0) {
+        resyncHoldTimer->start(std::chrono::milliseconds(resyncWaitLeftWhileHalted));
+        resyncWaitLeftWhileHalted = -1;
+        planSoundResyncHold();
+    }
 }
 
 bool BoundaryScheduler::holdSoundIfWanted()
@@ -476,7 +503,7 @@ bool BoundaryScheduler::holdSoundIfWanted()
 void BoundaryScheduler::planSoundResyncHold()
 {
     resyncHoldStartTimer->stop();
-    if (soundHeldForResync || !resyncHoldTimer->isActive())
+    if (soundHeldForResync || !resyncWaitRuns())
         return;
     const BoundaryPlanner::Boundary boundary = forbiddenSoundWithinResyncReach();
     if (boundary.action == BoundaryPlanner::Action::None)
@@ -523,6 +550,7 @@ void BoundaryScheduler::onSoundResyncWaitOver()
 void BoundaryScheduler::endSoundResyncHold()
 {
     resyncHoldTimer->stop();
+    resyncWaitLeftWhileHalted = -1;
     resyncHoldStartTimer->stop();
     if (soundHeldForResync)
         releaseSoundHeldForResync();

@@ -91,6 +91,13 @@ private:
     // Sound run ahead by that much may have reached a skip or mute segment now.
     bool forbiddenSoundDue() const;
     bool resyncHoldWanted() const;
+    // The wait after a loss runs, or stands still while playback is halted.
+    bool resyncWaitRuns() const;
+    void restartResyncWait(qint64 ms);
+    // The output's sound stands still while paused, and so does the wait for it to come back in
+    // step: it ran out during a pause before a mute, and the sound, still 180 ms ahead after
+    // it, reached the mute before its step (136 ms heard).
+    void freezeResyncWait(bool halted);
     // Holds the sound off now, or times the hold for where the sound will reach a segment.
     void planSoundResyncHold();
     void releaseSoundHeldForResync();
@@ -128,6 +135,8 @@ private:
 
     // Runs for the wait after the audio output lost its timing.
     QTimer *resyncHoldTimer;
+    // What is left of that wait while playback is halted, -1 when nothing is.
+    qint64 resyncWaitLeftWhileHalted = -1;
     QTimer *resyncHoldStartTimer;
     // How far ahead of the estimate the sound may be heard during that wait, in wall-clock ms.
     qint64 resyncSoundAheadMs;

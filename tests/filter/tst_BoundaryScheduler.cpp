@@ -33,6 +33,7 @@ private slots:
     void lostTimingHoldsTheSoundNearASegment();
     void lostTimingHoldLastsWhileASegmentIsWithinReach();
     void lostTimingHoldEndsWithTheWaitAfterASeek();
+    void lostTimingWaitStandsStillWhilePaused();
     void newMediaEndsTheHold();
     void reportsAheadOfThePresentationAreJudgedByWhatIsPresented();
     void seekHoldsTheSoundWhileTheReportsLead_data();
@@ -331,6 +332,30 @@ void tst_BoundaryScheduler::lostTimingHoldEndsWithTheWaitAfterASeek()
 
     QVERIFY(!fixture.scheduler.isSoundHeld());
     QVERIFY(!fixture.engine.isMuted());
+}
+
+void tst_BoundaryScheduler::lostTimingWaitStandsStillWhilePaused()
+{
+    FilterFixture fixture({ mute(7000, 8000) });
+    fixture.playFrom(5000);
+    fixture.now += 1000;
+    fixture.scheduler.onAudioTimingLost(300);
+    QTimer *wait = fixture.timer("resyncHoldTimer");
+    QTimer *holdStart = fixture.timer("resyncHoldStartTimer");
+    QVERIFY(wait->isActive());
+    QVERIFY(holdStart->isActive()); // the sound reaches the mute in about 630 ms
+
+    // The output's sound stands still while paused: a pause as long as the wait must not end it.
+    fixture.engine.pause();
+    fixture.scheduler.notePlaybackState(EngineState::Paused);
+    QVERIFY(!wait->isActive());
+    QVERIFY(!holdStart->isActive());
+
+    fixture.engine.play();
+    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    QVERIFY(wait->isActive());
+    QVERIFY(wait->remainingTime() > FilterTiming::resyncFigureHoldMs - 200);
+    QVERIFY(holdStart->isActive());
 }
 
 void tst_BoundaryScheduler::newMediaEndsTheHold()
