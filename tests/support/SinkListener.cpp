@@ -22,6 +22,8 @@ bool SinkListener::start()
 QList<qint16> SinkListener::takeSamples()
 {
     pending += parec.readAll();
+    if (pending.size() < 2)
+        return {};
     QList<qint16> samples(pending.size() / 2);
     std::memcpy(samples.data(), pending.constData(), size_t(samples.size()) * 2);
     // A sample split between two reads waits for the rest.
