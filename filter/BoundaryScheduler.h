@@ -95,8 +95,8 @@ private:
     bool resyncWaitRuns() const;
     void restartResyncWait(qint64 ms);
     // The output's sound stands still while paused, and so does the wait for it to come back in
-    // step: it ran out during a pause before a mute, and the sound, still 180 ms ahead after
-    // it, reached the mute before its step (136 ms heard).
+    // step: it ran out during a pause before a mute, and the sound, still at least 180 ms ahead
+    // after it, reached the mute before its step (136 ms heard).
     void freezeResyncWait(bool halted);
     // Holds the sound off now, or times the hold for where the sound will reach a segment.
     void planSoundResyncHold();

@@ -102,8 +102,9 @@ constexpr qint64 seekOvershoot(float rate)
     return rate > 1.0f ? qint64((rate - 1.0f) * float(seekOvershootMsPerRate)) : 0;
 }
 
-// A skip made within the cool-down of a seek covers the picture this long: LibVLC showed a
-// picture decoded for the seek before it, from inside the segment, right after the skip's seek.
+// A skip made before the pictures of the seek before it may have come covers the picture this
+// long: LibVLC showed a picture decoded for that seek, from inside the segment, right after the
+// skip's seek.
 constexpr qint64 quickSeekCoverMs = 250;
 // In a file whose reports lead (MPEG-TS) the pictures of a seek came up to this long after it,
 // and a skip made before them showed the segment's first keyframe before the landing's pictures
