@@ -130,7 +130,7 @@ public:
     std::atomic<bool> covered { false };
 };
 
-// A 20 s clip of these lavfi sources, H.264 with a keyframe every 2 s and AAC.
+// A clip of these lavfi sources, H.264 with a keyframe every 2 s and AAC.
 bool makeClip(const QString &path, const QString &picture, const QString &sound)
 {
     return TestMedia::makeWithFfmpeg(
