@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 
 using namespace MainWindowHarness;
 
@@ -161,19 +160,16 @@ bool makeToneThenSilenceClip(const QString &path, qint64 toneTo)
                         .arg(toneTo / 1000.0));
 }
 
-// The loud samples after the first moment of silence: what played when the seek was made may
+// The samples of tone after the first moment of silence: what played when the seek was made may
 // still come through before it (the listener's latency, the mute's).
 qsizetype toneAfterFirstSilence(const QList<qint16> &samples)
 {
     constexpr int silenceSamples = SinkListener::SampleRate * 5 / 1000;
-    const auto loud = [](qint16 sample) {
-        return std::abs(int(sample)) > SinkListener::ToneLevel;
-    };
     int quiet = 0;
     auto it = samples.cbegin();
     for (; it != samples.cend() && quiet < silenceSamples; ++it)
-        quiet = loud(*it) ? 0 : quiet + 1;
-    return std::count_if(it, samples.cend(), loud);
+        quiet = SinkListener::isTone(*it) ? 0 : quiet + 1;
+    return std::count_if(it, samples.cend(), &SinkListener::isTone);
 }
 
 // A time report from the engine and whether the skip notice was up when it came.

@@ -27,12 +27,18 @@ public:
         enforcer.setEngine(&engine);
     }
 
+    // Playing, as the engine tells the filter.
+    void play()
+    {
+        engine.play();
+        scheduler.notePlaybackState(EngineState::Playing);
+    }
+
     // Playing, sought to from and confirmed 20 ms later by a report (LibVLC's echo of the
     // target itself confirms nothing).
     void playFrom(qint64 from)
     {
-        engine.play();
-        scheduler.notePlaybackState(EngineState::Playing);
+        play();
         lock.seek(from);
         now += 20;
         scheduler.noteTimeReport(from + 20);

@@ -84,8 +84,7 @@ void tst_BoundaryScheduler::plansTheNextStartAheadOfIt()
 void tst_BoundaryScheduler::firstReportOfTheMediaPlansWithTheLeadAfterASeek()
 {
     FilterFixture fixture({ skip(3000, 5000) });
-    fixture.engine.play();
-    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.play();
 
     fixture.scheduler.noteTimeReport(2000);
     fixture.scheduler.scheduleNextBoundary();
@@ -112,8 +111,7 @@ void tst_BoundaryScheduler::seekAboveNormalSpeedPlansForItsOvershoot()
     QFETCH(float, rate);
     FilterFixture fixture({ skip(7000, 8000) });
     fixture.engine.rate = rate;
-    fixture.engine.play();
-    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.play();
     fixture.scheduler.notePlaybackRate(rate);
     QTimer *timer = fixture.timer("boundaryTimer");
 
@@ -130,8 +128,7 @@ void tst_BoundaryScheduler::seekInAFileWhoseReportsLeadPlansFromItsEarliestPictu
 {
     FilterFixture fixture({ skip(6000, 7000) });
     fixture.engine.reportLead = 750;
-    fixture.engine.play();
-    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.play();
 
     fixture.lock.seek(5000);
 
@@ -351,8 +348,7 @@ void tst_BoundaryScheduler::lostTimingWaitStandsStillWhilePaused()
     QVERIFY(!wait->isActive());
     QVERIFY(!holdStart->isActive());
 
-    fixture.engine.play();
-    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.play();
     QVERIFY(wait->isActive());
     QVERIFY(wait->remainingTime() > FilterTiming::resyncFigureHoldMs - 200);
     QVERIFY(holdStart->isActive());
@@ -431,8 +427,7 @@ void tst_BoundaryScheduler::seekHoldsTheSoundUntilTheReportsReachTheTarget()
     QFETCH(qint64, releaseIn);
     FilterFixture fixture({});
     fixture.engine.reportLead = 750;
-    fixture.engine.play();
-    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.play();
     fixture.lock.seek(5000);
 
     fixture.now = reportAt;
@@ -468,8 +463,7 @@ void tst_BoundaryScheduler::seekOffNormalSpeedHoldsTheSoundForAMoment()
     FilterFixture fixture({ skip(20000, 21000) });
     fixture.engine.reportLead = reportLead;
     fixture.engine.rate = rate;
-    fixture.engine.play();
-    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.play();
     fixture.scheduler.notePlaybackRate(rate);
 
     fixture.lock.seek(5000);
@@ -516,8 +510,7 @@ void tst_BoundaryScheduler::seekPicturesMayBeDue()
     QFETCH(bool, reported);
     FilterFixture fixture({});
     fixture.engine.reportLead = reportLead;
-    fixture.engine.play();
-    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.play();
     fixture.lock.seek(5000);
 
     fixture.now += sinceSeek;

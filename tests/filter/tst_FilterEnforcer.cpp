@@ -151,8 +151,7 @@ void tst_FilterEnforcer::skipBeforeASeekIsConfirmedCoversThePictureUntilAReportF
 {
     FilterFixture fixture({ skip(20000, 21500) });
     fixture.engine.reportLead = 750;
-    fixture.engine.play();
-    fixture.scheduler.notePlaybackState(EngineState::Playing);
+    fixture.play();
     QSignalSpy hidden(&fixture.enforcer, &FilterEnforcer::pictureHidden);
     fixture.lock.seek(19300);
     fixture.now += 460;

@@ -1,5 +1,6 @@
 #include "SinkListener.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,12 +32,15 @@ QList<qint16> SinkListener::takeSamples()
     return samples;
 }
 
+bool SinkListener::isTone(qint16 sample)
+{
+    constexpr int toneLevel = 200;
+    return std::abs(int(sample)) > toneLevel;
+}
+
 bool SinkListener::heardTone()
 {
-    for (qint16 sample : takeSamples()) {
-        if (heard)
-            break;
-        heard = std::abs(int(sample)) > ToneLevel;
-    }
+    const QList<qint16> samples = takeSamples();
+    heard = heard || std::any_of(samples.cbegin(), samples.cend(), &SinkListener::isTone);
     return heard;
 }

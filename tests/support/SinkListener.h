@@ -9,8 +9,8 @@ class SinkListener final
 {
 public:
     static constexpr int SampleRate = 8000;
-    // A sample this loud is a clip's tone (about 510 at the default volume), not silence.
-    static constexpr int ToneLevel = 200;
+    // Whether a sample is a clip's tone (about 510 at the default volume), not silence.
+    static bool isTone(qint16 sample);
 
     SinkListener() = default;
     ~SinkListener();
