@@ -50,28 +50,6 @@ QString clipWith(const QTemporaryDir &dir, const QList<Segment> &segments)
     return SegmentStorage().saveSegments(video, segments) ? video : QString();
 }
 
-constexpr qint64 lostAt = resumeAt + 2500;
-
-// A window playing, from resumeAt, a clip with one skip segment segmentAhead after lostAt, once
-// its reports have reached lostAt with the sound on (LibVLC may lose its audio timing for real at
-// the start, and the sound is held meanwhile); null where it got no further.
-std::unique_ptr<MainWindow> windowPlayingUpToLoss(const QTemporaryDir &dir, qint64 segmentAhead)
-{
-    const qint64 start = lostAt + segmentAhead;
-    const QString video = clipWith(dir, { Segment(start, start + 1000, QStringLiteral("ahead")) });
-    auto window = video.isEmpty() ? nullptr : startedWindow();
-    if (!window)
-        return nullptr;
-    qint64 reported = -1;
-    QObject context;
-    QObject::connect(player(*window), &VLCManager::timeChanged, &context,
-                     [&](qint64 time) { reported = time; });
-    window->loadVideo(video, resumeAt);
-    const bool reached
-        = QTest::qWaitFor([&] { return reported >= lostAt && !player(*window)->isMuted(); }, 20000);
-    return reached ? std::move(window) : nullptr;
-}
-
 // Counts the losses of audio timing the filter took in and the seeks it made again, as its trace
 // tells them.
 class SeekRetryCounter
@@ -105,6 +83,54 @@ private:
     static inline int counted = 0;
     static inline int lossesCounted = 0;
 };
+
+constexpr qint64 lostAt = resumeAt + 2500;
+
+// LibVLC can lose its audio timing for real at any moment. Where it did beside a loss the test
+// makes, or the filter sought again for one at the start, what the test looks at moves: it plays
+// once more, up to this often.
+constexpr int attemptsBesideRealLosses = 5;
+
+// LibVLC reports the time 250 to 500 ms apart.
+constexpr qint64 lostReportedLateMaxMs = 600;
+
+// A window playing, from resumeAt, a clip with one skip segment segmentAhead after lostAt, once
+// its reports have reached lostAt with the sound on; null where it got no further. Where LibVLC
+// lost its audio timing for real at the start, the sound may be held past lostAt (up to the
+// segment), or the filter sought again and a skip comes early for a while (the pictures lead by
+// as much as the sound did): the clip is then played from resumeAt once more.
+std::unique_ptr<MainWindow> windowPlayingUpToLoss(const QTemporaryDir &dir, qint64 segmentAhead)
+{
+    const qint64 start = lostAt + segmentAhead;
+    const QString video = clipWith(dir, { Segment(start, start + 1000, QStringLiteral("ahead")) });
+    auto window = video.isEmpty() ? nullptr : startedWindow();
+    if (!window)
+        return nullptr;
+    qint64 reported = -1;
+    QObject context;
+    QObject::connect(player(*window), &VLCManager::timeChanged, &context,
+                     [&](qint64 time) { reported = time; });
+    for (int attempt = 0; attempt < attemptsBesideRealLosses; ++attempt) {
+        const SeekRetryCounter counter;
+        const int retriesBefore = counter.retries();
+        reported = -1;
+        window->loadVideo(video, resumeAt);
+        // Reports of the play before may still come in.
+        const bool started
+            = QTest::qWaitFor([&] { return reported >= 0 && reported < lostAt; }, 20000);
+        const auto soundOn = [&] {
+            return reported >= lostAt && !player(*window)->isMuted();
+        };
+        const auto pastLoss = [&] {
+            return reported >= lostAt + lostReportedLateMaxMs;
+        };
+        if (!started || !QTest::qWaitFor([&] { return soundOn() || pastLoss(); }, 20000))
+            return nullptr;
+        if (!pastLoss() && counter.retries() == retriesBefore)
+            return window;
+    }
+    return nullptr;
+}
 
 // Counts the pictures the engine hands over whose middle is red.
 class RedPictureCounter final : public FramePresenter
@@ -309,14 +335,21 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
     QFETCH(bool, held);
 
     QTemporaryDir dir;
-    const auto window = windowPlayingUpToLoss(dir, segmentAhead);
-    QVERIFY(window);
-
-    const SeekRetryCounter counter;
-    const int before = counter.losses();
-    emit player(*window)->audioTimingLost(VLCManager::SoundAheadUnknown);
-    QTRY_VERIFY(counter.losses() > before);
-    QCOMPARE(scheduler(*window)->isSoundHeld(), held);
+    std::unique_ptr<MainWindow> window;
+    bool heldAtOnce = false;
+    for (int attempt = 0; attempt < attemptsBesideRealLosses; ++attempt) {
+        window.reset();
+        window = windowPlayingUpToLoss(dir, segmentAhead);
+        QVERIFY(window);
+        const SeekRetryCounter counter;
+        const int before = counter.losses();
+        emit player(*window)->audioTimingLost(VLCManager::SoundAheadUnknown);
+        QTRY_VERIFY(counter.losses() > before);
+        heldAtOnce = scheduler(*window)->isSoundHeld();
+        if (counter.losses() == before + 1)
+            break;
+    }
+    QCOMPARE(heldAtOnce, held);
     if (held) {
         // The audio output takes the mute in a moment.
         QTRY_VERIFY(player(*window)->isMuted());
@@ -337,27 +370,40 @@ void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegme
 {
     constexpr qint64 soundAhead = 600;
     QTemporaryDir dir;
-    const auto window = windowPlayingUpToLoss(dir, 1500);
-    QVERIFY(window);
-
-    QElapsedTimer clock;
+    std::unique_ptr<MainWindow> window;
     qint64 heldAt = -1;
     qint64 jumpedAt = -1;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, &watch, [&] {
-        if (heldAt < 0 && scheduler(*window)->isSoundHeld())
-            heldAt = clock.elapsed();
-        if (jumpedAt < 0 && statusText(*window).startsWith(QStringLiteral("⚡ Skipped")))
-            jumpedAt = clock.elapsed();
-    });
-    const SeekRetryCounter counter;
-    const int before = counter.losses();
-    emit player(*window)->audioTimingLost(soundAhead);
-    clock.start();
-    watch.start(2);
-    QTRY_VERIFY(counter.losses() > before);
-    QVERIFY(!player(*window)->isMuted());
-    QTRY_VERIFY_WITH_TIMEOUT(jumpedAt >= 0, 5000);
+    bool mutedAtOnce = false;
+    for (int attempt = 0; attempt < attemptsBesideRealLosses; ++attempt) {
+        window.reset();
+        window = windowPlayingUpToLoss(dir, 1500);
+        QVERIFY(window);
+
+        const SeekRetryCounter counter;
+        const int before = counter.losses();
+        int lossesAtJump = 0;
+        QElapsedTimer clock;
+        heldAt = -1;
+        jumpedAt = -1;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            if (heldAt < 0 && scheduler(*window)->isSoundHeld())
+                heldAt = clock.elapsed();
+            if (jumpedAt < 0 && statusText(*window).startsWith(QStringLiteral("⚡ Skipped"))) {
+                jumpedAt = clock.elapsed();
+                lossesAtJump = counter.losses();
+            }
+        });
+        emit player(*window)->audioTimingLost(soundAhead);
+        clock.start();
+        watch.start(2);
+        QTRY_VERIFY(counter.losses() > before);
+        mutedAtOnce = player(*window)->isMuted();
+        QTRY_VERIFY_WITH_TIMEOUT(jumpedAt >= 0, 5000);
+        if (lossesAtJump == before + 1)
+            break;
+    }
+    QVERIFY(!mutedAtOnce);
     QVERIFY(heldAt >= 0);
     QVERIFY2(jumpedAt - heldAt >= soundAhead / 2,
              qPrintable(QStringLiteral("held %1 ms before the jump").arg(jumpedAt - heldAt)));
