@@ -20,6 +20,10 @@ int exec(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QS
         if (!button.styleSheet.isEmpty())
             pushButton->setStyleSheet(button.styleSheet);
         pushButton->setObjectName(button.objectName);
+        // A min-width in the style sheet becomes the button's minimum size, which the box lays
+        // out by: under a text that wraps, wide labels were cut off.
+        pushButton->ensurePolished();
+        pushButton->setMinimumWidth(pushButton->sizeHint().width());
         added << pushButton;
     }
     if (defaultIndex >= 0 && defaultIndex < added.size())
