@@ -127,8 +127,8 @@ int main(int argc, char **argv)
     const QString video = dir.filePath(QStringLiteral("video.mp4"));
     QFile(video).open(QIODevice::WriteOnly);
 
-    std::printf("%-9s %12s %14s %14s %16s\n", "segments", "list in", "manager open",
-                "manager +MiB", "strip repaint");
+    std::printf("%-9s %12s %14s %14s %16s\n", "segments", "list in", "manager open", "manager +MiB",
+                "strip repaint");
     for (const int count : counts) {
         if (count > largest)
             break;

@@ -12,8 +12,8 @@ class QSpinBox;
 class QTabWidget;
 class ViewerProfileEditor;
 
-// The stored preferences in six tabs (one of them the viewer profiles), written back only on "OK" or "Apply", and the Security
-// tab that sets, changes or removes the admin password.
+// The stored preferences in six tabs (one of them the viewer profiles), written back only on "OK"
+// or "Apply", and the Security tab that sets, changes or removes the admin password.
 class PreferencesDialog final : public QDialog
 {
     Q_OBJECT

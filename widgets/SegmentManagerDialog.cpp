@@ -335,9 +335,9 @@ void SegmentManagerDialog::updateStatistics()
     QStringList perCategory;
     const auto figures = CategoryStatistics::of(segmentManager->segments());
     for (auto it = figures.cbegin(); it != figures.cend(); ++it)
-        perCategory << QStringLiteral("%1: %2 (%3)").arg(SegmentCategories::name(it.key()),
-                                                         QString::number(it->count),
-                                                         formatDuration(it->durationMs));
+        perCategory << QStringLiteral("%1: %2 (%3)")
+                           .arg(SegmentCategories::name(it.key()), QString::number(it->count),
+                                formatDuration(it->durationMs));
     categoryStatisticsLabel->setText(perCategory.join(QStringLiteral(" · ")));
 }
 

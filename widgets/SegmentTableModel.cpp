@@ -164,10 +164,10 @@ QVariant SegmentTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const QStringList titles = {
-        QStringLiteral("Select"),     QStringLiteral("Enable/Disable"), QStringLiteral("Start Time"),
-        QStringLiteral("End Time"),   QStringLiteral("Duration"),       QStringLiteral("Label"),
-        QStringLiteral("Kind"),       QStringLiteral("Category"),       QStringLiteral("Severity"),
-        QStringLiteral("Edit"),       QStringLiteral("Delete")
+        QStringLiteral("Select"),   QStringLiteral("Enable/Disable"), QStringLiteral("Start Time"),
+        QStringLiteral("End Time"), QStringLiteral("Duration"),       QStringLiteral("Label"),
+        QStringLiteral("Kind"),     QStringLiteral("Category"),       QStringLiteral("Severity"),
+        QStringLiteral("Edit"),     QStringLiteral("Delete")
     };
     return titles.value(section);
 }

@@ -52,7 +52,8 @@ template<typename Command> bool playsAfter(MainWindow &window, Command command)
 {
     QSignalSpy states(player(window), &VLCManager::stateChanged);
     command();
-    return QTest::qWaitFor([&states] { return states.contains({ EngineState::Playing }); }, PlayTimeout);
+    return QTest::qWaitFor([&states] { return states.contains({ EngineState::Playing }); },
+                           PlayTimeout);
 }
 
 QStringList playlistFiles(const Playlist &list)

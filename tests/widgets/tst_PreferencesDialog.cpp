@@ -190,8 +190,8 @@ void tst_PreferencesDialog::hasSixTabs()
     const PreferencesDialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
     const auto *tabs = dialog.findChild<QTabWidget *>();
-    const QStringList expected { "Playback", "User Interface", "Skip Segments", "Viewer Profiles",
-                                 "Security", "Advanced" };
+    const QStringList expected { "Playback",        "User Interface", "Skip Segments",
+                                 "Viewer Profiles", "Security",       "Advanced" };
     QCOMPARE(tabs->count(), expected.size());
     for (int i = 0; i < tabs->count(); ++i)
         QCOMPARE(tabs->tabText(i), expected.at(i));

@@ -345,7 +345,8 @@ void tst_SegmentManagerDialog::redoKeys_data()
 {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("key");
-    QTest::newRow("Ctrl+Y, the key the tooltip names") << int(Qt::ControlModifier) << int(Qt::Key_Y);
+    QTest::newRow("Ctrl+Y, the key the tooltip names")
+        << int(Qt::ControlModifier) << int(Qt::Key_Y);
     QTest::newRow("Ctrl+Shift+Z") << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
 }
 
