@@ -2,8 +2,8 @@
 
 #include "JsonNumber.h"
 #include "Logging.h"
+#include "VideoFingerprint.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr qint64 sampleSize = 512 * 1024;
 constexpr qint64 readChunkBytes = 256 * 1024;
 
 const QString keyVideoFile = QStringLiteral("videoFile");
@@ -281,20 +280,7 @@ QJsonObject SegmentStorage::getVideoMetadata(const QString &videoPath) const
 
 QString SegmentStorage::calculateChecksum(const QString &videoPath) const
 {
-    QFile video(videoPath);
-    if (!video.open(QIODevice::ReadOnly))
-        return {};
-
-    // At most three samples (start, middle, end), so that a video of many gigabytes is
-    // checked as fast as a small one.
-    const qint64 size = video.size();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(video.read(sampleSize));
-    if (size > 2 * sampleSize && video.seek(size / 2 - sampleSize / 2))
-        hash.addData(video.read(sampleSize));
-    if (size > 3 * sampleSize && video.seek(size - sampleSize))
-        hash.addData(video.read(sampleSize));
-    return QString::fromLatin1(hash.result().toHex());
+    return VideoFingerprint::sampledSha256(videoPath);
 }
 
 bool SegmentStorage::compareVideoMetadata(const QJsonObject &stored,
