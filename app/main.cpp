@@ -5,7 +5,9 @@
 #include "MainWindow.h"
 #include "MprisService.h"
 #include "ScreenSaverInhibitor.h"
+#include "Settings.h"
 #include "SingleInstance.h"
+#include "TranslationLoader.h"
 #include "OpenGlRenderer.h"
 #include "VLCOptions.h"
 #include "XVideo.h"
@@ -66,6 +68,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     AppStyle::apply(app);
+    TranslationLoader::install(
+        app, TranslationLoader::localeFor(Settings::instance()->interfaceLanguage()));
 #ifdef KORVALEN_HAVE_XLIB
     // LibVLC's OpenGL output needs Xlib made thread-safe, which only this executable does.
     VLCOptions::setHardwareOpenGl(OpenGlRenderer::runsOnHardware());

@@ -181,6 +181,18 @@ bool Settings::setLastPlaylistRepeatMode(const QString &mode)
     return written;
 }
 
+QString Settings::interfaceLanguage() const
+{
+    return read(SettingsTable::interfaceLanguage);
+}
+
+bool Settings::setInterfaceLanguage(const QString &language)
+{
+    const bool written = store(SettingsTable::interfaceLanguage, language);
+    emit settingsChanged();
+    return written;
+}
+
 bool Settings::autoLoadPlaylist() const
 {
     return read(SettingsTable::autoLoadPlaylist);

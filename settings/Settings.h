@@ -59,6 +59,10 @@ public:
     QString lastPlaylistRepeatMode() const;
     bool setLastPlaylistRepeatMode(const QString &mode);
 
+    // The interface's language; empty: the desktop's. It counts from the next start.
+    QString interfaceLanguage() const;
+    bool setInterfaceLanguage(const QString &language);
+
     bool autoLoadPlaylist() const;
     bool setAutoLoadPlaylist(bool enabled);
 

@@ -38,6 +38,8 @@ inline const Entry<QString> activeViewerProfile { QLatin1String("profiles/active
 inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {} };
 // Videos whose EDL beside them is not to be offered again.
 inline const Entry<QStringList> edlOfferDeclined { QLatin1String("segments/edlOfferDeclined"), {} };
+// The interface's language ("de", "fr", ...); empty: the desktop's. Read once, at start.
+inline const Entry<QString> interfaceLanguage { QLatin1String("ui/language"), {} };
 inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
 inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
 
