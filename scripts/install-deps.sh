@@ -17,6 +17,8 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(weston qt6-wayland)
     # A private session bus for the media-key (MPRIS) tests.
     packages+=(dbus-daemon dbus-bin)
+    # What a screen reader sees: the accessibility bus and its Python client.
+    packages+=(at-spi2-core python3-pyatspi)
     # The validators of the desktop entry and the AppStream file.
     packages+=(desktop-file-utils appstream)
 fi

@@ -136,6 +136,7 @@ ControlPanel::ControlPanel(QWidget *parent)
     : QWidget(parent)
 {
     setupUI();
+    nameForScreenReaders();
     setupConnections();
 }
 
@@ -169,6 +170,7 @@ void ControlPanel::setVolume(int volume)
 
 void ControlPanel::setMuteState(bool muted)
 {
+    muteButton->setAccessibleName(muted ? tr("Unmute") : tr("Mute"));
     muteButton->setIcon(
         style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
 }
@@ -179,6 +181,7 @@ void ControlPanel::setPlayPauseState(bool playing)
     playPauseButton->setIcon(
         style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playPauseButton->setToolTip(withKey(playing ? tr("Pause") : tr("Play"), keys.playPause));
+    playPauseButton->setAccessibleName(playing ? tr("Pause") : tr("Play"));
     setSegmentButtonsEnabled(true);
     updateJumpButtonLabels();
 }
@@ -378,6 +381,19 @@ void ControlPanel::updateJumpButtonLabels()
         jumpForwardButton->setToolTip(
             withKey(tr("Fine advance 0.25 seconds"), keys.jumpForward, tr(" key while paused")));
     }
+}
+
+void ControlPanel::nameForScreenReaders()
+{
+    segmentTimeline->setAccessibleName(tr("Position"));
+    segmentTimeline->setAccessibleDescription(
+        tr("Where the video is; the marked segments are drawn on it"));
+    previousButton->setAccessibleName(tr("Previous"));
+    playPauseButton->setAccessibleName(tr("Play"));
+    stopButton->setAccessibleName(tr("Stop"));
+    nextButton->setAccessibleName(tr("Next"));
+    muteButton->setAccessibleName(tr("Mute"));
+    volumeSlider->setAccessibleName(tr("Volume"));
 }
 
 // The tooltips a button has before the player first reports its state, and those that never

@@ -66,6 +66,8 @@ private:
     QString formatTime(qint64 ms) const;
     void updateJumpButtonLabels();
     void showKeyHints();
+    // What a screen reader says for the controls whose face is only an icon or a picture.
+    void nameForScreenReaders();
     void setSegmentButtonsEnabled(bool enabled);
 
     QPushButton *previousButton = nullptr;

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Starts the player with Qt's AT-SPI bridge on a private accessibility bus and walks its window.
+set -euo pipefail
+player="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus=$!
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$player" >/dev/null 2>&1 &
+app=$!
+trap 'kill $app $bus 2>/dev/null || true' EXIT
+/usr/bin/python3 "$here/accessible_tree.py" "Korvalen Player" "Korvalen Player"
