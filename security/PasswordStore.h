@@ -31,7 +31,8 @@ public:
     static const QString ANSWER_FAILURES_KEY;
     static const QString ANSWER_LAST_FAILURE_KEY;
 
-    // The cost of a new digest; a digest stored without its count was made with the old one.
+    // The cost of a new digest, and the least a stored one may have; a digest stored without its
+    // count was made with the old one.
     static constexpr int DefaultIterations = 600000;
     static constexpr int LegacyIterations = 10000;
     // Wrong tries allowed before each further one has to wait.
@@ -56,8 +57,8 @@ public:
     bool verifySecurityAnswer(const QString &answer) const;
 
     // A try at the keyboard: a wrong one is counted (across restarts) and after FreeTries each
-    // further one must wait longer; the right one clears the count and brings a digest made
-    // with fewer iterations, or of two blocks, up to the present cost and length.
+    // further one must wait longer; the right one clears the count and brings a digest of two
+    // blocks down to one. A digest made with fewer iterations than iterations() never matches.
     Check tryPassword(const QString &password);
     Check trySecurityAnswer(const QString &answer);
     std::chrono::milliseconds passwordWait() const;
