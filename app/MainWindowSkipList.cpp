@@ -3,6 +3,7 @@
 // doing what the parent set up, for as long as that lasts.
 #include "MainWindow.h"
 
+#include "ControlPanel.h"
 #include "FilterEnforcer.h"
 #include "SegmentManager.h"
 #include "UnusableSkipListPrompt.h"
@@ -11,14 +12,19 @@
 #include <QFileInfo>
 #include <QLabel>
 
-void MainWindow::loadStoredSegments(const QString &path)
+bool MainWindow::loadStoredSegments(const QString &path)
 {
     segmentStorage->releaseUntouched();
     unusableSkipListReason.clear();
     QList<Segment> stored;
     SegmentStorage::LoadResult result = segmentStorage->loadSegments(path, stored);
-    if (result != SegmentStorage::LoadResult::Loaded)
-        result = resolveUnusableSkipList(path, result, stored);
+    if (result != SegmentStorage::LoadResult::Loaded) {
+        const std::optional<SegmentStorage::LoadResult> resolved
+            = resolveUnusableSkipList(path, result, stored);
+        if (!resolved)
+            return false;
+        result = *resolved;
+    }
     if (result != SegmentStorage::LoadResult::Loaded) {
         segmentStorage->keepUntouched(path);
         unusableSkipListReason = UnusableSkipListPrompt::shortReason(result);
@@ -27,27 +33,32 @@ void MainWindow::loadStoredSegments(const QString &path)
     // One step: a large list is not handed round once per segment, and undoing past this point
     // would put the previous video's segments into this one.
     segmentManager->setSegments(stored);
+    return true;
 }
 
-SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(const QString &path,
-                                                               SegmentStorage::LoadResult result,
-                                                               QList<Segment> &stored)
+std::optional<SegmentStorage::LoadResult>
+MainWindow::resolveUnusableSkipList(const QString &path, SegmentStorage::LoadResult result,
+                                    QList<Segment> &stored)
 {
     const QString skipList = segmentStorage->skipListLocationForUser(path);
     switch (UnusableSkipListPrompt::ask(this, skipList, result)) {
     case UnusableSkipListPrompt::Choice::PlayUnfiltered:
+        // Once a password is set, no choice of this question plays the video unfiltered without it.
+        if (gate->isPasswordSet() && !gate->requestPassword(this, tr("Play Unfiltered")))
+            return std::nullopt;
         break;
     case UnusableSkipListPrompt::Choice::UseAnyway:
-        if (gate->requestPassword(this, tr("Use Skip List Anyway"))
-            && segmentStorage->loadSegmentsOfAnyVideo(path, stored)
-                == SegmentStorage::LoadResult::Loaded) {
+        if (!gate->requestPassword(this, tr("Use Skip List Anyway")))
+            return refusedUnlessUnprotected(result);
+        if (segmentStorage->loadSegmentsOfAnyVideo(path, stored)
+            == SegmentStorage::LoadResult::Loaded) {
             showMessage(tr("Using the skip list made for another file"), 5000);
             return SegmentStorage::LoadResult::Loaded;
         }
         break;
     case UnusableSkipListPrompt::Choice::SetAside: {
         if (!gate->requestPassword(this, tr("Set Skip List Aside")))
-            break;
+            return refusedUnlessUnprotected(result);
         const QString aside = segmentStorage->setSkipListAside(path);
         if (aside.isEmpty()) {
             showMessage(tr("⚠️ The skip list could not be set aside: it stays as it is"), 8000);
@@ -60,6 +71,28 @@ SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(const QString &pa
     }
     }
     return result;
+}
+
+// A refused password plays nothing unfiltered once a password is set; without one, the video
+// plays unfiltered as it would have with "Play Unfiltered".
+std::optional<SegmentStorage::LoadResult>
+MainWindow::refusedUnlessUnprotected(SegmentStorage::LoadResult result) const
+{
+    if (gate->isPasswordSet())
+        return std::nullopt;
+    return result;
+}
+
+void MainWindow::refuseLoadedVideo()
+{
+    currentVideoPath.clear();
+    segmentStorage->releaseUntouched();
+    unusableSkipListReason.clear();
+    updateFilterStatus();
+    updateWindowTitle({});
+    controlPanel->setVideoLoaded(false);
+    clearVideoShown();
+    showMessage(tr("⛔ Not played: its skip list could not be used"), 8000);
 }
 
 void MainWindow::updateFilterStatus()

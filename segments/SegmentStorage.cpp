@@ -2,6 +2,7 @@
 
 #include "JsonNumber.h"
 #include "Logging.h"
+#include "RegularFileRead.h"
 #include "VideoFingerprint.h"
 
 #include <QDateTime>
@@ -15,8 +16,6 @@
 #include <QUuid>
 
 namespace {
-
-constexpr qint64 readChunkBytes = 256 * 1024;
 
 const QString keyVideoFile = QStringLiteral("videoFile");
 const QString keySegments = QStringLiteral("segments");
@@ -378,25 +377,25 @@ SegmentStorage::LoadResult SegmentStorage::readDocument(const QString &filePath,
                                                         QJsonObject &document) const
 {
     document = {};
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadResult::Unreadable;
-    // The size is checked before reading, and the read is bounded too: a pipe or a file that grows
-    // meanwhile reports no honest size.
-    if (file.size() > maxFileBytes)
+    // Only a regular file, read within a time limit: a FIFO planted in its place would otherwise
+    // hold the window (and the single-instance socket) until someone writes to it.
+    const RegularFileRead::Result read = RegularFileRead::read(filePath, maxFileBytes);
+    switch (read.outcome) {
+    case RegularFileRead::Outcome::Read:
+        break;
+    case RegularFileRead::Outcome::TooLarge:
         return LoadResult::TooLarge;
-    QByteArray data;
-    for (;;) {
-        const QByteArray chunk = file.read(readChunkBytes);
-        if (file.error() != QFileDevice::NoError)
-            return LoadResult::Unreadable;
-        if (chunk.isEmpty())
-            break;
-        data += chunk;
-        if (data.size() > maxFileBytes)
-            return LoadResult::TooLarge;
+    case RegularFileRead::Outcome::TimedOut:
+        qCWarning(lcStorage).noquote() << "Reading took too long, given up:" << filePath;
+        return LoadResult::Unreadable;
+    case RegularFileRead::Outcome::NotRegular:
+        qCWarning(lcStorage).noquote() << "Not a regular file, not read:" << filePath;
+        return LoadResult::Unreadable;
+    case RegularFileRead::Outcome::Missing:
+    case RegularFileRead::Outcome::Unreadable:
+        return LoadResult::Unreadable;
     }
-    document = QJsonDocument::fromJson(data).object();
+    document = QJsonDocument::fromJson(read.data).object();
     return document.isEmpty() ? LoadResult::Damaged : LoadResult::Loaded;
 }
 

@@ -18,6 +18,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -110,13 +111,19 @@ private:
 };
 
 // Puts content where the video's skip list goes: "@missing@" puts nothing, "@folder@" a folder,
-// and "@videoFile@" in the content stands for the video's metadata, so that a load gets past
-// matching.
+// "@fifo@" a FIFO nobody writes to, "@device@" a link to an endless device, and "@videoFile@" in
+// the content stands for the video's metadata, so that a load gets past matching.
 void placeSkipList(const SegmentStorage &storage, const QString &video, const QByteArray &content)
 {
     const QString skipList = storage.getSkipListPath(video);
     if (content == "@folder@") {
         QDir().mkpath(skipList);
+#ifdef Q_OS_UNIX
+    } else if (content == "@fifo@") {
+        QCOMPARE(::mkfifo(QFile::encodeName(skipList).constData(), 0600), 0);
+    } else if (content == "@device@") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), skipList));
+#endif
     } else if (content != "@missing@") {
         const QByteArray metadata = QJsonDocument(storage.getVideoMetadata(video)).toJson();
         writeFile(skipList, QByteArray(content).replace("@videoFile@", metadata));
@@ -549,6 +556,11 @@ void tst_SegmentStorage::badFiles_data()
     QTest::newRow("missing") << QByteArray("@missing@") << QString()
                              << "Import file does not exist: %1" << 0;
     QTest::newRow("a folder") << QByteArray("@folder@") << unreadable << unreadableImport << 0;
+#ifdef Q_OS_UNIX
+    // Refused at once: reading either would hold the window.
+    QTest::newRow("a FIFO") << QByteArray("@fifo@") << unreadable << unreadableImport << 0;
+    QTest::newRow("a device") << QByteArray("@device@") << unreadable << unreadableImport << 0;
+#endif
     QTest::newRow("empty") << QByteArray() << unreadable << unreadableImport << 0;
     QTest::newRow("not JSON") << QByteArray("skip 0:10 to 0:20") << unreadable << unreadableImport
                               << 0;
