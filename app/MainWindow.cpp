@@ -314,6 +314,8 @@ void MainWindow::onLengthChanged(qint64 length)
     if (length > 0)
         currentVideoPlayed = true;
     controlPanel->setVideoDuration(length);
+    // Segments past the end are known only now.
+    updateFilterStatus();
 }
 
 void MainWindow::onVolumeChanged(int volume)

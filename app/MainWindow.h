@@ -178,6 +178,7 @@ private:
     std::optional<SegmentStorage::LoadResult>
     refusedUnlessUnprotected(SegmentStorage::LoadResult result) const;
     void refuseLoadedVideo();
+    int unusableSegmentCount() const;
     void updateFilterStatus();
 
     FilterStatus filterStatus;

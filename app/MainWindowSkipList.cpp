@@ -7,10 +7,13 @@
 #include "FilterEnforcer.h"
 #include "SegmentManager.h"
 #include "UnusableSkipListPrompt.h"
+#include "VLCManager.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+
+#include <algorithm>
 
 bool MainWindow::loadStoredSegments(const QString &path)
 {
@@ -107,9 +110,27 @@ void MainWindow::updateFilterStatus()
     else
         filterStatus.setSkipList(FilterStatus::SkipList::InUse);
     filterStatus.setDisabledSegments(segmentManager->disabledSegmentCount());
+    filterStatus.setUnusableSegments(unusableSegmentCount());
 
     const QString text = filterStatus.text();
     filterStatusLabel->setText(QStringLiteral("⚠️ ") + text);
     filterStatusLabel->setToolTip(text);
     filterStatusLabel->setVisible(!text.isEmpty());
+}
+
+// Those the file holds but the filter cannot use, and those that start past the video's end: a
+// list edited to move a segment out of reach is said, not kept quiet.
+int MainWindow::unusableSegmentCount() const
+{
+    if (currentVideoPath.isEmpty())
+        return 0;
+    int count = segmentStorage->unusableSegmentCount(currentVideoPath);
+    const qint64 length = vlcManager ? vlcManager->getLength() : 0;
+    if (length > 0) {
+        const QList<Segment> all = segmentManager->segments();
+        count += int(std::count_if(all.cbegin(), all.cend(), [length](const Segment &segment) {
+            return segment.startTime >= length;
+        }));
+    }
+    return count;
 }

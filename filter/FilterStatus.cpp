@@ -33,6 +33,10 @@ QString FilterStatus::text() const
         if (disabledSegments > 0)
             parts << (disabledSegments == 1 ? tr("1 segment disabled")
                                             : tr("%1 segments disabled").arg(disabledSegments));
+        if (unusableSegments > 0)
+            parts << (unusableSegments == 1
+                          ? tr("1 segment cannot be used")
+                          : tr("%1 segments cannot be used").arg(unusableSegments));
         break;
     }
     return parts.join(QStringLiteral("  ·  "));

@@ -18,6 +18,8 @@ public:
     void setAutoSkip(bool on) { autoSkip = on; }
     void setSkipList(SkipList state, const QString &why = {});
     void setDisabledSegments(int count) { disabledSegments = count; }
+    // Segments the filter cannot apply: no range, an unknown action, or past the video's end.
+    void setUnusableSegments(int count) { unusableSegments = count; }
 
     bool filterAsSetUp() const { return text().isEmpty(); }
     QString text() const;
@@ -27,4 +29,5 @@ private:
     SkipList skipList = SkipList::NoVideo;
     QString unusableWhy;
     int disabledSegments = 0;
+    int unusableSegments = 0;
 };

@@ -29,24 +29,45 @@ QString now()
     return QDateTime::currentDateTime().toString(Qt::ISODate);
 }
 
-// The valid segments of a skip-list document, in file order; anything else is dropped. A hand-
-// edited or merged file may repeat an identifier: the later copies get new ones, since every
-// change by identifier would otherwise hit whichever comes first.
-QList<Segment> validSegments(const QJsonObject &document)
+// An action this program does not know (written by a newer one, or by hand) cannot be applied as
+// meant: the segment is not used rather than guessed at.
+bool hasKnownAction(const QJsonObject &json)
 {
-    QList<Segment> segments;
+    return !json.contains(QStringLiteral("action"))
+        || Segment::fromJson(json).action() == Segment::Action::Blank;
+}
+
+} // namespace
+
+// The usable segments of a skip-list document, in file order, and the entries that are not (not
+// a segment, times that make no range, an unknown action), kept as they are. A hand-edited or
+// merged file may repeat an identifier: the later copies get new ones, since every change by
+// identifier would otherwise hit whichever comes first.
+SegmentStorage::ReadSegments SegmentStorage::readSegments(const QJsonObject &document)
+{
+    ReadSegments read;
     QSet<QString> ids;
     const QJsonArray array = document.value(keySegments).toArray();
     for (const QJsonValue &value : array) {
-        Segment segment = Segment::fromJson(value.toObject());
-        if (!segment.isValid())
+        const QJsonObject json = value.toObject();
+        Segment segment = Segment::fromJson(json);
+        if (!value.isObject() || !segment.isValid() || !hasKnownAction(json)) {
+            read.unusable.append(value);
             continue;
+        }
         if (ids.contains(segment.id))
             segment.id = QUuid::createUuid().toString();
         ids.insert(segment.id);
-        segments.append(segment);
+        read.usable.append(segment);
     }
-    return segments;
+    return read;
+}
+
+namespace {
+
+QList<Segment> validSegments(const QJsonObject &document)
+{
+    return SegmentStorage::readSegments(document).usable;
 }
 
 } // namespace
@@ -91,6 +112,8 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
                                                 bool checkVideo)
 {
     segments.clear();
+    unusableEntries = {};
+    unusableOf.clear();
     if (videoPath.isEmpty())
         return failLoad(LoadResult::Unreadable, QStringLiteral("Video path is empty"));
 
@@ -115,9 +138,19 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
         return failLoad(LoadResult::OtherVideo,
                         QStringLiteral("Skip list does not match the current video file"));
 
-    segments = validSegments(document);
+    ReadSegments found = readSegments(document);
+    segments = found.usable;
+    unusableEntries = found.unusable;
+    unusableOf = skipListPath;
     emit loadCompleted(true, static_cast<int>(segments.size()));
     return LoadResult::Loaded;
+}
+
+int SegmentStorage::unusableSegmentCount(const QString &videoPath) const
+{
+    return !unusableOf.isEmpty() && getSkipListPath(videoPath) == unusableOf
+        ? int(unusableEntries.size())
+        : 0;
 }
 
 void SegmentStorage::keepUntouched(const QString &videoPath)
@@ -318,6 +351,11 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
     QJsonArray segmentArray;
     for (const Segment &segment : segments)
         segmentArray.append(segment.toJson());
+    // What could not be used is written back as it was read, never dropped in silence.
+    if (!unusableOf.isEmpty() && getSkipListPath(videoPath) == unusableOf) {
+        for (const QJsonValue &entry : unusableEntries)
+            segmentArray.append(entry);
+    }
 
     const QJsonObject metadata {
         { QStringLiteral("created"), now() },

@@ -325,6 +325,14 @@ void tst_MainWindowSkipList::topBarSaysWhatIsNotFiltered_data()
         << true << (twoSegments() << disabled) << "1 segment disabled";
     // Written into the settings file from outside, with the notices off as well.
     QTest::newRow("auto-skip off") << false << twoSegments() << "Auto-skip is off";
+    // Edited by hand: moved past the clip's end, or made to end before it starts.
+    QTest::newRow("a segment past the end")
+        << true << (twoSegments() << Segment(3'600'000, 3'605'000, QStringLiteral("gone")))
+        << "1 segment cannot be used";
+    Segment backwards(50000, 55000, QStringLiteral("backwards"));
+    backwards.startTime = 56000;
+    QTest::newRow("a segment ending before it starts")
+        << true << (twoSegments() << backwards) << "1 segment cannot be used";
 }
 
 void tst_MainWindowSkipList::topBarSaysWhatIsNotFiltered()
@@ -346,7 +354,7 @@ void tst_MainWindowSkipList::topBarSaysWhatIsNotFiltered()
     if (said.isEmpty())
         QCOMPARE(filterStatus(*window), QString());
     else
-        QVERIFY2(filterStatus(*window).contains(said), qPrintable(filterStatus(*window)));
+        QTRY_VERIFY2(filterStatus(*window).contains(said), qPrintable(filterStatus(*window)));
 }
 
 void tst_MainWindowSkipList::skipAtTheStartIsNeverShown()

@@ -162,6 +162,7 @@ private slots:
     void saveAndLoadRoundTrip();
     void documentIsCompactAndComplete();
     void loadDropsInvalidSegments();
+    void unusableEntriesAreCountedAndKept();
     void mismatchIsNotLoaded_data();
     void mismatchIsNotLoaded();
     void setAsideKeepsTheList();
@@ -430,6 +431,42 @@ void tst_SegmentStorage::loadDropsInvalidSegments()
     QCOMPARE(read[0].label, QStringLiteral("first"));
     QCOMPARE(read[1].label, QStringLiteral("second"));
     QCOMPARE(loaded.takeFirst(), (QList<QVariant> { true, 2 }));
+}
+
+// Not applied, but never dropped in silence: counted for the top bar, and written back with the
+// next save of the list.
+void tst_SegmentStorage::unusableEntriesAreCountedAndKept()
+{
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage;
+    QJsonObject document = storage.createSkipListJson(video, {});
+    QJsonObject unknownAction = makeSegment(6000, 7000, "newer").toJson();
+    unknownAction["action"] = "blur";
+    const QJsonArray unusable {
+        QJsonObject { { "startTime", 900 }, { "endTime", 100 }, { "label", "backwards" } },
+        unknownAction,
+        42,
+    };
+    QJsonArray all { makeSegment(3000, 4000, "usable").toJson() };
+    for (const QJsonValue &entry : unusable)
+        all.append(entry);
+    document["segments"] = all;
+    const QString skipList = storage.getSkipListPath(video);
+    writeDocument(skipList, document);
+
+    QList<Segment> read = storage.loadSegments(video);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(storage.unusableSegmentCount(video), 3);
+
+    QVERIFY(storage.saveSegments(video, read << makeSegment(8000, 9000, "marked")));
+    QFile saved(skipList);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QJsonArray written = QJsonDocument::fromJson(saved.readAll())["segments"].toArray();
+    QCOMPARE(written.size(), 5);
+    for (const QJsonValue &entry : unusable)
+        QVERIFY(written.contains(entry));
+    QCOMPARE(storage.loadSegments(video).size(), 2);
+    QCOMPARE(storage.unusableSegmentCount(video), 3);
 }
 
 void tst_SegmentStorage::mismatchIsNotLoaded_data()
