@@ -102,6 +102,8 @@ MainWindow::MainWindow(QWidget *parent)
     segmentStorage = new SegmentStorage(this);
     // The first save of a new list gives the video a skip list.
     connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::updateFilterStatus);
+    connect(segmentStorage, &SegmentStorage::saveCompleted, this,
+            &MainWindow::approveSavedSkipList);
     connectSaveWarning();
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);

@@ -179,6 +179,13 @@ private:
     refusedUnlessUnprotected(SegmentStorage::LoadResult result) const;
     void refuseLoadedVideo();
     int unusableSegmentCount() const;
+    // Under family protection (MainWindowProtection.cpp): the approved list in force, or the
+    // policy's word on a video without one; nothing when the usual flow decides.
+    std::optional<bool> loadApprovedSegments(const QString &path);
+    void approveSavedSkipList(bool success, const QString &filePath);
+    bool besideListChanged = false;
+    bool approvedListInForce = false;
+    QString refusalText;
     void updateFilterStatus();
 
     FilterStatus filterStatus;

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "FamilyProtection.h"
 #include "FilterEnforcer.h"
 #include "SegmentManager.h"
 #include "UnusableSkipListPrompt.h"
@@ -19,6 +20,13 @@ bool MainWindow::loadStoredSegments(const QString &path)
 {
     segmentStorage->releaseUntouched();
     unusableSkipListReason.clear();
+    besideListChanged = false;
+    approvedListInForce = false;
+    refusalText.clear();
+    if (FamilyProtection::player().isOn()) {
+        if (const std::optional<bool> decided = loadApprovedSegments(path))
+            return *decided;
+    }
     QList<Segment> stored;
     SegmentStorage::LoadResult result = segmentStorage->loadSegments(path, stored);
     if (result != SegmentStorage::LoadResult::Loaded) {
@@ -95,7 +103,9 @@ void MainWindow::refuseLoadedVideo()
     updateWindowTitle({});
     controlPanel->setVideoLoaded(false);
     clearVideoShown();
-    showMessage(tr("⛔ Not played: its skip list could not be used"), 8000);
+    showMessage(refusalText.isEmpty() ? tr("⛔ Not played: its skip list could not be used")
+                                      : refusalText,
+                8000);
 }
 
 void MainWindow::updateFilterStatus()
@@ -105,12 +115,13 @@ void MainWindow::updateFilterStatus()
         filterStatus.setSkipList(FilterStatus::SkipList::NoVideo);
     else if (!unusableSkipListReason.isEmpty())
         filterStatus.setSkipList(FilterStatus::SkipList::Unusable, unusableSkipListReason);
-    else if (!segmentStorage->skipListExists(currentVideoPath))
+    else if (!approvedListInForce && !segmentStorage->skipListExists(currentVideoPath))
         filterStatus.setSkipList(FilterStatus::SkipList::Missing);
     else
         filterStatus.setSkipList(FilterStatus::SkipList::InUse);
     filterStatus.setDisabledSegments(segmentManager->disabledSegmentCount());
     filterStatus.setUnusableSegments(unusableSegmentCount());
+    filterStatus.setBesideListChanged(!currentVideoPath.isEmpty() && besideListChanged);
 
     const QString text = filterStatus.text();
     filterStatusLabel->setText(QStringLiteral("⚠️ ") + text);

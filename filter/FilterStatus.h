@@ -20,6 +20,8 @@ public:
     void setDisabledSegments(int count) { disabledSegments = count; }
     // Segments the filter cannot apply: no range, an unknown action, or past the video's end.
     void setUnusableSegments(int count) { unusableSegments = count; }
+    // Under family protection: the file beside the video is not the approved list in force.
+    void setBesideListChanged(bool changed) { besideListChanged = changed; }
 
     bool filterAsSetUp() const { return text().isEmpty(); }
     QString text() const;
@@ -30,4 +32,5 @@ private:
     QString unusableWhy;
     int disabledSegments = 0;
     int unusableSegments = 0;
+    bool besideListChanged = false;
 };

@@ -92,7 +92,7 @@ in_root sh -c 'ls /usr/share/icons/hicolor/*/apps/korvalen-player.png'
 in_root sh -c 'test -f /usr/share/man/man1/korvalen-player.1*'
 step "The family guard on the system bus"
 in_root sh -c 'getent passwd korvalen-guard >/dev/null'
-test "$(stat -c %a:%U "$chroot_dir/var/lib/korvalen-guard")" = "700:korvalen-guard"
+test "$(in_root stat -c %a:%U /var/lib/korvalen-guard)" = "700:korvalen-guard"
 in_root test -f /usr/share/dbus-1/system.d/org.korvalen.Guard1.conf
 in_root test -f /usr/share/polkit-1/actions/org.korvalen.guard.policy
 cat >"$chroot_dir/tmp/check-guard.sh" <<'GUARD'

@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <memory>
+
 namespace {
 
 const QString service = QStringLiteral("org.korvalen.Guard1");
@@ -42,8 +44,14 @@ GuardClient::GuardClient(const QString &busAddress, const QString &connectionNam
 
 GuardClient &GuardClient::player()
 {
-    static GuardClient client(testBusAddress.isEmpty() ? systemBusAddress() : testBusAddress);
-    return client;
+    static std::unique_ptr<GuardClient> client;
+    static QString clientAddress;
+    const QString address = testBusAddress.isEmpty() ? systemBusAddress() : testBusAddress;
+    if (!client || clientAddress != address) {
+        client = std::make_unique<GuardClient>(address, QStringLiteral("player"));
+        clientAddress = address;
+    }
+    return *client;
 }
 
 void GuardClient::setBusAddressForTesting(const QString &address)
@@ -51,7 +59,8 @@ void GuardClient::setBusAddressForTesting(const QString &address)
     testBusAddress = address;
 }
 
-std::optional<QDBusMessage> GuardClient::call(const QString &method, const QVariantList &arguments)
+std::optional<QDBusMessage> GuardClient::call(const QString &method, const QVariantList &arguments,
+                                              Wait wait)
 {
     error.clear();
     denied = false;
@@ -61,10 +70,11 @@ std::optional<QDBusMessage> GuardClient::call(const QString &method, const QVari
     }
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    QDBusPendingCall pending = connection.asyncCall(message, int(callLimit.count()));
+    const auto limit = wait == Wait::Responsive ? digestCallLimit : callLimit;
+    QDBusPendingCall pending = connection.asyncCall(message, int(limit.count()));
     const bool onEventThread = QCoreApplication::instance()
         && QThread::currentThread() == QCoreApplication::instance()->thread();
-    if (onEventThread && !pending.isFinished()) {
+    if (wait == Wait::Responsive && onEventThread && !pending.isFinished()) {
         QEventLoop loop;
         QDBusPendingCallWatcher watcher(pending);
         QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
@@ -128,12 +138,12 @@ std::optional<GuardClient::Answer> GuardClient::answerOf(const std::optional<QDB
 
 std::optional<GuardClient::Answer> GuardClient::checkPassword(const QString &password)
 {
-    return answerOf(call(QStringLiteral("CheckPassword"), { password }));
+    return answerOf(call(QStringLiteral("CheckPassword"), { password }, Wait::Responsive));
 }
 
 std::optional<GuardClient::Answer> GuardClient::checkSecurityAnswer(const QString &answer)
 {
-    return answerOf(call(QStringLiteral("CheckSecurityAnswer"), { answer }));
+    return answerOf(call(QStringLiteral("CheckSecurityAnswer"), { answer }, Wait::Responsive));
 }
 
 void GuardClient::releaseToken(const QString &token)
@@ -143,13 +153,14 @@ void GuardClient::releaseToken(const QString &token)
 
 bool GuardClient::setPassword(const QString &token, const QString &password)
 {
-    return boolOf(call(QStringLiteral("SetPassword"), { token, password }));
+    return boolOf(call(QStringLiteral("SetPassword"), { token, password }, Wait::Responsive));
 }
 
 bool GuardClient::setSecurityQuestion(const QString &token, const QString &question,
                                       const QString &answer)
 {
-    return boolOf(call(QStringLiteral("SetSecurityQuestion"), { token, question, answer }));
+    return boolOf(
+        call(QStringLiteral("SetSecurityQuestion"), { token, question, answer }, Wait::Responsive));
 }
 
 std::optional<FamilyPolicy> GuardClient::policy()
@@ -191,15 +202,15 @@ GuardClient::Proposal GuardClient::proposeList(const QString &fingerprintKey,
 
 bool GuardClient::enable(const QString &password)
 {
-    return boolOf(call(QStringLiteral("Enable"), { password }));
+    return boolOf(call(QStringLiteral("Enable"), { password }, Wait::Responsive));
 }
 
 bool GuardClient::disable(const QString &password)
 {
-    return boolOf(call(QStringLiteral("Disable"), { password }));
+    return boolOf(call(QStringLiteral("Disable"), { password }, Wait::Responsive));
 }
 
 bool GuardClient::reset(const QString &newPassword)
 {
-    return boolOf(call(QStringLiteral("Reset"), { newPassword }));
+    return boolOf(call(QStringLiteral("Reset"), { newPassword }, Wait::Responsive));
 }

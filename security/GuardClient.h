@@ -30,7 +30,8 @@ public:
     // A second client on the same address with another name has a connection of its own.
     explicit GuardClient(const QString &busAddress, const QString &connectionName = {});
 
-    // The player's client, on the fixed system bus unless a test named another.
+    // The player's client, on the fixed system bus unless a test named another (before or after
+    // the first use: the client is made again on the new bus).
     static GuardClient &player();
     static void setBusAddressForTesting(const QString &address);
 
@@ -71,12 +72,17 @@ public:
     // The guard refused the caller (not the administrator).
     bool lastErrorWasDenied() const { return denied; }
 
-    // Long enough for a digest at today's cost on a slow machine; a guard that is not there
-    // answers at once.
-    static constexpr std::chrono::milliseconds callLimit { 20000 };
+    // Long enough for a digest at today's cost on a slow machine, or for the guard to be started
+    // by the bus; a guard that is not installed answers at once.
+    static constexpr std::chrono::milliseconds digestCallLimit { 20000 };
+    static constexpr std::chrono::milliseconds callLimit { 5000 };
 
 private:
-    std::optional<QDBusMessage> call(const QString &method, const QVariantList &arguments = {});
+    // A digest's check lets the event loop run meanwhile; a quick question does not, so that
+    // asking whether protection is on can never run other work in the middle of the asker's.
+    enum class Wait { Blocking, Responsive };
+    std::optional<QDBusMessage> call(const QString &method, const QVariantList &arguments = {},
+                                     Wait wait = Wait::Blocking);
     std::optional<Answer> answerOf(const std::optional<QDBusMessage> &reply);
     bool boolOf(const std::optional<QDBusMessage> &reply);
 
