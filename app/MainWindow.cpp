@@ -102,6 +102,8 @@ MainWindow::MainWindow(QWidget *parent)
     segmentStorage = new SegmentStorage(this);
     // The first save of a new list gives the video a skip list.
     connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::updateFilterStatus);
+    connect(segmentStorage, &SegmentStorage::saveCompleted, this,
+            &MainWindow::approveSavedSkipList);
     connectSaveWarning();
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);
@@ -314,6 +316,8 @@ void MainWindow::onLengthChanged(qint64 length)
     if (length > 0)
         currentVideoPlayed = true;
     controlPanel->setVideoDuration(length);
+    // Segments past the end are known only now.
+    updateFilterStatus();
 }
 
 void MainWindow::onVolumeChanged(int volume)

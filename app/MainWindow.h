@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class ActionRegistry;
 class BoundaryScheduler;
@@ -168,10 +169,23 @@ private:
     // The skip list of the open video (MainWindowSkipList.cpp): in force before it plays, a
     // list that cannot be used left untouched until the parent decides, and the top bar's word
     // whenever the filter is not doing what the parent set up.
-    void loadStoredSegments(const QString &path);
-    SegmentStorage::LoadResult resolveUnusableSkipList(const QString &path,
-                                                       SegmentStorage::LoadResult result,
-                                                       QList<Segment> &stored);
+    // False when the video must not play: the parent's password was not given.
+    bool loadStoredSegments(const QString &path);
+    // Nothing when the video must not play.
+    std::optional<SegmentStorage::LoadResult>
+    resolveUnusableSkipList(const QString &path, SegmentStorage::LoadResult result,
+                            QList<Segment> &stored);
+    std::optional<SegmentStorage::LoadResult>
+    refusedUnlessUnprotected(SegmentStorage::LoadResult result) const;
+    void refuseLoadedVideo();
+    int unusableSegmentCount() const;
+    // Under family protection (MainWindowProtection.cpp): the approved list in force, or the
+    // policy's word on a video without one; nothing when the usual flow decides.
+    std::optional<bool> loadApprovedSegments(const QString &path);
+    void approveSavedSkipList(bool success, const QString &filePath);
+    bool besideListChanged = false;
+    bool approvedListInForce = false;
+    QString refusalText;
     void updateFilterStatus();
 
     FilterStatus filterStatus;

@@ -185,7 +185,10 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     unsavedBar->hide();
     // The filter holds from the first frame: the skip list is in (and any question about it
     // answered) and the start lies past a skip segment there before the video plays.
-    loadStoredSegments(path);
+    if (!loadStoredSegments(path)) {
+        refuseLoadedVideo();
+        return;
+    }
     vlcManager->setStartTime(filterEnforcer->prepareStart(0));
     // Before play() as well: LibVLC drops a ratio that arrives while it creates the video output,
     // which is about when the 100 ms one comes.

@@ -3,22 +3,39 @@
 // doing what the parent set up, for as long as that lasts.
 #include "MainWindow.h"
 
+#include "ControlPanel.h"
+#include "FamilyProtection.h"
 #include "FilterEnforcer.h"
 #include "SegmentManager.h"
 #include "UnusableSkipListPrompt.h"
+#include "VLCManager.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
-void MainWindow::loadStoredSegments(const QString &path)
+#include <algorithm>
+
+bool MainWindow::loadStoredSegments(const QString &path)
 {
     segmentStorage->releaseUntouched();
     unusableSkipListReason.clear();
+    besideListChanged = false;
+    approvedListInForce = false;
+    refusalText.clear();
+    if (FamilyProtection::player().isOn()) {
+        if (const std::optional<bool> decided = loadApprovedSegments(path))
+            return *decided;
+    }
     QList<Segment> stored;
     SegmentStorage::LoadResult result = segmentStorage->loadSegments(path, stored);
-    if (result != SegmentStorage::LoadResult::Loaded)
-        result = resolveUnusableSkipList(path, result, stored);
+    if (result != SegmentStorage::LoadResult::Loaded) {
+        const std::optional<SegmentStorage::LoadResult> resolved
+            = resolveUnusableSkipList(path, result, stored);
+        if (!resolved)
+            return false;
+        result = *resolved;
+    }
     if (result != SegmentStorage::LoadResult::Loaded) {
         segmentStorage->keepUntouched(path);
         unusableSkipListReason = UnusableSkipListPrompt::shortReason(result);
@@ -27,27 +44,32 @@ void MainWindow::loadStoredSegments(const QString &path)
     // One step: a large list is not handed round once per segment, and undoing past this point
     // would put the previous video's segments into this one.
     segmentManager->setSegments(stored);
+    return true;
 }
 
-SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(const QString &path,
-                                                               SegmentStorage::LoadResult result,
-                                                               QList<Segment> &stored)
+std::optional<SegmentStorage::LoadResult>
+MainWindow::resolveUnusableSkipList(const QString &path, SegmentStorage::LoadResult result,
+                                    QList<Segment> &stored)
 {
     const QString skipList = segmentStorage->skipListLocationForUser(path);
     switch (UnusableSkipListPrompt::ask(this, skipList, result)) {
     case UnusableSkipListPrompt::Choice::PlayUnfiltered:
+        // Once a password is set, no choice of this question plays the video unfiltered without it.
+        if (gate->isPasswordSet() && !gate->requestPassword(this, tr("Play Unfiltered")))
+            return std::nullopt;
         break;
     case UnusableSkipListPrompt::Choice::UseAnyway:
-        if (gate->requestPassword(this, tr("Use Skip List Anyway"))
-            && segmentStorage->loadSegmentsOfAnyVideo(path, stored)
-                == SegmentStorage::LoadResult::Loaded) {
+        if (!gate->requestPassword(this, tr("Use Skip List Anyway")))
+            return refusedUnlessUnprotected(result);
+        if (segmentStorage->loadSegmentsOfAnyVideo(path, stored)
+            == SegmentStorage::LoadResult::Loaded) {
             showMessage(tr("Using the skip list made for another file"), 5000);
             return SegmentStorage::LoadResult::Loaded;
         }
         break;
     case UnusableSkipListPrompt::Choice::SetAside: {
         if (!gate->requestPassword(this, tr("Set Skip List Aside")))
-            break;
+            return refusedUnlessUnprotected(result);
         const QString aside = segmentStorage->setSkipListAside(path);
         if (aside.isEmpty()) {
             showMessage(tr("⚠️ The skip list could not be set aside: it stays as it is"), 8000);
@@ -62,6 +84,30 @@ SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(const QString &pa
     return result;
 }
 
+// A refused password plays nothing unfiltered once a password is set; without one, the video
+// plays unfiltered as it would have with "Play Unfiltered".
+std::optional<SegmentStorage::LoadResult>
+MainWindow::refusedUnlessUnprotected(SegmentStorage::LoadResult result) const
+{
+    if (gate->isPasswordSet())
+        return std::nullopt;
+    return result;
+}
+
+void MainWindow::refuseLoadedVideo()
+{
+    currentVideoPath.clear();
+    segmentStorage->releaseUntouched();
+    unusableSkipListReason.clear();
+    updateFilterStatus();
+    updateWindowTitle({});
+    controlPanel->setVideoLoaded(false);
+    clearVideoShown();
+    showMessage(refusalText.isEmpty() ? tr("⛔ Not played: its skip list could not be used")
+                                      : refusalText,
+                8000);
+}
+
 void MainWindow::updateFilterStatus()
 {
     filterStatus.setAutoSkip(filterEnforcer->isSkipModeEnabled());
@@ -69,14 +115,33 @@ void MainWindow::updateFilterStatus()
         filterStatus.setSkipList(FilterStatus::SkipList::NoVideo);
     else if (!unusableSkipListReason.isEmpty())
         filterStatus.setSkipList(FilterStatus::SkipList::Unusable, unusableSkipListReason);
-    else if (!segmentStorage->skipListExists(currentVideoPath))
+    else if (!approvedListInForce && !segmentStorage->skipListExists(currentVideoPath))
         filterStatus.setSkipList(FilterStatus::SkipList::Missing);
     else
         filterStatus.setSkipList(FilterStatus::SkipList::InUse);
     filterStatus.setDisabledSegments(segmentManager->disabledSegmentCount());
+    filterStatus.setUnusableSegments(unusableSegmentCount());
+    filterStatus.setBesideListChanged(!currentVideoPath.isEmpty() && besideListChanged);
 
     const QString text = filterStatus.text();
     filterStatusLabel->setText(QStringLiteral("⚠️ ") + text);
     filterStatusLabel->setToolTip(text);
     filterStatusLabel->setVisible(!text.isEmpty());
+}
+
+// Those the file holds but the filter cannot use, and those that start past the video's end: a
+// list edited to move a segment out of reach is said, not kept quiet.
+int MainWindow::unusableSegmentCount() const
+{
+    if (currentVideoPath.isEmpty())
+        return 0;
+    int count = segmentStorage->unusableSegmentCount(currentVideoPath);
+    const qint64 length = vlcManager ? vlcManager->getLength() : 0;
+    if (length > 0) {
+        const QList<Segment> all = segmentManager->segments();
+        count += int(std::count_if(all.cbegin(), all.cend(), [length](const Segment &segment) {
+            return segment.startTime >= length;
+        }));
+    }
+    return count;
 }

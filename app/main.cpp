@@ -13,6 +13,7 @@
 #include "XVideo.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QByteArray>
 #include <QFileInfo>
 
@@ -86,9 +87,13 @@ int main(int argc, char *argv[])
         instance.listen();
         break;
     case SingleInstance::HandOver::NoAnswer:
-        // A player that hangs keeps its socket; this one opens the files by itself.
-        qCWarning(lcInstance, "The running Korvalen Player did not answer; starting another one.");
-        break;
+        // A second player beside one that is only slow would run two filters on one screen and
+        // fight over the resume point; the user hears why nothing opened instead.
+        qCWarning(lcInstance, "The running Korvalen Player did not answer; not starting another.");
+        QMessageBox::warning(nullptr, QObject::tr("Korvalen Player"),
+                             QObject::tr("Korvalen Player is already running but did not answer, "
+                                         "so nothing was opened.\n\nTry again in a moment."));
+        return EXIT_FAILURE;
     }
 
     auto *splash = new LoadingSplash;

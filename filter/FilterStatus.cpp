@@ -30,9 +30,16 @@ QString FilterStatus::text() const
                     : tr("Skip list not used (%1): this video plays unfiltered").arg(unusableWhy));
         break;
     case SkipList::InUse:
+        if (besideListChanged)
+            parts << tr("The skip list beside this video was changed outside the player: the "
+                        "approved list is in force");
         if (disabledSegments > 0)
             parts << (disabledSegments == 1 ? tr("1 segment disabled")
                                             : tr("%1 segments disabled").arg(disabledSegments));
+        if (unusableSegments > 0)
+            parts << (unusableSegments == 1
+                          ? tr("1 segment cannot be used")
+                          : tr("%1 segments cannot be used").arg(unusableSegments));
         break;
     }
     return parts.join(QStringLiteral("  ·  "));

@@ -18,6 +18,10 @@ public:
     void setAutoSkip(bool on) { autoSkip = on; }
     void setSkipList(SkipList state, const QString &why = {});
     void setDisabledSegments(int count) { disabledSegments = count; }
+    // Segments the filter cannot apply: no range, an unknown action, or past the video's end.
+    void setUnusableSegments(int count) { unusableSegments = count; }
+    // Under family protection: the file beside the video is not the approved list in force.
+    void setBesideListChanged(bool changed) { besideListChanged = changed; }
 
     bool filterAsSetUp() const { return text().isEmpty(); }
     QString text() const;
@@ -27,4 +31,6 @@ private:
     SkipList skipList = SkipList::NoVideo;
     QString unusableWhy;
     int disabledSegments = 0;
+    int unusableSegments = 0;
+    bool besideListChanged = false;
 };

@@ -90,6 +90,12 @@ constexpr qint64 landingPast(qint64 end)
 {
     return end + landingMarginMs;
 }
+// A seek back to a segment's start lands as far before it: sought to the start itself, a paused
+// video shows the segment's first frame as a still.
+constexpr qint64 landingBefore(qint64 start)
+{
+    return start - landingMarginMs;
+}
 
 // Above normal speed LibVLC starts a seek well past its target: at 1.5x its first picture was
 // 380 ms of the media past it (the benchmark's 1080p clip) and over 700 ms (a small clip, 54 ms

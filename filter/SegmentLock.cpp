@@ -93,20 +93,20 @@ std::optional<Segment> SegmentLock::protectedSegmentAt(qint64 time) const
 }
 
 // Segments may touch or overlap, so the end (or start) of one may lie inside another: the
-// search goes on until the position is outside every enabled segment going forward, or at the
-// start of the earliest one going backward. Otherwise a jump could land in the next segment
-// and show it until the automatic skip, which waits after every seek, carries on.
+// search goes on until the position is outside every enabled segment. Otherwise a jump could land
+// in the next segment and show it until the automatic skip, which waits after every seek, carries
+// on. Going back it lands just before the earliest segment's start, and forward past the chain
+// where no room is left before it.
 qint64 SegmentLock::findSafeSeekPosition(qint64 position, bool forward) const
 {
     if (!enabled)
         return position;
     qint64 safe = position;
     while (const std::optional<Segment> segment = protectedSegmentAt(safe)) {
-        const qint64 next
-            = forward ? FilterTiming::landingPast(segment->endTime) : segment->startTime;
-        if (next == safe)
-            break; // the start of the earliest segment holding it
-        safe = next;
+        if (!forward && FilterTiming::landingBefore(segment->startTime) < 0)
+            return findSafeSeekPosition(position, true);
+        safe = forward ? FilterTiming::landingPast(segment->endTime)
+                       : FilterTiming::landingBefore(segment->startTime);
     }
     return safe;
 }
@@ -166,6 +166,11 @@ bool SegmentLock::jumpBackward()
     const qint64 target = coarse ? qMax<qint64>(0, qMin(current - CoarseStepMs, length))
                                  : qMax<qint64>(0, current - FineStepMs);
     const qint64 safe = findSafeSeekPosition(target, false);
+    // Going back into a segment while playing stops before its start rather than play into it
+    // again; paused first, or playback would reach the segment before the pause.
+    const bool stopBefore = coarse && safe != target;
+    if (stopBefore)
+        engine->pause();
     seek(safe);
     const QString at = TimeFormat::format(safe);
     if (safe == target) {
@@ -173,9 +178,7 @@ bool SegmentLock::jumpBackward()
             emit notice(tr("← -10s: %1").arg(at), 1000);
         else
             emit notice(tr("← -%1s: %2").arg(stepSeconds(FineStepMs), at), 1000);
-    } else if (coarse) {
-        // Going back into a segment: stop at its start rather than play into it again.
-        engine->pause();
+    } else if (stopBefore) {
         emit notice(tr("← Paused at segment start: %1").arg(at), 2000);
     } else {
         emit notice(tr("← Skipped locked segment: %1").arg(at), 2000);
@@ -203,9 +206,12 @@ void SegmentLock::seekToFraction(float position)
     // a few microseconds inside the segment and show its last frame.
     if (target - segment->startTime < segment->endTime - target) {
         const qint64 start = findSafeSeekPosition(segment->startTime, false);
-        seek(start);
-        if (engine->isPlaying()) {
+        // Paused first: playing on from the landing would reach the segment before the pause.
+        const bool wasPlaying = engine->isPlaying() && !engine->isPaused();
+        if (wasPlaying)
             engine->pause();
+        seek(start);
+        if (wasPlaying) {
             emit notice(tr("🔒 Paused at segment start: %1").arg(TimeFormat::format(start)), 2000);
         } else if (target != start) {
             emit notice(tr("🔒 Skipped locked segment: %1").arg(TimeFormat::format(start)), 2000);

@@ -33,6 +33,8 @@ install(FILES "${KORVALEN_PACKAGING_DIR}/korvalen-player.desktop"
 install(FILES "${KORVALEN_METAINFO}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${KORVALEN_MANPAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
+include("${KORVALEN_PACKAGING_DIR}/Guard.cmake")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvalen-player)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -51,7 +53,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     " libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4),"
     " libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins (>= 6.4),"
     " libssl3 (>= 3.0), libvlc5 (>= 3.0), libvlccore9 (>= 3.0), libvlc-bin (>= 3.0),"
-    " vlc-plugin-base (>= 3.0), vlc-plugin-video-output (>= 3.0)")
+    " vlc-plugin-base (>= 3.0), vlc-plugin-video-output (>= 3.0), adduser")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, dbus-user-session")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-noto-color-emoji, dbus-user-session, dbus, pkexec")
 include(CPack)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb, installs it with apt-get into a clean Debian 12 root made by debootstrap,
 # starts the installed player under Xvfb with a clip on its command line and checks that its
-# window opens the clip, then validates the installed desktop entry and AppStream file.
+# window opens the clip, then validates the installed desktop entry and AppStream file, and
+# checks that the family guard installs, activates on the system bus and answers.
 # Needs root and the network to the Debian archive; not part of the test suite.
 #   KORVALEN_CHECK_BASE  a debootstrapped bookworm root to copy instead of making a new one
 #   KORVALEN_MIRROR      the Debian archive (default http://deb.debian.org/debian)
@@ -89,4 +90,34 @@ in_root desktop-file-validate /usr/share/applications/korvalen-player.desktop
 in_root appstreamcli validate --no-net /usr/share/metainfo/org.korvalen.Player.metainfo.xml
 in_root sh -c 'ls /usr/share/icons/hicolor/*/apps/korvalen-player.png'
 in_root sh -c 'test -f /usr/share/man/man1/korvalen-player.1*'
+step "The family guard on the system bus"
+in_root sh -c 'getent passwd korvalen-guard >/dev/null'
+test "$(in_root stat -c %a:%U /var/lib/korvalen-guard)" = "700:korvalen-guard"
+in_root test -f /usr/share/dbus-1/system.d/org.korvalen.Guard1.conf
+in_root test -f /usr/share/polkit-1/actions/org.korvalen.guard.policy
+cat >"$chroot_dir/tmp/check-guard.sh" <<'GUARD'
+#!/bin/sh
+# A system bus of the clean root's own; the first call activates the guard as its own user.
+set -e
+mkdir -p /run/dbus
+bus="$(dbus-daemon --system --fork --nopidfile --print-pid=1)"
+ask_bus() { dbus-send --system --print-reply=literal --dest=org.freedesktop.DBus / \
+    "org.freedesktop.DBus.$1" string:org.korvalen.Guard1 | awk '{ print $2 }'; }
+trap 'kill $(ask_bus GetConnectionUnixProcessID 2>/dev/null) "$bus" 2>/dev/null || true' EXIT
+test "$(korvalen-protect status)" = "not protected"
+test "$(ask_bus GetConnectionUnixUser)" = "$(id -u korvalen-guard)"
+echo "parent's password" | korvalen-protect enable --password-stdin
+test "$(korvalen-protect status)" = "protected"
+# An ordinary account may ask, not change.
+if echo "child's own" | setpriv --reuid=65534 --regid=65534 --clear-groups \
+    korvalen-protect reset >/dev/null 2>&1; then
+    echo "an ordinary account reset the password" >&2
+    exit 1
+fi
+echo "parent's password" | korvalen-protect disable --password-stdin
+test "$(korvalen-protect status)" = "not protected"
+echo "the guard answers on the system bus"
+GUARD
+chmod +x "$chroot_dir/tmp/check-guard.sh"
+in_root /tmp/check-guard.sh
 step "Package check passed"

@@ -194,8 +194,10 @@ int PasswordStore::iterations()
 // Checks the normalised text, and for a digest from before normalisation the text as typed.
 bool PasswordStore::matches(const Secret &secret, const QString &text, const QString &typed) const
 {
+    // A cheaper digest than this program writes was not made by it, or was made long ago: taking
+    // it would let anyone who can write the file choose the password, at a cost of their choice.
     const int count = settings->value(secret.iterationsKey, LegacyIterations).toInt();
-    if (count < 1 || count > mostIterations)
+    if (count < iterations() || count > mostIterations)
         return false;
     const QByteArray salt
         = QByteArray::fromBase64(settings->value(secret.saltKey).toString().toLatin1());
@@ -229,13 +231,11 @@ PasswordStore::Check PasswordStore::attempt(const Secret &secret, const QString 
     settings->remove(secret.failuresKey);
     settings->remove(secret.lastFailureKey);
     settings->sync();
-    // A digest cheaper or longer than today's is made again while the right text is at hand;
-    // should that fail to be made or written, the old one still holds.
-    const bool cheaper
-        = settings->value(secret.iterationsKey, LegacyIterations).toInt() < iterations();
+    // A digest longer than today's is made again while the right text is at hand; should that
+    // fail to be made or written, the old one still holds.
     const bool longer = PasswordDigest::storedLength(settings->value(secret.digestKey).toString())
         != PasswordDigest::DigestLength;
-    if (cheaper || longer) {
+    if (longer) {
         const Values values = digestValues(secret, text);
         if (!values.isEmpty())
             write(values);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PasswordBackend.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -14,10 +16,10 @@ class QSettings;
 // The optional admin password and the security question that resets it, kept only as salted
 // PBKDF2 digests in the settings file, and the count of wrong tries that slows guessing.
 // No widgets: the prompts above it decide what the user sees.
-class PasswordStore final
+class PasswordStore final : public PasswordBackend
 {
 public:
-    enum class Check { Accepted, Refused, TooSoon };
+    using Check = PasswordBackend::Check;
 
     static const QString PASSWORD_KEY;
     static const QString PASSWORD_SALT_KEY;
@@ -31,38 +33,39 @@ public:
     static const QString ANSWER_FAILURES_KEY;
     static const QString ANSWER_LAST_FAILURE_KEY;
 
-    // The cost of a new digest; a digest stored without its count was made with the old one.
+    // The cost of a new digest, and the least a stored one may have; a digest stored without its
+    // count was made with the old one.
     static constexpr int DefaultIterations = 600000;
     static constexpr int LegacyIterations = 10000;
     // Wrong tries allowed before each further one has to wait.
     static constexpr int FreeTries = 3;
 
     explicit PasswordStore(const QString &filePath);
-    ~PasswordStore();
+    ~PasswordStore() override;
 
-    bool hasPassword() const;
+    bool hasPassword() const override;
     // False when the password is empty or could not be written; then nothing changed.
-    bool setPassword(const QString &password);
+    bool setPassword(const QString &password) override;
     // A plain comparison; it neither counts nor waits. True for anything while none is set.
     bool verifyPassword(const QString &password) const;
     // Removes the password together with the security question; false when not written.
     bool clearPassword();
 
-    bool hasSecurityQuestion() const;
-    QString securityQuestion() const;
+    bool hasSecurityQuestion() const override;
+    QString securityQuestion() const override;
     // False for a blank answer or when it could not be written; then the question stored
     // before stays.
-    bool setSecurityQuestion(const QString &question, const QString &answer);
+    bool setSecurityQuestion(const QString &question, const QString &answer) override;
     bool verifySecurityAnswer(const QString &answer) const;
 
     // A try at the keyboard: a wrong one is counted (across restarts) and after FreeTries each
-    // further one must wait longer; the right one clears the count and brings a digest made
-    // with fewer iterations, or of two blocks, up to the present cost and length.
-    Check tryPassword(const QString &password);
-    Check trySecurityAnswer(const QString &answer);
-    std::chrono::milliseconds passwordWait() const;
-    std::chrono::milliseconds answerWait() const;
-    int wrongAnswers() const;
+    // further one must wait longer; the right one clears the count and brings a digest of two
+    // blocks down to one. A digest made with fewer iterations than iterations() never matches.
+    Check tryPassword(const QString &password) override;
+    Check trySecurityAnswer(const QString &answer) override;
+    std::chrono::milliseconds passwordWait() const override;
+    std::chrono::milliseconds answerWait() const override;
+    int wrongAnswers() const override;
 
     // How long the try after this many wrong ones waits: nothing, then growing to a few seconds.
     static std::chrono::milliseconds waitAfter(int wrongTries);

@@ -2,6 +2,7 @@
 
 #include "JsonNumber.h"
 #include "Logging.h"
+#include "RegularFileRead.h"
 #include "VideoFingerprint.h"
 
 #include <QDateTime>
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr qint64 readChunkBytes = 256 * 1024;
-
 const QString keyVideoFile = QStringLiteral("videoFile");
 const QString keySegments = QStringLiteral("segments");
 const QString keyPath = QStringLiteral("path");
@@ -30,24 +29,45 @@ QString now()
     return QDateTime::currentDateTime().toString(Qt::ISODate);
 }
 
-// The valid segments of a skip-list document, in file order; anything else is dropped. A hand-
-// edited or merged file may repeat an identifier: the later copies get new ones, since every
-// change by identifier would otherwise hit whichever comes first.
-QList<Segment> validSegments(const QJsonObject &document)
+// An action this program does not know (written by a newer one, or by hand) cannot be applied as
+// meant: the segment is not used rather than guessed at.
+bool hasKnownAction(const QJsonObject &json)
 {
-    QList<Segment> segments;
+    return !json.contains(QStringLiteral("action"))
+        || Segment::fromJson(json).action() == Segment::Action::Blank;
+}
+
+} // namespace
+
+// The usable segments of a skip-list document, in file order, and the entries that are not (not
+// a segment, times that make no range, an unknown action), kept as they are. A hand-edited or
+// merged file may repeat an identifier: the later copies get new ones, since every change by
+// identifier would otherwise hit whichever comes first.
+SegmentStorage::ReadSegments SegmentStorage::readSegments(const QJsonObject &document)
+{
+    ReadSegments read;
     QSet<QString> ids;
     const QJsonArray array = document.value(keySegments).toArray();
     for (const QJsonValue &value : array) {
-        Segment segment = Segment::fromJson(value.toObject());
-        if (!segment.isValid())
+        const QJsonObject json = value.toObject();
+        Segment segment = Segment::fromJson(json);
+        if (!value.isObject() || !segment.isValid() || !hasKnownAction(json)) {
+            read.unusable.append(value);
             continue;
+        }
         if (ids.contains(segment.id))
             segment.id = QUuid::createUuid().toString();
         ids.insert(segment.id);
-        segments.append(segment);
+        read.usable.append(segment);
     }
-    return segments;
+    return read;
+}
+
+namespace {
+
+QList<Segment> validSegments(const QJsonObject &document)
+{
+    return SegmentStorage::readSegments(document).usable;
 }
 
 } // namespace
@@ -92,6 +112,8 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
                                                 bool checkVideo)
 {
     segments.clear();
+    unusableEntries = {};
+    unusableOf.clear();
     if (videoPath.isEmpty())
         return failLoad(LoadResult::Unreadable, QStringLiteral("Video path is empty"));
 
@@ -116,9 +138,19 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
         return failLoad(LoadResult::OtherVideo,
                         QStringLiteral("Skip list does not match the current video file"));
 
-    segments = validSegments(document);
+    ReadSegments found = readSegments(document);
+    segments = found.usable;
+    unusableEntries = found.unusable;
+    unusableOf = skipListPath;
     emit loadCompleted(true, static_cast<int>(segments.size()));
     return LoadResult::Loaded;
+}
+
+int SegmentStorage::unusableSegmentCount(const QString &videoPath) const
+{
+    return !unusableOf.isEmpty() && getSkipListPath(videoPath) == unusableOf
+        ? int(unusableEntries.size())
+        : 0;
 }
 
 void SegmentStorage::keepUntouched(const QString &videoPath)
@@ -319,6 +351,11 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
     QJsonArray segmentArray;
     for (const Segment &segment : segments)
         segmentArray.append(segment.toJson());
+    // What could not be used is written back as it was read, never dropped in silence.
+    if (!unusableOf.isEmpty() && getSkipListPath(videoPath) == unusableOf) {
+        for (const QJsonValue &entry : unusableEntries)
+            segmentArray.append(entry);
+    }
 
     const QJsonObject metadata {
         { QStringLiteral("created"), now() },
@@ -378,25 +415,25 @@ SegmentStorage::LoadResult SegmentStorage::readDocument(const QString &filePath,
                                                         QJsonObject &document) const
 {
     document = {};
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadResult::Unreadable;
-    // The size is checked before reading, and the read is bounded too: a pipe or a file that grows
-    // meanwhile reports no honest size.
-    if (file.size() > maxFileBytes)
+    // Only a regular file, read within a time limit: a FIFO planted in its place would otherwise
+    // hold the window (and the single-instance socket) until someone writes to it.
+    const RegularFileRead::Result read = RegularFileRead::read(filePath, maxFileBytes);
+    switch (read.outcome) {
+    case RegularFileRead::Outcome::Read:
+        break;
+    case RegularFileRead::Outcome::TooLarge:
         return LoadResult::TooLarge;
-    QByteArray data;
-    for (;;) {
-        const QByteArray chunk = file.read(readChunkBytes);
-        if (file.error() != QFileDevice::NoError)
-            return LoadResult::Unreadable;
-        if (chunk.isEmpty())
-            break;
-        data += chunk;
-        if (data.size() > maxFileBytes)
-            return LoadResult::TooLarge;
+    case RegularFileRead::Outcome::TimedOut:
+        qCWarning(lcStorage).noquote() << "Reading took too long, given up:" << filePath;
+        return LoadResult::Unreadable;
+    case RegularFileRead::Outcome::NotRegular:
+        qCWarning(lcStorage).noquote() << "Not a regular file, not read:" << filePath;
+        return LoadResult::Unreadable;
+    case RegularFileRead::Outcome::Missing:
+    case RegularFileRead::Outcome::Unreadable:
+        return LoadResult::Unreadable;
     }
-    document = QJsonDocument::fromJson(data).object();
+    document = QJsonDocument::fromJson(read.data).object();
     return document.isEmpty() ? LoadResult::Damaged : LoadResult::Loaded;
 }
 

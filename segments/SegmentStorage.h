@@ -3,6 +3,7 @@
 #include "Segment.h"
 #include "SkipListImport.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -30,6 +31,14 @@ public:
 
     explicit SegmentStorage(QObject *parent = nullptr);
 
+    // A document's segments: those the filter can use, and the entries it cannot, as read.
+    struct ReadSegments
+    {
+        QList<Segment> usable;
+        QJsonArray unusable;
+    };
+    static ReadSegments readSegments(const QJsonObject &document);
+
     QList<Segment> loadSegments(const QString &videoPath);
     // The same load, telling why it failed; segments holds what was loaded.
     LoadResult loadSegments(const QString &videoPath, QList<Segment> &segments);
@@ -39,6 +48,9 @@ public:
     // Renames a skip list that could not be used, so that a new one can start without losing
     // it; returns the new path, or an empty string when it could not be renamed.
     QString setSkipListAside(const QString &videoPath);
+    // Entries of the video's loaded skip list that cannot be used (no range, an unknown action);
+    // they are written back with every save of that list.
+    int unusableSegmentCount(const QString &videoPath) const;
     // A skip list that could not be used is never overwritten behind the parent's back: saves
     // for its video are refused until it is released (another video opened, or the parent's
     // choice).
@@ -78,6 +90,8 @@ signals:
 
 private:
     QString untouchedSkipList;
+    QJsonArray unusableEntries;
+    QString unusableOf;
 
     LoadResult load(const QString &videoPath, QList<Segment> &segments, bool checkVideo);
     LoadResult readDocument(const QString &filePath, QJsonObject &document) const;

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "FamilyProtection.h"
+
 #include "DefaultMuteWords.h"
 #include "Logging.h"
 
@@ -145,8 +147,16 @@ bool Settings::setFullscreenControlTimeout(int milliseconds)
     return written;
 }
 
+bool Settings::isFixedByFamilyPolicy() const
+{
+    return FamilyProtection::player().isOn();
+}
+
 bool Settings::skipModeEnabledByDefault() const
 {
+    // Under family protection the policy decides; the file of the child's account does not.
+    if (FamilyProtection::player().isOn())
+        return FamilyProtection::player().policy().autoSkip;
     return read(SettingsTable::skipModeDefault);
 }
 
@@ -235,6 +245,10 @@ bool Settings::setViewerProfiles(const QList<ViewerProfile> &profiles)
 
 ViewerProfile Settings::activeViewerProfile() const
 {
+    if (FamilyProtection::player().isOn()) {
+        const QJsonObject fixed = FamilyProtection::player().policy().viewerProfile;
+        return fixed.isEmpty() ? ViewerProfile::everyone() : ViewerProfile::fromJson(fixed);
+    }
     return ViewerProfiles::find(viewerProfiles(), read(SettingsTable::activeViewerProfile))
         .value_or(ViewerProfile::everyone());
 }

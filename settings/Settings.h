@@ -50,6 +50,8 @@ public:
     int fullscreenControlTimeout() const;
     bool setFullscreenControlTimeout(int milliseconds);
 
+    // Under family protection the auto-skip default and the viewer profile are the policy's.
+    bool isFixedByFamilyPolicy() const;
     bool skipModeEnabledByDefault() const;
     bool setSkipModeEnabledByDefault(bool enabled);
 

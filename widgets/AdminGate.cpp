@@ -4,6 +4,11 @@
 
 AdminGate::~AdminGate() = default;
 
+bool AdminGate::isPasswordSet() const
+{
+    return PasswordManager::instance()->hasPassword();
+}
+
 bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
 {
     return PasswordManager::instance()->requestPassword(parent, reason);

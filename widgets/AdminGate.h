@@ -13,6 +13,8 @@ public:
     virtual ~AdminGate();
     Q_DISABLE_COPY_MOVE(AdminGate)
 
+    // Whether an admin password guards anything at all.
+    virtual bool isPasswordSet() const;
     // True when the caller may go ahead; the reason is the prompt's title.
     virtual bool requestPassword(QWidget *parent, const QString &reason);
     // The password given again before it is changed or removed; true only for the right one.

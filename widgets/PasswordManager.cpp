@@ -1,6 +1,7 @@
 #include "PasswordManager.h"
 
 #include "BackgroundWork.h"
+#include "FamilyProtection.h"
 #include "PasswordPrompts.h"
 #include "Settings.h"
 
@@ -20,52 +21,80 @@ PasswordManager::PasswordManager()
 
 PasswordManager::~PasswordManager() = default;
 
+// Under family protection the guard checks the password; the settings file of the child's
+// account then decides nothing.
+PasswordBackend &PasswordManager::backend()
+{
+    FamilyProtection &protection = FamilyProtection::player();
+    if (protection.isOn())
+        return protection.passwords();
+    return *passwordStore;
+}
+
 bool PasswordManager::hasPassword() const
 {
-    return passwordStore->hasPassword();
+    return const_cast<PasswordManager *>(this)->backend().hasPassword();
 }
 bool PasswordManager::setPassword(const QString &password)
 {
-    return passwordStore->setPassword(password);
+    return backend().setPassword(password);
 }
 bool PasswordManager::verifyPassword(const QString &password) const
 {
+    PasswordBackend &checker = const_cast<PasswordManager *>(this)->backend();
+    if (&checker != passwordStore.get())
+        return checker.tryPassword(password) == PasswordBackend::Check::Accepted;
     return passwordStore->verifyPassword(password);
 }
 bool PasswordManager::clearPassword()
 {
+    // Under protection only the administrator's tool removes the password.
+    if (&backend() != passwordStore.get())
+        return false;
     return passwordStore->clearPassword();
 }
 
 bool PasswordManager::hasSecurityQuestion() const
 {
-    return passwordStore->hasSecurityQuestion();
+    return const_cast<PasswordManager *>(this)->backend().hasSecurityQuestion();
 }
 QString PasswordManager::getSecurityQuestion() const
 {
-    return passwordStore->securityQuestion();
+    return const_cast<PasswordManager *>(this)->backend().securityQuestion();
 }
 bool PasswordManager::setSecurityQuestion(const QString &question, const QString &answer)
 {
-    return passwordStore->setSecurityQuestion(question, answer);
+    return backend().setSecurityQuestion(question, answer);
 }
 bool PasswordManager::verifySecurityAnswer(const QString &answer) const
 {
+    PasswordBackend &checker = const_cast<PasswordManager *>(this)->backend();
+    if (&checker != passwordStore.get())
+        return checker.trySecurityAnswer(answer) == PasswordBackend::Check::Accepted;
     return passwordStore->verifySecurityAnswer(answer);
 }
 
 bool PasswordManager::requestPassword(QWidget *parent, const QString &reason)
 {
-    return passwordPrompts->requestPassword(parent, reason);
+    return promptsFor(backend()).requestPassword(parent, reason);
 }
 bool PasswordManager::confirmPassword(QWidget *parent, const QString &title, const QString &label,
                                       const QString &wrongText)
 {
-    return passwordPrompts->confirmPassword(parent, title, label, wrongText);
+    return promptsFor(backend()).confirmPassword(parent, title, label, wrongText);
 }
 bool PasswordManager::resetPassword(QWidget *parent)
 {
-    return passwordPrompts->resetPassword(parent);
+    return promptsFor(backend()).resetPassword(parent);
+}
+
+PasswordPrompts &PasswordManager::promptsFor(PasswordBackend &checker)
+{
+    if (&checker == passwordStore.get())
+        return *passwordPrompts;
+    // The prompts keep nothing but the backend; the guard's client may be made again (tests).
+    guardPrompts = std::make_unique<PasswordPrompts>(checker);
+    return *guardPrompts;
 }
 void PasswordManager::showManualResetInstructions(QWidget *parent)
 {
@@ -93,5 +122,5 @@ PasswordStore &PasswordManager::store()
 }
 PasswordPrompts &PasswordManager::prompts()
 {
-    return *passwordPrompts;
+    return promptsFor(backend());
 }

@@ -47,6 +47,8 @@ public:
 
     PasswordStore &store();
     PasswordPrompts &prompts();
+    // Where the password is checked now: the guard under family protection, else the store.
+    PasswordBackend &backend();
 
     static inline const QString &PASSWORD_KEY = PasswordStore::PASSWORD_KEY;
     static inline const QString &PASSWORD_SALT_KEY = PasswordStore::PASSWORD_SALT_KEY;
@@ -58,6 +60,9 @@ private:
     PasswordManager();
     Q_DISABLE_COPY_MOVE(PasswordManager)
 
+    PasswordPrompts &promptsFor(PasswordBackend &checker);
+
     std::unique_ptr<PasswordStore> passwordStore;
     std::unique_ptr<PasswordPrompts> passwordPrompts;
+    std::unique_ptr<PasswordPrompts> guardPrompts;
 };

@@ -191,7 +191,7 @@ const QStringList &PasswordPrompts::securityQuestions()
     return questions;
 }
 
-PasswordPrompts::PasswordPrompts(PasswordStore &store)
+PasswordPrompts::PasswordPrompts(PasswordBackend &store)
     : store(store)
 {
 }

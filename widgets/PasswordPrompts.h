@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-class PasswordStore;
+class PasswordBackend;
 class QWidget;
 
 // The dialogs in front of the password store: the admin-password gate, the first-time offer,
@@ -17,7 +17,7 @@ class PasswordPrompts final
     Q_DECLARE_TR_FUNCTIONS(PasswordPrompts)
 
 public:
-    explicit PasswordPrompts(PasswordStore &store);
+    explicit PasswordPrompts(PasswordBackend &store);
 
     // True when the caller may go ahead; the reason is the title.
     bool requestPassword(QWidget *parent, const QString &reason);
@@ -66,5 +66,5 @@ private:
     bool chooseResetPassword(QWidget *parent);
     static void showWait(QWidget *parent, std::chrono::milliseconds wait);
 
-    PasswordStore &store;
+    PasswordBackend &store;
 };

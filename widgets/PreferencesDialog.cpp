@@ -1,6 +1,7 @@
 #include "PreferencesDialog.h"
 
 #include "AdminGate.h"
+#include "FamilyProtectionPanel.h"
 #include "PasswordManager.h"
 #include "PasswordPrompts.h"
 #include "Settings.h"
@@ -269,6 +270,7 @@ QWidget *PreferencesDialog::setupSecurityTab()
     buttons->addStretch();
     password->addLayout(buttons);
     layout->addWidget(passwordGroup);
+    layout->addWidget(new FamilyProtectionPanel(page));
 
     layout->addWidget(panelLabel(
         QStringLiteral("<p><b>⚠️ Important Security Notice</b></p><p>• Do NOT share your "
@@ -349,6 +351,10 @@ void PreferencesDialog::loadSettings()
     autoHideControlsCheckBox->setChecked(settings->fullscreenHideControls());
     hideTimeoutSpinBox->setValue(settings->fullscreenControlTimeout());
     autoSkipCheckBox->setChecked(settings->skipModeEnabledByDefault());
+    if (settings->isFixedByFamilyPolicy()) {
+        autoSkipCheckBox->setEnabled(false);
+        autoSkipCheckBox->setToolTip(tr("Set by the family policy"));
+    }
     skipNotificationsCheckBox->setChecked(settings->showSkipNotifications());
     selectByData(repeatModeComboBox, settings->lastPlaylistRepeatMode());
     autoLoadPlaylistCheckBox->setChecked(settings->autoLoadPlaylist());

@@ -13,6 +13,8 @@ public:
         , reasons(reasons)
     {
     }
+    // It stands for a password that is set.
+    bool isPasswordSet() const override { return true; }
     bool requestPassword(QWidget *, const QString &reason) override
     {
         reasons->append(reason);

@@ -131,20 +131,24 @@ void tst_MainWindowLock::protectedSeek_data()
         << true << touching << false << qint64(50000) << Action::Forward << qint64(0)
         << qint64(80000) << false << QStringLiteral("→ Skipped locked segment: 01:20");
     QTest::newRow("locked, backward into 60-70 s")
-        << true << at60 << false << qint64(75000) << Action::Backward << qint64(0) << qint64(60000)
-        << true << QStringLiteral("← Paused at segment start: 01:00");
+        << true << at60 << false << qint64(75000) << Action::Backward << qint64(0) << qint64(59960)
+        << true << QStringLiteral("← Paused at segment start: 00:59");
     QTest::newRow("locked, backward into overlapping segments")
         << true << overlapping << false << qint64(87000) << Action::Backward << qint64(0)
-        << qint64(60000) << true << QStringLiteral("← Paused at segment start: 01:00");
+        << qint64(59960) << true << QStringLiteral("← Paused at segment start: 00:59");
     QTest::newRow("locked, fine step at 59.8 s before 60-70 s")
         << true << at60 << true << qint64(59800) << Action::Forward << qint64(0) << qint64(70000)
         << true << QStringLiteral("→ Skipped locked segment: 01:10");
     QTest::newRow("locked, fine step back at 70.1 s after 60-70 s")
-        << true << at60 << true << qint64(70100) << Action::Backward << qint64(0) << qint64(60000)
-        << true << QStringLiteral("← Skipped locked segment: 01:00");
+        << true << at60 << true << qint64(70100) << Action::Backward << qint64(0) << qint64(59960)
+        << true << QStringLiteral("← Skipped locked segment: 00:59");
     QTest::newRow("locked, seek bar at 62 s in 60-70 s")
         << true << at60 << false << qint64(30000) << Action::SeekBar << qint64(62000)
-        << qint64(60000) << true << QStringLiteral("🔒 Paused at segment start: 01:00");
+        << qint64(59960) << true << QStringLiteral("🔒 Paused at segment start: 00:59");
+    // Paused on the segment's first frame, it would stay on screen as a still.
+    QTest::newRow("locked, paused, seek bar at the start of 60-70 s")
+        << true << at60 << true << qint64(30000) << Action::SeekBar << qint64(60000)
+        << qint64(59960) << true << QStringLiteral("🔒 Skipped locked segment: 00:59");
     QTest::newRow("locked, seek bar at 66 s in 60-70 s")
         << true << at60 << false << qint64(30000) << Action::SeekBar << qint64(66000)
         << qint64(70000) << false << QStringLiteral("🔒 Skipped locked segment: 01:10");

@@ -15,13 +15,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace MainWindowHarness;
 
 namespace {
 
 constexpr int PlayTimeout = 15000;
 
-enum class ListKind { OtherVideos, Damaged, Unreadable };
+enum class ListKind { OtherVideos, Damaged, Unreadable, Fifo };
 
 QList<Segment> twoSegments()
 {
@@ -83,6 +87,8 @@ private slots:
     void setAsideStartsANewList();
     void otherVideosListUsedAfterThePassword_data();
     void otherVideosListUsedAfterThePassword();
+    void playUnfilteredAsksForASetPassword_data();
+    void playUnfilteredAsksForASetPassword();
     void topBarSaysWhatIsNotFiltered_data();
     void topBarSaysWhatIsNotFiltered();
     void skipAtTheStartIsNeverShown();
@@ -139,6 +145,11 @@ void tst_MainWindowSkipList::placeSkipList(const QString &video, ListKind kind)
     case ListKind::Unreadable:
         QVERIFY(QDir().mkpath(skipList));
         break;
+    case ListKind::Fifo:
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(skipList).constData(), 0600), 0);
+#endif
+        break;
     }
 }
 
@@ -161,6 +172,10 @@ void tst_MainWindowSkipList::unusableListIsKeptAndSaid_data()
     QTest::newRow("made for another video") << ListKind::OtherVideos << "made for another video";
     QTest::newRow("damaged") << ListKind::Damaged << "damaged";
     QTest::newRow("a folder where it belongs") << ListKind::Unreadable << "unreadable";
+#ifdef Q_OS_UNIX
+    // Answered at once, not when someone writes to it.
+    QTest::newRow("a FIFO where it belongs") << ListKind::Fifo << "unreadable";
+#endif
 }
 
 void tst_MainWindowSkipList::unusableListIsKeptAndSaid()
@@ -170,7 +185,9 @@ void tst_MainWindowSkipList::unusableListIsKeptAndSaid()
     const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
     placeSkipList(video, kind);
     const QString skipList = SegmentStorage().getSkipListPath(video);
-    const QByteArray before = contents(skipList);
+    // Opening a FIFO would wait for a writer.
+    const bool regular = kind != ListKind::Fifo;
+    const QByteArray before = regular ? contents(skipList) : QByteArray();
     window = startedWindow();
     QVERIFY(window);
     bool asked = false;
@@ -188,8 +205,10 @@ void tst_MainWindowSkipList::unusableListIsKeptAndSaid()
     QVERIFY(markSegment());
     QCOMPARE(segments(*window)->segments().size(), 1);
     QTRY_VERIFY(statusText(*window).contains(QStringLiteral("NOT saved")));
-    QCOMPARE(contents(skipList), before);
+    if (regular)
+        QCOMPARE(contents(skipList), before);
     QCOMPARE(QFileInfo(skipList).isDir(), kind == ListKind::Unreadable);
+    QCOMPARE(QFileInfo(skipList).isFile(), regular && kind != ListKind::Unreadable);
 }
 
 void tst_MainWindowSkipList::setAsideStartsANewList()
@@ -243,12 +262,52 @@ void tst_MainWindowSkipList::otherVideosListUsedAfterThePassword()
 
     window->loadVideo(video);
 
-    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    if (passwordGiven)
+        QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(statusText(*window).contains(QStringLiteral("Not played")),
+                                 PlayTimeout);
     QVERIFY(asked);
     QCOMPARE(reasons.size(), 1);
     QCOMPARE(segments(*window)->segments().size(), passwordGiven ? 2 : 0);
-    QCOMPARE(filterStatus(*window).isEmpty(), passwordGiven);
+    // A refused password plays nothing unfiltered.
+    QCOMPARE(player(*window)->isPlaying(), passwordGiven);
+    QVERIFY(filterStatus(*window).isEmpty());
     // Opening it changed nothing on disk either way.
+    QCOMPARE(contents(SegmentStorage().getSkipListPath(video)), before);
+}
+
+void tst_MainWindowSkipList::playUnfilteredAsksForASetPassword_data()
+{
+    QTest::addColumn<bool>("passwordGiven");
+    QTest::newRow("password given") << true;
+    QTest::newRow("password refused") << false;
+}
+
+// A damaged list is no way round the password: unfiltered only with it.
+void tst_MainWindowSkipList::playUnfilteredAsksForASetPassword()
+{
+    QFETCH(bool, passwordGiven);
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    placeSkipList(video, ListKind::Damaged);
+    const QByteArray before = contents(SegmentStorage().getSkipListPath(video));
+    window = startedWindow();
+    QVERIFY(window);
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(passwordGiven, &reasons));
+    bool asked = false;
+    answerSkipListQuestion(QStringLiteral("playUnfilteredButton"), &asked);
+
+    window->loadVideo(video);
+
+    if (passwordGiven)
+        QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(statusText(*window).contains(QStringLiteral("Not played")),
+                                 PlayTimeout);
+    QVERIFY(asked);
+    QCOMPARE(reasons, QStringList { QStringLiteral("Play Unfiltered") });
+    QCOMPARE(player(*window)->isPlaying(), passwordGiven);
     QCOMPARE(contents(SegmentStorage().getSkipListPath(video)), before);
 }
 
@@ -266,6 +325,14 @@ void tst_MainWindowSkipList::topBarSaysWhatIsNotFiltered_data()
         << true << (twoSegments() << disabled) << "1 segment disabled";
     // Written into the settings file from outside, with the notices off as well.
     QTest::newRow("auto-skip off") << false << twoSegments() << "Auto-skip is off";
+    // Edited by hand: moved past the clip's end, or made to end before it starts.
+    QTest::newRow("a segment past the end")
+        << true << (twoSegments() << Segment(3'600'000, 3'605'000, QStringLiteral("gone")))
+        << "1 segment cannot be used";
+    Segment backwards(50000, 55000, QStringLiteral("backwards"));
+    backwards.startTime = 56000;
+    QTest::newRow("a segment ending before it starts")
+        << true << (twoSegments() << backwards) << "1 segment cannot be used";
 }
 
 void tst_MainWindowSkipList::topBarSaysWhatIsNotFiltered()
@@ -287,7 +354,7 @@ void tst_MainWindowSkipList::topBarSaysWhatIsNotFiltered()
     if (said.isEmpty())
         QCOMPARE(filterStatus(*window), QString());
     else
-        QVERIFY2(filterStatus(*window).contains(said), qPrintable(filterStatus(*window)));
+        QTRY_VERIFY2(filterStatus(*window).contains(said), qPrintable(filterStatus(*window)));
 }
 
 void tst_MainWindowSkipList::skipAtTheStartIsNeverShown()

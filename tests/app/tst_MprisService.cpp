@@ -112,19 +112,27 @@ void tst_MprisService::setPositionInLockedSegment_data()
 {
     QTest::addColumn<qint64>("target");
     QTest::addColumn<qint64>("landing");
+    QTest::addColumn<bool>("pausedBefore");
     QTest::addColumn<bool>("paused");
-    // Nearer the end: past the segment; nearer the start: paused at it, as from the seek bar.
-    QTest::newRow("near the end") << qint64(55000) << qint64(60000) << false;
-    QTest::newRow("near the start") << qint64(42000) << qint64(40000) << true;
+    // Nearer the end: past the segment; nearer the start: paused just before it, as from the seek
+    // bar, never on its first frame.
+    QTest::newRow("near the end") << qint64(55000) << qint64(60000) << false << false;
+    QTest::newRow("near the start") << qint64(42000) << qint64(39960) << false << true;
+    QTest::newRow("paused, at the start") << qint64(40000) << qint64(39960) << true << true;
 }
 
 void tst_MprisService::setPositionInLockedSegment()
 {
     QFETCH(qint64, target);
     QFETCH(qint64, landing);
+    QFETCH(bool, pausedBefore);
     QFETCH(bool, paused);
     playClip();
     segments(*window)->addSegment(Segment(40000, 60000, QStringLiteral("scene")));
+    if (pausedBefore) {
+        player(*window)->pause();
+        QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPaused(), PlayTimeout);
+    }
 
     const QVariantMap metadata = qdbus_cast<QVariantMap>(property(QStringLiteral("Metadata")));
     const auto track = metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>();
@@ -136,7 +144,7 @@ void tst_MprisService::setPositionInLockedSegment()
     VLCManager *engine = player(*window);
     if (paused) {
         QTRY_VERIFY_WITH_TIMEOUT(engine->isPaused(), PlayTimeout);
-        QTRY_VERIFY(qAbs(engine->getTime() - landing) <= 40);
+        QTRY_VERIFY(qAbs(engine->getTime() - landing) <= 40 && engine->getTime() < 40000);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() >= landing, PlayTimeout);
         QVERIFY(engine->getTime() < landing + 2000);

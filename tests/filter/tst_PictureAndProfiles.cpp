@@ -245,7 +245,7 @@ void tst_PictureAndProfiles::segmentNotAppliedProtectsNoSeeking()
     QCOMPARE(fixture.lock.findSafeSeekPosition(15000, true), 15000);
     QCOMPARE(fixture.lock.findSafeSeekPosition(25000, true), FilterTiming::landingPast(30000));
     QCOMPARE(fixture.lock.findSafeSeekPosition(55000, true), 55000);
-    QCOMPARE(fixture.lock.findSafeSeekPosition(25000, false), 20000);
+    QCOMPARE(fixture.lock.findSafeSeekPosition(25000, false), FilterTiming::landingBefore(20000));
     // The queries agree.
     QVERIFY(!fixture.segments.shouldSkip(15000));
     QVERIFY(fixture.segments.shouldSkip(25000));

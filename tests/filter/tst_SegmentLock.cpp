@@ -53,6 +53,7 @@ private slots:
     void jumpForward();
     void backwardIntoASegmentWhilePlayingPausesAtItsStart();
     void fineJumpWhilePausedShowsWhereItLanded();
+    void fineStepBackIntoASegmentLandsBeforeIt();
     void jumpsInOneDirectionAreThrottled();
     void seekBar_data();
     void seekBar();
@@ -74,12 +75,20 @@ void tst_SegmentLock::safePosition_data()
                              << qint64(5000);
     QTest::newRow("inside, forward") << QList<Segment> { skip(10000, 20000) } << qint64(15000)
                                      << true << FilterTiming::landingPast(20000);
+    // Sought to the start itself, a paused video would show the segment's first frame.
     QTest::newRow("inside, back") << QList<Segment> { skip(10000, 20000) } << qint64(15000) << false
-                                  << qint64(10000);
+                                  << FilterTiming::landingBefore(10000);
+    QTest::newRow("at the start, back") << QList<Segment> { skip(10000, 20000) } << qint64(10000)
+                                        << false << FilterTiming::landingBefore(10000);
+    QTest::newRow("adjoining, back") << QList<Segment> { skip(5000, 10000), skip(10000, 20000) }
+                                     << qint64(15000) << false << FilterTiming::landingBefore(5000);
+    QTest::newRow("from 0, back: past it") << QList<Segment> { skip(0, 2000) } << qint64(1000)
+                                           << false << FilterTiming::landingPast(2000);
     QTest::newRow("touching, forward") << QList<Segment> { skip(10000, 20000), mute(20000, 30000) }
                                        << qint64(15000) << true << FilterTiming::landingPast(30000);
-    QTest::newRow("overlapping, back") << QList<Segment> { skip(10000, 25000), skip(20000, 30000) }
-                                       << qint64(27000) << false << qint64(10000);
+    QTest::newRow("overlapping, back")
+        << QList<Segment> { skip(10000, 25000), skip(20000, 30000) } << qint64(27000) << false
+        << FilterTiming::landingBefore(10000);
     QTest::newRow("no segments") << QList<Segment> {} << qint64(15000) << true << qint64(15000);
 }
 
@@ -135,9 +144,9 @@ void tst_SegmentLock::backwardIntoASegmentWhilePlayingPausesAtItsStart()
 
     QVERIFY(fixture.lock.jumpBackward());
 
-    QCOMPARE(fixture.engine.seeks, QList<qint64> { 10000 });
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingBefore(10000) });
     QVERIFY(fixture.engine.isPaused());
-    QCOMPARE(texts(fixture.notices), QStringList { "← Paused at segment start: 00:10" });
+    QCOMPARE(texts(fixture.notices), QStringList { "← Paused at segment start: 00:09" });
 }
 
 void tst_SegmentLock::fineJumpWhilePausedShowsWhereItLanded()
@@ -152,6 +161,19 @@ void tst_SegmentLock::fineJumpWhilePausedShowsWhereItLanded()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).at(0).toLongLong(), 3750);
     QCOMPARE(shown.at(0).at(1).toLongLong(), fixture.engine.length);
+}
+
+// A step back while paused stops short of the segment: its first frame is never the still.
+void tst_SegmentLock::fineStepBackIntoASegmentLandsBeforeIt()
+{
+    LockFixture fixture({ skip(10000, 20000) });
+    fixture.engine.pause();
+    fixture.engine.time = 20100;
+
+    QVERIFY(fixture.lock.jumpBackward());
+
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingBefore(10000) });
+    QVERIFY(!Segment(fixture.segments.segments().first()).contains(fixture.engine.seeks.first()));
 }
 
 void tst_SegmentLock::jumpsInOneDirectionAreThrottled()
@@ -181,7 +203,13 @@ void tst_SegmentLock::seekBar_data()
 
     // The segment is 12 s to 24 s of 120 s.
     QTest::newRow("outside") << true << 0.5f << qint64(60000) << false;
-    QTest::newRow("near its start, playing") << true << 0.11f << qint64(12000) << true;
+    QTest::newRow("near its start, playing")
+        << true << 0.11f << FilterTiming::landingBefore(12000) << true;
+    // The segment's first frame would stay on screen as a still.
+    QTest::newRow("at its start, paused")
+        << false << 0.1f << FilterTiming::landingBefore(12000) << false;
+    QTest::newRow("near its start, paused")
+        << false << 0.11f << FilterTiming::landingBefore(12000) << false;
     QTest::newRow("near its end") << true << 0.19f << qint64(24000) << false;
     QTest::newRow("outside, paused") << false << 0.5f << qint64(60000) << false;
     QTest::newRow("near its end, paused") << false << 0.19f << qint64(24000) << false;
@@ -202,9 +230,11 @@ void tst_SegmentLock::seekBar()
     QVERIFY(qAbs(fixture.engine.seeks.first() - landing) <= 1);
     QCOMPARE(fixture.sought.size(), 1);
     QTEST(fixture.engine.isPaused(), "pausedAfter");
-    // Paused, no time report follows the seek: the lock says where it landed.
-    QCOMPARE(shown.size(), playing ? 0 : 1);
-    if (!playing)
+    // Paused (before the seek, or by it), no time report follows the seek: the lock says where
+    // it landed.
+    const bool halted = !playing || fixture.engine.isPaused();
+    QCOMPARE(shown.size(), halted ? 1 : 0);
+    if (halted)
         QCOMPARE(shown.first().first().toLongLong(), fixture.engine.seeks.first());
 }
 

@@ -73,7 +73,8 @@ private slots:
     void composedAndDecomposedAreOnePassword_data();
     void composedAndDecomposedAreOnePassword();
     void legacyDigestOfTheTypedFormStillVerifies();
-    void legacyDigestIsUpgradedByTheRightPassword();
+    void cheaperDigestIsRefusedNotUpgraded_data();
+    void cheaperDigestIsRefusedNotUpgraded();
     void longDigestAtTodaysCostIsShortened();
     void wrongTryLeavesTheLegacyDigest();
     void unwritableFileStoresNothing();
@@ -490,31 +491,36 @@ void tst_PasswordStore::legacyDigestOfTheTypedFormStillVerifies()
     QVERIFY(!manager->verifyPassword(QStringLiteral("Passwörd 7")));
 }
 
-void tst_PasswordStore::legacyDigestIsUpgradedByTheRightPassword()
+void tst_PasswordStore::cheaperDigestIsRefusedNotUpgraded_data()
 {
-    storeLegacyDigests(legacyPasswordDigest);
-    const int upgraded = PasswordStore::DefaultIterations;
-    PasswordStore::setIterationsForTesting(upgraded);
-    QCOMPARE(manager->tryPassword(legacyPassword), PasswordStore::Check::Accepted);
-    QCOMPARE(file().value(PasswordStore::PASSWORD_ITERATIONS_KEY).toInt(), upgraded);
-    const QString digest = file().value(PasswordStore::PASSWORD_KEY).toString();
-    QCOMPARE(digest.size(), 2 * PasswordDigest::DigestLength);
-    const QString salt = file().value(PasswordStore::PASSWORD_SALT_KEY).toString();
-    QVERIFY(salt != QLatin1String(legacySalt));
-    QCOMPARE(digest,
-             PasswordDigest::digestText(legacyPassword, QByteArray::fromBase64(salt.toLatin1()),
-                                        upgraded, PasswordDigest::DigestLength));
-    QVERIFY(manager->verifyPassword(legacyPassword));
-    QVERIFY(!manager->verifyPassword(QStringLiteral("Passwörd 7")));
+    QTest::addColumn<int>("storedIterations");
+    QTest::addColumn<bool>("countStored");
+    // A digest of the child's own password at one round, written into the file by hand.
+    QTest::newRow("one round") << 1 << true;
+    QTest::newRow("one round less than today") << 2 * PasswordStore::LegacyIterations - 1 << true;
+    QTest::newRow("old cost, no count stored") << PasswordStore::LegacyIterations << false;
+}
 
-    QCOMPARE(manager->trySecurityAnswer(QStringLiteral("rex the dog")),
-             PasswordStore::Check::Accepted);
-    QCOMPARE(file().value(PasswordStore::SECURITY_ANSWER_ITERATIONS_KEY).toInt(), upgraded);
-    QCOMPARE(file().value(PasswordStore::SECURITY_ANSWER_KEY).toString().size(),
-             2 * PasswordDigest::DigestLength);
-    QVERIFY(manager->verifySecurityAnswer(QStringLiteral("REX THE DOG")));
-    // The file holds it, not only this process.
-    QVERIFY(fileText().contains("password_iterations=600000"));
+void tst_PasswordStore::cheaperDigestIsRefusedNotUpgraded()
+{
+    QFETCH(int, storedIterations);
+    QFETCH(bool, countStored);
+    PasswordStore::setIterationsForTesting(2 * PasswordStore::LegacyIterations);
+    const QString password = QStringLiteral("child's own");
+    const QString digest = PasswordDigest::digestText(password, legacySaltBytes(), storedIterations,
+                                                      PasswordDigest::DigestLength);
+    QSettings settings = file();
+    settings.setValue(PasswordStore::PASSWORD_KEY, digest);
+    settings.setValue(PasswordStore::PASSWORD_SALT_KEY, legacySalt);
+    if (countStored)
+        settings.setValue(PasswordStore::PASSWORD_ITERATIONS_KEY, storedIterations);
+    settings.sync();
+
+    QVERIFY(!manager->verifyPassword(password));
+    QCOMPARE(manager->tryPassword(password), PasswordStore::Check::Refused);
+    // Left as it was: the parent sees the password refused instead of the child's taking hold.
+    QCOMPARE(file().value(PasswordStore::PASSWORD_KEY).toString(), digest);
+    QCOMPARE(file().contains(PasswordStore::PASSWORD_ITERATIONS_KEY), countStored);
 }
 
 // A build before this one stored two blocks at today's count; the right password leaves one.

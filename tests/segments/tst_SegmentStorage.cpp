@@ -18,6 +18,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -110,13 +111,19 @@ private:
 };
 
 // Puts content where the video's skip list goes: "@missing@" puts nothing, "@folder@" a folder,
-// and "@videoFile@" in the content stands for the video's metadata, so that a load gets past
-// matching.
+// "@fifo@" a FIFO nobody writes to, "@device@" a link to an endless device, and "@videoFile@" in
+// the content stands for the video's metadata, so that a load gets past matching.
 void placeSkipList(const SegmentStorage &storage, const QString &video, const QByteArray &content)
 {
     const QString skipList = storage.getSkipListPath(video);
     if (content == "@folder@") {
         QDir().mkpath(skipList);
+#ifdef Q_OS_UNIX
+    } else if (content == "@fifo@") {
+        QCOMPARE(::mkfifo(QFile::encodeName(skipList).constData(), 0600), 0);
+    } else if (content == "@device@") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), skipList));
+#endif
     } else if (content != "@missing@") {
         const QByteArray metadata = QJsonDocument(storage.getVideoMetadata(video)).toJson();
         writeFile(skipList, QByteArray(content).replace("@videoFile@", metadata));
@@ -155,6 +162,7 @@ private slots:
     void saveAndLoadRoundTrip();
     void documentIsCompactAndComplete();
     void loadDropsInvalidSegments();
+    void unusableEntriesAreCountedAndKept();
     void mismatchIsNotLoaded_data();
     void mismatchIsNotLoaded();
     void setAsideKeepsTheList();
@@ -425,6 +433,42 @@ void tst_SegmentStorage::loadDropsInvalidSegments()
     QCOMPARE(loaded.takeFirst(), (QList<QVariant> { true, 2 }));
 }
 
+// Not applied, but never dropped in silence: counted for the top bar, and written back with the
+// next save of the list.
+void tst_SegmentStorage::unusableEntriesAreCountedAndKept()
+{
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage;
+    QJsonObject document = storage.createSkipListJson(video, {});
+    QJsonObject unknownAction = makeSegment(6000, 7000, "newer").toJson();
+    unknownAction["action"] = "blur";
+    const QJsonArray unusable {
+        QJsonObject { { "startTime", 900 }, { "endTime", 100 }, { "label", "backwards" } },
+        unknownAction,
+        42,
+    };
+    QJsonArray all { makeSegment(3000, 4000, "usable").toJson() };
+    for (const QJsonValue &entry : unusable)
+        all.append(entry);
+    document["segments"] = all;
+    const QString skipList = storage.getSkipListPath(video);
+    writeDocument(skipList, document);
+
+    QList<Segment> read = storage.loadSegments(video);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(storage.unusableSegmentCount(video), 3);
+
+    QVERIFY(storage.saveSegments(video, read << makeSegment(8000, 9000, "marked")));
+    QFile saved(skipList);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QJsonArray written = QJsonDocument::fromJson(saved.readAll())["segments"].toArray();
+    QCOMPARE(written.size(), 5);
+    for (const QJsonValue &entry : unusable)
+        QVERIFY(written.contains(entry));
+    QCOMPARE(storage.loadSegments(video).size(), 2);
+    QCOMPARE(storage.unusableSegmentCount(video), 3);
+}
+
 void tst_SegmentStorage::mismatchIsNotLoaded_data()
 {
     QTest::addColumn<QString>("key");
@@ -549,6 +593,11 @@ void tst_SegmentStorage::badFiles_data()
     QTest::newRow("missing") << QByteArray("@missing@") << QString()
                              << "Import file does not exist: %1" << 0;
     QTest::newRow("a folder") << QByteArray("@folder@") << unreadable << unreadableImport << 0;
+#ifdef Q_OS_UNIX
+    // Refused at once: reading either would hold the window.
+    QTest::newRow("a FIFO") << QByteArray("@fifo@") << unreadable << unreadableImport << 0;
+    QTest::newRow("a device") << QByteArray("@device@") << unreadable << unreadableImport << 0;
+#endif
     QTest::newRow("empty") << QByteArray() << unreadable << unreadableImport << 0;
     QTest::newRow("not JSON") << QByteArray("skip 0:10 to 0:20") << unreadable << unreadableImport
                               << 0;

@@ -1,0 +1,63 @@
+// Under family protection the skip list in force is the one the family guard approved, found by
+// the video's fingerprint, and a video without one plays as the family policy says; what the
+// player writes beside a video is offered to the guard for approval.
+#include "MainWindow.h"
+
+#include "ApprovedSkipList.h"
+#include "FamilyProtection.h"
+#include "SegmentManager.h"
+#include "SegmentStorage.h"
+
+std::optional<bool> MainWindow::loadApprovedSegments(const QString &path)
+{
+    FamilyProtection &protection = FamilyProtection::player();
+    ApprovedSkipList lists(protection, *segmentStorage);
+    const ApprovedSkipList::Found found = lists.find(path);
+    if (found.approved) {
+        approvedListInForce = true;
+        besideListChanged = found.besideDiffers;
+        // A file that could not be read stays as it is for the parent to look at.
+        if (found.beside != SegmentStorage::LoadResult::Loaded)
+            segmentStorage->keepUntouched(path);
+        segmentManager->setSegments(found.segments);
+        return true;
+    }
+    switch (protection.policy().unlisted) {
+    case FamilyPolicy::Unlisted::Play:
+        return std::nullopt;
+    case FamilyPolicy::Unlisted::Refuse:
+        refusalText = tr("⛔ Not played: on this computer only videos with an approved skip list "
+                         "play");
+        return false;
+    case FamilyPolicy::Unlisted::Ask:
+        break;
+    }
+    if (!gate->requestPassword(this, tr("Play Without an Approved Skip List")))
+        return false;
+    // The parent is here: a usable list beside the video is approved for the next time too.
+    if (found.beside == SegmentStorage::LoadResult::Loaded && segmentStorage->skipListExists(path)
+        && lists.approveWritten(path)) {
+        approvedListInForce = true;
+        segmentManager->setSegments(found.besideSegments);
+        return true;
+    }
+    return std::nullopt;
+}
+
+void MainWindow::approveSavedSkipList(bool success, const QString &filePath)
+{
+    if (!success || currentVideoPath.isEmpty()
+        || filePath != segmentStorage->getSkipListPath(currentVideoPath)
+        || !FamilyProtection::player().isOn())
+        return;
+    if (ApprovedSkipList(FamilyProtection::player(), *segmentStorage)
+            .approveWritten(currentVideoPath)) {
+        besideListChanged = false;
+        updateFilterStatus();
+        return;
+    }
+    showMessage(
+        tr("⚠️ Saved, but not approved by the family guard: it lets more through, so the "
+           "approved list stays in force until the admin password approves it"),
+        8000);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QVariantMap>
+
+// What the family fixed for every account of the computer, kept by the guard: the player's own
+// settings of these no longer count once protection is on.
+struct FamilyPolicy
+{
+    // A video without an approved list: played with the notice, played after the password, or
+    // not played.
+    enum class Unlisted { Play, Ask, Refuse };
+
+    bool autoSkip = true;
+    bool lockAtStart = true;
+    // The viewer profile in force, as the player's profiles write one; empty: every segment.
+    QJsonObject viewerProfile;
+    Unlisted unlisted = Unlisted::Ask;
+
+    // As it travels on the bus: "autoSkip", "lockAtStart" (b), "viewerProfile" (s, JSON),
+    // "unlisted" (s: "play", "ask" or "refuse"). Keys missing or unknown keep the defaults.
+    QVariantMap toMap() const;
+    static FamilyPolicy fromMap(const QVariantMap &map);
+
+    static QString unlistedName(Unlisted unlisted);
+    // Nothing on an unknown name.
+    static bool unlistedFromName(const QString &name, Unlisted *unlisted);
+
+    bool operator==(const FamilyPolicy &other) const;
+    bool operator!=(const FamilyPolicy &other) const { return !(*this == other); }
+};

@@ -1,0 +1,329 @@
+// The player on a computer the family protected, tried as the child would try it from the same
+// account: the settings file edited or deleted, the skip list beside the video edited, damaged or
+// deleted, the video copied elsewhere. The guard runs on a system bus of the test's own.
+#include "FamilyProtection.h"
+#include "GuardClient.h"
+#include "GuardFixture.h"
+#include "MainWindowHarness.h"
+#include "PasswordDigest.h"
+#include "PasswordManager.h"
+#include "SegmentStorage.h"
+#include "Settings.h"
+#include "StandInGate.h"
+#include "TestMedia.h"
+#include "VideoFingerprint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MainWindowHarness;
+
+namespace {
+
+constexpr int PlayTimeout = 15000;
+const QString parentPassword = QStringLiteral("parent's own");
+const QString changedText = QStringLiteral(
+    "The skip list beside this video was changed outside the player: the approved list is in "
+    "force");
+
+QString filterStatus(const MainWindow &window)
+{
+    const auto *label = window.findChild<QLabel *>(QStringLiteral("filterStatusLabel"));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeContents(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QList<Segment> approvedSegments()
+{
+    return { Segment(3000, 6000, QStringLiteral("fight")),
+             Segment(20000, 25000, QStringLiteral("later")) };
+}
+
+enum class Edit { Deleted, Damaged, Disabled, Shrunk, Turned, OneRemoved, Unreadable };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class tst_MainWindowProtection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void settingsFileDecidesNothing_data();
+    void settingsFileDecidesNothing();
+    void approvedListHoldsWhateverHappensBeside_data();
+    void approvedListHoldsWhateverHappensBeside();
+    void copiedVideoKeepsItsList();
+    void listThatFiltersMoreIsTaken();
+    void unlistedVideoAsksForThePassword_data();
+    void unlistedVideoAsksForThePassword();
+    void skipHoldsWithTheListAndTheSettingsDeleted();
+
+private:
+    void approve(const QString &video, const QList<Segment> &segments);
+    void edit(const QString &skipList, Edit how);
+
+    std::unique_ptr<GuardFixture> fixture;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_MainWindowProtection::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_MainWindowProtection::init()
+{
+    fixture = std::make_unique<GuardFixture>();
+    QString why;
+    if (!fixture->start(&why))
+        QSKIP(qPrintable(QStringLiteral("no private system bus with the guard: %1").arg(why)));
+    QCOMPARE(fixture
+                 ->protect({ QStringLiteral("enable"), QStringLiteral("--password-stdin") },
+                           parentPassword.toUtf8() + '\n')
+                 .exitCode,
+             0);
+    GuardClient::setBusAddressForTesting(fixture->busAddress());
+    QVERIFY(FamilyProtection::player().isOn());
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void tst_MainWindowProtection::cleanup()
+{
+    ModalAnswerer::cancelPending();
+    window.reset();
+    GuardClient::setBusAddressForTesting(QStringLiteral("unix:path=/nonexistent/korvalen-no-bus"));
+    fixture.reset();
+    dir.reset();
+    QFile::remove(Settings::settingsFilePath());
+}
+
+// As the parent would, with the password: the list the player wrote, approved.
+void tst_MainWindowProtection::approve(const QString &video, const QList<Segment> &segments)
+{
+    SegmentStorage storage;
+    QVERIFY(storage.saveSegments(video, segments));
+    GuardClient parent(fixture->busAddress(), QStringLiteral("parent"));
+    const std::optional<GuardClient::Answer> answer = parent.checkPassword(parentPassword);
+    QVERIFY(answer && answer->check == PasswordBackend::Check::Accepted);
+    QCOMPARE(parent.proposeList(VideoFingerprint::ofFile(video).key(),
+                                contents(storage.getSkipListPath(video)), answer->token),
+             GuardClient::Proposal::Approved);
+}
+
+void tst_MainWindowProtection::edit(const QString &skipList, Edit how)
+{
+    QJsonObject document = QJsonDocument::fromJson(contents(skipList)).object();
+    QJsonArray segments = document.value(QStringLiteral("segments")).toArray();
+    QJsonObject first = segments.at(0).toObject();
+    switch (how) {
+    case Edit::Deleted:
+        QVERIFY(QFile::remove(skipList));
+        return;
+    case Edit::Damaged:
+        QVERIFY(writeContents(skipList, "{broken"));
+        return;
+    case Edit::Unreadable:
+        QVERIFY(QFile::remove(skipList));
+        QVERIFY(QDir().mkpath(skipList));
+        return;
+    case Edit::Disabled:
+        first.insert(QStringLiteral("enabled"), false);
+        break;
+    case Edit::Shrunk:
+        first.insert(QStringLiteral("endTime"),
+                     first.value(QStringLiteral("startTime")).toInteger() + 1);
+        break;
+    case Edit::Turned:
+        first.insert(QStringLiteral("startTime"), 7000);
+        break;
+    case Edit::OneRemoved:
+        segments.removeAt(0);
+        document.insert(QStringLiteral("segments"), segments);
+        QVERIFY(writeContents(skipList, QJsonDocument(document).toJson()));
+        return;
+    }
+    segments.replace(0, first);
+    document.insert(QStringLiteral("segments"), segments);
+    QVERIFY(writeContents(skipList, QJsonDocument(document).toJson()));
+}
+
+void tst_MainWindowProtection::settingsFileDecidesNothing_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("digests of the child's own password written in") << false;
+    QTest::newRow("deleted") << true;
+}
+
+// The digests, the auto-skip default and the "no password, create one?" offer are the guard's.
+void tst_MainWindowProtection::settingsFileDecidesNothing()
+{
+    QFETCH(bool, deleted);
+    const QString childPassword = QStringLiteral("child");
+    {
+        QSettings ini(Settings::settingsFilePath(), QSettings::IniFormat);
+        const QByteArray salt = PasswordDigest::newSalt();
+        ini.setValue(
+            PasswordStore::PASSWORD_KEY,
+            PasswordDigest::digestText(childPassword, salt, 1, PasswordDigest::DigestLength));
+        ini.setValue(PasswordStore::PASSWORD_SALT_KEY, QString::fromLatin1(salt.toBase64()));
+        ini.setValue(PasswordStore::PASSWORD_ITERATIONS_KEY, 1);
+        ini.setValue(QStringLiteral("segments/skipModeDefault"), false);
+    }
+    if (deleted)
+        QVERIFY(QFile::remove(Settings::settingsFilePath()));
+    PasswordManager *passwords = PasswordManager::instance();
+
+    QVERIFY(passwords->hasPassword());
+    QVERIFY(!passwords->verifyPassword(childPassword));
+    QVERIFY(passwords->verifyPassword(parentPassword));
+    QVERIFY(Settings::instance()->skipModeEnabledByDefault());
+    QVERIFY(Settings::instance()->isFixedByFamilyPolicy());
+}
+
+void tst_MainWindowProtection::approvedListHoldsWhateverHappensBeside_data()
+{
+    QTest::addColumn<Edit>("how");
+    QTest::newRow("deleted") << Edit::Deleted;
+    QTest::newRow("damaged: {broken") << Edit::Damaged;
+    QTest::newRow("made unreadable") << Edit::Unreadable;
+    QTest::newRow("a segment disabled") << Edit::Disabled;
+    QTest::newRow("a segment shrunk to 1 ms") << Edit::Shrunk;
+    QTest::newRow("a segment ending before it starts") << Edit::Turned;
+    QTest::newRow("a segment deleted") << Edit::OneRemoved;
+}
+
+void tst_MainWindowProtection::approvedListHoldsWhateverHappensBeside()
+{
+    QFETCH(Edit, how);
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    edit(SegmentStorage().getSkipListPath(video), how);
+    window = startedWindow();
+    QVERIFY(window);
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(false, &reasons));
+
+    window->loadVideo(video);
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(segments(*window)->segments().size(), approvedSegments().size());
+    for (const Segment &segment : segments(*window)->segments())
+        QVERIFY(segment.enabled && segment.isValid());
+    QVERIFY2(filterStatus(*window).contains(changedText), qPrintable(filterStatus(*window)));
+    QVERIFY(reasons.isEmpty());
+}
+
+// Found by its content, not by its place or name.
+void tst_MainWindowProtection::copiedVideoKeepsItsList()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    QTemporaryDir elsewhere;
+    const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("renamed.mp4"));
+    QVERIFY(QFile::copy(video, copy));
+    window = startedWindow();
+    QVERIFY(window);
+
+    window->loadVideo(copy);
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(segments(*window)->segments().size(), approvedSegments().size());
+    QVERIFY(!filterStatus(*window).contains(QStringLiteral("No skip list")));
+}
+
+// An edit that only adds to the filter is approved on the way, as marking is.
+void tst_MainWindowProtection::listThatFiltersMoreIsTaken()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    QVERIFY(SegmentStorage().saveSegments(
+        video, approvedSegments() << Segment(40000, 41000, QStringLiteral("added"))));
+    window = startedWindow();
+    QVERIFY(window);
+
+    window->loadVideo(video);
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    QCOMPARE(segments(*window)->segments().size(), approvedSegments().size() + 1);
+    QVERIFY(!filterStatus(*window).contains(changedText));
+}
+
+void tst_MainWindowProtection::unlistedVideoAsksForThePassword_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::newRow("password given") << true;
+    QTest::newRow("password refused") << false;
+}
+
+// The family policy's default: a video without an approved list asks for the password.
+void tst_MainWindowProtection::unlistedVideoAsksForThePassword()
+{
+    QFETCH(bool, given);
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    window = startedWindow();
+    QVERIFY(window);
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(given, &reasons));
+
+    window->loadVideo(video);
+
+    if (given)
+        QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(statusText(*window).contains(QStringLiteral("Not played")),
+                                 PlayTimeout);
+    QCOMPARE(reasons, QStringList { QStringLiteral("Play Without an Approved Skip List") });
+    QCOMPARE(player(*window)->isPlaying(), given);
+}
+
+// The real engine: the list beside the video and the settings file both deleted, the approved
+// skip segment is still skipped.
+void tst_MainWindowProtection::skipHoldsWithTheListAndTheSettingsDeleted()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    QVERIFY(QFile::remove(SegmentStorage().getSkipListPath(video)));
+    QFile::remove(Settings::settingsFilePath());
+    window = startedWindow();
+    QVERIFY(window);
+    QSignalSpy ticks(player(*window), &VLCManager::timeChanged);
+
+    window->loadVideo(video);
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() > 8000, 2 * PlayTimeout);
+    QVERIFY(!ticks.isEmpty());
+    // The jump lands past 6 s; a report from inside would mean the segment played.
+    QVERIFY2(!anyTickIn(ticks, 3300, 5900), "a time inside the skip segment was reported");
+    QVERIFY(!QFile::exists(SegmentStorage().getSkipListPath(video)));
+}
+
+QTEST_MAIN(tst_MainWindowProtection)
+#include "tst_MainWindowProtection.moc"

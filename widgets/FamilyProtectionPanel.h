@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QPushButton;
+
+// The Security tab's word on family protection: off (and what it would add), or on; and
+// "Protect this computer…", which hands the admin password to the family guard through the
+// administrator's authentication (pkexec).
+class FamilyProtectionPanel final : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit FamilyProtectionPanel(QWidget *parent = nullptr);
+
+    enum class State { NoGuard, Off, On };
+    State state() const { return current; }
+
+private:
+    void updateState();
+    void protectComputer();
+    // The password the guard is to keep: the user's own one, given again, or a new one.
+    bool passwordToMove(QString *password);
+
+    QLabel *statusLabel = nullptr;
+    QPushButton *protectButton = nullptr;
+    State current = State::NoGuard;
+};
