@@ -24,6 +24,10 @@ constexpr int maxKeyRepeats = 64;
 constexpr int pieceOffsetJump = 2;
 // A piece shorter than this many matching blocks is taken as chance.
 constexpr int minPieceBlocks = 4;
+// A speed this close to the same one is taken only when its score beats the same speed's by
+// more than this share.
+constexpr double nearSameSpeedRatio = 0.002;
+constexpr double sameSpeedPreference = 0.05;
 
 struct Stream
 {
@@ -222,19 +226,24 @@ SoundMap SoundAligner::align(const Soundprint &listPrint, const std::vector<Soun
         streams.push_back(std::move(stream));
     }
 
-    SoundMap best;
-    double bestScore = 0.0;
+    std::vector<SoundMap> maps;
+    std::vector<double> scores;
     for (const Stream &stream : streams) {
-        SoundMap map = alignStream(listPrint, stream);
-        // The most sound matched wins, each second weighed by how well it matched.
+        maps.push_back(alignStream(listPrint, stream));
+        // The most sound matched wins, each stretch weighed by how well it matched.
         double score = 0.0;
-        for (const SoundMap::Piece &piece : map.pieces())
+        for (const SoundMap::Piece &piece : maps.back().pieces())
             for (const SoundMap::Anchor &anchor : piece.anchors)
                 score += 0.5 - anchor.bitErrorRate;
-        if (score > bestScore) {
-            bestScore = score;
-            best = std::move(map);
-        }
+        scores.push_back(score);
     }
-    return best;
+    const auto best = std::max_element(scores.begin(), scores.end()) - scores.begin();
+    // Over a short film 24/23.976 (0.1 %) is barely told from the same speed: the same speed
+    // unless that one is clearly better.
+    const bool nearSameSpeed
+        = std::abs(streams[static_cast<size_t>(best)].ratio - 1.0) < nearSameSpeedRatio;
+    if (nearSameSpeed
+        && scores.front() >= (1.0 - sameSpeedPreference) * scores[static_cast<size_t>(best)])
+        return maps.front();
+    return maps[static_cast<size_t>(best)];
 }
