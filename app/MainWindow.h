@@ -3,6 +3,7 @@
 #include "AdminGate.h"
 #include "EdlOffer.h"
 #include "FilterStatus.h"
+#include "ListFit.h"
 #include "SegmentStorage.h"
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class ActionRegistry;
 class BoundaryScheduler;
@@ -249,6 +251,13 @@ private:
     // parent sees each segment's new place and applies them as one step, or nothing.
     void fitToThisCopy(const QList<Segment> &segments, const QJsonObject &soundprint,
                        const QString &listVideo);
+    // The list beside the video, made for another copy, fitted to it: the old file is set aside
+    // and the fitted list written in its place; false when nothing was fitted or applied.
+    bool fitStoredList(const QString &path, QList<Segment> &fitted);
+    // The fit the parent applied, from the list's print or its own copy's sound.
+    std::optional<ListFit> runFitDialog(const QList<Segment> &segments,
+                                        const QJsonObject &soundprint, const QString &listVideo,
+                                        const QString &copyVideo);
     // The sound fingerprint of the open video when it is known, for an export to carry.
     QJsonObject knownSoundprint() const;
     // Writes the skip list; when that fails, says so in the status bar, naming the file.

@@ -40,13 +40,14 @@ QJsonObject MainWindow::knownSoundprint() const
     return print.isEmpty() ? QJsonObject() : print.toJson();
 }
 
-void MainWindow::fitToThisCopy(const QList<Segment> &segments, const QJsonObject &soundprint,
-                               const QString &listVideo)
+std::optional<ListFit> MainWindow::runFitDialog(const QList<Segment> &segments,
+                                                const QJsonObject &soundprint,
+                                                const QString &listVideo, const QString &copyVideo)
 {
     const Soundprint listPrint = Soundprint::fromJson(soundprint);
     QString original;
     if (listPrint.isEmpty()) {
-        original = listVideoHere(listVideo, currentVideoPath);
+        original = listVideoHere(listVideo, copyVideo);
         if (original.isEmpty()) {
             const int chosen = StyledMessageBox::exec(
                 this, QMessageBox::Question, tr("Fit to This Copy"),
@@ -58,18 +59,27 @@ void MainWindow::fitToThisCopy(const QList<Segment> &segments, const QJsonObject
                 tr("To fit it, choose the video it was made on: its sound is compared with this "
                    "copy's."));
             if (chosen != 0)
-                return;
+                return std::nullopt;
             original = QFileDialog::getOpenFileName(this, tr("The Video the List Was Made On"),
                                                     QDir::homePath());
             if (original.isEmpty())
-                return;
+                return std::nullopt;
         }
     }
-
-    FitToCopyDialog dialog(segments, listPrint, original, currentVideoPath, this);
+    FitToCopyDialog dialog(segments, listPrint, original, copyVideo, this);
     if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.fit();
+}
+
+void MainWindow::fitToThisCopy(const QList<Segment> &segments, const QJsonObject &soundprint,
+                               const QString &listVideo)
+{
+    const std::optional<ListFit> fit
+        = runFitDialog(segments, soundprint, listVideo, currentVideoPath);
+    if (!fit)
         return;
-    QList<Segment> fitted = dialog.fit().fittedSegments();
+    QList<Segment> fitted = fit->fittedSegments();
     const ImportChoice choice = askImportChoice(fitted.size());
     if (choice != ImportChoice::Replace && choice != ImportChoice::Add)
         return;
@@ -91,4 +101,29 @@ void MainWindow::fitToThisCopy(const QList<Segment> &segments, const QJsonObject
     controlPanel->updateSegmentDisplay(segmentManager->segments());
     if (saved)
         showMessage(tr("✓ Fitted %1 segment(s) to this copy").arg(fitted.size()), 3000);
+}
+
+bool MainWindow::fitStoredList(const QString &path, QList<Segment> &fitted)
+{
+    SkipListImport stored;
+    if (!segmentStorage->readImport(segmentStorage->getSkipListPath(path), path, stored))
+        return false;
+    const std::optional<ListFit> fit
+        = runFitDialog(stored.segments, stored.soundprint, stored.sourcePath, path);
+    if (!fit)
+        return false;
+    // The list made for the other copy is kept beside the video under another name.
+    const QString aside = segmentStorage->setSkipListAside(path);
+    if (aside.isEmpty()) {
+        showMessage(tr("⚠️ The skip list could not be set aside: it stays as it is"), 8000);
+        return false;
+    }
+    fitted = fit->fittedSegments();
+    if (segmentStorage->saveSegments(path, fitted))
+        showMessage(tr("✓ Fitted %1 segment(s) to this copy; the list made for the other copy is "
+                       "kept as %2")
+                        .arg(fitted.size())
+                        .arg(QFileInfo(aside).fileName()),
+                    8000);
+    return true;
 }

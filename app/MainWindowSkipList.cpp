@@ -45,6 +45,11 @@ SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(const QString &pa
             return SegmentStorage::LoadResult::Loaded;
         }
         break;
+    case UnusableSkipListPrompt::Choice::FitToCopy:
+        if (gate->requestPassword(this, tr("Fit Skip List to This Copy"))
+            && fitStoredList(path, stored))
+            return SegmentStorage::LoadResult::Loaded;
+        break;
     case UnusableSkipListPrompt::Choice::SetAside: {
         if (!gate->requestPassword(this, tr("Set Skip List Aside")))
             break;

@@ -4,6 +4,7 @@
 #include "PasswordManager.h"
 #include "SegmentStorage.h"
 #include "SpeechFilm.h"
+#include "StandInGate.h"
 #include "TestMedia.h"
 
 #include <QLabel>
@@ -36,6 +37,20 @@ Answer finishingFit(const char *buttonName, QString *verdict = nullptr)
     };
 }
 
+Answer clickingNamed(const QString &objectName)
+{
+    return [objectName](QWidget *modal) {
+        if (auto *button = modal->findChild<QPushButton *>(objectName))
+            button->click();
+    };
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 // The import of a list made on another copy, fitted to the open one by its sound: the segments
@@ -50,6 +65,7 @@ private slots:
     void cleanup();
     void fitAppliedAsOneUndoStep();
     void lowConfidenceSaysSoAndAppliesNothing();
+    void listBesideTheCopyFittedWhenItOpens();
 
 private:
     QTemporaryDir dir;
@@ -181,6 +197,33 @@ void tst_MainWindowFitToCopy::lowConfidenceSaysSoAndAppliesNothing()
     QVERIFY(verdict.startsWith(QStringLiteral("Low confidence")));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(segments(*window)->segments().isEmpty());
+}
+
+void tst_MainWindowFitToCopy::listBesideTheCopyFittedWhenItOpens()
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copy.mp4"));
+    QVERIFY(QFile::copy(media(QStringLiteral("copy.mp4")), copy));
+    const QString skipList = SegmentStorage().getSkipListPath(copy);
+    QVERIFY(QFile::copy(list, skipList));
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(true, &reasons));
+    ModalAnswerer::answerInTurn(
+        { clickingNamed(QStringLiteral("fitToThisCopyButton")), finishingFit("fitApply") }, nullptr,
+        120000);
+
+    window->loadVideo(copy);
+
+    QTRY_COMPARE_WITH_TIMEOUT(segments(*window)->segments().size(), listed.size(), 120000);
+    QCOMPARE(reasons.size(), 1);
+    const QList<Segment> fitted = segments(*window)->segments();
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        QVERIFY(std::abs(fitted[i].startTime - listed[i].startTime - addedMs) <= toleranceMs);
+    // The list made for the other copy is kept; the fitted one is the copy's own now.
+    const QStringList aside = QDir(folder.path()).entryList({ QStringLiteral("*.unused-*") });
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(contentsOf(folder.filePath(aside.first())), contentsOf(list));
+    QCOMPARE(SegmentStorage().loadSegments(copy).size(), listed.size());
 }
 
 QTEST_MAIN(tst_MainWindowFitToCopy)
