@@ -40,27 +40,35 @@ double ListFitter::confidenceOf(double bitErrorRate)
                       0.0, 1.0);
 }
 
-Soundprint ListFitter::printOf(const QString &videoPath, const Progress &progress,
-                               const std::atomic<bool> *cancel, QString &error) const
+std::vector<Soundprint> ListFitter::listenTo(const QString &videoPath,
+                                             const std::vector<double> &speedRatios,
+                                             const Progress &progress,
+                                             const std::atomic<bool> *cancel, QString &error) const
 {
-    const VideoFingerprint video = VideoFingerprint::ofFile(videoPath);
-    Soundprint print = cache.find(video);
-    if (!print.isEmpty())
-        return print;
-    const std::vector<Soundprint> made = Fingerprinter::ofFile(
-        videoPath, { 1.0 },
+    std::vector<Soundprint> prints = Fingerprinter::ofFile(
+        videoPath, speedRatios,
         [&](int permille) {
             if (progress)
                 progress(permille, tr("Listening to %1").arg(videoPath));
         },
         cancel, error);
-    if (made.empty() || made.front().isEmpty()) {
+    if (prints.empty() || prints.front().isEmpty()) {
         if (error.isEmpty())
             error = tr("%1 has no sound to fit by").arg(videoPath);
         return {};
     }
-    cache.store(video, made.front());
-    return made.front();
+    cache.store(VideoFingerprint::ofFile(videoPath), prints.front());
+    return prints;
+}
+
+Soundprint ListFitter::printOf(const QString &videoPath, const Progress &progress,
+                               const std::atomic<bool> *cancel, QString &error) const
+{
+    const Soundprint cached = cache.find(VideoFingerprint::ofFile(videoPath));
+    if (!cached.isEmpty())
+        return cached;
+    const std::vector<Soundprint> made = listenTo(videoPath, { 1.0 }, progress, cancel, error);
+    return made.empty() ? Soundprint() : made.front();
 }
 
 std::vector<Soundprint> ListFitter::copyPrints(const Soundprint &listPrint,
@@ -68,8 +76,7 @@ std::vector<Soundprint> ListFitter::copyPrints(const Soundprint &listPrint,
                                                const std::atomic<bool> *cancel,
                                                QString &error) const
 {
-    const VideoFingerprint video = VideoFingerprint::ofFile(copyVideo);
-    const Soundprint cached = cache.find(video);
+    const Soundprint cached = cache.find(VideoFingerprint::ofFile(copyVideo));
     if (!cached.isEmpty()) {
         // A copy at the list's own speed is found by its print alone; any other needs its sound.
         const SoundMap map = SoundAligner::align(listPrint, { cached });
@@ -77,20 +84,7 @@ std::vector<Soundprint> ListFitter::copyPrints(const Soundprint &listPrint,
             && map.matchedSeconds() >= ownSpeedShare * listPrint.durationSeconds())
             return { cached };
     }
-    std::vector<Soundprint> prints = Fingerprinter::ofFile(
-        copyVideo, SoundAligner::speedRatios(),
-        [&](int permille) {
-            if (progress)
-                progress(permille, tr("Listening to %1").arg(copyVideo));
-        },
-        cancel, error);
-    if (prints.empty() || prints.front().isEmpty()) {
-        if (error.isEmpty())
-            error = tr("%1 has no sound to fit by").arg(copyVideo);
-        return {};
-    }
-    cache.store(video, prints.front());
-    return prints;
+    return listenTo(copyVideo, SoundAligner::speedRatios(), progress, cancel, error);
 }
 
 ListFit ListFitter::fit(const QList<Segment> &segments, Soundprint listPrint,

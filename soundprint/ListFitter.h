@@ -37,6 +37,11 @@ public:
 private:
     SoundprintCache cache;
 
+    // Decodes a video and fingerprints it at each speed; its own-speed print goes to the cache.
+    std::vector<Soundprint> listenTo(const QString &videoPath,
+                                     const std::vector<double> &speedRatios,
+                                     const Progress &progress, const std::atomic<bool> *cancel,
+                                     QString &error) const;
     std::vector<Soundprint> copyPrints(const Soundprint &listPrint, const QString &copyVideo,
                                        const Progress &progress, const std::atomic<bool> *cancel,
                                        QString &error) const;
