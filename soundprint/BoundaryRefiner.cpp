@@ -11,7 +11,7 @@ namespace {
 // Phases of one item at which the copy is fingerprinted: steps of about 8 ms.
 constexpr int phases = 16;
 // The list's items compared: those within this of the boundary.
-constexpr double compareSeconds = 5.0;
+constexpr double compareSeconds = 8.0;
 // How far from the rough place the boundary is looked for, in items.
 constexpr int searchItems = 3;
 // Fewer different items than this around the boundary: nothing to place it by.
