@@ -21,6 +21,10 @@ public:
     static QString absolutePath(const QString &argument);
 
 private:
+    // --fit-list: fits a list to a video without a window; the exit code.
+    static int runFitList(const QString &list, const QString &original, const QStringList &videos,
+                          const QString &output);
+
     QStringList givenPaths;
     bool exitNow = false;
     int code = 0;

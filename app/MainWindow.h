@@ -3,6 +3,7 @@
 #include "AdminGate.h"
 #include "EdlOffer.h"
 #include "FilterStatus.h"
+#include "ListFit.h"
 #include "SegmentStorage.h"
 
 #include <QMainWindow>
@@ -250,14 +251,28 @@ private:
     QPushButton *lockButton = nullptr;
 
     // Import and export (MainWindowImportExport.cpp)
-    enum class ImportChoice { Replace, Add, Cancel };
+    enum class ImportChoice { Replace, Add, Cancel, Fit };
 
     // Whether the segments were written to a file of the parent's choosing.
     bool exportSegments();
     void importSegments();
     bool exportEdl(const QString &path, EdlFormat format);
-    // note: what of the file was left out, shown below the question.
-    ImportChoice askImportChoice(qsizetype count, const QString &note = {});
+    // note: what of the file was left out, shown below the question. offerFit: an EDL, which
+    // may be fitted to this copy from the video it was made on.
+    ImportChoice askImportChoice(qsizetype count, const QString &note = {}, bool offerFit = false);
+    // A list made on another copy, fitted to this one by the sound (MainWindowFit.cpp): the
+    // parent sees each segment's new place and applies them as one step, or nothing.
+    void fitToThisCopy(const QList<Segment> &segments, const QJsonObject &soundprint,
+                       const QString &listVideo);
+    // The list beside the video, made for another copy, fitted to it: the old file is set aside
+    // and the fitted list written in its place; false when nothing was fitted or applied.
+    bool fitStoredList(const QString &path, QList<Segment> &fitted);
+    // The fit the parent applied, from the list's print or its own copy's sound.
+    std::optional<ListFit> runFitDialog(const QList<Segment> &segments,
+                                        const QJsonObject &soundprint, const QString &listVideo,
+                                        const QString &copyVideo);
+    // The sound fingerprint of the open video when it is known, for an export to carry.
+    QJsonObject knownSoundprint() const;
     // Writes the skip list; when that fails, says so in the status bar, naming the file.
     bool saveSegmentsOrWarn();
     // The bar that stays above the video while the segments are not in the skip list.

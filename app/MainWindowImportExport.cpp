@@ -59,7 +59,8 @@ bool MainWindow::exportSegments()
     if (const auto format = SegmentFiles::exportFormat(path, filter))
         return exportEdl(path, *format);
     // The storage logs why an export failed.
-    if (!segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path)) {
+    if (!segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path,
+                                        knownSoundprint())) {
         showMessage(tr("Failed to export segments"), 3000);
         return false;
     }
@@ -79,9 +80,13 @@ void MainWindow::importSegments()
         return;
     QList<Segment> imported;
     QString note;
+    SkipListImport toFit;
     const SegmentFiles::ImportRead read = SegmentFiles::readForImport(
         this, tr("Import Segments"), *segmentStorage, path,
-        { currentVideoPath, vlcManager->getLength(), vlcManager->frameRate() }, imported, note);
+        { currentVideoPath, vlcManager->getLength(), vlcManager->frameRate() }, imported, note,
+        &toFit);
+    if (read == SegmentFiles::ImportRead::Fit)
+        return fitToThisCopy(toFit.segments, toFit.soundprint, toFit.sourcePath);
     if (read == SegmentFiles::ImportRead::Declined)
         return;
     if (read == SegmentFiles::ImportRead::Failed) {
@@ -89,7 +94,9 @@ void MainWindow::importSegments()
         return;
     }
 
-    const ImportChoice choice = askImportChoice(imported.size(), note);
+    const ImportChoice choice = askImportChoice(imported.size(), note, SegmentFiles::isEdl(path));
+    if (choice == ImportChoice::Fit)
+        return fitToThisCopy(imported, {}, {});
     if (choice == ImportChoice::Cancel)
         return;
     if (choice == ImportChoice::Replace)
@@ -114,6 +121,11 @@ bool MainWindow::exportEdl(const QString &path, EdlFormat format)
         showMessage(tr("Failed to export segments"), 3000);
         return false;
     }
+    if (!knownSoundprint().isEmpty()) {
+        const QString noPrint = tr("an EDL cannot carry this copy's sound fingerprint; a skip "
+                                   "list can");
+        note = note.isEmpty() ? noPrint : note + QStringLiteral("; ") + noPrint;
+    }
     if (note.isEmpty())
         showMessage(tr("✓ Segments exported successfully!"), 3000);
     else
@@ -121,21 +133,36 @@ bool MainWindow::exportEdl(const QString &path, EdlFormat format)
     return true;
 }
 
-MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count, const QString &note)
+MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count, const QString &note,
+                                                     bool offerFit)
 {
     // In the order of the enumeration; Escape and the close button choose Cancel.
+    QList<StyledMessageBox::Button> buttons {
+        { tr("Replace"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Red), {} },
+        { tr("Add"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Green), {} },
+        { tr("Cancel"), QMessageBox::RejectRole, Styles::flatButton(Styles::FlatColor::Grey), {} },
+    };
+    QString details = note;
+    if (offerFit) {
+        buttons.append({ tr("Fit to This Copy…"), QMessageBox::ActionRole,
+                         Styles::flatButton(Styles::FlatColor::Blue),
+                         QStringLiteral("fitToThisCopyButton") });
+        const QString noPrint = tr("An EDL carries no sound fingerprint, so its times cannot be "
+                                   "checked against this copy. \"Fit to This Copy…\" finds "
+                                   "them by the sound of the video it was made on.");
+        details = details.isEmpty() ? noPrint : details + QStringLiteral("\n\n") + noPrint;
+    }
     const int index = StyledMessageBox::exec(
         this, QMessageBox::Question, tr("Import Segments"),
-        tr("Found %1 segment(s) to import.\n\nWhat would you like to do?").arg(count),
-        { { tr("Replace"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Red) },
-          { tr("Add"), QMessageBox::ActionRole, Styles::flatButton(Styles::FlatColor::Green) },
-          { tr("Cancel"), QMessageBox::RejectRole, Styles::flatButton(Styles::FlatColor::Grey) } },
-        false, -1, note);
+        tr("Found %1 segment(s) to import.\n\nWhat would you like to do?").arg(count), buttons,
+        false, -1, details);
     switch (index) {
     case 0:
         return ImportChoice::Replace;
     case 1:
         return ImportChoice::Add;
+    case 3:
+        return ImportChoice::Fit;
     default:
         return ImportChoice::Cancel;
     }

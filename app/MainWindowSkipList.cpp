@@ -67,6 +67,11 @@ MainWindow::resolveUnusableSkipList(const QString &path, SegmentStorage::LoadRes
             return SegmentStorage::LoadResult::Loaded;
         }
         break;
+    case UnusableSkipListPrompt::Choice::FitToCopy:
+        if (gate->requestPassword(this, tr("Fit Skip List to This Copy"))
+            && fitStoredList(path, stored))
+            return SegmentStorage::LoadResult::Loaded;
+        break;
     case UnusableSkipListPrompt::Choice::SetAside: {
         if (!gate->requestPassword(this, tr("Set Skip List Aside")))
             return refusedUnlessUnprotected(result);

@@ -5,6 +5,11 @@
 // until the product has sites of its own, so no link leads to somebody else's site.
 namespace ProductInfo {
 
+// The application's identity, which also names its folders (the settings, the sound prints).
+inline constexpr char organizationName[] = "Korvalen";
+inline constexpr char organizationDomain[] = "korvalen.org";
+inline constexpr char applicationName[] = "Korvalen Player";
+
 inline constexpr char developerName[] = "the Korvalen Player team";
 inline constexpr char portfolioUrl[] = "https://korvalen.example/";
 inline constexpr char supportUrl[] = "https://korvalen.example/support";

@@ -15,4 +15,12 @@ QString format(qint64 ms)
     return QStringLiteral("%1:%2:%3").arg(two(hours), two(minutes), two(seconds));
 }
 
+QString withMilliseconds(qint64 ms)
+{
+    const qint64 magnitude = ms < 0 ? -ms : ms;
+    return QStringLiteral("%1%2.%3")
+        .arg(ms < 0 ? QStringLiteral("-") : QString(), format(magnitude))
+        .arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
+}
+
 } // namespace TimeFormat

@@ -6,4 +6,6 @@
 // each field padded to two digits.
 namespace TimeFormat {
 QString format(qint64 ms);
-}
+// The same with the milliseconds: "01:02.345", for times placed finer than a frame.
+QString withMilliseconds(qint64 ms);
+} // namespace TimeFormat

@@ -10,9 +10,12 @@ packages=(
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     libssl-dev libswscale-dev libxcb1-dev libxcb-shm0-dev libxcb-xv0-dev
     fonts-noto-color-emoji
+    libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libchromaprint-dev
 )
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)
+    # Speech and synthesized music for the films the sound-fitting tests and benchmark make.
+    packages+=(espeak-ng sox)
     # A headless Wayland session, to check that the player still chooses X11 there.
     packages+=(weston qt6-wayland)
     # A private session bus for the media-key (MPRIS) tests.

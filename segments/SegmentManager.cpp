@@ -6,6 +6,7 @@
 #include "ClearAllSegmentsCommand.h"
 #include "CommandManager.h"
 #include "RemoveSegmentCommand.h"
+#include "ReplaceSegmentsCommand.h"
 #include "SegmentScan.h"
 #include "UpdateSegmentCommand.h"
 
@@ -68,6 +69,15 @@ void SegmentManager::batchAddSegments(const QList<Segment> &segments)
     if (valid.isEmpty())
         return;
     commandManager->executeCommand(std::make_unique<BatchAddCommand>(this, valid));
+}
+
+void SegmentManager::replaceSegments(const QList<Segment> &segments, const QString &description)
+{
+    QList<Segment> valid;
+    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(valid),
+                 [](const Segment &segment) { return segment.isValid(); });
+    commandManager->executeCommand(
+        std::make_unique<ReplaceSegmentsCommand>(this, segmentList, valid, description));
 }
 
 void SegmentManager::updateSegment(const QString &id, const Segment &segment)

@@ -27,6 +27,8 @@ public:
     void removeSegment(const QString &id);
     void batchRemoveSegments(const QList<Segment> &segments);
     void clearAllSegments();
+    // The valid ones of the segments in place of the present list, as one step.
+    void replaceSegments(const QList<Segment> &segments, const QString &description);
     // A video's stored list, in one step and one change signal; not a step of the history.
     void setSegments(const QList<Segment> &segments);
     // Segments from a skip list made elsewhere, added one step each; one whose identifier is

@@ -23,6 +23,7 @@ const QString keyPath = QStringLiteral("path");
 const QString keyFileName = QStringLiteral("fileName");
 const QString keyFileSize = QStringLiteral("fileSize");
 const QString keyChecksum = QStringLiteral("checksum");
+const QString keySoundprint = QStringLiteral("soundprint");
 
 QString now()
 {
@@ -192,13 +193,16 @@ bool SegmentStorage::saveSegments(const QString &videoPath, const QList<Segment>
 }
 
 bool SegmentStorage::exportSkipList(const QString &videoPath, const QList<Segment> &segments,
-                                    const QString &exportPath)
+                                    const QString &exportPath, const QJsonObject &soundprint)
 {
     if (videoPath.isEmpty() || exportPath.isEmpty()) {
         emit error(QStringLiteral("Video path or export path is empty"));
         return false;
     }
-    if (!writeJsonToFile(exportPath, createSkipListJson(videoPath, segments))) {
+    QJsonObject document = createSkipListJson(videoPath, segments);
+    if (!soundprint.isEmpty())
+        document.insert(keySoundprint, soundprint);
+    if (!writeJsonToFile(exportPath, document)) {
         emit error(QStringLiteral("Failed to export skip list to: %1").arg(exportPath));
         return false;
     }
@@ -230,6 +234,7 @@ bool SegmentStorage::readImport(const QString &importPath, const QString &openVi
     if (import.sourceFileName.isEmpty())
         import.sourceFileName = QFileInfo(import.sourcePath).fileName();
     import.otherVideo = !validateVideoMatch(openVideoPath, document);
+    import.soundprint = document.value(keySoundprint).toObject();
     import.segments = validSegments(document);
     return true;
 }

@@ -58,8 +58,9 @@ public:
     void releaseUntouched();
     bool isKeptUntouched(const QString &videoPath) const;
     bool saveSegments(const QString &videoPath, const QList<Segment> &segments);
+    // soundprint: the video's sound fingerprint, written as "soundprint" when not empty.
     bool exportSkipList(const QString &videoPath, const QList<Segment> &segments,
-                        const QString &exportPath);
+                        const QString &exportPath, const QJsonObject &soundprint = {});
     bool importSkipList(const QString &importPath, QString &videoPath, QList<Segment> &segments);
     // The same read for the open video: also whether the list was made for it, checked as a
     // skip list beside it is (name, size and checksum).

@@ -2,6 +2,7 @@
 
 #include "Segment.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -15,6 +16,8 @@ struct SkipListImport
     QString sourceFileName;
     // Name, size or checksum differ from the open video's.
     bool otherVideo = false;
+    // The sound fingerprint of the video the list was made for, when the list carries one.
+    QJsonObject soundprint;
     // Left out: they start at or after the open video's end.
     qsizetype startingPastEnd = 0;
     // Cut at the open video's end.

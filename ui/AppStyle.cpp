@@ -1,5 +1,7 @@
 #include "AppStyle.h"
 
+#include "ProductInfo.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
@@ -20,10 +22,10 @@ void apply(QApplication &app)
 
 void applyIdentity(QApplication &app)
 {
-    app.setApplicationName(QStringLiteral("Korvalen Player"));
+    app.setApplicationName(QString::fromUtf8(ProductInfo::applicationName));
     app.setApplicationVersion(QStringLiteral(KORVALEN_VERSION));
-    app.setOrganizationName(QStringLiteral("Korvalen"));
-    app.setOrganizationDomain(QStringLiteral("korvalen.org"));
+    app.setOrganizationName(QString::fromUtf8(ProductInfo::organizationName));
+    app.setOrganizationDomain(QString::fromUtf8(ProductInfo::organizationDomain));
     // The installed desktop entry, so that the desktop ties the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("korvalen-player"));
 }

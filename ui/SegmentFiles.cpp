@@ -54,9 +54,12 @@ QString fitNote(const SkipListImport &import, qint64 lengthMs)
     return lines.join(QLatin1Char('\n'));
 }
 
-// Says whose list it is and asks whether it comes in all the same.
-bool askImportOtherVideo(QWidget *parent, const QString &title, const SkipListImport &import,
-                         const QString &videoPath, const QString &note)
+enum class OtherVideoChoice { Import, Fit, Cancel };
+
+// Says whose list it is and asks whether it comes in all the same, or fitted to this copy.
+OtherVideoChoice askImportOtherVideo(QWidget *parent, const QString &title,
+                                     const SkipListImport &import, const QString &videoPath,
+                                     const QString &note, bool offerFit)
 {
     const QString openName = QFileInfo(videoPath).fileName();
     const QString text = import.sourceFileName == openName
@@ -65,15 +68,25 @@ bool askImportOtherVideo(QWidget *parent, const QString &title, const SkipListIm
               .arg(import.sourceFileName)
         : tr("This skip list was made for another video: “%1”, not “%2”.")
               .arg(import.sourceFileName, openName);
-    QString details = tr("Its times may not fit this video.");
+    QString details = offerFit ? tr("Its times may not fit this video. \"Fit to This Copy…\" "
+                                    "finds them in this copy by its sound.")
+                               : tr("Its times may not fit this video.");
     if (!note.isEmpty())
         details += QStringLiteral("\n\n") + note;
-    const int chosen = StyledMessageBox::exec(
-        parent, QMessageBox::Warning, title, text,
-        { { tr("Import anyway"), QMessageBox::AcceptRole, Styles::confirmButton() },
-          { tr("Cancel"), QMessageBox::RejectRole, Styles::cancelButton() } },
-        true, 1, details);
-    return chosen == 0;
+    QList<StyledMessageBox::Button> buttons {
+        { tr("Import anyway"), QMessageBox::AcceptRole, Styles::confirmButton(), {} },
+        { tr("Cancel"), QMessageBox::RejectRole, Styles::cancelButton(), {} },
+    };
+    if (offerFit)
+        buttons.prepend({ tr("Fit to This Copy…"), QMessageBox::AcceptRole,
+                          Styles::flatButton(Styles::FlatColor::Blue),
+                          QStringLiteral("fitToThisCopyButton") });
+    const int first = offerFit ? 1 : 0;
+    const int chosen = StyledMessageBox::exec(parent, QMessageBox::Warning, title, text, buttons,
+                                              true, first + 1, details);
+    if (offerFit && chosen == 0)
+        return OtherVideoChoice::Fit;
+    return chosen == first ? OtherVideoChoice::Import : OtherVideoChoice::Cancel;
 }
 
 } // namespace
@@ -82,7 +95,7 @@ namespace SegmentFiles {
 
 ImportRead readForImport(QWidget *parent, const QString &title, SegmentStorage &storage,
                          const QString &path, const ImportTarget &video, QList<Segment> &segments,
-                         QString &note)
+                         QString &note, SkipListImport *toFit)
 {
     segments.clear();
     note.clear();
@@ -93,10 +106,21 @@ ImportRead readForImport(QWidget *parent, const QString &title, SegmentStorage &
     SkipListImport import;
     if (!storage.readImport(path, video.videoPath, import))
         return ImportRead::Failed;
+    const SkipListImport asRead = import;
     import.fitToLength(video.lengthMs);
     note = fitNote(import, video.lengthMs);
-    if (import.otherVideo && !askImportOtherVideo(parent, title, import, video.videoPath, note))
-        return ImportRead::Declined;
+    if (import.otherVideo) {
+        switch (
+            askImportOtherVideo(parent, title, import, video.videoPath, note, toFit != nullptr)) {
+        case OtherVideoChoice::Cancel:
+            return ImportRead::Declined;
+        case OtherVideoChoice::Fit:
+            *toFit = asRead;
+            return ImportRead::Fit;
+        case OtherVideoChoice::Import:
+            break;
+        }
+    }
     segments = import.segments;
     return ImportRead::Read;
 }

@@ -2,6 +2,7 @@
 
 #include "EdlFormat.h"
 #include "Segment.h"
+#include "SkipListImport.h"
 
 #include <QList>
 #include <QString>
@@ -43,16 +44,18 @@ struct ImportTarget
     double framesPerSecond = 0;
 };
 
-enum class ImportRead { Read, Failed, Declined };
+// Fit: the parent chose to fit a list made for another video to this copy by its sound.
+enum class ImportRead { Read, Failed, Declined, Fit };
 
 // Reads a file chosen for import into the open video: an EDL, or a skip list. A skip list made
 // for another video comes in only when the parent, told whose it is, says "Import anyway"; of a
 // skip list, segments that start after the video's end are left out and those that run past it
 // are cut there. note tells what was left out, for the question that follows. Failed: the file
 // could not be read (logged).
+// For Fit, toFit holds the list as read (its segments untouched, its sound fingerprint).
 ImportRead readForImport(QWidget *parent, const QString &title, SegmentStorage &storage,
                          const QString &path, const ImportTarget &video, QList<Segment> &segments,
-                         QString &note);
+                         QString &note, SkipListImport *toFit = nullptr);
 
 // "3 line(s) not imported:" and each line with its reason; empty when every line came in.
 QString leftOutNote(const EdlReadResult &result);

@@ -61,9 +61,13 @@ Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadRes
           QStringLiteral("setAsideButton") },
     };
     const bool otherVideo = result == SegmentStorage::LoadResult::OtherVideo;
-    if (otherVideo)
+    if (otherVideo) {
         buttons.append({ tr("Use It Anyway"), QMessageBox::AcceptRole, Styles::confirmButton(),
                          QStringLiteral("useAnywayButton") });
+        buttons.append({ tr("Fit to This Copy…"), QMessageBox::AcceptRole,
+                         Styles::flatButton(Styles::FlatColor::Blue),
+                         QStringLiteral("fitToThisCopyButton") });
+    }
 
     const QString text
         = tr("The skip list beside this video could not be used, so nothing in it will be "
@@ -74,13 +78,17 @@ Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadRes
              "Setting it aside keeps it under a new name beside the video, and a new list can "
              "start.%2")
               .arg(QDir::toNativeSeparators(skipListPath),
-                   otherVideo ? tr(" Using it anyway asks for the admin password.") : QString());
+                   otherVideo ? tr(" Using it anyway or fitting it to this copy by the sound asks "
+                                   "for the admin password.")
+                              : QString());
     switch (StyledMessageBox::exec(parent, QMessageBox::Warning, tr("Skip List Not Used"), text,
                                    buttons, true, 0, details)) {
     case 1:
         return Choice::SetAside;
     case 2:
         return Choice::UseAnyway;
+    case 3:
+        return Choice::FitToCopy;
     default:
         return Choice::PlayUnfiltered;
     }

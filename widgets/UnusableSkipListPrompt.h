@@ -14,12 +14,13 @@ enum class Choice {
     PlayUnfiltered, // the file stays untouched; the video plays without it
     SetAside, // the file is renamed, a new list can start
     UseAnyway, // a list made for another file is used for this one
+    FitToCopy, // a list made for another copy is fitted to this one by the sound
 };
 
 // Why, in a few words for the top bar ("damaged").
 QString shortReason(SegmentStorage::LoadResult result);
 
-// "Use It Anyway" is offered only for a list made for another file.
+// "Use It Anyway" and "Fit to This Copy…" are offered only for a list made for another file.
 Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result);
 
 } // namespace UnusableSkipListPrompt

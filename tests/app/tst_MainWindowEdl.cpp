@@ -127,12 +127,20 @@ void tst_MainWindowEdl::playClip()
 QString tst_MainWindowEdl::importReplacing(const QString &path)
 {
     QString note;
-    ModalAnswerer::answerInTurn(
-        grantedThen({ ModalAnswerer::choosingFile(path), [&note](QWidget *modal) {
-                         if (auto *box = qobject_cast<QMessageBox *>(modal))
-                             note = box->informativeText();
-                         ModalAnswerer::clickButtonIn(modal, QStringLiteral("Replace"));
-                     } }));
+    ModalAnswerer::answerInTurn(grantedThen(
+        { ModalAnswerer::choosingFile(path), [&note](QWidget *modal) {
+             // The last paragraph says an EDL carries no sound fingerprint and
+             // offers the fit; the note of what was left out comes before it.
+             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                 QStringList paragraphs = box->informativeText().split(QStringLiteral("\n\n"));
+                 if (paragraphs.last().contains(QStringLiteral("no sound fingerprint")))
+                     paragraphs.removeLast();
+                 else
+                     paragraphs << QStringLiteral("(no word of the fingerprint)");
+                 note = paragraphs.join(QStringLiteral("\n\n"));
+             }
+             ModalAnswerer::clickButtonIn(modal, QStringLiteral("Replace"));
+         } }));
     emit controls(*window)->importSegmentsClicked();
     return note;
 }

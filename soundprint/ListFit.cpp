@@ -1,0 +1,28 @@
+#include "ListFit.h"
+
+qsizetype ListFit::matchedCount() const
+{
+    qsizetype count = 0;
+    for (const SegmentFit &fit : segments)
+        count += fit.matched ? 1 : 0;
+    return count;
+}
+
+bool ListFit::isConfident() const
+{
+    if (failed() || map.matchedSeconds() < minMatchedSeconds || matchedCount() == 0)
+        return false;
+    for (const SegmentFit &fit : segments)
+        if (fit.matched && fit.confidence < confidentLevel)
+            return false;
+    return true;
+}
+
+QList<Segment> ListFit::fittedSegments() const
+{
+    QList<Segment> fitted;
+    for (const SegmentFit &fit : segments)
+        if (fit.matched)
+            fitted.append(fit.fitted);
+    return fitted;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SegmentFit.h"
+#include "SoundMap.h"
+
+#include <QList>
+#include <QString>
+
+// A skip list fitted to another copy of its film: each segment's new place and how sure it is,
+// and whether the fit as a whole may be applied.
+struct ListFit
+{
+    // A segment at or above this is placed surely; a fit with a matched segment below it is a
+    // low-confidence fit, applied only when the parent insists.
+    static constexpr double confidentLevel = 0.6;
+    // Less sound than this found in both copies is chance, not the same film.
+    static constexpr double minMatchedSeconds = 20.0;
+
+    // Empty when the fit ran; else why it could not.
+    QString error;
+    SoundMap map;
+    QList<SegmentFit> segments;
+
+    bool failed() const { return !error.isEmpty(); }
+    qsizetype matchedCount() const;
+    bool isConfident() const;
+    // The segments to apply: the matched ones, with this copy's times.
+    QList<Segment> fittedSegments() const;
+};
