@@ -5,10 +5,10 @@
 #include "MainWindow.h"
 #include "MprisService.h"
 #include "ScreenSaverInhibitor.h"
+#include "OpenGlRenderer.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "TranslationLoader.h"
-#include "OpenGlRenderer.h"
 #include "VLCOptions.h"
 #include "XVideo.h"
 
@@ -64,6 +64,10 @@ int main(int argc, char *argv[])
         return commandLine.exitCode();
     preferX11();
     cacheLocalTimeZone();
+#ifdef KORVALEN_HAVE_XLIB
+    // Runs beside the start of this process; its answer is taken before the engine starts.
+    OpenGlRenderer::startCheck(argc, argv);
+#endif
     // Only the video surface needs a native window of its own; by default its siblings (top bar,
     // control bar) would get one each too, which costs time at start and nothing else.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -71,14 +75,6 @@ int main(int argc, char *argv[])
     AppStyle::apply(app);
     TranslationLoader::install(
         app, TranslationLoader::localeFor(Settings::instance()->interfaceLanguage()));
-#ifdef KORVALEN_HAVE_XLIB
-    // LibVLC's OpenGL output needs Xlib made thread-safe, which only this executable does.
-    VLCOptions::setHardwareOpenGl(OpenGlRenderer::runsOnHardware());
-#endif
-#ifdef KORVALEN_HAVE_XCB
-    VLCOptions::setVideoAdaptor(XVideo::available());
-#endif
-
     SingleInstance instance;
     switch (instance.handOver(commandLine.paths())) {
     case SingleInstance::HandOver::Taken:
@@ -101,6 +97,13 @@ int main(int argc, char *argv[])
     splash->show();
     QCoreApplication::processEvents();
 
+#ifdef KORVALEN_HAVE_XLIB
+    // LibVLC's OpenGL output needs Xlib made thread-safe, which only this executable does.
+    VLCOptions::setHardwareOpenGl(OpenGlRenderer::runsOnHardware());
+#endif
+#ifdef KORVALEN_HAVE_XCB
+    VLCOptions::setVideoAdaptor(XVideo::available());
+#endif
     // Deleted when the event loop has ended, so that playback stops before LibVLC is released.
     const auto window = std::make_unique<MainWindow>();
     window->openPaths(commandLine.paths());

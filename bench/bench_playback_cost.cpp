@@ -110,6 +110,7 @@ int main(int argc, char *argv[])
 {
 #ifdef KORVALEN_HAVE_XLIB
     XInitThreads(); // as the player's own main() does
+    OpenGlRenderer::startCheck(argc, argv);
 #endif
     QApplication app(argc, argv);
 #ifdef KORVALEN_HAVE_XLIB

@@ -32,6 +32,8 @@ namespace {
 const int Rounds = qEnvironmentVariableIntValue("KORVALEN_BENCH_ROUNDS") > 0
     ? qEnvironmentVariableIntValue("KORVALEN_BENCH_ROUNDS")
     : 9;
+// A run that has not ended by then hangs: it is ended and the round left out.
+constexpr int RunTimeoutMs = 60000;
 constexpr int SettleMs = 500; // between the window shown and the load request
 constexpr int PlayingSettleMs = 3000; // memory is read after this much playback
 const QSize WindowSize(1920, 1080);
@@ -177,8 +179,20 @@ int runFloor(int argc, char *argv[], const QString &clip, qint64 spawnNs)
                 });
             },
             nullptr);
+        // A clip LibVLC cannot open ends the run at once, saying so, instead of waiting forever.
+        libvlc_event_attach(
+            libvlc_media_player_event_manager(player), libvlc_MediaPlayerEncounteredError,
+            [](const libvlc_event_t *, void *) {
+                QMetaObject::invokeMethod(qApp, [] {
+                    std::fprintf(stderr, "LibVLC could not play the clip\n");
+                    QCoreApplication::exit(EXIT_FAILURE);
+                });
+            },
+            nullptr);
         requestNs = monotonicNs();
-        const QByteArray location = QUrl::fromLocalFile(clip).toString().toUtf8();
+        // A relative path would make a "file:" location LibVLC cannot open.
+        const QByteArray location
+            = QUrl::fromLocalFile(QFileInfo(clip).absoluteFilePath()).toString().toUtf8();
         libvlc_media_t *media = libvlc_media_new_location(instance, location.constData());
         libvlc_media_player_set_media(player, media);
         libvlc_media_release(media);
@@ -198,7 +212,8 @@ int runFloor(int argc, char *argv[], const QString &clip, qint64 spawnNs)
 QString makeClip()
 {
     const QString dir = qEnvironmentVariable("KORVALEN_TEST_MEDIA", QDir::tempPath());
-    const QString clip = QDir(dir).filePath(QStringLiteral("bench-1080p.mp4"));
+    const QString clip
+        = QFileInfo(QDir(dir).filePath(QStringLiteral("bench-1080p.mp4"))).absoluteFilePath();
     if (QFileInfo::exists(clip))
         return clip;
     std::printf("making a 1080p clip with ffmpeg...\n");
@@ -232,22 +247,39 @@ QString makeClip()
     return clip;
 }
 
-// One fresh process in the given mode; its figures by name.
+// One fresh process in the given mode; its figures by name, none when the run failed (which is
+// said, with the figures it got as far as and the end of what it wrote).
 std::map<std::string, double> runOnce(const QString &mode, const QString &clip)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
     const qint64 spawnNs = monotonicNs();
     child.start(QCoreApplication::applicationFilePath(), { mode, clip, QString::number(spawnNs) });
-    if (!child.waitForFinished(60000))
-        qFatal("%s run did not finish", qPrintable(mode));
+    const bool finished = child.waitForFinished(RunTimeoutMs);
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QByteArray output = child.readAllStandardOutput();
     std::map<std::string, double> figures;
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+    for (const QByteArray &line : output.split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 2)
             figures[parts[0].toStdString()] = parts[1].toDouble();
     }
-    return figures;
+    if (finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+        && figures.count("rss"))
+        return figures;
+    std::printf("  %s run failed (%s); it reported: %s\n", qPrintable(mode),
+                finished
+                    ? qPrintable(QStringLiteral("exit code %1").arg(child.exitCode()))
+                    : qPrintable(QStringLiteral("no end within %1 s").arg(RunTimeoutMs / 1000)),
+                output.simplified().constData());
+    const QByteArray errors = child.readAllStandardError().trimmed();
+    if (!errors.isEmpty())
+        std::printf("  its last words: %s\n", errors.right(600).simplified().constData());
+    std::fflush(stdout);
+    return {};
 }
 
 double median(std::vector<double> values)
@@ -261,11 +293,23 @@ int compare(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString clip = makeClip();
     std::map<std::string, std::vector<double>> player, floor;
+    int failed = 0;
     for (int round = 0; round < Rounds; ++round) {
-        for (const auto &[name, value] : runOnce(QStringLiteral("--player"), clip))
+        const auto ours = runOnce(QStringLiteral("--player"), clip);
+        const auto base = runOnce(QStringLiteral("--floor"), clip);
+        // A round counts only whole: both sides of one run, measured on the same machine load.
+        if (ours.empty() || base.empty()) {
+            ++failed;
+            continue;
+        }
+        for (const auto &[name, value] : ours)
             player[name].push_back(value);
-        for (const auto &[name, value] : runOnce(QStringLiteral("--floor"), clip))
+        for (const auto &[name, value] : base)
             floor[name].push_back(value);
+    }
+    if (failed == Rounds) {
+        std::printf("no round finished: no figures (the reasons are above)\n");
+        return EXIT_FAILURE;
     }
 
     struct Row
@@ -280,7 +324,10 @@ int compare(int argc, char *argv[])
         { "playing", "load request to Playing (1080p)", "ms", 1.3 },
         { "rss", "resident memory while playing", "MiB", 1.2 },
     };
-    std::printf("%d rounds, medians; floor = LibVLC instance and a bare window only\n", Rounds);
+    std::printf("%d rounds, medians; floor = LibVLC instance and a bare window only\n",
+                Rounds - failed);
+    if (failed > 0)
+        std::printf("%d of %d rounds failed and are left out (reasons above)\n", failed, Rounds);
     std::printf("%-34s %10s %10s %7s %7s\n", "", "player", "floor", "ratio", "target");
     for (const Row &row : rows) {
         const double ours = median(player[row.key]);

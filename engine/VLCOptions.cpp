@@ -24,6 +24,12 @@ const QByteArrayList commonArguments = {
     "--no-osd",
     "--disable-screensaver",
     "--avcodec-fast",
+    // Two decoder threads, not LibVLC's one a core (six at most, ten for HEVC): each thread holds
+    // two more pictures in flight, some 6 MB at 1080p and 25 MB at 2160p. Measured on a 15-core
+    // machine under load: two keep up with 110 Mbit/s 1080p and 330 Mbit/s 2160p H.264 without a
+    // dropped frame, for 40 MB (1080p) to 170 MB (2160p) less memory and 5 % less processor time;
+    // one thread dropped frames.
+    "--avcodec-threads=2",
 };
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)

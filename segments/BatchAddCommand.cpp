@@ -10,14 +10,12 @@ BatchAddCommand::BatchAddCommand(SegmentManager *manager, const QList<Segment> &
 
 void BatchAddCommand::execute()
 {
-    for (const Segment &segment : addedSegments)
-        manager->addSegmentInternal(segment);
+    manager->addSegmentsInternal(addedSegments);
 }
 
 void BatchAddCommand::undo()
 {
-    for (const Segment &segment : addedSegments)
-        manager->removeSegmentInternal(segment.id);
+    manager->removeSegmentsInternal(addedSegments);
 }
 
 QString BatchAddCommand::description() const

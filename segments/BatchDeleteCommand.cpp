@@ -11,14 +11,12 @@ BatchDeleteCommand::BatchDeleteCommand(SegmentManager *manager,
 
 void BatchDeleteCommand::execute()
 {
-    for (const Segment &segment : removedSegments)
-        manager->removeSegmentInternal(segment.id);
+    manager->removeSegmentsInternal(removedSegments);
 }
 
 void BatchDeleteCommand::undo()
 {
-    for (const Segment &segment : removedSegments)
-        manager->addSegmentInternal(segment);
+    manager->addSegmentsInternal(removedSegments);
 }
 
 QString BatchDeleteCommand::description() const

@@ -16,8 +16,7 @@ void ClearAllSegmentsCommand::execute()
 
 void ClearAllSegmentsCommand::undo()
 {
-    for (const Segment &segment : removedSegments)
-        manager->addSegmentInternal(segment);
+    manager->addSegmentsInternal(removedSegments);
 }
 
 QString ClearAllSegmentsCommand::description() const

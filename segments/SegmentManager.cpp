@@ -10,7 +10,9 @@
 #include "SegmentScan.h"
 #include "UpdateSegmentCommand.h"
 
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <QUuid>
 
 #include <algorithm>
@@ -136,15 +138,17 @@ QList<Segment> SegmentManager::importSegments(const QList<Segment> &incoming)
     for (const Segment &segment : std::as_const(segmentList))
         ids.insert(segment.id);
     QList<Segment> added;
+    added.reserve(incoming.size());
     for (Segment segment : incoming) {
         if (!segment.isValid())
             continue;
         if (ids.contains(segment.id))
             segment.id = QUuid::createUuid().toString();
         ids.insert(segment.id);
-        addSegment(segment);
         added.append(segment);
     }
+    if (!added.isEmpty())
+        commandManager->executeCommand(std::make_unique<BatchAddCommand>(this, added));
     return added;
 }
 
@@ -152,6 +156,22 @@ void SegmentManager::addSegmentInternal(const Segment &segment)
 {
     insertSorted(segment);
     emit segmentAdded(segment);
+    emit segmentsChanged();
+}
+
+void SegmentManager::addSegmentsInternal(const QList<Segment> &segments)
+{
+    if (segments.isEmpty())
+        return;
+    // Sorted apart and merged behind equal starts: the order one insertion after another gives.
+    QList<Segment> arriving = segments;
+    std::stable_sort(arriving.begin(), arriving.end());
+    const qsizetype before = segmentList.size();
+    segmentList.append(arriving);
+    std::inplace_merge(segmentList.begin(), segmentList.begin() + before, segmentList.end());
+    appliedStale = true;
+    for (const Segment &segment : segments)
+        emit segmentAdded(segment);
     emit segmentsChanged();
 }
 
@@ -175,6 +195,31 @@ void SegmentManager::removeSegmentInternal(const QString &id)
     segmentList.removeAt(index);
     appliedStale = true;
     emit segmentRemoved(id);
+    emit segmentsChanged();
+}
+
+void SegmentManager::removeSegmentsInternal(const QList<Segment> &segments)
+{
+    QHash<QString, int> pending;
+    pending.reserve(segments.size());
+    for (const Segment &segment : segments)
+        ++pending[segment.id];
+    QStringList removed;
+    const auto gone
+        = std::remove_if(segmentList.begin(), segmentList.end(), [&](const Segment &segment) {
+              const auto found = pending.find(segment.id);
+              if (found == pending.end() || found.value() == 0)
+                  return false;
+              --found.value();
+              removed.append(segment.id);
+              return true;
+          });
+    if (removed.isEmpty())
+        return;
+    segmentList.erase(gone, segmentList.end());
+    appliedStale = true;
+    for (const QString &id : std::as_const(removed))
+        emit segmentRemoved(id);
     emit segmentsChanged();
 }
 

@@ -31,14 +31,18 @@ public:
     void replaceSegments(const QList<Segment> &segments, const QString &description);
     // A video's stored list, in one step and one change signal; not a step of the history.
     void setSegments(const QList<Segment> &segments);
-    // Segments from a skip list made elsewhere, added one step each; one whose identifier is
+    // Segments from a skip list made elsewhere, added as one step; one whose identifier is
     // already taken gets a new one. Returns the segments as added.
     QList<Segment> importSegments(const QList<Segment> &incoming);
 
     // Used by the commands only: change the list without recording anything.
     void addSegmentInternal(const Segment &segment);
+    // A batch is one change: one sort and one segmentsChanged, however many segments it holds.
+    void addSegmentsInternal(const QList<Segment> &segments);
     void updateSegmentInternal(const QString &id, const Segment &segment);
     void removeSegmentInternal(const QString &id);
+    // Each identifier removes the first segment that has it, as removeSegmentInternal does.
+    void removeSegmentsInternal(const QList<Segment> &segments);
     void clearAllSegmentsInternal();
 
     void undo();

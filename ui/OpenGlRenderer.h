@@ -4,7 +4,14 @@
 // on a graphics card, since a software renderer costs more than scaling in the X11 output.
 namespace OpenGlRenderer {
 
-// Needs a QGuiApplication; false where no OpenGL context can be made.
+// Starts the check in a child process, where the platform has fork, so that the OpenGL stack it
+// loads (Mesa's software renderer brings LLVM, some 50 MB resident) never stays in this one.
+// Call before the application object is made and before any thread starts; the child makes its
+// own application from argc and argv.
+void startCheck(int &argc, char **argv);
+
+// The answer of the check started, waiting for it; without one, the check runs here and needs a
+// QGuiApplication. False where no OpenGL context can be made.
 bool runsOnHardware();
 
 } // namespace OpenGlRenderer

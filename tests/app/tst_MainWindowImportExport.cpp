@@ -193,8 +193,11 @@ void tst_MainWindowImportExport::exportThenReplaceRestores()
     QCOMPARE(described(segments(*window)->segments()), original);
     QCOMPARE(described(SegmentStorage().loadSegments(video)), original);
     QCOMPARE(notices().last(), QStringLiteral("✓ Replaced with 3 segment(s)"));
-    // Undoable step by step: the three additions, then the clear.
-    QCOMPARE(segments(*window)->undoDescription(), QStringLiteral("Add Segment: maybe"));
+    // Undoable in two steps: the additions, then the clear.
+    QCOMPARE(segments(*window)->undoDescription(), QStringLiteral("Add 3 Segment(s)"));
+    segments(*window)->undo();
+    QVERIFY(segments(*window)->segments().isEmpty());
+    QCOMPARE(segments(*window)->undoDescription(), QStringLiteral("Clear All Segments (1)"));
 }
 
 void tst_MainWindowImportExport::addTwiceGivesCopiesNewIdentifiers()

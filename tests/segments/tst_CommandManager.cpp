@@ -218,7 +218,7 @@ void tst_CommandManager::undoBatchDeleteRestoresStartOrder()
     manager.batchRemoveSegments(batch);
     QCOMPARE(labels(manager), QStringList { "1000" });
     QCOMPARE(removed.count(), 3);
-    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.count(), 1); // a batch is one change
 
     manager.undo();
     QCOMPARE(labels(manager), (QStringList { "1000", "2000", "3000", "4000" }));
@@ -293,7 +293,7 @@ void tst_CommandManager::undoClearAllRestoresSegments()
 
     QCOMPARE(labels(manager), (QStringList { "1000", "2000", "3000" }));
     QCOMPARE(added.count(), 3);
-    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.count(), 1);
 }
 
 void tst_CommandManager::stepOfVanishedSegmentStillMoves()

@@ -65,6 +65,8 @@ private slots:
     void clearAllOnEmptyManager();
     void storedListArrivesInOneStep();
     void importGivesTakenIdentifiersNewOnes();
+    void batchIsOneChangeInInsertionOrder();
+    void batchRemovalTakesFirstOfSharedIdentifier();
     void sharedIdentifierFindsFirst();
     void unknownIdentifiersAreIgnored();
     void undoRedoStateIsRelayed();
@@ -281,7 +283,54 @@ void tst_SegmentManager::importGivesTakenIdentifiersNewOnes()
     QCOMPARE(ids.size(), 4);
     QCOMPARE(manager.findSegmentById(present.id)->label, "present");
     QCOMPARE(manager.findSegmentById(fresh.id)->label, "fresh");
-    // One step of the history each.
+    // One step of the history.
+    QCOMPARE(manager.undoDescription(), QStringLiteral("Add 3 Segment(s)"));
+    manager.undo();
+    QCOMPARE(manager.segments().size(), 1);
+}
+
+void tst_SegmentManager::batchIsOneChangeInInsertionOrder()
+{
+    SegmentManager manager;
+    manager.addSegment(makeSegment(1000, 2000, false, QStringLiteral("present")));
+    SignalLog log(&manager);
+
+    manager.batchAddSegments({ makeSegment(3000, 4000, false, QStringLiteral("c")),
+                               makeSegment(1000, 1500, false, QStringLiteral("a1")),
+                               makeSegment(0, 500, false, QStringLiteral("z")),
+                               makeSegment(1000, 1200, false, QStringLiteral("a2")) });
+
+    // Equal starts stay behind those already there and in the order they came, as added one by
+    // one.
+    QStringList labels;
+    for (const Segment &segment : manager.segments())
+        labels << segment.label;
+    QCOMPARE(labels, (QStringList { "z", "present", "a1", "a2", "c" }));
+    QCOMPARE(log.entries,
+             (QStringList { "added c", "added a1", "added z", "added a2", "changed" }));
+
+    log.entries.clear();
+    manager.undo();
+    QCOMPARE(log.entries.size(), 5);
+    QCOMPARE(log.entries.last(), QStringLiteral("changed"));
+    QCOMPARE(manager.segments().size(), 1);
+}
+
+void tst_SegmentManager::batchRemovalTakesFirstOfSharedIdentifier()
+{
+    SegmentManager manager;
+    Segment late = makeSegment(5000, 6000, false, QStringLiteral("late"));
+    Segment early = makeSegment(1000, 2000, false, QStringLiteral("early"));
+    Segment middle = makeSegment(3000, 4000, false, QStringLiteral("middle"));
+    early.id = late.id;
+    manager.batchAddSegments({ late, middle, early });
+    QSignalSpy changed(&manager, &SegmentManager::segmentsChanged);
+
+    manager.batchRemoveSegments({ late, middle });
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(manager.segments().size(), 1);
+    QCOMPARE(manager.segments().first().label, QStringLiteral("late"));
     manager.undo();
     QCOMPARE(manager.segments().size(), 3);
 }

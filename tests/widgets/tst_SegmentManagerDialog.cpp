@@ -693,8 +693,8 @@ void tst_SegmentManagerDialog::importingTwiceAddsTwice()
     for (const Segment &segment : fixture.manager.segments())
         ids.insert(segment.id);
     QCOMPARE(ids.size(), 7);
-    fixture.button("undoButton")->click(); // one step per imported segment
-    QCOMPARE(fixture.rowCount(), 6);
+    fixture.button("undoButton")->click(); // one step per import
+    QCOMPARE(fixture.rowCount(), 5);
 }
 
 void tst_SegmentManagerDialog::importAnsweredNoChangesNothing()
