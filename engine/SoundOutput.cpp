@@ -1,5 +1,7 @@
 #include "SoundOutput.h"
 
+#include "Logging.h"
+
 #include <vlc/vlc.h>
 
 #include <QMutexLocker>
@@ -63,8 +65,16 @@ void SoundOutput::noteReport(qint64 timeMs, qint64 reportLeadMs)
 {
     const qint64 now = libvlc_clock();
     const QMutexLocker locker(&mutex);
-    if (pausedAtUs < 0)
-        timeline.noteReport((timeMs - reportLeadMs) * 1000, now);
+    const qint64 before = timeline.mediaAt(now);
+    timeline.setSeekTargetTrusted(reportLeadMs <= 0);
+    if ((reportLeadMs > 0) != reportsLead) {
+        reportsLead = reportLeadMs > 0;
+        updateGate();
+    }
+    const bool taken = pausedAtUs < 0 && timeline.noteReport((timeMs - reportLeadMs) * 1000, now);
+    qCDebug(lcSound) << "report" << timeMs << "lead" << reportLeadMs
+                     << (taken ? "taken" : "left out") << "sound timeline" << before / 1000 << "to"
+                     << timeline.mediaAt(now) / 1000;
 }
 
 void SoundOutput::noteSeek(qint64 targetMs)
@@ -82,11 +92,20 @@ void SoundOutput::setRate(float rate)
 
 void SoundOutput::setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges)
 {
-    std::vector<SoundGate::Range> silenced;
-    silenced.reserve(size_t(ranges.size()));
-    for (const auto &[start, end] : ranges)
-        silenced.push_back({ start * 1000 - rangeLeadUs, end * 1000 + rangeLagUs });
     const QMutexLocker locker(&mutex);
+    silencedMs = ranges;
+    updateGate();
+}
+
+void SoundOutput::updateGate()
+{
+    // Where the reports lead, the lead itself is an estimate: a wider margin.
+    const qint64 margin = reportsLead ? leadingReportsMarginUs : 0;
+    std::vector<SoundGate::Range> silenced;
+    silenced.reserve(size_t(silencedMs.size()));
+    for (const auto &[start, end] : std::as_const(silencedMs))
+        silenced.push_back(
+            { start * 1000 - rangeLeadUs - margin, end * 1000 + rangeLagUs + margin });
     gate.setRanges(std::move(silenced));
 }
 
@@ -147,13 +166,18 @@ void SoundOutput::onPlay(void *opaque, const void *samples, unsigned count, int6
     const QMutexLocker locker(&output->mutex);
     block.samples.assign(first, first + qsizetype(count) * output->channels);
     // The first block after a seek places the media's timeline.
-    output->timeline.mediaAt(pts);
+    const bool afterGap = output->queue.empty();
+    const qint64 media = output->timeline.placeBlock(pts);
+    if (afterGap)
+        qCDebug(lcSound) << "sound from" << media / 1000 << "due in"
+                         << (pts - libvlc_clock()) / 1000;
     output->queue.push_back(std::move(block));
 }
 
 void SoundOutput::onPause(void *opaque, int64_t pts)
 {
     SoundOutput *output = outputOf(opaque);
+    qCDebug(lcSound) << "pause";
     {
         const QMutexLocker locker(&output->mutex);
         output->pausedAtUs = pts;
@@ -164,6 +188,7 @@ void SoundOutput::onPause(void *opaque, int64_t pts)
 void SoundOutput::onResume(void *opaque, int64_t pts)
 {
     SoundOutput *output = outputOf(opaque);
+    qCDebug(lcSound) << "resume";
     {
         const QMutexLocker locker(&output->mutex);
         // LibVLC's clock moved on by the pause: so do the sound it handed over before it, and
@@ -190,6 +215,7 @@ void SoundOutput::onFlush(void *opaque, int64_t)
     output->queue.clear();
     output->continuous = false;
     output->timeline.noteFlush();
+    qCDebug(lcSound) << "flush";
 }
 
 void SoundOutput::onDrain(void *)

@@ -49,6 +49,9 @@ public:
     static constexpr qint64 rangeLeadUs = 12000;
     static constexpr qint64 rangeLagUs = 12000;
     static constexpr qint64 muteRampUs = 5000;
+    // Where the reports lead the sound (MPEG-TS), each side gets this much more: the lead is
+    // estimated from the file's first timestamps.
+    static constexpr qint64 leadingReportsMarginUs = 25000;
     // A sample this far off its time while the sound runs on is put back in place; nearer, the
     // sound is left alone rather than broken up for a drift nobody hears.
     static constexpr qint64 driftToleranceUs = 20000;
@@ -82,12 +85,16 @@ private:
     void noteHeard(qint64 atUs, qint64 mediaUs, int frames);
     qint64 frameUs(qint64 frames) const;
     qint64 framesIn(qint64 us) const;
+    // The gate's ranges from the forbidden ones and the margins; the mutex held.
+    void updateGate();
 
     std::unique_ptr<AudioSink> sink;
     mutable QMutex mutex;
     std::deque<Block> queue;
     SoundTimeline timeline;
     SoundGate gate;
+    QList<QPair<qint64, qint64>> silencedMs;
+    bool reportsLead = false;
     int sampleRate = 0;
     int channels = 0;
     float volume = 1.0f;

@@ -29,18 +29,18 @@ void SoundTimeline::reset(qint64 startUs)
     awaitingFirstBlock = true;
 }
 
-void SoundTimeline::noteReport(qint64 mediaUs, qint64 systemUs)
+bool SoundTimeline::noteReport(qint64 mediaUs, qint64 systemUs)
 {
     const qint64 offset = offsetOf(mediaUs, systemUs);
     if (awaitingFirstBlock)
-        return; // from before the seek's sound
+        return false; // from before the seek's sound
     if (placedBySeek && std::llabs(offset - provisionalOffset) > staleReportUs) {
         // From before the seek, unless the next report agrees: LibVLC landed elsewhere.
         const bool agrees = farReport && std::llabs(offset - farOffset) <= agreeingReportsUs;
         farReport = !agrees;
         farOffset = offset;
         if (!agrees)
-            return;
+            return false;
     }
     placedBySeek = false;
     farReport = false;
@@ -52,6 +52,7 @@ void SoundTimeline::noteReport(qint64 mediaUs, qint64 systemUs)
     while (offsets.size() > size_t(reportsKept))
         offsets.pop_front();
     known = true;
+    return true;
 }
 
 void SoundTimeline::setRate(float rate, qint64 systemUs)
@@ -89,7 +90,7 @@ void SoundTimeline::noteResume(qint64 pausedUs, qint64 resumedUs)
     provisionalOffset -= shift;
 }
 
-qint64 SoundTimeline::mediaAt(qint64 systemUs)
+qint64 SoundTimeline::placeBlock(qint64 systemUs)
 {
     if (awaitingFirstBlock) {
         awaitingFirstBlock = false;
@@ -100,7 +101,12 @@ qint64 SoundTimeline::mediaAt(qint64 systemUs)
         known = true;
         pendingSeekUs = -1;
     }
-    if (!known)
+    return mediaAt(systemUs);
+}
+
+qint64 SoundTimeline::mediaAt(qint64 systemUs) const
+{
+    if (!known || awaitingFirstBlock || (placedBySeek && !seekTargetTrusted))
         return -1;
     return currentOffset() + qint64(std::llround(double(systemUs) * playbackRate));
 }

@@ -13,8 +13,8 @@ class SoundTimeline final
 public:
     // A new media that starts playing at this media time.
     void reset(qint64 startUs);
-    // A report of this media time, made at systemUs.
-    void noteReport(qint64 mediaUs, qint64 systemUs);
+    // A report of this media time, made at systemUs; false where it is left out.
+    bool noteReport(qint64 mediaUs, qint64 systemUs);
     void setRate(float rate, qint64 systemUs);
     // The player asked for a seek to this media time; LibVLC flushes its sound next.
     void noteSeek(qint64 targetUs);
@@ -23,8 +23,14 @@ public:
     // Paused at one system time and resumed at another: LibVLC's clock moved on by the pause.
     void noteResume(qint64 pausedUs, qint64 resumedUs);
 
+    // Where LibVLC lands a seek only near its target (MPEG-TS), the sound after a seek has no
+    // known time until the reports place it.
+    void setSeekTargetTrusted(bool trusted) { seekTargetTrusted = trusted; }
+    // A block of sound handed over, due at this system time: the first after a seek or a start
+    // places the timeline. Returns its media time, -1 while nothing is known.
+    qint64 placeBlock(qint64 systemUs);
     // The media time of sound due at this system time; -1 while nothing is known.
-    qint64 mediaAt(qint64 systemUs);
+    qint64 mediaAt(qint64 systemUs) const;
     float rate() const { return playbackRate; }
 
     // How many of the latest reports are taken together: each is exact to the millisecond of
@@ -47,6 +53,7 @@ private:
     bool provisional = false;
     // The provisional offset is a seek's target, which reports from before it do not move.
     bool placedBySeek = false;
+    bool seekTargetTrusted = true;
     bool farReport = false;
     qint64 farOffset = 0;
     bool known = false;

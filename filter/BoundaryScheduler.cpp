@@ -339,13 +339,14 @@ void BoundaryScheduler::scheduleNextBoundary()
     const qint64 wallLead = FilterTiming::startLead(sinceSoundStarted, playbackClock.rate());
     const qint64 overshoot
         = playbackClock.isSeekPending() ? FilterTiming::seekOvershoot(playbackClock.rate()) : 0;
-    const qint64 pictureReach = playbackClock.playbackSpan(pictureLeadMs()) + overshoot;
-    // An engine that silences forbidden ranges itself leaves the jump only the picture to beat.
+    // An engine that silences forbidden ranges itself brings the sound back to the sample; the
+    // jump keeps its lead, which the picture needs as much (LibVLC shows a segment's first
+    // frames where the jump went only the picture's lead ahead).
     const bool soundExact = engine && engine->silencesRanges();
     const BoundaryPlanner::Reach reach {
-        soundExact ? pictureReach : playbackClock.playbackSpan(wallLead) + overshoot,
+        playbackClock.playbackSpan(wallLead) + overshoot,
         soundExact ? 0 : playbackClock.playbackSpan(FilterTiming::endLagMs),
-        pictureReach,
+        playbackClock.playbackSpan(pictureLeadMs()) + overshoot,
         playbackClock.playbackSpan(FilterTiming::pictureLagMs),
     };
     const BoundaryPlanner::Boundary boundary = planner.next(estimate, rules(), reach);

@@ -33,7 +33,7 @@ void tst_SoundTimeline::reportsPlaceTheSound()
     QFETCH(qint64, expected);
     SoundTimeline timeline;
     timeline.reset(0);
-    timeline.mediaAt(1000000); // the first block
+    timeline.placeBlock(1000000); // the first block
     timeline.setRate(rate, 1000000);
     // Two reports far from the start agree: playback did not start where it was to.
     timeline.noteReport(10000000 - qint64(100000 * rate), 4900000);
@@ -45,7 +45,7 @@ void tst_SoundTimeline::oneReportOffByAPacketMovesNothing()
 {
     SoundTimeline timeline;
     timeline.reset(0);
-    timeline.mediaAt(0);
+    timeline.placeBlock(0);
     for (qint64 i = 0; i < 4; ++i)
         timeline.noteReport(i * 250000, i * 250000);
     timeline.noteReport(1000000 + 40000, 1000000);
@@ -56,11 +56,12 @@ void tst_SoundTimeline::aSeeksFirstBlockStartsAtTheTarget()
 {
     SoundTimeline timeline;
     timeline.reset(0);
-    QCOMPARE(timeline.mediaAt(3000000), qint64(0));
+    QCOMPARE(timeline.placeBlock(3000000), qint64(0));
     timeline.noteReport(100000, 3100000);
     timeline.noteSeek(20000000);
     timeline.noteFlush();
-    QCOMPARE(timeline.mediaAt(4000000), qint64(20000000));
+    QCOMPARE(timeline.mediaAt(4000000), qint64(-1));
+    QCOMPARE(timeline.placeBlock(4000000), qint64(20000000));
     QCOMPARE(timeline.mediaAt(4500000), qint64(20500000));
     // The reports from the target place it to the packet.
     timeline.noteReport(20530000, 4500000);
@@ -71,12 +72,12 @@ void tst_SoundTimeline::staleReportsAfterASeekAreLeftOut()
 {
     SoundTimeline timeline;
     timeline.reset(0);
-    timeline.mediaAt(0);
+    timeline.placeBlock(0);
     timeline.noteSeek(20000000);
     timeline.noteFlush();
     // Made before the seek's sound came, and from before its target.
     timeline.noteReport(1000000, 1000000);
-    QCOMPARE(timeline.mediaAt(1100000), qint64(20000000));
+    QCOMPARE(timeline.placeBlock(1100000), qint64(20000000));
     QCOMPARE(timeline.mediaAt(1200000), qint64(20100000));
     // Two that agree say where LibVLC really went: 760 ms short of the target.
     timeline.noteReport(19340000, 1300000);
@@ -88,7 +89,7 @@ void tst_SoundTimeline::aPauseMovesTheClockOn()
 {
     SoundTimeline timeline;
     timeline.reset(0);
-    timeline.mediaAt(0);
+    timeline.placeBlock(0);
     timeline.noteReport(1000000, 1000000);
     timeline.noteResume(1500000, 4500000);
     // Three seconds of pause: the sound due then is from where it stopped.
@@ -99,7 +100,7 @@ void tst_SoundTimeline::aRateChangeGoesOnFromWhereItStands()
 {
     SoundTimeline timeline;
     timeline.reset(0);
-    timeline.mediaAt(0);
+    timeline.placeBlock(0);
     timeline.noteReport(1000000, 1000000);
     timeline.setRate(1.5f, 2000000);
     QCOMPARE(timeline.mediaAt(2000000), qint64(2000000));

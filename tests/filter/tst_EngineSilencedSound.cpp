@@ -91,11 +91,10 @@ void tst_EngineSilencedSound::plansTheJumpFromTheSoundHeard()
     fixture.playFrom(4000);
     fixture.now += 1000;
     fixture.scheduler.noteTimeReport(5000);
-    // The sound heard is 100 ms further than the reports say; the jump has only the picture
-    // to beat.
+    // The sound heard is 100 ms further than the reports say; 1020 ms since the seek.
     fixture.engine.heard = 5100;
     fixture.scheduler.scheduleNextBoundary();
-    QCOMPARE(fixture.timer("boundaryTimer")->interval(), 900 - FilterTiming::pictureLeadMs);
+    QCOMPARE(fixture.timer("boundaryTimer")->interval(), 900 - FilterTiming::startLead(1020, 1.0f));
 }
 
 QTEST_GUILESS_MAIN(tst_EngineSilencedSound)
