@@ -15,3 +15,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcStorage)
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 // The single-instance socket and the hand-over to a running player.
 Q_DECLARE_LOGGING_CATEGORY(lcInstance)
+// Which sound output plays, and why.
+Q_DECLARE_LOGGING_CATEGORY(lcSound)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QtGlobal>
 
 // What the filter needs of a media player: the transport, the time, the sound and the subtitle
@@ -24,6 +26,14 @@ public:
 
     virtual void setMute(bool mute) = 0;
     virtual bool isMuted() const = 0;
+
+    // Whether the engine's own sound output silences forbidden ranges to the sample by itself:
+    // the filter then hands it the ranges instead of muting at their edges.
+    virtual bool silencesRanges() const { return false; }
+    // Forbidden media ranges in ms, [start, end), whose sound is never to be heard.
+    virtual void setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges) { Q_UNUSED(ranges) }
+    // The media time of the sound heard now, in ms; -1 where the engine does not know it.
+    virtual qint64 soundTime() const { return -1; }
 
     virtual void setSubtitleTrack(int trackId) = 0;
     virtual int getSubtitleTrack() const = 0;

@@ -1,9 +1,14 @@
 #include "VLCManager.h"
 
 #include "EngineState.h"
+#include "Logging.h"
+#include "SoundOutput.h"
 #include "TransportStreamTiming.h"
 #include "VLCOptions.h"
 #include "VideoFrameSink.h"
+#if defined(Q_OS_LINUX)
+#include "PulseAudioSink.h"
+#endif
 
 #include <vlc/vlc.h>
 
@@ -102,6 +107,8 @@ VLCManager::~VLCManager()
     }
     if (vlcInstance)
         libvlc_release(vlcInstance);
+    // LibVLC's sound callbacks are over once the player is released.
+    soundOutput.reset();
 }
 
 bool VLCManager::initialize()
@@ -131,9 +138,43 @@ bool VLCManager::createPlayer()
         emit error(QStringLiteral("Failed to create media player"));
         return false;
     }
+    chooseSoundOutput();
     setupEventManager();
     libvlc_log_set(vlcInstance, &forwardAudioTimingLoss, this);
     return true;
+}
+
+// LibVLC's own output stays the default until the player's own is measured better everywhere;
+// KORVALEN_AUDIO_OUTPUT=own chooses the player's where its sound server answers.
+void VLCManager::chooseSoundOutput()
+{
+    const QByteArray chosen = qgetenv("KORVALEN_AUDIO_OUTPUT");
+    if (chosen != "own") {
+        qCInfo(lcSound) << "sound through LibVLC's audio output";
+        return;
+    }
+#if defined(Q_OS_LINUX)
+    if (PulseAudioSink::serverAnswers()) {
+        soundOutput = std::make_unique<SoundOutput>(std::make_unique<PulseAudioSink>());
+        soundOutput->attach(mediaPlayer);
+        qCInfo(lcSound) << "sound through the player's own output (PulseAudio)";
+        return;
+    }
+    qCWarning(lcSound) << "no PulseAudio server answers: sound through LibVLC's audio output";
+#else
+    qCWarning(lcSound) << "no own sound output on this platform: sound through LibVLC's";
+#endif
+}
+
+void VLCManager::setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges)
+{
+    if (soundOutput)
+        soundOutput->setSilencedRanges(ranges);
+}
+
+qint64 VLCManager::soundTime() const
+{
+    return soundOutput ? soundOutput->heardTime() : -1;
 }
 
 void VLCManager::drawFrames(FramePresenter *presenter)
@@ -218,6 +259,8 @@ bool VLCManager::openMediaLocked(const QString &path)
     currentReportLeadMs
         = url.isLocalFile() ? TransportStreamTiming::reportLeadMs(url.toLocalFile()) : 0;
     timeReported = false;
+    if (soundOutput)
+        soundOutput->noteMediaStart(0);
     currentMediaPath = path;
     emit mediaChanged(path);
     return true;
@@ -230,6 +273,8 @@ void VLCManager::setStartTime(qint64 time)
         return;
     const QByteArray option = ":start-time=" + QByteArray::number(double(time) / 1000.0, 'f', 3);
     libvlc_media_add_option(currentMedia, option.constData());
+    if (soundOutput)
+        soundOutput->noteMediaStart(time);
 }
 
 void VLCManager::releaseCurrentMedia()
@@ -332,8 +377,11 @@ bool VLCManager::isSeekableNow() const
 
 void VLCManager::setPosition(float position)
 {
-    if (isSeekableNow())
-        libvlc_media_player_set_position(mediaPlayer, position);
+    if (!isSeekableNow())
+        return;
+    if (soundOutput)
+        soundOutput->noteSeek(qint64(double(position) * double(getLength())));
+    libvlc_media_player_set_position(mediaPlayer, position);
 }
 
 float VLCManager::getPosition() const
@@ -343,8 +391,11 @@ float VLCManager::getPosition() const
 
 void VLCManager::setTime(qint64 time)
 {
-    if (isSeekableNow())
-        libvlc_media_player_set_time(mediaPlayer, time);
+    if (!isSeekableNow())
+        return;
+    if (soundOutput)
+        soundOutput->noteSeek(time);
+    libvlc_media_player_set_time(mediaPlayer, time);
 }
 
 qint64 VLCManager::getTime() const
@@ -406,6 +457,8 @@ void VLCManager::setRate(float rate)
     else if (!(rate > 0.5f)) // also catches not-a-number
         rate = 0.5f;
     libvlc_media_player_set_rate(mediaPlayer, rate);
+    if (soundOutput)
+        soundOutput->setRate(rate);
 }
 
 float VLCManager::getRate() const
@@ -543,6 +596,9 @@ void VLCManager::handleEvents(const libvlc_event_t *event, void *userData)
         const qint64 time = event->u.media_player_time_changed.new_time;
         if (time > 0)
             manager->timeReported = true;
+        // Taken here, on LibVLC's thread as it reports: the moment ties its clock to the media.
+        if (manager->soundOutput)
+            manager->soundOutput->noteReport(time, manager->currentReportLeadMs);
         post([manager, time] { emit manager->timeChanged(time); });
         break;
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class FramePresenter;
+class SoundOutput;
 class VideoFrameSink;
 struct libvlc_event_t;
 struct libvlc_instance_t;
@@ -84,6 +85,11 @@ public:
     float getRate() const override;
     qint64 reportLeadMs() const override { return currentReportLeadMs; }
 
+    // The player's own sound output (KORVALEN_AUDIO_OUTPUT=own) where it started, else LibVLC's.
+    bool silencesRanges() const override { return soundOutput != nullptr; }
+    void setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges) override;
+    qint64 soundTime() const override;
+
     int getAudioTrackCount() const;
     void setAudioTrack(int trackId);
     int getAudioTrack() const;
@@ -117,6 +123,7 @@ signals:
 
 private:
     bool createPlayer();
+    void chooseSoundOutput();
     void setupEventManager();
     void detachEvents();
     bool openMediaLocked(const QString &path);
@@ -128,6 +135,7 @@ private:
     libvlc_instance_t *vlcInstance = nullptr;
     libvlc_media_player_t *mediaPlayer = nullptr;
     std::unique_ptr<VideoFrameSink> frameSink;
+    std::unique_ptr<SoundOutput> soundOutput;
     libvlc_media_t *currentMedia = nullptr;
     QString currentMediaPath;
 

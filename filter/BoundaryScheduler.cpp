@@ -201,8 +201,9 @@ qint64 BoundaryScheduler::stepTimeFor(qint64 time) const
 qint64 BoundaryScheduler::muteStepTimeFor(qint64 time) const
 {
     // A report just past a mute's end: the sound may still be behind it, and the timer restores
-    // the sound once the wait after the end is over.
-    if (!enabled || !muteActive)
+    // the sound once the wait after the end is over. An engine that silences the range itself
+    // brings the sound back to the sample.
+    if (!enabled || !muteActive || (engine && engine->silencesRanges()))
         return time;
     const qint64 before = time - playbackClock.playbackSpan(FilterTiming::endLagMs);
     if (segments->shouldMuteAudio(before) && !segments->shouldMuteAudio(time))
@@ -330,7 +331,7 @@ void BoundaryScheduler::scheduleNextBoundary()
     if (!enabled || !playbackClock.isRunning())
         return;
 
-    const qint64 estimate = stepTimeFor(playbackClock.estimate());
+    const qint64 estimate = stepTimeFor(planningTime());
     // After a loss of audio timing the output's silence puts the sound back on the clock (2 to
     // 9 ms ahead in the traced runs), not the frame ahead a seek leaves it.
     const qint64 sinceSoundStarted
@@ -338,9 +339,13 @@ void BoundaryScheduler::scheduleNextBoundary()
     const qint64 wallLead = FilterTiming::startLead(sinceSoundStarted, playbackClock.rate());
     const qint64 overshoot
         = playbackClock.isSeekPending() ? FilterTiming::seekOvershoot(playbackClock.rate()) : 0;
+    // An engine that silences forbidden ranges itself brings the sound back to the sample; the
+    // jump keeps its lead, which the picture needs as much (LibVLC shows a segment's first
+    // frames where the jump went only the picture's lead ahead).
+    const bool soundExact = engine && engine->silencesRanges();
     const BoundaryPlanner::Reach reach {
         playbackClock.playbackSpan(wallLead) + overshoot,
-        playbackClock.playbackSpan(FilterTiming::endLagMs),
+        soundExact ? 0 : playbackClock.playbackSpan(FilterTiming::endLagMs),
         playbackClock.playbackSpan(pictureLeadMs()) + overshoot,
         playbackClock.playbackSpan(FilterTiming::pictureLagMs),
     };
@@ -366,10 +371,26 @@ void BoundaryScheduler::scheduleNextBoundary()
         break;
     }
     scheduledBoundary = boundary;
-    const qint64 wait = playbackClock.msUntil(boundary.fireAt);
+    const qint64 wait = msUntilPlanned(boundary.fireAt);
     qCDebug(lcFilter) << "plan" << actionName(boundary.action) << boundary.time << "at"
                       << boundary.fireAt << "in" << wait << "estimate" << estimate;
     boundaryTimer->start(std::chrono::milliseconds(wait));
+}
+
+qint64 BoundaryScheduler::planningTime() const
+{
+    const qint64 heard = engine && playbackClock.isRunning() && !playbackClock.isSeekPending()
+        ? engine->soundTime()
+        : -1;
+    return heard >= 0 ? heard : playbackClock.estimate();
+}
+
+qint64 BoundaryScheduler::msUntilPlanned(qint64 time) const
+{
+    const qint64 distance = time - planningTime();
+    if (distance <= 0)
+        return 0;
+    return static_cast<qint64>(std::ceil(static_cast<double>(distance) / playbackClock.rate()));
 }
 
 qint64 BoundaryScheduler::pictureLeadMs() const
@@ -383,10 +404,11 @@ qint64 BoundaryScheduler::pictureLeadMs() const
 void BoundaryScheduler::onBoundaryTimeout()
 {
     const BoundaryPlanner::Boundary boundary = scheduledBoundary;
+    const qint64 planned = planningTime();
     qCDebug(lcFilter) << "fire" << actionName(boundary.action) << boundary.time << "estimate"
-                      << playbackClock.estimate();
+                      << playbackClock.estimate() << "planned from" << planned;
     // A stalled engine held the estimate back: plan again from where it stands.
-    if (playbackClock.estimate() < boundary.fireAt) {
+    if (planned < boundary.fireAt) {
         scheduleNextBoundary();
         return;
     }

@@ -74,6 +74,10 @@ private:
     // not before the last seek's target, which is presented first.
     qint64 presentedTime(qint64 reported) const;
     qint64 reportLeadMs() const;
+    // The time the boundaries are planned from: the sound heard now where the engine knows it
+    // to the sample (the pictures keep to the same clock), else the estimate from the reports.
+    qint64 planningTime() const;
+    qint64 msUntilPlanned(qint64 time) const;
     // How far ahead of the estimate the picture may be.
     qint64 pictureLeadMs() const;
     // Holds the sound off for at least minimumMs after a seek, and for up to reachMaxMs longer

@@ -69,11 +69,33 @@ FilterEnforcer::FilterEnforcer(SegmentManager *segments, SegmentLock *lock,
     connect(scheduler, &BoundaryScheduler::boundaryReached, this, &FilterEnforcer::runBoundaryStep);
     connect(scheduler, &BoundaryScheduler::soundHoldChanged, this,
             &FilterEnforcer::onSoundHoldChanged);
+    connect(segments, &SegmentManager::segmentsChanged, this,
+            &FilterEnforcer::updateSilencedRanges);
+    connect(segments, &SegmentManager::viewerProfileChanged, this,
+            &FilterEnforcer::updateSilencedRanges);
+    connect(lock, &SegmentLock::enabledChanged, this, &FilterEnforcer::updateSilencedRanges);
 }
 
 void FilterEnforcer::setEngine(PlaybackEngine *playbackEngine)
 {
     engine = playbackEngine;
+    updateSilencedRanges();
+}
+
+void FilterEnforcer::updateSilencedRanges()
+{
+    if (!engine || !engine->silencesRanges())
+        return;
+    QList<QPair<qint64, qint64>> ranges;
+    if (skipModeEnabled) {
+        for (const Segment &segment : segments->appliedSegments()) {
+            // A blank segment keeps its sound; a skip segment's is heard where the lock is off.
+            if (segment.blank || (segment.isSkip() && !lock->isEnabled()))
+                continue;
+            ranges.append({ segment.startTime, segment.endTime });
+        }
+    }
+    engine->setSilencedRanges(ranges);
 }
 
 void FilterEnforcer::setSkipModeEnabled(bool enabled)
@@ -84,6 +106,7 @@ void FilterEnforcer::setSkipModeEnabled(bool enabled)
     // The segment queries answer for the filter: with skip mode off they find nothing.
     segments->setSkipEnabled(enabled);
     scheduler->setSkipModeEnabled(enabled);
+    updateSilencedRanges();
     emit skipModeChanged(enabled);
 }
 
@@ -226,7 +249,12 @@ void FilterEnforcer::onQuickSeekCoverOver()
 
 void FilterEnforcer::startMute(qint64 time)
 {
-    setPlayerMuted(true);
+    // An engine that silences the range itself does so to the sample; muting at the edges
+    // would cut the sound around it.
+    if (engine->silencesRanges())
+        emit playerMuteSet(true);
+    else
+        setPlayerMuted(true);
     subtitleTrackBeforeMute = engine->getSubtitleTrack();
     if (subtitleTrackBeforeMute >= 0)
         engine->setSubtitleTrack(-1);
@@ -243,7 +271,11 @@ void FilterEnforcer::endMute()
 {
     audioMutedBySegment = false;
     scheduler->setMuteActive(false);
-    setPlayerMuted(scheduler->holdSoundIfWanted());
+    const bool held = scheduler->holdSoundIfWanted();
+    if (engine->silencesRanges() && !held)
+        emit playerMuteSet(engine->isMuted());
+    else
+        setPlayerMuted(held);
     if (subtitleTrackBeforeMute >= 0) {
         engine->setSubtitleTrack(subtitleTrackBeforeMute);
         emit notice(tr("🔊 Audio & Subtitles Restored"), 1500);

@@ -61,6 +61,8 @@ private:
     void runBoundaryStep(const BoundaryPlanner::Boundary &boundary);
     void onSoundHoldChanged(bool held);
     void setPlayerMuted(bool muted);
+    // An engine that silences forbidden ranges itself gets them at every change.
+    void updateSilencedRanges();
 
     SegmentManager *segments;
     SegmentLock *lock;

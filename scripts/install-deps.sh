@@ -9,6 +9,7 @@ packages=(
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     libssl-dev libswscale-dev libxcb1-dev libxcb-shm0-dev libxcb-xv0-dev
+    libpulse-dev
     fonts-noto-color-emoji
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libchromaprint-dev
 )

@@ -114,7 +114,7 @@ def trace_environment():
     """The player writes what its filter decided, with wall-clock stamps, to the pass's
     player.log: what to read beside the recordings when a range comes out wrong."""
     env = dict(os.environ)
-    env["QT_LOGGING_RULES"] = "korvalen.filter.debug=true"
+    env["QT_LOGGING_RULES"] = "korvalen.filter.debug=true;korvalen.sound.debug=true"
     env["QT_MESSAGE_PATTERN"] = "%{if-category}%{time yyyy-MM-ddTHH:mm:ss.zzz} %{endif}%{message}"
     return env
 

@@ -35,6 +35,13 @@ public:
     void setMute(bool mute) override { muted = mute; }
     bool isMuted() const override { return muted; }
 
+    bool silencesRanges() const override { return silencing; }
+    void setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges) override
+    {
+        silenced = ranges;
+    }
+    qint64 soundTime() const override { return heard; }
+
     void setSubtitleTrack(int trackId) override { subtitleTrack = trackId; }
     int getSubtitleTrack() const override { return subtitleTrack; }
 
@@ -47,4 +54,8 @@ public:
     bool muted = false;
     int subtitleTrack = -1;
     QList<qint64> seeks;
+    // An engine whose own output silences forbidden ranges and knows the sound heard.
+    bool silencing = false;
+    QList<QPair<qint64, qint64>> silenced;
+    qint64 heard = -1;
 };

@@ -1,0 +1,309 @@
+#include "SoundOutput.h"
+
+#include "Logging.h"
+
+#include <vlc/vlc.h>
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// LibVLC hands over native-endian signed 16-bit sound, downmixed to stereo at most.
+constexpr char sampleFormat[] = "S16N";
+constexpr unsigned maxChannels = 2;
+// What heardTime() keeps of the sound written, in microseconds: a little more than the sink holds.
+constexpr qint64 heardHistoryUs = 1000000;
+
+SoundOutput *outputOf(void *opaque)
+{
+    return static_cast<SoundOutput *>(opaque);
+}
+
+} // namespace
+
+SoundOutput::SoundOutput(std::unique_ptr<AudioSink> audioSink)
+    : sink(std::move(audioSink))
+{
+}
+
+SoundOutput::~SoundOutput()
+{
+    sink->stop();
+}
+
+void SoundOutput::attach(libvlc_media_player_t *player)
+{
+    libvlc_audio_set_callbacks(player, &SoundOutput::onPlay, &SoundOutput::onPause,
+                               &SoundOutput::onResume, &SoundOutput::onFlush, &SoundOutput::onDrain,
+                               this);
+    libvlc_audio_set_format_callbacks(player, &SoundOutput::onSetup, &SoundOutput::onCleanup);
+    libvlc_audio_set_volume_callback(player, &SoundOutput::onVolume);
+}
+
+qint64 SoundOutput::frameUs(qint64 frames) const
+{
+    return sampleRate > 0 ? frames * 1000000 / sampleRate : 0;
+}
+
+qint64 SoundOutput::framesIn(qint64 us) const
+{
+    return us * sampleRate / 1000000;
+}
+
+// --- From the engine ------------------------------------------------------------------------
+
+void SoundOutput::noteMediaStart(qint64 startMs)
+{
+    const QMutexLocker locker(&mutex);
+    timeline.reset(startMs * 1000);
+}
+
+void SoundOutput::noteReport(qint64 timeMs, qint64 reportLeadMs)
+{
+    const qint64 now = libvlc_clock();
+    const QMutexLocker locker(&mutex);
+    const qint64 before = timeline.mediaAt(now);
+    timeline.setSeekTargetTrusted(reportLeadMs <= 0);
+    if ((reportLeadMs > 0) != reportsLead) {
+        reportsLead = reportLeadMs > 0;
+        updateGate();
+    }
+    const bool taken = pausedAtUs < 0 && timeline.noteReport((timeMs - reportLeadMs) * 1000, now);
+    qCDebug(lcSound) << "report" << timeMs << "lead" << reportLeadMs
+                     << (taken ? "taken" : "left out") << "sound timeline" << before / 1000 << "to"
+                     << timeline.mediaAt(now) / 1000;
+}
+
+void SoundOutput::noteSeek(qint64 targetMs)
+{
+    const QMutexLocker locker(&mutex);
+    timeline.noteSeek(targetMs * 1000);
+}
+
+void SoundOutput::setRate(float rate)
+{
+    const qint64 now = libvlc_clock();
+    const QMutexLocker locker(&mutex);
+    timeline.setRate(rate, now);
+}
+
+void SoundOutput::setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges)
+{
+    const QMutexLocker locker(&mutex);
+    silencedMs = ranges;
+    updateGate();
+}
+
+void SoundOutput::updateGate()
+{
+    // Where the reports lead, the lead itself is an estimate: a wider margin.
+    const qint64 margin = reportsLead ? leadingReportsMarginUs : 0;
+    std::vector<SoundGate::Range> silenced;
+    silenced.reserve(size_t(silencedMs.size()));
+    for (const auto &[start, end] : std::as_const(silencedMs))
+        silenced.push_back(
+            { start * 1000 - rangeLeadUs - margin, end * 1000 + rangeLagUs + margin });
+    gate.setRanges(std::move(silenced));
+}
+
+qint64 SoundOutput::heardTime() const
+{
+    const qint64 now = libvlc_clock();
+    const QMutexLocker locker(&mutex);
+    const qint64 at = pausedAtUs >= 0 ? pausedAtUs : now;
+    for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
+        if (it->atUs > at)
+            continue;
+        if (it->mediaUs < 0 || at >= it->untilUs)
+            return -1;
+        return (it->mediaUs + qint64(double(at - it->atUs) * timeline.rate())) / 1000;
+    }
+    return -1;
+}
+
+// --- LibVLC's callbacks, on its decoder and output threads -------------------------------
+
+int SoundOutput::onSetup(void **opaque, char *format, unsigned *rate, unsigned *channelCount)
+{
+    SoundOutput *output = outputOf(*opaque);
+    std::memcpy(format, sampleFormat, 4);
+    *channelCount = std::min(*channelCount, maxChannels);
+    {
+        const QMutexLocker locker(&output->mutex);
+        output->queue.clear();
+        output->heard.clear();
+        output->continuous = false;
+        output->pausedAtUs = -1;
+        output->sampleRate = int(*rate);
+        output->channels = int(*channelCount);
+    }
+    const bool started = output->sink->start(
+        int(*rate), int(*channelCount), [output](qint16 *samples, int frames, qint64 heardInUs) {
+            output->fill(samples, frames, heardInUs);
+        });
+    return started ? 0 : -1;
+}
+
+void SoundOutput::onCleanup(void *opaque)
+{
+    SoundOutput *output = outputOf(opaque);
+    output->sink->stop();
+    const QMutexLocker locker(&output->mutex);
+    output->queue.clear();
+    output->heard.clear();
+}
+
+void SoundOutput::onPlay(void *opaque, const void *samples, unsigned count, int64_t pts)
+{
+    SoundOutput *output = outputOf(opaque);
+    Block block;
+    block.frames = int(count);
+    block.pts = pts;
+    const auto *first = static_cast<const qint16 *>(samples);
+    const QMutexLocker locker(&output->mutex);
+    block.samples.assign(first, first + qsizetype(count) * output->channels);
+    // The first block after a seek places the media's timeline.
+    const bool afterGap = output->queue.empty();
+    const qint64 media = output->timeline.placeBlock(pts);
+    if (afterGap)
+        qCDebug(lcSound) << "sound from" << media / 1000 << "due in"
+                         << (pts - libvlc_clock()) / 1000;
+    output->queue.push_back(std::move(block));
+}
+
+void SoundOutput::onPause(void *opaque, int64_t pts)
+{
+    SoundOutput *output = outputOf(opaque);
+    qCDebug(lcSound) << "pause";
+    {
+        const QMutexLocker locker(&output->mutex);
+        output->pausedAtUs = pts;
+    }
+    output->sink->setPaused(true);
+}
+
+void SoundOutput::onResume(void *opaque, int64_t pts)
+{
+    SoundOutput *output = outputOf(opaque);
+    qCDebug(lcSound) << "resume";
+    {
+        const QMutexLocker locker(&output->mutex);
+        // LibVLC's clock moved on by the pause: so do the sound it handed over before it, and
+        // what the sink holds.
+        if (output->pausedAtUs >= 0) {
+            const qint64 shift = pts - output->pausedAtUs;
+            for (Block &block : output->queue)
+                block.pts += shift;
+            for (Heard &entry : output->heard) {
+                entry.atUs += shift;
+                entry.untilUs += shift;
+            }
+            output->timeline.noteResume(output->pausedAtUs, pts);
+        }
+        output->pausedAtUs = -1;
+    }
+    output->sink->setPaused(false);
+}
+
+void SoundOutput::onFlush(void *opaque, int64_t)
+{
+    SoundOutput *output = outputOf(opaque);
+    const QMutexLocker locker(&output->mutex);
+    output->queue.clear();
+    output->continuous = false;
+    output->timeline.noteFlush();
+    qCDebug(lcSound) << "flush";
+}
+
+void SoundOutput::onDrain(void *)
+{
+    // What is queued plays out while the sink runs; LibVLC stops it at the end of the media.
+}
+
+void SoundOutput::onVolume(void *opaque, float volume, bool mute)
+{
+    SoundOutput *output = outputOf(opaque);
+    const QMutexLocker locker(&output->mutex);
+    output->gate.setMuted(mute);
+    output->gate.setVolume(std::clamp(volume, 0.0f, 1.0f));
+}
+
+// --- The sink's thread ------------------------------------------------------------------------
+
+void SoundOutput::noteHeard(qint64 atUs, qint64 mediaUs, int frames)
+{
+    const qint64 until = atUs + frameUs(frames);
+    if (!heard.empty() && heard.back().mediaUs < 0 && mediaUs < 0 && heard.back().untilUs == atUs) {
+        heard.back().untilUs = until;
+    } else {
+        heard.push_back({ atUs, mediaUs, until });
+    }
+    while (heard.size() > 1 && heard.front().untilUs < atUs - heardHistoryUs)
+        heard.pop_front();
+}
+
+void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
+{
+    const QMutexLocker locker(&mutex);
+    const qint64 now = libvlc_clock();
+    int done = 0;
+    const auto silence = [&](int count) {
+        std::fill_n(samples + qsizetype(done) * channels, qsizetype(count) * channels, qint16(0));
+        done += count;
+    };
+    if (heardInUs < 0 || sampleRate <= 0) {
+        silence(frames);
+        continuous = false;
+        return;
+    }
+    const double mediaUsPerFrame = 1000000.0 / sampleRate * double(timeline.rate());
+    const int rampFrames = int(framesIn(muteRampUs));
+    qint64 at = now + heardInUs;
+    while (done < frames) {
+        if (queue.empty()) {
+            const int left = frames - done;
+            noteHeard(at, -1, left);
+            silence(left);
+            continuous = false;
+            break;
+        }
+        Block &block = queue.front();
+        const qint64 due = block.pts + frameUs(block.used);
+        const qint64 tolerance = continuous ? driftToleranceUs : frameUs(1);
+        if (due - at > tolerance) {
+            // Early: silence until it is due.
+            const int count = int(std::clamp<qint64>(framesIn(due - at), 1, frames - done));
+            noteHeard(at, -1, count);
+            silence(count);
+            at += frameUs(count);
+            continuous = false;
+            continue;
+        }
+        if (at - due > tolerance) {
+            // Late: what is past its time is dropped.
+            block.used += int(std::clamp<qint64>(framesIn(at - due), 1, block.frames - block.used));
+            if (block.used >= block.frames)
+                queue.pop_front();
+            continue;
+        }
+        const int count = std::min(frames - done, block.frames - block.used);
+        qint16 *out = samples + qsizetype(done) * channels;
+        std::copy_n(block.samples.data() + qsizetype(block.used) * channels,
+                    qsizetype(count) * channels, out);
+        const qint64 media = timeline.mediaAt(due);
+        // Sound of no known time is not let through where anything is forbidden.
+        if (media < 0 && !gate.ranges().empty())
+            std::fill_n(out, qsizetype(count) * channels, qint16(0));
+        gate.apply(out, count, channels, media, media < 0 ? -1.0 : mediaUsPerFrame, rampFrames);
+        noteHeard(at, media, count);
+        at += frameUs(count);
+        done += count;
+        block.used += count;
+        if (block.used >= block.frames)
+            queue.pop_front();
+        continuous = true;
+    }
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "AudioSink.h"
+#include "SoundGate.h"
+#include "SoundTimeline.h"
+
+#include <QList>
+#include <QMutex>
+#include <QPair>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+struct libvlc_media_player_t;
+
+// The player's own sound output. LibVLC hands its decoded sound over through its audio callbacks;
+// this plays every sample at the time LibVLC means it to be heard (the time its pictures keep to),
+// knows the media time of each, silences forbidden ranges to the sample and says what is heard.
+// LibVLC's own audio output does none of this: it plays a seek's first sound at once, ahead of
+// its time, and loses its timing on a busy machine.
+class SoundOutput final
+{
+public:
+    explicit SoundOutput(std::unique_ptr<AudioSink> sink);
+    ~SoundOutput();
+    Q_DISABLE_COPY_MOVE(SoundOutput)
+
+    // Takes over the player's sound; call before it plays.
+    void attach(libvlc_media_player_t *player);
+
+    // A new media, to start at this media time.
+    void noteMediaStart(qint64 startMs);
+    // A time report, taken on LibVLC's thread as LibVLC makes it; reportLeadMs is how far the
+    // reports run ahead of what is presented (MPEG-TS).
+    void noteReport(qint64 timeMs, qint64 reportLeadMs);
+    void noteSeek(qint64 targetMs);
+    void setRate(float rate);
+
+    // Forbidden media ranges in ms, [start, end): their sound is never heard.
+    void setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges);
+
+    // The media time of the sound heard now in ms; -1 while none is heard or its time is not
+    // known.
+    qint64 heardTime() const;
+
+    // Margins around each forbidden range for the error of the media time a report gives (the
+    // demuxer's time moves in packets), and the ramp of the mute, in microseconds.
+    static constexpr qint64 rangeLeadUs = 12000;
+    static constexpr qint64 rangeLagUs = 12000;
+    static constexpr qint64 muteRampUs = 5000;
+    // Where the reports lead the sound (MPEG-TS), each side gets this much more: the lead is
+    // estimated from the file's first timestamps.
+    static constexpr qint64 leadingReportsMarginUs = 25000;
+    // A sample this far off its time while the sound runs on is put back in place; nearer, the
+    // sound is left alone rather than broken up for a drift nobody hears.
+    static constexpr qint64 driftToleranceUs = 20000;
+
+private:
+    struct Block
+    {
+        std::vector<qint16> samples;
+        qint64 pts = 0;
+        int frames = 0;
+        int used = 0;
+    };
+    // What the sink plays from a given instant on, for heardTime().
+    struct Heard
+    {
+        qint64 atUs = 0;
+        qint64 mediaUs = -1; // -1: silence, or sound of no known time
+        qint64 untilUs = 0;
+    };
+
+    static int onSetup(void **opaque, char *format, unsigned *rate, unsigned *channels);
+    static void onCleanup(void *opaque);
+    static void onPlay(void *opaque, const void *samples, unsigned count, int64_t pts);
+    static void onPause(void *opaque, int64_t pts);
+    static void onResume(void *opaque, int64_t pts);
+    static void onFlush(void *opaque, int64_t pts);
+    static void onDrain(void *opaque);
+    static void onVolume(void *opaque, float volume, bool mute);
+
+    void fill(qint16 *samples, int frames, qint64 heardInUs);
+    void noteHeard(qint64 atUs, qint64 mediaUs, int frames);
+    qint64 frameUs(qint64 frames) const;
+    qint64 framesIn(qint64 us) const;
+    // The gate's ranges from the forbidden ones and the margins; the mutex held.
+    void updateGate();
+
+    std::unique_ptr<AudioSink> sink;
+    mutable QMutex mutex;
+    std::deque<Block> queue;
+    SoundTimeline timeline;
+    SoundGate gate;
+    QList<QPair<qint64, qint64>> silencedMs;
+    bool reportsLead = false;
+    int sampleRate = 0;
+    int channels = 0;
+    float volume = 1.0f;
+    // The sound written last ran on from a block without a gap.
+    bool continuous = false;
+    qint64 pausedAtUs = -1;
+    std::deque<Heard> heard;
+};
