@@ -28,7 +28,7 @@
 
 namespace {
 
-// The fields show whole seconds; the step buttons move by one and keep the segment this long.
+// The step buttons move by a second and keep the segment at least this long.
 constexpr qint64 oneSecond = 1000;
 // One frame, whatever the video's real frame rate.
 constexpr qint64 frameStep = 40;
@@ -52,7 +52,13 @@ qint64 arrowKeyStep(int key)
     }
 }
 
-const QString timePattern = QStringLiteral("^([0-9]{1,2}:)?[0-5]?[0-9]:[0-5][0-9]$");
+// What may be typed into a time field: digits, colons, blanks and decimal separators;
+// TimeFormat::parse decides what the text means.
+QString timeCharacters()
+{
+    return QStringLiteral("^[0-9 :.,%1]*$")
+        .arg(QRegularExpression::escape(QLocale().decimalPoint()));
+}
 
 QString pointButtonStyle(const char *background, const char *border, const char *text,
                          const char *hoverBackground, const char *hoverBorder)
@@ -97,8 +103,8 @@ QPushButton *stepButton(const QString &arrow, const QString &toolTip)
 QLineEdit *timeEdit()
 {
     auto *edit = new QLineEdit;
-    edit->setPlaceholderText(QStringLiteral("HH:MM:SS or MM:SS"));
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(timePattern), edit));
+    edit->setPlaceholderText(SegmentEditorDialog::tr("HH:MM:SS.mmm, MM:SS or seconds"));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(timeCharacters()), edit));
     return edit;
 }
 
@@ -581,32 +587,13 @@ void SegmentEditorDialog::refreshShownProblem()
 
 qint64 SegmentEditorDialog::timeStringToMilliseconds(const QString &text) const
 {
-    const QStringList parts = text.split(QLatin1Char(':'));
-    QList<qint64> fields;
-    for (const QString &part : parts)
-        fields << part.toInt(); // empty, not a number or out of range: 0
-
-    if (fields.size() == 2) {
-        const qint64 minutes = fields[0];
-        const qint64 seconds = fields[1];
-        if (minutes < 0 || seconds < 0 || seconds > 59)
-            return -1;
-        return (minutes * 60 + seconds) * 1000;
-    }
-    if (fields.size() == 3) {
-        const qint64 hours = fields[0];
-        const qint64 minutes = fields[1];
-        const qint64 seconds = fields[2];
-        if (hours < 0 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
-            return -1;
-        return (hours * 3600 + minutes * 60 + seconds) * 1000;
-    }
-    return -1;
+    return TimeFormat::parse(text);
 }
 
+// To the millisecond: a segment opened and accepted unchanged keeps its times.
 QString SegmentEditorDialog::millisecondsToTimeString(qint64 ms) const
 {
-    return TimeFormat::format(ms);
+    return TimeFormat::formatPrecise(ms);
 }
 
 qint64 SegmentEditorDialog::parsedStartTime() const
@@ -648,12 +635,8 @@ void SegmentEditorDialog::updateDurationLabel()
         durationLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
         return;
     }
-    const qint64 duration = end - start;
-    const qint64 minutes = duration / 60000;
-    const qint64 seconds = (duration / 1000) % 60;
-    durationLabel->setText(minutes == 0
-                               ? QStringLiteral("Duration: %1s").arg(seconds)
-                               : QStringLiteral("Duration: %1m %2s").arg(minutes).arg(seconds));
+    durationLabel->setText(
+        QStringLiteral("Duration: %1").arg(TimeFormat::formatDuration(end - start)));
     durationLabel->setStyleSheet(QStringLiteral("color: #4ec9b0; font-weight: bold;"));
 }
 

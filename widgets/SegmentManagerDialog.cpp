@@ -7,6 +7,7 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "SegmentTableDelegate.h"
+#include "SegmentTotals.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
 #include "SubtitleScanDialog.h"
@@ -327,13 +328,26 @@ void SegmentManagerDialog::refreshTable()
 
 void SegmentManagerDialog::updateStatistics()
 {
-    statisticsLabel->setText(
-        QStringLiteral("Total Segments: %1 | Total Skip Duration: %2 | Percentage Skipped: %3%")
-            .arg(QString::number(segmentManager->segments().size()),
-                 formatDuration(segmentManager->totalSkipDuration()),
-                 QString::number(segmentManager->percentageSkipped(videoDuration), 'f', 1)));
+    const QList<Segment> &segments = segmentManager->segments();
+    const SegmentTotals totals = SegmentTotals::of(segments);
+    const auto percent = [this](qint64 ms) {
+        return QString::number(SegmentTotals::percentOf(ms, videoDuration), 'f', 1);
+    };
+    // Skipped and muted apart: a muted scene is still seen.
+    QString text = tr("Total Segments: %1 | Skipped: %2 (%3%) | Muted: %4 (%5%)")
+                       .arg(QString::number(segments.size()), formatDuration(totals.skippedMs),
+                            percent(totals.skippedMs), formatDuration(totals.mutedMs),
+                            percent(totals.mutedMs));
+    if (totals.hiddenMs > 0)
+        text = tr("Total Segments: %1 | Skipped: %2 (%3%) | Muted: %4 (%5%) | Picture hidden: %6 "
+                  "(%7%)")
+                   .arg(QString::number(segments.size()), formatDuration(totals.skippedMs),
+                        percent(totals.skippedMs), formatDuration(totals.mutedMs),
+                        percent(totals.mutedMs), formatDuration(totals.hiddenMs),
+                        percent(totals.hiddenMs));
+    statisticsLabel->setText(text);
     QStringList perCategory;
-    const auto figures = CategoryStatistics::of(segmentManager->segments());
+    const auto figures = CategoryStatistics::of(segments);
     for (auto it = figures.cbegin(); it != figures.cend(); ++it)
         perCategory << QStringLiteral("%1: %2 (%3)")
                            .arg(SegmentCategories::name(it.key()), QString::number(it->count),
