@@ -118,6 +118,7 @@ public slots:
     // Marking and skip mode
     void markSegmentStart();
     void markSegmentEnd();
+    void markMuteSegmentEnd();
     void toggleSkipMode();
 
 private slots:
@@ -153,6 +154,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Ends the marked range as a segment doing action, with the parent's defaults.
+    void endMarkedSegment(Segment::Action action);
     // Window frame: layout, top bar, status bar
     void setupUI();
     QWidget *createTopBar(int barHeight);

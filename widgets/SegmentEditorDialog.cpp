@@ -2,7 +2,9 @@
 
 #include "EngineState.h"
 #include "Logging.h"
+#include "ScreenFit.h"
 #include "SegmentTimelineWidget.h"
+#include "Settings.h"
 #include "Styles.h"
 #include "TimeFormat.h"
 #include "VLCManager.h"
@@ -33,6 +35,8 @@ constexpr qint64 oneSecond = 1000;
 // One frame, whatever the video's real frame rate.
 constexpr qint64 frameStep = 40;
 constexpr qint64 largeStep = 5000;
+// The preview's smallest picture; it grows with the dialog up to twice this.
+constexpr QSize previewMinimum(400, 225);
 
 // How far an arrow key moves the selected point; 0 for other keys. Right moves a second, not
 // a frame, so that a point can be walked forward quickly.
@@ -130,6 +134,10 @@ SegmentEditorDialog::SegmentEditorDialog(const QString &videoPath, qint64 videoD
 {
     startTimeEdit->setText(QStringLiteral("00:00:00"));
     endTimeEdit->setText(QStringLiteral("00:00:00"));
+    // A new segment starts as every new one does: the parent's defaults.
+    const Settings *settings = Settings::instance();
+    categoryCombo->setCurrentIndex(categoryCombo->findData(int(settings->newSegmentCategory())));
+    severityCombo->setCurrentIndex(severityCombo->findData(settings->newSegmentSeverity()));
 }
 
 SegmentEditorDialog::SegmentEditorDialog(const QString &videoPath, const Segment &segment,
@@ -174,12 +182,10 @@ void SegmentEditorDialog::setupUI()
 {
     setWindowTitle(isEditMode ? QStringLiteral("Edit Segment - Video Preview")
                               : QStringLiteral("Add Segment - Video Preview"));
-    setMinimumSize(900, 700);
     setStyleSheet(Styles::darkDialog());
 
     errorLabel = new QLabel;
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
-    errorLabel->setWordWrap(true);
     errorLabel->setStyleSheet(QStringLiteral("color: #f48771; font-weight: bold;"));
     errorLabel->hide();
 
@@ -195,24 +201,28 @@ void SegmentEditorDialog::setupUI()
     buttonRow->addWidget(okButton);
     buttonRow->addWidget(cancelButton);
 
+    // The times beside the options: the dialog then fits a 768 px high screen.
+    auto *fields = new QHBoxLayout;
+    fields->addWidget(createTimeRangeGroup(), 1);
+    fields->addWidget(createOptionsGroup(), 1);
+
     auto *layout = new QVBoxLayout(this);
     // Below its contents' minimum the preview's native surface would cover the timeline and the
-    // controls, so the contents set the floor; the strut keeps the width at 900 px or more.
+    // controls, so the contents set the floor.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    const QMargins margins = layout->contentsMargins();
-    layout->addStrut(minimumWidth() - margins.left() - margins.right());
-    layout->addWidget(createPreviewGroup());
-    layout->addWidget(createTimeRangeGroup());
-    layout->addWidget(createOptionsGroup());
+    layout->addWidget(createPreviewGroup(), 1);
+    layout->addLayout(fields);
     layout->addWidget(errorLabel);
     layout->addLayout(buttonRow);
+    ScreenFit::install(this);
 }
 
 QWidget *SegmentEditorDialog::createPreviewGroup()
 {
     previewWidget = new VideoWidget;
-    previewWidget->setMinimumSize(640, 360);
-    previewWidget->setMaximumSize(800, 450);
+    previewWidget->setMinimumSize(previewMinimum);
+    previewWidget->setMaximumSize(previewMinimum * 2);
+    previewWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     timelineWidget = new SegmentTimelineWidget;
     timelineWidget->setObjectName(QStringLiteral("timelineWidget"));
@@ -330,7 +340,8 @@ QWidget *SegmentEditorDialog::createOptionsGroup()
 
     auto *hint = new QLabel(QStringLiteral(
         "💡 Use this for scenes with inappropriate language - audio AND subtitles will be muted."));
-    hint->setWordWrap(true);
+    // Unwrapped, like every text above the preview's floor: a wrapped text's height depends on
+    // the width, which the minimum size does not see, and the surface would then be squeezed.
     hint->setStyleSheet(
         QStringLiteral("color: #888; font-size: 11px; font-style: italic; padding-left: 20px;"));
 

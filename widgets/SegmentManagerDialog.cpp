@@ -1,6 +1,7 @@
 #include "SegmentManagerDialog.h"
 
 #include "CategoryStatistics.h"
+#include "ScreenFit.h"
 #include "SegmentColors.h"
 #include "SegmentEditorDialog.h"
 #include "SegmentFiles.h"
@@ -110,6 +111,7 @@ SegmentManagerDialog::SegmentManagerDialog(SegmentManager *manager, SegmentStora
     setWindowTitle(QStringLiteral("Manage Skip Segments"));
     setMinimumSize(800, 500);
     setupUI();
+    ScreenFit::install(this);
     setupConnections();
     populateTable();
     updateStatistics();
@@ -228,22 +230,30 @@ QWidget *SegmentManagerDialog::createButtonRow()
     closeButton
         = flatButton(QStringLiteral("closeButton"), QStringLiteral("Close"), FlatColor::Grey);
 
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
+    // Two rows, each button as wide as its text: the editing commands, then the files.
+    for (QPushButton *button : { addButton, editButton, deleteButton, undoButton, redoButton,
+                                 exportButton, importButton, scanSubtitlesButton, closeButton })
+        button->setMinimumWidth(button->sizeHint().width());
+    auto *editing = new QHBoxLayout;
+    editing->addWidget(addButton);
+    editing->addWidget(editButton);
+    editing->addWidget(deleteButton);
+    editing->addStretch();
+    editing->addWidget(undoButton);
+    editing->addWidget(redoButton);
+    auto *files = new QHBoxLayout;
+    files->addWidget(exportButton);
+    files->addWidget(importButton);
+    files->addWidget(scanSubtitlesButton);
+    files->addStretch();
+    files->addWidget(closeButton);
+
+    auto *rows = new QWidget;
+    auto *layout = new QVBoxLayout(rows);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(addButton);
-    layout->addWidget(editButton);
-    layout->addWidget(deleteButton);
-    layout->addStretch();
-    layout->addWidget(undoButton);
-    layout->addWidget(redoButton);
-    layout->addStretch();
-    layout->addWidget(exportButton);
-    layout->addWidget(importButton);
-    layout->addWidget(scanSubtitlesButton);
-    layout->addStretch();
-    layout->addWidget(closeButton);
-    return row;
+    layout->addLayout(editing);
+    layout->addLayout(files);
+    return rows;
 }
 
 void SegmentManagerDialog::setupConnections()

@@ -221,10 +221,12 @@ void tst_SegmentEditorDialog::previewSurfaceLeavesRoomForControls()
         const int timelineTop = editor.timeline->mapTo(dialog.get(), QPoint()).y();
         QVERIFY2(surfaceRect.bottom() < timelineTop,
                  qPrintable(QStringLiteral("%1 vs %2").arg(surfaceRect.bottom()).arg(timelineTop)));
-        QVERIFY(surface->height() >= 360 && surface->width() >= 640);
+        QVERIFY(surface->height() >= 225 && surface->width() >= 400);
         QVERIFY(start->mapTo(dialog.get(), QPoint()).y() > timelineTop);
     }
-    QVERIFY(dialog->minimumWidth() >= 900 && dialog->minimumHeight() >= 700);
+    // Small enough for a 1024 x 768 screen with its title bar and panel.
+    QVERIFY2(dialog->minimumWidth() <= 1000 && dialog->minimumHeight() <= 700,
+             qPrintable(QDebug::toString(dialog->minimumSize())));
 }
 
 void tst_SegmentEditorDialog::addModeStartsEmpty()
