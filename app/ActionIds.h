@@ -29,6 +29,7 @@ inline constexpr char ShowSubtitles[] = "showSubtitlesAction";
 
 inline constexpr char MarkStart[] = "markStartAction";
 inline constexpr char MarkEnd[] = "markEndAction";
+inline constexpr char MarkMuteEnd[] = "markMuteEndAction";
 inline constexpr char ManageSegments[] = "manageSegmentsAction";
 inline constexpr char AutoSkip[] = "autoSkipAction";
 inline constexpr char ViewerProfile[] = "viewerProfileAction";

@@ -51,7 +51,7 @@ QPushButton {
     background-color: #4ECB71;
     border: 3px solid #2E7D4E;
     border-radius: 8px;
-    padding: 5px;
+    padding: 0px 5px;
     color: white;
     font-weight: bold;
     text-align: center;
@@ -76,7 +76,7 @@ QPushButton {
     font-weight: bold;
     border: 3px solid #102027;
     border-radius: 8px;
-    padding: 5px;
+    padding: 0px 5px;
 }
 QPushButton:hover { background-color: #455A64; border-color: #1C313A; }
 QPushButton:pressed { background-color: #263238; })";

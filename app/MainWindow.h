@@ -120,6 +120,7 @@ public slots:
     // Marking and skip mode
     void markSegmentStart();
     void markSegmentEnd();
+    void markMuteSegmentEnd();
     void toggleSkipMode();
 
 private slots:
@@ -155,6 +156,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Ends the marked range as a segment doing action, with the parent's defaults.
+    void endMarkedSegment(Segment::Action action);
     // Window frame: layout, top bar, status bar
     void setupUI();
     QWidget *createTopBar(int barHeight);

@@ -60,6 +60,7 @@ void MainWindow::connectControlPanel()
     connect(controlPanel, &ControlPanel::muteClicked, this, &MainWindow::toggleMute);
     connect(controlPanel, &ControlPanel::markStartClicked, this, &MainWindow::markSegmentStart);
     connect(controlPanel, &ControlPanel::markEndClicked, this, &MainWindow::markSegmentEnd);
+    connect(controlPanel, &ControlPanel::markMuteClicked, this, &MainWindow::markMuteSegmentEnd);
 }
 
 void MainWindow::changeVolume(int volume)

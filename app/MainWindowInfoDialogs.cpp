@@ -9,8 +9,12 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QList>
 #include <QUrl>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -84,6 +88,7 @@ const ShortcutSection shortcutSections[] = {
     { QT_TRANSLATE_NOOP("MainWindow", "✂️ Skip Segments"),
       { { ActionId::MarkStart, nullptr, nullptr },
         { ActionId::MarkEnd, nullptr, nullptr },
+        { ActionId::MarkMuteEnd, nullptr, nullptr },
         { ActionId::ManageSegments, nullptr, nullptr },
         { ActionId::AutoSkip, nullptr, nullptr },
         { ActionId::SelectPreviousSegment, nullptr, nullptr },
@@ -130,18 +135,32 @@ QString sectionRows(const ActionRegistry &actions, const ShortcutSection &sectio
     return rows;
 }
 
-// The keys come from the commands, so the box names the keys that work.
-QString shortcutsTable(const ActionRegistry &actions)
+QString sectionsTable(const ActionRegistry &actions, int from, int to)
 {
     QStringList sections;
-    for (const ShortcutSection &section : shortcutSections) {
+    for (int i = from; i < to; ++i) {
+        const ShortcutSection &section = shortcutSections[i];
         sections << QStringLiteral("<tr><td colspan='2'><b>%1</b></td></tr>")
                         .arg(MainWindow::tr(section.title))
                 + sectionRows(actions, section);
     }
-    return QStringLiteral("<table cellpadding='5'>")
+    return QStringLiteral("<table cellpadding='3'>")
         + sections.join(QLatin1String("<tr><td colspan='2'>&nbsp;</td></tr>"))
         + QStringLiteral("</table>");
+}
+
+// Wide enough for both columns of the shortcuts box without wrapping a line.
+constexpr int shortcutsWidth = 860;
+
+// The keys come from the commands, so the box names the keys that work. The sections stand in
+// two columns: in one, the box would be taller than a laptop's screen.
+QString shortcutsTable(const ActionRegistry &actions)
+{
+    constexpr int sectionCount = int(std::size(shortcutSections));
+    constexpr int firstColumn = 2; // playback and video; then files, segments and help
+    return QStringLiteral("<table><tr><td valign='top'>") + sectionsTable(actions, 0, firstColumn)
+        + QStringLiteral("</td><td width='20'></td><td valign='top'>")
+        + sectionsTable(actions, firstColumn, sectionCount) + QStringLiteral("</td></tr></table>");
 }
 
 } // namespace
@@ -196,6 +215,9 @@ void MainWindow::showKeyboardShortcuts()
     QMessageBox box(QMessageBox::Information, tr("Keyboard Shortcuts"), QString(), QMessageBox::Ok,
                     this);
     box.setTextFormat(Qt::RichText);
+    // A message box wraps its text to half the screen's width; the two columns need more.
+    const int width = std::min(shortcutsWidth, screen()->availableGeometry().width() - 160);
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(width));
     box.setText(tr("<h2>⌨️ Keyboard Shortcuts</h2>") + shortcutsTable(*actions)
                 + tr("<p><i>Tip: Most shortcuts work in fullscreen mode!</i></p>"));
     box.exec();

@@ -27,6 +27,7 @@ void MainWindow::setupShortcuts()
     keys.fullscreen = key(ActionId::Fullscreen);
     keys.markStart = key(ActionId::MarkStart);
     keys.markEnd = key(ActionId::MarkEnd);
+    keys.markMute = key(ActionId::MarkMuteEnd);
     keys.segmentManager = key(ActionId::ManageSegments);
     controlPanel->setKeys(keys);
 }

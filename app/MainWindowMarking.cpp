@@ -11,6 +11,7 @@
 #include "MarkingController.h"
 #include "SegmentManager.h"
 #include "SegmentTimeline.h"
+#include "Settings.h"
 #include "VLCManager.h"
 
 #include <QEvent>
@@ -85,10 +86,22 @@ void MainWindow::markSegmentStart()
 
 void MainWindow::markSegmentEnd()
 {
+    endMarkedSegment(Segment::Action::Skip);
+}
+
+void MainWindow::markMuteSegmentEnd()
+{
+    endMarkedSegment(Segment::Action::Mute);
+}
+
+void MainWindow::endMarkedSegment(Segment::Action action)
+{
     clearSegmentSelection();
     const qint64 start = marking->markStartTime();
     const qint64 end = marking->isMarking() ? vlcManager->getTime() : 0;
-    switch (marking->markEnd(end)) {
+    const Settings *settings = Settings::instance();
+    switch (marking->markEnd(
+        end, { action, settings->newSegmentCategory(), settings->newSegmentSeverity() })) {
     case MarkingController::MarkResult::NoStart:
         showMessage(tr("Please mark segment start first (%1)")
                         .arg(actions->keyText(QLatin1String(ActionId::MarkStart))),
@@ -101,8 +114,12 @@ void MainWindow::markSegmentEnd()
         break;
     }
     if (currentVideoPath.isEmpty() || saveSegmentsOrWarn()) {
-        showMessage(tr("✓ Segment Created: %1 to %2 (%3)")
-                        .arg(formatTime(start), formatTime(end), formatTime(end - start)),
+        const QString from = formatTime(start);
+        const QString to = formatTime(end);
+        const QString length = formatTime(end - start);
+        showMessage(action == Segment::Action::Mute
+                        ? tr("🔇 Mute Segment Created: %1 to %2 (%3)").arg(from, to, length)
+                        : tr("✓ Segment Created: %1 to %2 (%3)").arg(from, to, length),
                     3000);
     }
     controlPanel->hideMarkingSegment();

@@ -147,6 +147,9 @@ void MainWindow::registerSegmentCommands()
     connect(
         actions->add(id(ActionId::MarkEnd), tr("Mark End"), tr("Mark segment end"), keys("Ctrl+]")),
         &QAction::triggered, this, &MainWindow::markSegmentEnd);
+    connect(actions->add(id(ActionId::MarkMuteEnd), tr("Mark End as Mute"),
+                         tr("Mark segment end as a mute (the picture runs on)"), keys("Ctrl+M")),
+            &QAction::triggered, this, &MainWindow::markMuteSegmentEnd);
     connect(actions->add(id(ActionId::ManageSegments), tr("Manage Segments..."),
                          tr("Manage skip segments"), keys("Ctrl+S")),
             &QAction::triggered, this, &MainWindow::openSegmentManager);
@@ -289,8 +292,9 @@ void MainWindow::setupSubtitlesMenu()
 void MainWindow::setupSegmentsMenu()
 {
     addCommandMenu("segmentsMenu", tr("Skip &Segments"),
-                   { ActionId::MarkStart, ActionId::MarkEnd, nullptr, ActionId::ManageSegments,
-                     nullptr, ActionId::AutoSkip, ActionId::ViewerProfile });
+                   { ActionId::MarkStart, ActionId::MarkEnd, ActionId::MarkMuteEnd, nullptr,
+                     ActionId::ManageSegments, nullptr, ActionId::AutoSkip,
+                     ActionId::ViewerProfile });
 }
 
 void MainWindow::setupSupportMenu()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // The one time formatter: "m:ss"-style "%1:%2" below an hour, "%1:%2:%3" from an hour on,
@@ -8,4 +9,16 @@ namespace TimeFormat {
 QString format(qint64 ms);
 // The same with the milliseconds: "01:02.345", for times placed finer than a frame.
 QString withMilliseconds(qint64 ms);
+
+// As format, with the milliseconds after a '.' where the time has them, without trailing
+// zeros: 62480 is "01:02.48", 62000 "01:02". What parse reads back exactly.
+QString formatPrecise(qint64 ms);
+
+// A length to a tenth of a second: "2.5s", "1m 30.0s".
+QString formatDuration(qint64 ms);
+
+// Reads "[[h:]m:]s[.fff]": plain seconds with any count ("66", "66.5"), m:ss or h:mm:ss, with
+// up to three fraction digits after '.', ',' or the locale's decimal separator. An empty field
+// counts as 0 (a half-typed "2:"). Returns -1 for text that is not such a time.
+qint64 parse(const QString &text, const QLocale &locale = QLocale());
 } // namespace TimeFormat

@@ -30,7 +30,10 @@ trap cleanup EXIT
 start_x() {
     rm -f "$runtime/displayfd"
     mkfifo "$runtime/displayfd"
-    Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$runtime/displayfd" \
+    # KORVALEN_TEST_SCREENS gives other screens, as "-screen 0 1024x768x24 -screen 1 ...".
+    # shellcheck disable=SC2086
+    Xvfb -displayfd 3 -noreset ${KORVALEN_TEST_SCREENS:--screen 0 1920x1080x24} -nolisten tcp \
+        3>"$runtime/displayfd" \
         >"$runtime/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=("$xvfb_pid")

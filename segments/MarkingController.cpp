@@ -30,12 +30,21 @@ MarkingController::MarkResult MarkingController::markStart(qint64 time, bool vid
 
 MarkingController::MarkResult MarkingController::markEnd(qint64 time)
 {
+    return markEnd(time, NewSegment());
+}
+
+MarkingController::MarkResult MarkingController::markEnd(qint64 time, const NewSegment &kind)
+{
     if (!marking)
         return MarkResult::NoStart;
     // The start stays marked: the user may mark the end again further on.
     if (time <= markedStart)
         return MarkResult::EndNotAfterStart;
-    segments->addSegment(Segment(markedStart, time, Segment::kindLabel(Segment::Action::Skip)));
+    Segment marked(markedStart, time, Segment::kindLabel(kind.action));
+    marked.setAction(kind.action);
+    marked.category = kind.category;
+    marked.severity = kind.severity;
+    segments->addSegment(marked);
     marking = false;
     markedStart = 0;
     return MarkResult::Created;

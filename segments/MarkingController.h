@@ -33,11 +33,21 @@ public:
         bool later;
     };
 
+    // What a marked range becomes.
+    struct NewSegment
+    {
+        Segment::Action action = Segment::Action::Skip;
+        SegmentCategory category = Segment::defaultCategory;
+        int severity = Segment::defaultSeverity;
+    };
+
     explicit MarkingController(SegmentManager *segments, QObject *parent = nullptr);
 
     // Starts a mark at time; without an open video nothing is marked.
     MarkResult markStart(qint64 time, bool videoOpen);
-    // Ends the mark at time: a skip segment from the start to here, unless time is not after it.
+    // Ends the mark at time: a segment from the start to here, unless time is not after it.
+    MarkResult markEnd(qint64 time, const NewSegment &kind);
+    // A skip segment of the default category and severity.
     MarkResult markEnd(qint64 time);
     bool isMarking() const;
     qint64 markStartTime() const;

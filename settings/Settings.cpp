@@ -4,10 +4,13 @@
 
 #include "DefaultMuteWords.h"
 #include "Logging.h"
+#include "Segment.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 Settings *Settings::instance()
 {
@@ -304,4 +307,40 @@ bool Settings::declineEdlOffer(const QString &videoPath)
         return true;
     videos.append(videoPath);
     return store(SettingsTable::edlOfferDeclined, videos);
+}
+
+SegmentCategory Settings::newSegmentCategory() const
+{
+    return SegmentCategories::fromName(read(SettingsTable::newSegmentCategory))
+        .value_or(Segment::defaultCategory);
+}
+
+int Settings::newSegmentSeverity() const
+{
+    const int severity = read(SettingsTable::newSegmentSeverity);
+    return severity >= Segment::mildSeverity && severity <= Segment::strongSeverity
+        ? severity
+        : Segment::defaultSeverity;
+}
+
+bool Settings::setNewSegmentDefaults(SegmentCategory category, int severity)
+{
+    const bool written = store(SettingsTable::newSegmentCategory, SegmentCategories::name(category))
+        && store(SettingsTable::newSegmentSeverity, severity);
+    emit settingsChanged();
+    return written;
+}
+
+int Settings::adminIdleMinutes() const
+{
+    return std::clamp(read(SettingsTable::adminIdleMinutes), minAdminIdleMinutes,
+                      maxAdminIdleMinutes);
+}
+
+bool Settings::setAdminIdleMinutes(int minutes)
+{
+    const bool written = store(SettingsTable::adminIdleMinutes,
+                               std::clamp(minutes, minAdminIdleMinutes, maxAdminIdleMinutes));
+    emit settingsChanged();
+    return written;
 }

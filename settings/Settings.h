@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SegmentCategory.h"
+
 #include "SettingsTable.h"
 #include "ViewerProfile.h"
 
@@ -23,6 +25,9 @@ class Settings final : public QObject
 
 public:
     static Settings *instance();
+
+    static constexpr int minAdminIdleMinutes = 1;
+    static constexpr int maxAdminIdleMinutes = 120;
 
     // The one settings file: preferences and, in the group "security", the password digests.
     static QString settingsFilePath();
@@ -92,6 +97,15 @@ public:
     // Videos whose EDL found beside them is not to be offered again ("Don't ask again").
     QStringList edlOfferDeclinedVideos() const;
     bool declineEdlOffer(const QString &videoPath);
+
+    // The category and severity every new segment starts with.
+    SegmentCategory newSegmentCategory() const;
+    int newSegmentSeverity() const;
+    bool setNewSegmentDefaults(SegmentCategory category, int severity);
+
+    // How long an unlocked admin session lasts without use, in minutes (1 to 120).
+    int adminIdleMinutes() const;
+    bool setAdminIdleMinutes(int minutes);
 
 signals:
     void settingsChanged();

@@ -40,6 +40,14 @@ inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {} 
 inline const Entry<QStringList> edlOfferDeclined { QLatin1String("segments/edlOfferDeclined"), {} };
 // The interface's language ("de", "fr", ...); empty: the desktop's. Read once, at start.
 inline const Entry<QString> interfaceLanguage { QLatin1String("ui/language"), {} };
+// What every new segment is until the parent says otherwise: a category name as the skip list
+// writes it, and a severity 1-3. Strong by default, so it stays applied for every viewer.
+inline const Entry<QString> newSegmentCategory { QLatin1String("segments/newCategory"),
+                                                 QStringLiteral("Other") };
+inline const Entry<int> newSegmentSeverity { QLatin1String("segments/newSeverity"), 3 };
+// After the password was given, the admin actions ask again only once the lock is back on or
+// the parent has left the program alone this many minutes.
+inline const Entry<int> adminIdleMinutes { QLatin1String("admin/idleMinutes"), 5 };
 inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
 inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
 

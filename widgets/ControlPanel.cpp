@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -21,6 +22,9 @@ namespace {
 constexpr int perMille = 1000;
 // The labelled buttons are never narrower than this, nor than their text.
 constexpr int textButtonWidth = 110;
+constexpr int rowSpacing = 5;
+// Between the transport, segment and sound groups.
+constexpr int groupGap = 20;
 
 // "text (key)", with the note after the key's name; the text alone for a command without a key.
 QString withKey(const QString &text, const QKeySequence &key, const QString &note = {})
@@ -106,6 +110,18 @@ QPushButton *createTextButton(QWidget *parent, const char *name, const QString &
     button->setText(text);
     fitText(button, { text });
     return button;
+}
+
+// A run of controls that stays together when the bar rearranges.
+QWidget *buttonGroup(QWidget *parent, std::initializer_list<QWidget *> controls)
+{
+    auto *group = new QWidget(parent);
+    auto *layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(rowSpacing);
+    for (QWidget *control : controls)
+        layout->addWidget(control);
+    return group;
 }
 
 const QString positionSliderSheet = QStringLiteral(
@@ -276,6 +292,8 @@ void ControlPanel::setupUI()
     markStartButton
         = createTextButton(this, "markStartButton", tr("MARK START"), QString(), markLook);
     markEndButton = createTextButton(this, "markEndButton", tr("MARK END"), QString(), markLook);
+    markMuteButton = createTextButton(this, "markMuteButton", tr("MARK MUTE"), QString(),
+                                      { "#E65100", "#FF6D00", "#BF360C" });
     segmentManagerButton = createTextButton(this, "segmentManagerButton", tr("SEGMENTS"), QString(),
                                             { "#0066CC", "#0080FF", "#004C99" });
     exportButton
@@ -303,22 +321,22 @@ void ControlPanel::setupUI()
                            { "#2E7D32", "#388E3C", "#1B5E20" }, QStringLiteral("font-size: 12px;"));
     fitText(fullscreenButton, { tr("FULLSCREEN"), tr("EXIT FULLSCREEN") });
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setSpacing(5);
-    for (QWidget *control : { jumpBackwardButton, previousButton, playPauseButton, stopButton,
-                              nextButton, jumpForwardButton })
-        buttonRow->addWidget(control);
-    buttonRow->addSpacing(20);
-    for (QWidget *control :
-         { markStartButton, markEndButton, segmentManagerButton, exportButton, importButton })
-        buttonRow->addWidget(control);
-    buttonRow->addSpacing(20);
-    for (QWidget *control :
-         std::initializer_list<QWidget *> { muteButton, volumeSlider, fullscreenButton })
-        buttonRow->addWidget(control);
+    transportGroup = buttonGroup(this,
+                                 { jumpBackwardButton, previousButton, playPauseButton, stopButton,
+                                   nextButton, jumpForwardButton });
+    segmentGroup = buttonGroup(this,
+                               { markStartButton, markEndButton, markMuteButton,
+                                 segmentManagerButton, exportButton, importButton });
+    soundGroup = buttonGroup(this, { muteButton, volumeSlider, fullscreenButton });
+    buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(rowSpacing);
+    segmentRow = new QHBoxLayout;
+    segmentRow->setSpacing(rowSpacing);
+    arrangeButtonRows(true);
 
     panelLayout->addLayout(positionRow);
     panelLayout->addLayout(buttonRow);
+    panelLayout->addLayout(segmentRow);
 
     // Every key belongs to the main window: Space, the arrows and the shortcuts must work
     // whatever the user clicked last.
@@ -343,6 +361,7 @@ void ControlPanel::setupConnections()
     connect(fullscreenButton, &QPushButton::clicked, this, &ControlPanel::fullscreenClicked);
     connect(markStartButton, &QPushButton::clicked, this, &ControlPanel::markStartClicked);
     connect(markEndButton, &QPushButton::clicked, this, &ControlPanel::markEndClicked);
+    connect(markMuteButton, &QPushButton::clicked, this, &ControlPanel::markMuteClicked);
     connect(segmentManagerButton, &QPushButton::clicked, this,
             &ControlPanel::segmentManagerClicked);
     connect(exportButton, &QPushButton::clicked, this, &ControlPanel::exportSegmentsClicked);
@@ -409,6 +428,7 @@ void ControlPanel::showKeyHints()
     jumpForwardButton->setToolTip(withKey(tr("Quick jump forward"), keys.jumpForward, tr(" key")));
     markStartButton->setToolTip(withKey(tr("Mark segment start"), keys.markStart));
     markEndButton->setToolTip(withKey(tr("Mark segment end"), keys.markEnd));
+    markMuteButton->setToolTip(withKey(tr("Mark segment end as a mute"), keys.markMute));
     segmentManagerButton->setToolTip(withKey(tr("Manage skip segments"), keys.segmentManager));
     muteButton->setToolTip(withKey(tr("Mute/Unmute"), keys.mute));
     fullscreenButton->setToolTip(
@@ -418,7 +438,60 @@ void ControlPanel::showKeyHints()
 
 void ControlPanel::setSegmentButtonsEnabled(bool enabled)
 {
-    for (QPushButton *button :
-         { markStartButton, markEndButton, segmentManagerButton, exportButton, importButton })
+    for (QPushButton *button : { markStartButton, markEndButton, markMuteButton,
+                                 segmentManagerButton, exportButton, importButton })
         button->setEnabled(enabled);
+}
+
+// Narrower than one row needs, the segment buttons take a row of their own under the others.
+void ControlPanel::resizeEvent(QResizeEvent *event)
+{
+    arrangeButtonRows(event->size().width() >= oneRowWidth());
+    QWidget::resizeEvent(event);
+}
+
+QSize ControlPanel::minimumSizeHint() const
+{
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int twoRows = std::max(transportGroup->minimumSizeHint().width() + groupGap
+                                     + soundGroup->minimumSizeHint().width() + 2 * rowSpacing,
+                                 segmentGroup->minimumSizeHint().width());
+    const int position = segmentTimeline->minimumSizeHint().width() + timeLabel->minimumWidth();
+    return { std::max(twoRows, position) + margins.left() + margins.right(),
+             QWidget::minimumSizeHint().height() };
+}
+
+bool ControlPanel::isInOneRow() const
+{
+    return buttonsInOneRow;
+}
+
+int ControlPanel::oneRowWidth() const
+{
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    return transportGroup->minimumSizeHint().width() + segmentGroup->minimumSizeHint().width()
+        + soundGroup->minimumSizeHint().width() + 2 * groupGap + 4 * rowSpacing + margins.left()
+        + margins.right();
+}
+
+void ControlPanel::arrangeButtonRows(bool oneRow)
+{
+    if (buttonRow->count() > 0 && oneRow == buttonsInOneRow)
+        return;
+    buttonsInOneRow = oneRow;
+    // Taking an item out of a layout leaves its widget where it is; the spacers go.
+    for (QHBoxLayout *row : { buttonRow, segmentRow }) {
+        while (QLayoutItem *item = row->takeAt(0))
+            delete item;
+    }
+    buttonRow->addWidget(transportGroup);
+    buttonRow->addSpacing(groupGap);
+    if (oneRow) {
+        buttonRow->addWidget(segmentGroup, 1);
+        buttonRow->addSpacing(groupGap);
+    } else {
+        buttonRow->addStretch();
+        segmentRow->addWidget(segmentGroup);
+    }
+    buttonRow->addWidget(soundGroup);
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -23,7 +24,7 @@ public:
     struct Keys
     {
         QKeySequence playPause, stop, previous, next, jumpBackward, jumpForward, mute, fullscreen;
-        QKeySequence markStart, markEnd, segmentManager;
+        QKeySequence markStart, markEnd, markMute, segmentManager;
     };
 
     explicit ControlPanel(QWidget *parent = nullptr);
@@ -42,6 +43,10 @@ public:
     void updateSegmentDisplay(const QList<Segment> &segments);
     void setVideoLoaded(bool loaded);
     SegmentTimeline *getSegmentTimeline() const;
+    // Whether the buttons fit in one row; otherwise the segment buttons have a row of their own.
+    bool isInOneRow() const;
+
+    QSize minimumSizeHint() const override;
 
 signals:
     void playPauseClicked();
@@ -56,12 +61,19 @@ signals:
     void fullscreenClicked();
     void markStartClicked();
     void markEndClicked();
+    // Ends the marked range as a mute segment.
+    void markMuteClicked();
     void segmentManagerClicked();
     void exportSegmentsClicked();
     void importSegmentsClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void setupUI();
+    int oneRowWidth() const;
+    void arrangeButtonRows(bool oneRow);
     void setupConnections();
     QString formatTime(qint64 ms) const;
     void updateJumpButtonLabels();
@@ -80,12 +92,19 @@ private:
     QLabel *timeLabel = nullptr;
     QPushButton *markStartButton = nullptr;
     QPushButton *markEndButton = nullptr;
+    QPushButton *markMuteButton = nullptr;
     QPushButton *segmentManagerButton = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *importButton = nullptr;
     QPushButton *muteButton = nullptr;
     QSlider *volumeSlider = nullptr;
     QPushButton *fullscreenButton = nullptr;
+    QWidget *transportGroup = nullptr;
+    QWidget *segmentGroup = nullptr;
+    QWidget *soundGroup = nullptr;
+    QHBoxLayout *buttonRow = nullptr;
+    QHBoxLayout *segmentRow = nullptr;
+    bool buttonsInOneRow = true;
     Keys keys;
     bool isFullscreen = false;
     bool isSliderPressed = false;

@@ -4,6 +4,7 @@
 #include "FamilyProtectionPanel.h"
 #include "PasswordManager.h"
 #include "PasswordPrompts.h"
+#include "Segment.h"
 #include "Settings.h"
 #include "SettingsTable.h"
 #include "Styles.h"
@@ -226,6 +227,21 @@ QWidget *PreferencesDialog::setupSegmentsTab()
     skip->addWidget(skipNotificationsCheckBox);
     layout->addWidget(skipGroup);
 
+    // One default for every new segment: marked while watching, added in the manager.
+    auto *newGroup = new QGroupBox(tr("New Segments"), page);
+    auto *newForm = new QFormLayout(newGroup);
+    newCategoryComboBox = new QComboBox(newGroup);
+    newCategoryComboBox->setObjectName(QStringLiteral("newCategoryComboBox"));
+    for (const SegmentCategory category : SegmentCategories::all())
+        newCategoryComboBox->addItem(SegmentCategories::name(category), int(category));
+    newSeverityComboBox = new QComboBox(newGroup);
+    newSeverityComboBox->setObjectName(QStringLiteral("newSeverityComboBox"));
+    for (int severity = Segment::mildSeverity; severity <= Segment::strongSeverity; ++severity)
+        newSeverityComboBox->addItem(SegmentSeverity::name(severity), severity);
+    newForm->addRow(tr("Category:"), newCategoryComboBox);
+    newForm->addRow(tr("Severity:"), newSeverityComboBox);
+    layout->addWidget(newGroup);
+
     layout->addWidget(panelLabel(
         QStringLiteral("<p><b>About Skip Segments:</b></p><p>Skip segments allow you to "
                        "automatically skip inappropriate or unwanted content in videos. Mark "
@@ -269,6 +285,15 @@ QWidget *PreferencesDialog::setupSecurityTab()
     buttons->addWidget(removePasswordButton);
     buttons->addStretch();
     password->addLayout(buttons);
+    auto *idle = new QHBoxLayout;
+    idleMinutesSpinBox = new QSpinBox(passwordGroup);
+    idleMinutesSpinBox->setObjectName(QStringLiteral("idleMinutesSpinBox"));
+    idleMinutesSpinBox->setRange(Settings::minAdminIdleMinutes, Settings::maxAdminIdleMinutes);
+    idleMinutesSpinBox->setSuffix(tr(" min"));
+    idle->addWidget(new QLabel(tr("After the password, ask again when idle for:"), passwordGroup));
+    idle->addWidget(idleMinutesSpinBox);
+    idle->addStretch();
+    password->addLayout(idle);
     layout->addWidget(passwordGroup);
     layout->addWidget(new FamilyProtectionPanel(page));
 
@@ -329,6 +354,7 @@ void PreferencesDialog::nameWidgets()
         { resumeDialogCheckBox, "resumeDialogCheckBox" },
         { rememberWindowCheckBox, "rememberWindowCheckBox" },
         { autoHideControlsCheckBox, "autoHideControlsCheckBox" },
+        { hideTimeoutSpinBox, "hideTimeoutSpinBox" },
         { autoSkipCheckBox, "autoSkipCheckBox" },
         { skipNotificationsCheckBox, "skipNotificationsCheckBox" },
         { changePasswordButton, "changePasswordButton" },
@@ -359,6 +385,9 @@ void PreferencesDialog::loadSettings()
     selectByData(repeatModeComboBox, settings->lastPlaylistRepeatMode());
     autoLoadPlaylistCheckBox->setChecked(settings->autoLoadPlaylist());
     profileEditor->setProfiles(settings->viewerProfiles());
+    selectByData(newCategoryComboBox, int(settings->newSegmentCategory()));
+    selectByData(newSeverityComboBox, settings->newSegmentSeverity());
+    idleMinutesSpinBox->setValue(settings->adminIdleMinutes());
 }
 
 bool PreferencesDialog::saveSettings()
@@ -377,6 +406,10 @@ bool PreferencesDialog::saveSettings()
     written &= settings->setLastPlaylistRepeatMode(repeatModeComboBox->currentData().toString());
     written &= settings->setAutoLoadPlaylist(autoLoadPlaylistCheckBox->isChecked());
     written &= settings->setViewerProfiles(profileEditor->profiles());
+    written &= settings->setNewSegmentDefaults(
+        SegmentCategory(newCategoryComboBox->currentData().toInt()),
+        newSeverityComboBox->currentData().toInt());
+    written &= settings->setAdminIdleMinutes(idleMinutesSpinBox->value());
     if (!written)
         warnNotSaved();
     return written;
@@ -430,6 +463,11 @@ void PreferencesDialog::onRestoreDefaults()
     skipNotificationsCheckBox->setChecked(SettingsTable::showNotifications.defaultValue);
     selectByData(repeatModeComboBox, SettingsTable::repeatMode.defaultValue);
     autoLoadPlaylistCheckBox->setChecked(SettingsTable::autoLoadPlaylist.defaultValue);
+    selectByData(newCategoryComboBox,
+                 int(SegmentCategories::fromName(SettingsTable::newSegmentCategory.defaultValue)
+                         .value_or(Segment::defaultCategory)));
+    selectByData(newSeverityComboBox, SettingsTable::newSegmentSeverity.defaultValue);
+    idleMinutesSpinBox->setValue(SettingsTable::adminIdleMinutes.defaultValue);
 
     QMessageBox::information(this, QStringLiteral("Defaults Restored"),
                              QStringLiteral("All settings have been reset to default values.\n"

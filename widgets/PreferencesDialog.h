@@ -66,6 +66,9 @@ private:
 
     QCheckBox *autoSkipCheckBox = nullptr;
     QCheckBox *skipNotificationsCheckBox = nullptr;
+    QComboBox *newCategoryComboBox = nullptr;
+    QComboBox *newSeverityComboBox = nullptr;
+    QSpinBox *idleMinutesSpinBox = nullptr;
 
     QLabel *passwordStatusLabel = nullptr;
     QPushButton *changePasswordButton = nullptr;

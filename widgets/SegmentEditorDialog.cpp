@@ -2,7 +2,9 @@
 
 #include "EngineState.h"
 #include "Logging.h"
+#include "ScreenFit.h"
 #include "SegmentTimelineWidget.h"
+#include "Settings.h"
 #include "Styles.h"
 #include "TimeFormat.h"
 #include "VLCManager.h"
@@ -28,11 +30,13 @@
 
 namespace {
 
-// The fields show whole seconds; the step buttons move by one and keep the segment this long.
+// The step buttons move by a second and keep the segment at least this long.
 constexpr qint64 oneSecond = 1000;
 // One frame, whatever the video's real frame rate.
 constexpr qint64 frameStep = 40;
 constexpr qint64 largeStep = 5000;
+// The preview's smallest picture; it grows with the dialog up to twice this.
+constexpr QSize previewMinimum(400, 225);
 
 // How far an arrow key moves the selected point; 0 for other keys. Right moves a second, not
 // a frame, so that a point can be walked forward quickly.
@@ -52,7 +56,13 @@ qint64 arrowKeyStep(int key)
     }
 }
 
-const QString timePattern = QStringLiteral("^([0-9]{1,2}:)?[0-5]?[0-9]:[0-5][0-9]$");
+// What may be typed into a time field: digits, colons, blanks and decimal separators;
+// TimeFormat::parse decides what the text means.
+QString timeCharacters()
+{
+    return QStringLiteral("^[0-9 :.,%1]*$")
+        .arg(QRegularExpression::escape(QLocale().decimalPoint()));
+}
 
 QString pointButtonStyle(const char *background, const char *border, const char *text,
                          const char *hoverBackground, const char *hoverBorder)
@@ -97,8 +107,8 @@ QPushButton *stepButton(const QString &arrow, const QString &toolTip)
 QLineEdit *timeEdit()
 {
     auto *edit = new QLineEdit;
-    edit->setPlaceholderText(QStringLiteral("HH:MM:SS or MM:SS"));
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(timePattern), edit));
+    edit->setPlaceholderText(SegmentEditorDialog::tr("HH:MM:SS.mmm, MM:SS or seconds"));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(timeCharacters()), edit));
     return edit;
 }
 
@@ -124,6 +134,10 @@ SegmentEditorDialog::SegmentEditorDialog(const QString &videoPath, qint64 videoD
 {
     startTimeEdit->setText(QStringLiteral("00:00:00"));
     endTimeEdit->setText(QStringLiteral("00:00:00"));
+    // A new segment starts as every new one does: the parent's defaults.
+    const Settings *settings = Settings::instance();
+    categoryCombo->setCurrentIndex(categoryCombo->findData(int(settings->newSegmentCategory())));
+    severityCombo->setCurrentIndex(severityCombo->findData(settings->newSegmentSeverity()));
 }
 
 SegmentEditorDialog::SegmentEditorDialog(const QString &videoPath, const Segment &segment,
@@ -168,12 +182,10 @@ void SegmentEditorDialog::setupUI()
 {
     setWindowTitle(isEditMode ? QStringLiteral("Edit Segment - Video Preview")
                               : QStringLiteral("Add Segment - Video Preview"));
-    setMinimumSize(900, 700);
     setStyleSheet(Styles::darkDialog());
 
     errorLabel = new QLabel;
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
-    errorLabel->setWordWrap(true);
     errorLabel->setStyleSheet(QStringLiteral("color: #f48771; font-weight: bold;"));
     errorLabel->hide();
 
@@ -189,24 +201,28 @@ void SegmentEditorDialog::setupUI()
     buttonRow->addWidget(okButton);
     buttonRow->addWidget(cancelButton);
 
+    // The times beside the options: the dialog then fits a 768 px high screen.
+    auto *fields = new QHBoxLayout;
+    fields->addWidget(createTimeRangeGroup(), 1);
+    fields->addWidget(createOptionsGroup(), 1);
+
     auto *layout = new QVBoxLayout(this);
     // Below its contents' minimum the preview's native surface would cover the timeline and the
-    // controls, so the contents set the floor; the strut keeps the width at 900 px or more.
+    // controls, so the contents set the floor.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    const QMargins margins = layout->contentsMargins();
-    layout->addStrut(minimumWidth() - margins.left() - margins.right());
-    layout->addWidget(createPreviewGroup());
-    layout->addWidget(createTimeRangeGroup());
-    layout->addWidget(createOptionsGroup());
+    layout->addWidget(createPreviewGroup(), 1);
+    layout->addLayout(fields);
     layout->addWidget(errorLabel);
     layout->addLayout(buttonRow);
+    ScreenFit::install(this);
 }
 
 QWidget *SegmentEditorDialog::createPreviewGroup()
 {
     previewWidget = new VideoWidget;
-    previewWidget->setMinimumSize(640, 360);
-    previewWidget->setMaximumSize(800, 450);
+    previewWidget->setMinimumSize(previewMinimum);
+    previewWidget->setMaximumSize(previewMinimum * 2);
+    previewWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     timelineWidget = new SegmentTimelineWidget;
     timelineWidget->setObjectName(QStringLiteral("timelineWidget"));
@@ -324,7 +340,8 @@ QWidget *SegmentEditorDialog::createOptionsGroup()
 
     auto *hint = new QLabel(QStringLiteral(
         "💡 Use this for scenes with inappropriate language - audio AND subtitles will be muted."));
-    hint->setWordWrap(true);
+    // Unwrapped, like every text above the preview's floor: a wrapped text's height depends on
+    // the width, which the minimum size does not see, and the surface would then be squeezed.
     hint->setStyleSheet(
         QStringLiteral("color: #888; font-size: 11px; font-style: italic; padding-left: 20px;"));
 
@@ -581,32 +598,13 @@ void SegmentEditorDialog::refreshShownProblem()
 
 qint64 SegmentEditorDialog::timeStringToMilliseconds(const QString &text) const
 {
-    const QStringList parts = text.split(QLatin1Char(':'));
-    QList<qint64> fields;
-    for (const QString &part : parts)
-        fields << part.toInt(); // empty, not a number or out of range: 0
-
-    if (fields.size() == 2) {
-        const qint64 minutes = fields[0];
-        const qint64 seconds = fields[1];
-        if (minutes < 0 || seconds < 0 || seconds > 59)
-            return -1;
-        return (minutes * 60 + seconds) * 1000;
-    }
-    if (fields.size() == 3) {
-        const qint64 hours = fields[0];
-        const qint64 minutes = fields[1];
-        const qint64 seconds = fields[2];
-        if (hours < 0 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
-            return -1;
-        return (hours * 3600 + minutes * 60 + seconds) * 1000;
-    }
-    return -1;
+    return TimeFormat::parse(text);
 }
 
+// To the millisecond: a segment opened and accepted unchanged keeps its times.
 QString SegmentEditorDialog::millisecondsToTimeString(qint64 ms) const
 {
-    return TimeFormat::format(ms);
+    return TimeFormat::formatPrecise(ms);
 }
 
 qint64 SegmentEditorDialog::parsedStartTime() const
@@ -648,12 +646,8 @@ void SegmentEditorDialog::updateDurationLabel()
         durationLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
         return;
     }
-    const qint64 duration = end - start;
-    const qint64 minutes = duration / 60000;
-    const qint64 seconds = (duration / 1000) % 60;
-    durationLabel->setText(minutes == 0
-                               ? QStringLiteral("Duration: %1s").arg(seconds)
-                               : QStringLiteral("Duration: %1m %2s").arg(minutes).arg(seconds));
+    durationLabel->setText(
+        QStringLiteral("Duration: %1").arg(TimeFormat::formatDuration(end - start)));
     durationLabel->setStyleSheet(QStringLiteral("color: #4ec9b0; font-weight: bold;"));
 }
 

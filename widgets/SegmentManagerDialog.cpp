@@ -1,12 +1,14 @@
 #include "SegmentManagerDialog.h"
 
 #include "CategoryStatistics.h"
+#include "ScreenFit.h"
 #include "SegmentColors.h"
 #include "SegmentEditorDialog.h"
 #include "SegmentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "SegmentTableDelegate.h"
+#include "SegmentTotals.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
 #include "SubtitleScanDialog.h"
@@ -109,6 +111,7 @@ SegmentManagerDialog::SegmentManagerDialog(SegmentManager *manager, SegmentStora
     setWindowTitle(QStringLiteral("Manage Skip Segments"));
     setMinimumSize(800, 500);
     setupUI();
+    ScreenFit::install(this);
     setupConnections();
     populateTable();
     updateStatistics();
@@ -227,22 +230,30 @@ QWidget *SegmentManagerDialog::createButtonRow()
     closeButton
         = flatButton(QStringLiteral("closeButton"), QStringLiteral("Close"), FlatColor::Grey);
 
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
+    // Two rows, each button as wide as its text: the editing commands, then the files.
+    for (QPushButton *button : { addButton, editButton, deleteButton, undoButton, redoButton,
+                                 exportButton, importButton, scanSubtitlesButton, closeButton })
+        button->setMinimumWidth(button->sizeHint().width());
+    auto *editing = new QHBoxLayout;
+    editing->addWidget(addButton);
+    editing->addWidget(editButton);
+    editing->addWidget(deleteButton);
+    editing->addStretch();
+    editing->addWidget(undoButton);
+    editing->addWidget(redoButton);
+    auto *files = new QHBoxLayout;
+    files->addWidget(exportButton);
+    files->addWidget(importButton);
+    files->addWidget(scanSubtitlesButton);
+    files->addStretch();
+    files->addWidget(closeButton);
+
+    auto *rows = new QWidget;
+    auto *layout = new QVBoxLayout(rows);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(addButton);
-    layout->addWidget(editButton);
-    layout->addWidget(deleteButton);
-    layout->addStretch();
-    layout->addWidget(undoButton);
-    layout->addWidget(redoButton);
-    layout->addStretch();
-    layout->addWidget(exportButton);
-    layout->addWidget(importButton);
-    layout->addWidget(scanSubtitlesButton);
-    layout->addStretch();
-    layout->addWidget(closeButton);
-    return row;
+    layout->addLayout(editing);
+    layout->addLayout(files);
+    return rows;
 }
 
 void SegmentManagerDialog::setupConnections()
@@ -327,13 +338,26 @@ void SegmentManagerDialog::refreshTable()
 
 void SegmentManagerDialog::updateStatistics()
 {
-    statisticsLabel->setText(
-        QStringLiteral("Total Segments: %1 | Total Skip Duration: %2 | Percentage Skipped: %3%")
-            .arg(QString::number(segmentManager->segments().size()),
-                 formatDuration(segmentManager->totalSkipDuration()),
-                 QString::number(segmentManager->percentageSkipped(videoDuration), 'f', 1)));
+    const QList<Segment> &segments = segmentManager->segments();
+    const SegmentTotals totals = SegmentTotals::of(segments);
+    const auto percent = [this](qint64 ms) {
+        return QString::number(SegmentTotals::percentOf(ms, videoDuration), 'f', 1);
+    };
+    // Skipped and muted apart: a muted scene is still seen.
+    QString text = tr("Total Segments: %1 | Skipped: %2 (%3%) | Muted: %4 (%5%)")
+                       .arg(QString::number(segments.size()), formatDuration(totals.skippedMs),
+                            percent(totals.skippedMs), formatDuration(totals.mutedMs),
+                            percent(totals.mutedMs));
+    if (totals.hiddenMs > 0)
+        text = tr("Total Segments: %1 | Skipped: %2 (%3%) | Muted: %4 (%5%) | Picture hidden: %6 "
+                  "(%7%)")
+                   .arg(QString::number(segments.size()), formatDuration(totals.skippedMs),
+                        percent(totals.skippedMs), formatDuration(totals.mutedMs),
+                        percent(totals.mutedMs), formatDuration(totals.hiddenMs),
+                        percent(totals.hiddenMs));
+    statisticsLabel->setText(text);
     QStringList perCategory;
-    const auto figures = CategoryStatistics::of(segmentManager->segments());
+    const auto figures = CategoryStatistics::of(segments);
     for (auto it = figures.cbegin(); it != figures.cend(); ++it)
         perCategory << QStringLiteral("%1: %2 (%3)")
                            .arg(SegmentCategories::name(it.key()), QString::number(it->count),

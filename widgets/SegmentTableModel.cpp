@@ -108,9 +108,9 @@ QVariant SegmentTableModel::display(const Segment &segment, int column) const
 {
     switch (column) {
     case StartColumn:
-        return TimeFormat::format(segment.startTime);
+        return TimeFormat::formatPrecise(segment.startTime);
     case EndColumn:
-        return TimeFormat::format(segment.endTime);
+        return TimeFormat::formatPrecise(segment.endTime);
     case DurationColumn:
         return formatDuration(segment.endTime - segment.startTime);
     case LabelColumn:
@@ -182,9 +182,5 @@ Qt::ItemFlags SegmentTableModel::flags(const QModelIndex &index) const
 
 QString SegmentTableModel::formatDuration(qint64 ms)
 {
-    const qint64 minutes = ms / 60000;
-    const qint64 seconds = ms / 1000 - minutes * 60;
-    if (minutes <= 0)
-        return QStringLiteral("%1s").arg(seconds);
-    return QStringLiteral("%1m %2s").arg(minutes).arg(seconds);
+    return TimeFormat::formatDuration(ms);
 }

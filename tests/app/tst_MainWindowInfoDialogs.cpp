@@ -215,7 +215,7 @@ void tst_MainWindowInfoDialogs::keyboardShortcutsTable()
     QCOMPARE(seen.icon, QMessageBox::Information);
     QCOMPARE(seen.format, Qt::RichText);
     QCOMPARE(seen.buttons, (QMap<QString, int> { { "OK", QMessageBox::AcceptRole } }));
-    QVERIFY(seen.text.startsWith("<h2>⌨️ Keyboard Shortcuts</h2><table cellpadding='5'>"));
+    QVERIFY(seen.text.startsWith("<h2>⌨️ Keyboard Shortcuts</h2><table>"));
     QVERIFY(
         seen.text.endsWith("</table><p><i>Tip: Most shortcuts work in fullscreen mode!</i></p>"));
     const QStringList sections { "🎬 Playback Controls", "🎥 Video Controls", "📁 File Operations",
@@ -226,7 +226,9 @@ void tst_MainWindowInfoDialogs::keyboardShortcutsTable()
         from = seen.text.indexOf(heading, from);
         QVERIFY2(from >= 0, qPrintable(section));
     }
-    QCOMPARE(seen.text.count("<tr><td colspan='2'>&nbsp;</td></tr>"), 4);
+    // Two columns of sections, each section apart from the next in its column.
+    QCOMPARE(seen.text.count("<td valign='top'><table cellpadding='3'>"), 2);
+    QCOMPARE(seen.text.count("<tr><td colspan='2'>&nbsp;</td></tr>"), 3);
     QVERIFY(
         seen.text.contains("<tr><td><b>Ctrl+Shift+K</b></td><td>Toggle auto-skip mode</td></tr>"));
 }

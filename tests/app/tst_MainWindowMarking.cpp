@@ -1,4 +1,6 @@
 #include "MainWindowHarness.h"
+
+#include "Settings.h"
 #include "SegmentStorage.h"
 #include "TestMedia.h"
 
@@ -50,6 +52,7 @@ private slots:
     void cleanup();
 
     void markWithTheButtons();
+    void markMuteWithTheKeys();
     void markEndNotAfterStartKeepsTheStart();
     void markEndWithoutStart();
     void markStartWithoutVideo();
@@ -183,6 +186,35 @@ void tst_MainWindowMarking::markWithTheButtons()
     QSignalSpy clicked(strip(*window), &SegmentTimeline::segmentClicked);
     rightClickAt(11000);
     QCOMPARE(clicked.size(), 1);
+}
+
+// The mute key ends the mark as a mute segment, of the category and severity the parent chose.
+void tst_MainWindowMarking::markMuteWithTheKeys()
+{
+    QVERIFY(Settings::instance()->setNewSegmentDefaults(SegmentCategory::Language, 2));
+    playClip();
+    pauseAt(10000);
+    const qint64 start = player(*window)->getTime();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_BracketLeft, Qt::ControlModifier);
+    pauseAt(12500);
+    const qint64 end = player(*window)->getTime();
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+
+    QCOMPARE(statusText(*window), QStringLiteral("🔇 Mute Segment Created: 00:10 to 00:12 (00:02)"));
+    const QList<Segment> list = segments(*window)->segments();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(timesOf(list.first()), (Times { start, end }));
+    QCOMPARE(list.first().action(), Segment::Action::Mute);
+    QCOMPARE(list.first().label, QStringLiteral("Mute Segment"));
+    QCOMPARE(list.first().category, SegmentCategory::Language);
+    QCOMPARE(list.first().severity, 2);
+    const QList<Segment> stored = SegmentStorage().loadSegments(video);
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(stored.first().muteAudio);
+    QVERIFY(Settings::instance()->setNewSegmentDefaults(Segment::defaultCategory,
+                                                        Segment::defaultSeverity));
 }
 
 void tst_MainWindowMarking::markEndNotAfterStartKeepsTheStart()

@@ -65,6 +65,7 @@ constexpr MenuItem menuTree[] = {
     { "subtitlesMenu", ActionId::ShowSubtitles, "Show Subtitles", "V", true, true },
     { "segmentsMenu", ActionId::MarkStart, "Mark Start", "Ctrl+[", false, false },
     { "segmentsMenu", ActionId::MarkEnd, "Mark End", "Ctrl+]", false, false },
+    { "segmentsMenu", ActionId::MarkMuteEnd, "Mark End as Mute", "Ctrl+M", false, false },
     { "segmentsMenu", nullptr, nullptr, "", false, false },
     { "segmentsMenu", ActionId::ManageSegments, "Manage Segments...", "Ctrl+S", false, false },
     { "segmentsMenu", nullptr, nullptr, "", false, false },

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
+#include <QLayout>
 #include <QTest>
 
 namespace {
@@ -21,8 +22,8 @@ const QStringList jumpButtons
     = { QStringLiteral("jumpBackwardButton"), QStringLiteral("jumpForwardButton") };
 const QStringList segmentButtons
     = { QStringLiteral("markStartButton"), QStringLiteral("markEndButton"),
-        QStringLiteral("segmentManagerButton"), QStringLiteral("exportButton"),
-        QStringLiteral("importButton") };
+        QStringLiteral("markMuteButton"),  QStringLiteral("segmentManagerButton"),
+        QStringLiteral("exportButton"),    QStringLiteral("importButton") };
 const QStringList alwaysEnabledControls
     = { QStringLiteral("previousButton"),  QStringLiteral("playPauseButton"),
         QStringLiteral("stopButton"),      QStringLiteral("nextButton"),
@@ -102,6 +103,8 @@ private slots:
     void buttonsEmitTheirSignals_data();
     void buttonsEmitTheirSignals();
     void controlsNeverTakeFocus();
+    void narrowBarPutsSegmentButtonsOnASecondRow_data();
+    void narrowBarPutsSegmentButtonsOnASecondRow();
     void toolTipsNameTheKeysGiven_data();
     void toolTipsNameTheKeysGiven();
 
@@ -132,6 +135,7 @@ ControlPanel::Keys playerKeys()
     keys.fullscreen = QKeySequence(Qt::Key_F);
     keys.markStart = QKeySequence(QStringLiteral("Ctrl+["));
     keys.markEnd = QKeySequence(QStringLiteral("Ctrl+]"));
+    keys.markMute = QKeySequence(QStringLiteral("Ctrl+M"));
     keys.segmentManager = QKeySequence(QStringLiteral("Ctrl+S"));
     return keys;
 }
@@ -442,6 +446,9 @@ void tst_ControlPanel::toolTipsNameTheKeysGiven_data()
     QTest::newRow("mark end") << "markEndButton"
                               << "Mark segment end (Ctrl+])"
                               << "Mark segment end";
+    QTest::newRow("mark mute") << "markMuteButton"
+                               << "Mark segment end as a mute (Ctrl+M)"
+                               << "Mark segment end as a mute";
     QTest::newRow("segments") << "segmentManagerButton"
                               << "Manage skip segments (Ctrl+S)"
                               << "Manage skip segments";
@@ -555,6 +562,8 @@ void tst_ControlPanel::buttonsEmitTheirSignals_data()
     QTest::newRow("mark start") << QStringLiteral("markStartButton")
                                 << QByteArray("markStartClicked()");
     QTest::newRow("mark end") << QStringLiteral("markEndButton") << QByteArray("markEndClicked()");
+    QTest::newRow("mark mute") << QStringLiteral("markMuteButton")
+                               << QByteArray("markMuteClicked()");
     QTest::newRow("segments") << QStringLiteral("segmentManagerButton")
                               << QByteArray("segmentManagerClicked()");
     QTest::newRow("export") << QStringLiteral("exportButton")
@@ -594,7 +603,7 @@ void tst_ControlPanel::controlsNeverTakeFocus()
 {
     const auto buttons = panel->findChildren<QAbstractButton *>();
     const auto sliders = panel->findChildren<QAbstractSlider *>();
-    QCOMPARE(buttons.size(), 13);
+    QCOMPARE(buttons.size(), 14);
     QCOMPARE(sliders.size(), 2);
     for (const QAbstractButton *button : buttons)
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -613,6 +622,47 @@ void tst_ControlPanel::controlsNeverTakeFocus()
     for (QAbstractSlider *slider : sliders)
         QTest::mouseClick(slider, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), keyTaker);
+}
+
+void tst_ControlPanel::narrowBarPutsSegmentButtonsOnASecondRow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("oneRow");
+    QTest::newRow("wide") << 1400 << true;
+    QTest::newRow("1024 px laptop") << 1000 << false;
+    QTest::newRow("the smallest") << -1 << false; // the panel's minimum
+}
+
+// However narrow, within its minimum, every control is whole and inside the bar.
+void tst_ControlPanel::narrowBarPutsSegmentButtonsOnASecondRow()
+{
+    QFETCH(int, width);
+    if (width < 0)
+        width = panel->minimumSizeHint().width();
+    QVERIFY2(panel->minimumSizeHint().width() <= 1000,
+             qPrintable(QString::number(panel->minimumSizeHint().width())));
+    window->resize(width, panel->heightForWidth(width) > 0 ? panel->heightForWidth(width) : 200);
+    panel->resize(width, 200);
+    QTEST(panel->isInOneRow(), "oneRow");
+    panel->layout()->activate();
+    const QRect bar = panel->rect();
+    const auto controls = panel->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *control : controls) {
+        const QRect inBar(control->mapTo(panel, QPoint()), control->size());
+        QVERIFY2(bar.contains(inBar), qPrintable(control->objectName() + QDebug::toString(inBar)));
+        QVERIFY2(control->width() >= control->minimumSizeHint().width()
+                     || control->minimumSize() == control->maximumSize(),
+                 qPrintable(control->objectName()));
+    }
+    // On two rows the segment buttons lie below the transport buttons.
+    const int markY = panel->findChild<QWidget *>(QStringLiteral("markStartButton"))
+                          ->mapTo(panel, QPoint())
+                          .y();
+    const int playY = panel->findChild<QWidget *>(QStringLiteral("playPauseButton"))
+                          ->mapTo(panel, QPoint())
+                          .y();
+    QFETCH(bool, oneRow);
+    QCOMPARE(markY > playY + 30, !oneRow);
 }
 
 int main(int argc, char *argv[])

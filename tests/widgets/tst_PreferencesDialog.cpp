@@ -37,6 +37,7 @@ private slots:
     void volumeLabelFollowsTheSlider();
     void hideTimeoutTakesWholeStepsOnly();
     void okStoresAndClosesWithoutAMessage();
+    void newSegmentDefaultsAndIdleTimeStored();
     void applyStoresAndStaysOpen();
     void applyOnUnwritableFileWarns();
     void cancelStoresNothing();
@@ -233,7 +234,7 @@ void tst_PreferencesDialog::loadsStoredValues()
     QCOMPARE(volumeText(dialog), QStringLiteral("0%"));
     QCOMPARE(speedCombo(dialog)->currentText(), QStringLiteral("1.5x"));
     QCOMPARE(repeatCombo(dialog)->currentText(), QStringLiteral("Repeat All"));
-    QCOMPARE(dialog.findChild<QSpinBox *>()->value(), 4500);
+    QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("hideTimeoutSpinBox"))->value(), 4500);
     QVERIFY(!box(dialog, "autoPlayCheckBox")->isChecked());
     QVERIFY(!box(dialog, "resumeDialogCheckBox")->isChecked());
     QVERIFY(!box(dialog, "rememberWindowCheckBox")->isChecked());
@@ -293,7 +294,7 @@ void tst_PreferencesDialog::volumeLabelFollowsTheSlider()
 void tst_PreferencesDialog::hideTimeoutTakesWholeStepsOnly()
 {
     PreferencesDialog dialog(nullptr);
-    auto *spin = dialog.findChild<QSpinBox *>();
+    auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("hideTimeoutSpinBox"));
     QCOMPARE(spin->minimum(), 1000);
     QCOMPARE(spin->maximum(), 10000);
     QCOMPARE(spin->singleStep(), 500);
@@ -331,6 +332,27 @@ void tst_PreferencesDialog::okStoresAndClosesWithoutAMessage()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Settings::instance()->defaultVolume(), 35);
     QVERIFY(Settings::instance()->autoLoadPlaylist());
+}
+
+// One category and severity for every new segment, and how long the password holds when idle.
+void tst_PreferencesDialog::newSegmentDefaultsAndIdleTimeStored()
+{
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    auto *category = dialog.findChild<QComboBox *>(QStringLiteral("newCategoryComboBox"));
+    auto *severity = dialog.findChild<QComboBox *>(QStringLiteral("newSeverityComboBox"));
+    auto *idle = dialog.findChild<QSpinBox *>(QStringLiteral("idleMinutesSpinBox"));
+    QVERIFY(category && severity && idle);
+    QCOMPARE(category->currentData().toInt(), int(SegmentCategory::Other));
+    QCOMPARE(severity->currentData().toInt(), 3);
+    QCOMPARE(idle->value(), 5);
+    category->setCurrentIndex(category->findData(int(SegmentCategory::Language)));
+    severity->setCurrentIndex(severity->findData(1));
+    idle->setValue(15);
+    button(dialog, "okButton")->click();
+    QCOMPARE(Settings::instance()->newSegmentCategory(), SegmentCategory::Language);
+    QCOMPARE(Settings::instance()->newSegmentSeverity(), 1);
+    QCOMPARE(Settings::instance()->adminIdleMinutes(), 15);
 }
 
 void tst_PreferencesDialog::applyStoresAndStaysOpen()
@@ -412,7 +434,8 @@ void tst_PreferencesDialog::restoreDefaults()
     QCOMPARE(dialog.findChild<QSlider *>()->value(), restored ? 50 : 20);
     QCOMPARE(speedCombo(dialog)->currentText(),
              restored ? QStringLiteral("1.0x (Normal)") : QStringLiteral("1.5x"));
-    QCOMPARE(dialog.findChild<QSpinBox *>()->value(), restored ? 3000 : 4500);
+    QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("hideTimeoutSpinBox"))->value(),
+             restored ? 3000 : 4500);
     QCOMPARE(repeatCombo(dialog)->currentText(),
              restored ? QStringLiteral("No Repeat") : QStringLiteral("Repeat All"));
     QCOMPARE(box(dialog, "autoPlayCheckBox")->isChecked(), restored);

@@ -2,6 +2,7 @@
 
 #include "ModalAnswerer.h"
 #include "TestMedia.h"
+#include "TimeFormat.h"
 #include "VideoWidget.h"
 
 #include <QApplication>
@@ -40,8 +41,8 @@ private slots:
 
     void parsesFieldText_data();
     void parsesFieldText();
-    void showsSegmentTimesAsWholeSeconds_data();
-    void showsSegmentTimesAsWholeSeconds();
+    void showsSegmentTimesToTheMillisecond_data();
+    void showsSegmentTimesToTheMillisecond();
     void durationText_data();
     void durationText();
 
@@ -52,7 +53,7 @@ private slots:
     void passingOkHidesMessage();
     void noMessageWhileTypingFirst();
     void addModeRunsModallyAndBuildsSegment();
-    void editKeepsIdentityAndTruncatesToSeconds();
+    void editKeepsIdentityAndExactTimes();
     void muteBoxSetsMuteOnly();
     void actionCategoryAndSeverityChosen();
     void labelFollowsKind_data();
@@ -60,7 +61,7 @@ private slots:
 
     void stepButtonsClamp_data();
     void stepButtonsClamp();
-    void timelineDragWritesWholeSecondToField();
+    void timelineDragWritesExactTimeToField();
 
     void pointButtonsSelectOneAtATime();
     void scrubberSteps();
@@ -101,7 +102,9 @@ void tst_SegmentEditorDialog::parsesFieldText_data()
     QTest::newRow("four fields") << "1:2:3:4" << qint64(-1);
     QTest::newRow("60 minutes") << "01:60:00" << qint64(-1);
     QTest::newRow("negative minutes") << "-1:05" << qint64(-1);
-    QTest::newRow("one field") << "5" << qint64(-1);
+    QTest::newRow("plain seconds") << "5" << qint64(5000);
+    QTest::newRow("a fraction") << "01:02.5" << qint64(62500);
+    QTest::newRow("letters") << "1:0a" << qint64(-1);
 }
 
 // The timeline follows every field that parses; one that does not fails validation.
@@ -134,19 +137,19 @@ void tst_SegmentEditorDialog::parsesFieldText()
     }
 }
 
-void tst_SegmentEditorDialog::showsSegmentTimesAsWholeSeconds_data()
+void tst_SegmentEditorDialog::showsSegmentTimesToTheMillisecond_data()
 {
     QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("end");
     QTest::addColumn<QString>("startText");
     QTest::addColumn<QString>("endText");
-    QTest::newRow("seconds") << qint64(12345) << qint64(65999) << "00:12"
-                             << "01:05";
+    QTest::newRow("seconds") << qint64(12345) << qint64(65999) << "00:12.345"
+                             << "01:05.999";
     QTest::newRow("hours") << qint64(3600000) << qint64(3723000) << "01:00:00"
                            << "01:02:03";
 }
 
-void tst_SegmentEditorDialog::showsSegmentTimesAsWholeSeconds()
+void tst_SegmentEditorDialog::showsSegmentTimesToTheMillisecond()
 {
     QFETCH(qint64, start);
     QFETCH(qint64, end);
@@ -165,13 +168,13 @@ void tst_SegmentEditorDialog::durationText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("seconds") << "00:00"
                              << "00:59"
-                             << "Duration: 59s";
+                             << "Duration: 59.0s";
     QTest::newRow("minutes") << "00:30"
                              << "02:00"
-                             << "Duration: 1m 30s";
+                             << "Duration: 1m 30.0s";
     QTest::newRow("hours stay minutes") << "00:00"
                                         << "02:00:00"
-                                        << "Duration: 120m 0s";
+                                        << "Duration: 120m 0.0s";
     QTest::newRow("empty range") << "01:00"
                                  << "01:00"
                                  << "Duration: --";
@@ -218,10 +221,12 @@ void tst_SegmentEditorDialog::previewSurfaceLeavesRoomForControls()
         const int timelineTop = editor.timeline->mapTo(dialog.get(), QPoint()).y();
         QVERIFY2(surfaceRect.bottom() < timelineTop,
                  qPrintable(QStringLiteral("%1 vs %2").arg(surfaceRect.bottom()).arg(timelineTop)));
-        QVERIFY(surface->height() >= 360 && surface->width() >= 640);
+        QVERIFY(surface->height() >= 225 && surface->width() >= 400);
         QVERIFY(start->mapTo(dialog.get(), QPoint()).y() > timelineTop);
     }
-    QVERIFY(dialog->minimumWidth() >= 900 && dialog->minimumHeight() >= 700);
+    // Small enough for a 1024 x 768 screen with its title bar and panel.
+    QVERIFY2(dialog->minimumWidth() <= 1000 && dialog->minimumHeight() <= 700,
+             qPrintable(QDebug::toString(dialog->minimumSize())));
 }
 
 void tst_SegmentEditorDialog::addModeStartsEmpty()
@@ -357,18 +362,19 @@ void tst_SegmentEditorDialog::addModeRunsModallyAndBuildsSegment()
     QVERIFY(result.created.secsTo(QDateTime::currentDateTime()) < 60);
 }
 
-void tst_SegmentEditorDialog::editKeepsIdentityAndTruncatesToSeconds()
+void tst_SegmentEditorDialog::editKeepsIdentityAndExactTimes()
 {
     const Segment original = makeSegment(12345, 47890);
     SegmentEditorDialog dialog(clip(), original, clipLength);
     SegmentEditorProbe editor(dialog);
-    QCOMPARE(editor.startEdit->text(), QStringLiteral("00:12"));
+    QCOMPARE(editor.startEdit->text(), QStringLiteral("00:12.345"));
     editor.okButton->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
+    // Opening and accepting unchanged moves nothing.
     const Segment result = dialog.getSegment();
-    QCOMPARE(result.startTime, qint64(12000));
-    QCOMPARE(result.endTime, qint64(47000));
+    QCOMPARE(result.startTime, qint64(12345));
+    QCOMPARE(result.endTime, qint64(47890));
     QCOMPARE(result.label, original.label); // a name of its own stays
     QCOMPARE(result.id, original.id);
     QCOMPARE(result.enabled, original.enabled);
@@ -502,10 +508,10 @@ void tst_SegmentEditorDialog::stepButtonsClamp_data()
     QTest::newRow("unparsable end counts as zero") << clipLength << ""
                                                    << "abc" << endLater << 1 << ""
                                                    << "00:01";
-    // The video's length need not be a whole second; the field shows the second it falls in.
+    // The video's length need not be a whole second; the end stops exactly at it.
     QTest::newRow("end at a fractional length") << qint64(90500) << "00:10"
                                                 << "01:29" << endLater << 3 << "00:10"
-                                                << "01:30";
+                                                << "01:30.5";
 }
 
 void tst_SegmentEditorDialog::stepButtonsClamp()
@@ -526,7 +532,7 @@ void tst_SegmentEditorDialog::stepButtonsClamp()
     QTEST(editor.endEdit->text(), "endAfter");
 }
 
-void tst_SegmentEditorDialog::timelineDragWritesWholeSecondToField()
+void tst_SegmentEditorDialog::timelineDragWritesExactTimeToField()
 {
     auto dialog = addDialog(100000);
     SegmentEditorProbe editor(*dialog);
@@ -543,9 +549,13 @@ void tst_SegmentEditorDialog::timelineDragWritesWholeSecondToField()
     QTest::mouseMove(timeline, QPoint(xOf(30500), 23));
     QTest::mouseRelease(timeline, Qt::LeftButton, {}, QPoint(xOf(30500), 23));
 
-    QCOMPARE(editor.startEdit->text(), QStringLiteral("00:30"));
-    QCOMPARE(timeline->getStartTime(), qint64(30000)); // snapped to the field's second
-    QCOMPARE(editor.durationLabel->text(), QStringLiteral("Duration: 20s"));
+    // The field shows the dragged time exactly, and reads back to the same time.
+    const qint64 dragged = timeline->getStartTime();
+    QVERIFY2(qAbs(dragged - 30500) < 400, qPrintable(QString::number(dragged)));
+    QCOMPARE(editor.startEdit->text(), TimeFormat::formatPrecise(dragged));
+    QCOMPARE(timeline->getStartTime(), dragged);
+    QCOMPARE(editor.durationLabel->text(),
+             QStringLiteral("Duration: %1").arg(TimeFormat::formatDuration(50000 - dragged)));
 }
 
 namespace {
@@ -660,21 +670,21 @@ void tst_SegmentEditorDialog::startAndEndPointSteps_data()
     QTest::addColumn<QString>("input"); // f/b: frame buttons, w/W: wheel away/toward, else a key
     QTest::addColumn<QString>("startAfter");
     QTest::addColumn<QString>("endAfter");
-    QTest::newRow("start +1 frame stays") << "startPointButton"
-                                          << "f"
-                                          << "00:10"
-                                          << "00:50";
-    QTest::newRow("start -1 frame: previous second") << "startPointButton"
-                                                     << "b"
-                                                     << "00:09"
-                                                     << "00:50";
+    QTest::newRow("start +1 frame") << "startPointButton"
+                                    << "f"
+                                    << "00:10.04"
+                                    << "00:50";
+    QTest::newRow("start -1 frame") << "startPointButton"
+                                    << "b"
+                                    << "00:09.96"
+                                    << "00:50";
     QTest::newRow("start wheel away") << "startPointButton"
                                       << "w"
-                                      << "00:09"
+                                      << "00:09.96"
                                       << "00:50";
     QTest::newRow("start wheel toward") << "startPointButton"
                                         << "W"
-                                        << "00:10"
+                                        << "00:10.04"
                                         << "00:50";
     QTest::newRow("start Right") << "startPointButton"
                                  << "R"
@@ -688,18 +698,18 @@ void tst_SegmentEditorDialog::startAndEndPointSteps_data()
                                             << "UUU"
                                             << "00:00"
                                             << "00:50";
-    QTest::newRow("end +1 frame stays") << "endPointButton"
-                                        << "f"
-                                        << "00:10"
-                                        << "00:50";
+    QTest::newRow("end +1 frame") << "endPointButton"
+                                  << "f"
+                                  << "00:10"
+                                  << "00:50.04";
     QTest::newRow("end -1 frame") << "endPointButton"
                                   << "b"
                                   << "00:10"
-                                  << "00:49";
+                                  << "00:49.96";
     QTest::newRow("end Left") << "endPointButton"
                               << "L"
                               << "00:10"
-                              << "00:49";
+                              << "00:49.96";
     QTest::newRow("end Up x9 stops after start") << "endPointButton"
                                                  << "UUUUUUUUU"
                                                  << "00:10"

@@ -1,6 +1,7 @@
 #include "SegmentEditorProbe.h"
 
 #include "TestMedia.h"
+#include "TimeFormat.h"
 #include "VLCManager.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ void tst_SegmentEditorPreview::playButtonFollowsState()
     QPushButton *play = editor->playButton();
     play->click();
     QTRY_COMPARE_WITH_TIMEOUT(play->toolTip(), QStringLiteral("Pause Preview"), startUpTimeout);
-    QTRY_COMPARE(editor->previewTimeLabel->text(), QStringLiteral("00:11"));
+    QTRY_VERIFY(TimeFormat::parse(editor->previewTimeLabel->text()) >= 11000);
     play->click();
     QTRY_COMPARE_WITH_TIMEOUT(play->toolTip(), QStringLiteral("Play Preview"), startUpTimeout);
     QVERIFY(player->isPaused());
@@ -173,7 +174,7 @@ void tst_SegmentEditorPreview::frameAndSecondStepsSeekPreview()
     QVERIFY(player->isPaused());
 }
 
-// Steps of the start point show whole seconds in the field but seek the exact time, once.
+// Steps of the start point show the exact time in the field and seek it, once.
 void tst_SegmentEditorPreview::startStepSeeksExactTimeOnce()
 {
     openEditor(10000, 20000);
@@ -183,7 +184,7 @@ void tst_SegmentEditorPreview::startStepSeeksExactTimeOnce()
     later->click();
     later->click();
     frameForward->click();
-    QCOMPARE(editor->startEdit->text(), QStringLiteral("00:12"));
+    QCOMPARE(editor->startEdit->text(), QStringLiteral("00:12.04"));
     QTRY_COMPARE_WITH_TIMEOUT(player->getTime(), qint64(12040), startUpTimeout);
     QVERIFY(player->isPaused());
 }

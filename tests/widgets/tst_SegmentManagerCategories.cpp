@@ -66,7 +66,7 @@ void tst_SegmentManagerCategories::columnsFilterAndStatistics()
     QCOMPARE(text(3, CategoryColumn), QStringLiteral("Other"));
     QCOMPARE(text(3, SeverityColumn), QStringLiteral("3 strong"));
     QCOMPARE(perCategory->text(),
-             QStringLiteral("Violence: 2 (15s) · Nudity: 1 (5s) · Other: 1 (1s)"));
+             QStringLiteral("Violence: 2 (15.0s) · Nudity: 1 (5.0s) · Other: 1 (1.0s)"));
 
     filter->setCurrentIndex(filter->findText(QStringLiteral("Violence")));
     QCOMPARE(table->model()->rowCount(), 2);

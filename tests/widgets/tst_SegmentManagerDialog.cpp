@@ -228,8 +228,7 @@ void tst_SegmentManagerDialog::rowsShowSegmentsInStartOrder()
         QVERIFY(!fixture.isTicked(row));
     }
     QCOMPARE(fixture.statistics->text(),
-             QStringLiteral("Total Segments: 3 | Total Skip Duration: 25s | Percentage Skipped: "
-                            "20.8%"));
+             QStringLiteral("Total Segments: 3 | Skipped: 10.0s (8.3%) | Muted: 15.0s (12.5%)"));
     QCOMPARE(fixture.selectAll->checkState(), Qt::Unchecked);
     QVERIFY(!fixture.button("editButton")->isEnabled());
     QVERIFY(!fixture.button("deleteButton")->isEnabled());
@@ -259,17 +258,23 @@ void tst_SegmentManagerDialog::timeColumns_data()
     QTest::addColumn<QString>("endText");
     QTest::addColumn<QString>("durationText");
     QTest::newRow("minutes and seconds") << qint64(1000) << qint64(91500) << "00:01"
-                                         << "01:31"
-                                         << "1m 30s";
+                                         << "01:31.5"
+                                         << "1m 30.5s";
     QTest::newRow("seconds only") << qint64(0) << qint64(45000) << "00:00"
                                   << "00:45"
-                                  << "45s";
+                                  << "45.0s";
     QTest::newRow("under a second") << qint64(59000) << qint64(59999) << "00:59"
-                                    << "00:59"
-                                    << "0s";
+                                    << "00:59.999"
+                                    << "1.0s";
+    QTest::newRow("fractions shown") << qint64(62500) << qint64(65000) << "01:02.5"
+                                     << "01:05"
+                                     << "2.5s";
+    QTest::newRow("a fraction of a second") << qint64(20000) << qint64(22500) << "00:20"
+                                            << "00:22.5"
+                                            << "2.5s";
     QTest::newRow("past an hour") << qint64(3725000) << qint64(3785000) << "01:02:05"
                                   << "01:03:05"
-                                  << "1m 0s";
+                                  << "1m 0.0s";
 }
 
 void tst_SegmentManagerDialog::timeColumns()
@@ -292,8 +297,7 @@ void tst_SegmentManagerDialog::emptyList()
     fixture.open();
     QCOMPARE(fixture.rowCount(), 0);
     QCOMPARE(fixture.statistics->text(),
-             QStringLiteral("Total Segments: 0 | Total Skip Duration: 0s | Percentage Skipped: "
-                            "0.0%"));
+             QStringLiteral("Total Segments: 0 | Skipped: 0.0s (0.0%) | Muted: 0.0s (0.0%)"));
     QCOMPARE(fixture.selectAll->checkState(), Qt::Unchecked);
 
     // The toolbar Delete is disabled; its click, were it to get through, does nothing and asks
@@ -322,8 +326,7 @@ void tst_SegmentManagerDialog::switchOffLowersStatisticsAndCtrlZUndoesIt()
     QVERIFY(!fixture.manager.segments().at(0).enabled);
     QVERIFY(!fixture.saved().at(0).enabled);
     QCOMPARE(fixture.statistics->text(),
-             QStringLiteral("Total Segments: 3 | Total Skip Duration: 15s | Percentage Skipped: "
-                            "12.5%"));
+             QStringLiteral("Total Segments: 3 | Skipped: 0.0s (0.0%) | Muted: 15.0s (12.5%)"));
     QVERIFY(fixture.button("undoButton")->isEnabled());
     QCOMPARE(fixture.button("undoButton")->toolTip(),
              QStringLiteral("Undo: Edit Segment: Swearing (Ctrl+Z)"));
@@ -333,7 +336,7 @@ void tst_SegmentManagerDialog::switchOffLowersStatisticsAndCtrlZUndoesIt()
     QVERIFY(fixture.manager.segments().at(0).enabled);
     QVERIFY(fixture.saved().at(0).enabled);
     QCOMPARE(fixture.switchValue(0), 1);
-    QVERIFY(fixture.statistics->text().contains(QStringLiteral("Total Skip Duration: 25s")));
+    QVERIFY(fixture.statistics->text().contains(QStringLiteral("Skipped: 10.0s (8.3%)")));
     QVERIFY(!fixture.button("undoButton")->isEnabled());
     QCOMPARE(fixture.button("undoButton")->toolTip(),
              QStringLiteral("Undo last operation (Ctrl+Z)"));
@@ -535,7 +538,7 @@ void tst_SegmentManagerDialog::rowEditKeepsSegmentDisabled()
     QCOMPARE(edited->endTime, qint64(100000));
     QVERIFY(!edited->enabled);
     QCOMPARE(fixture.switchValue(2), 0);
-    QCOMPARE(fixture.text(2, DurationColumn), QStringLiteral("35s"));
+    QCOMPARE(fixture.text(2, DurationColumn), QStringLiteral("35.0s"));
     QVERIFY(!fixture.saved().at(2).enabled);
     QCOMPARE(fixture.saved().at(2).startTime, qint64(65000));
 }
