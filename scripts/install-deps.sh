@@ -9,6 +9,8 @@ packages=(
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     libssl-dev libswscale-dev libxcb1-dev libxcb-shm0-dev libxcb-xv0-dev
     fonts-noto-color-emoji
+    # The skip-list catalog: HTTP, and Qt SQL's drivers for SQLite and PostgreSQL.
+    libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql
 )
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)
@@ -18,10 +20,14 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(dbus-daemon dbus-bin)
     # The validators of the desktop entry and the AppStream file.
     packages+=(desktop-file-utils appstream)
+    # A private PostgreSQL server for the catalog's tests (pg_trgm is in its contrib).
+    packages+=(postgresql postgresql-contrib)
 fi
 if [ "${1:-}" = "--bench" ]; then
     # The peers the cost benchmark measures beside the player.
     packages+=(python3 mplayer vlc-bin mpv)
+    # The catalog's load benchmark.
+    packages+=(wrk)
 fi
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "JsonNumber.h"
 #include "Logging.h"
+#include "SkipListDocument.h"
 #include "VideoFingerprint.h"
 
 #include <QDateTime>
@@ -11,8 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QSet>
-#include <QUuid>
 
 namespace {
 
@@ -28,26 +27,6 @@ const QString keyChecksum = QStringLiteral("checksum");
 QString now()
 {
     return QDateTime::currentDateTime().toString(Qt::ISODate);
-}
-
-// The valid segments of a skip-list document, in file order; anything else is dropped. A hand-
-// edited or merged file may repeat an identifier: the later copies get new ones, since every
-// change by identifier would otherwise hit whichever comes first.
-QList<Segment> validSegments(const QJsonObject &document)
-{
-    QList<Segment> segments;
-    QSet<QString> ids;
-    const QJsonArray array = document.value(keySegments).toArray();
-    for (const QJsonValue &value : array) {
-        Segment segment = Segment::fromJson(value.toObject());
-        if (!segment.isValid())
-            continue;
-        if (ids.contains(segment.id))
-            segment.id = QUuid::createUuid().toString();
-        ids.insert(segment.id);
-        segments.append(segment);
-    }
-    return segments;
 }
 
 } // namespace
@@ -116,7 +95,7 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
         return failLoad(LoadResult::OtherVideo,
                         QStringLiteral("Skip list does not match the current video file"));
 
-    segments = validSegments(document);
+    segments = SkipListDocument::validSegments(document);
     emit loadCompleted(true, static_cast<int>(segments.size()));
     return LoadResult::Loaded;
 }
@@ -182,7 +161,7 @@ bool SegmentStorage::importSkipList(const QString &importPath, QString &videoPat
     if (!readImportDocument(importPath, document))
         return false;
     videoPath = storedVideoPath(document);
-    segments = validSegments(document);
+    segments = SkipListDocument::validSegments(document);
     return true;
 }
 
@@ -198,7 +177,7 @@ bool SegmentStorage::readImport(const QString &importPath, const QString &openVi
     if (import.sourceFileName.isEmpty())
         import.sourceFileName = QFileInfo(import.sourcePath).fileName();
     import.otherVideo = !validateVideoMatch(openVideoPath, document);
-    import.segments = validSegments(document);
+    import.segments = SkipListDocument::validSegments(document);
     return true;
 }
 
