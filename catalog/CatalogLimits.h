@@ -46,9 +46,12 @@ constexpr int maxTrackedAddresses = 100000;
 // A client that sends nothing for this long is dropped; so is a write that stalls.
 constexpr int readTimeoutSeconds = 10;
 constexpr int writeTimeoutSeconds = 10;
-constexpr int keepAliveSeconds = 5;
+// An idle kept-alive connection holds a worker thread: not for long.
+constexpr int keepAliveSeconds = 2;
 constexpr int keepAliveMaxRequests = 1000;
-// Worker threads a process serves requests on, each with its own database connection.
-constexpr int workerThreads = 16;
+// Worker threads a process serves requests on, each with its own database connection (opened
+// when first used). A connection is served by one thread from start to end: behind a proxy the
+// proxy's pool of upstream connections should not exceed this.
+constexpr int workerThreads = 32;
 
 } // namespace CatalogLimits

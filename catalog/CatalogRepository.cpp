@@ -236,14 +236,31 @@ std::optional<QList<ListSummary>> CatalogRepository::findByTitle(const QString &
                                                                  int offset)
 {
     if (db.isPostgresql()) {
-        // Whole words; or trigrams, which find a title typed with a slip or in part.
-        return summaries(run(
-            summaryColumns
-                + QStringLiteral("WHERE l.status = 'visible' AND (l.title_words @@ "
-                                 "plainto_tsquery('simple', ?) OR ? <% l.title) "
-                                 "ORDER BY word_similarity(?, l.title) DESC, l.votes DESC, l.id "
-                                 "LIMIT ? OFFSET ?"),
-            { text, text, text, limit, offset }));
+        // Whole words through the full-text index; only a title that has none of them is looked
+        // for by trigrams, which find it typed with a slip but cost more.
+        const std::optional<QList<ListSummary>> words = summaries(
+            run(summaryColumns
+                    + QStringLiteral("WHERE l.status = 'visible' AND l.title_words @@ "
+                                     "plainto_tsquery('simple', ?) ORDER BY l.votes DESC, l.id "
+                                     "LIMIT ? OFFSET ?"),
+                { text, limit, offset }));
+        if (!words || !words->isEmpty())
+            return words;
+        QSqlQuery *any = run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM lists WHERE status = "
+                                            "'visible' AND title_words @@ "
+                                            "plainto_tsquery('simple', ?))"),
+                             { text });
+        if (!any || !any->next())
+            return std::nullopt;
+        const bool pastTheEnd = any->value(0).toBool();
+        any->finish();
+        if (pastTheEnd)
+            return words;
+        return summaries(run(summaryColumns
+                                 + QStringLiteral("WHERE l.status = 'visible' AND l.title % ? "
+                                                  "ORDER BY similarity(l.title, ?) DESC, "
+                                                  "l.votes DESC, l.id LIMIT ? OFFSET ?"),
+                             { text, text, limit, offset }));
     }
     return summaries(run(summaryColumns
                              + QStringLiteral("WHERE l.status = 'visible' AND l.title LIKE ? "

@@ -134,6 +134,9 @@ CatalogServer::CatalogServer(CatalogDatabase &database, const CatalogServerOptio
     http->new_task_queue = [threads] {
         return new httplib::ThreadPool(size_t(threads));
     };
+    // The headers and the body go out in two writes: Nagle would hold the body for the
+    // client's delayed acknowledgement, 40 ms.
+    http->set_tcp_nodelay(true);
     http->set_payload_max_length(size_t(CatalogLimits::maxBodyBytes));
     http->set_read_timeout(options.readTimeoutSeconds, 0);
     http->set_write_timeout(CatalogLimits::writeTimeoutSeconds, 0);
