@@ -139,6 +139,10 @@ CatalogRepository::Published CatalogRepository::publishList(qint64 accountId,
     }
     const qint64 id = insert->value(0).toLongLong();
     insert->finish();
+    if (!addTitleWords(draft.title)) {
+        fail();
+        return result;
+    }
     if (!run(QStringLiteral("INSERT INTO list_versions (list_id, version, account_id, fingerprint, "
                             "note, document, sha256, segment_count, created_at) "
                             "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?)"),
@@ -178,6 +182,10 @@ CatalogRepository::Published CatalogRepository::publishVersion(qint64 accountId,
     }
     const int version = owner->value(1).toInt() + 1;
     owner->finish();
+    if (!addTitleWords(draft.title)) {
+        fail();
+        return result;
+    }
     const qint64 at = now();
     const QString categories
         = QString::fromUtf8(QJsonDocument(draft.categories).toJson(QJsonDocument::Compact));
@@ -196,6 +204,16 @@ CatalogRepository::Published CatalogRepository::publishVersion(qint64 accountId,
         return result;
     }
     return { Outcome::Done, listId, version };
+}
+
+bool CatalogRepository::addTitleWords(const QString &title)
+{
+    // Only PostgreSQL mends typed titles; SQLite matches parts of titles as typed.
+    if (!db.isPostgresql())
+        return true;
+    return run(QStringLiteral("INSERT INTO title_words (word) SELECT unnest(tsvector_to_array("
+                              "to_tsvector('simple', ?))) ON CONFLICT DO NOTHING"),
+               { title });
 }
 
 std::optional<QList<ListSummary>> CatalogRepository::summaries(QSqlQuery *query)
@@ -236,8 +254,8 @@ std::optional<QList<ListSummary>> CatalogRepository::findByTitle(const QString &
                                                                  int offset)
 {
     if (db.isPostgresql()) {
-        // Whole words through the full-text index; only a title that has none of them is looked
-        // for by trigrams, which find it typed with a slip but cost more.
+        // Whole words through the full-text index; only when no title has them all is each
+        // word mended to the nearest word of any title (trigrams), and those searched.
         const std::optional<QList<ListSummary>> words = summaries(
             run(summaryColumns
                     + QStringLiteral("WHERE l.status = 'visible' AND l.title_words @@ "
@@ -256,11 +274,18 @@ std::optional<QList<ListSummary>> CatalogRepository::findByTitle(const QString &
         any->finish();
         if (pastTheEnd)
             return words;
-        return summaries(run(summaryColumns
-                                 + QStringLiteral("WHERE l.status = 'visible' AND l.title % ? "
-                                                  "ORDER BY similarity(l.title, ?) DESC, "
-                                                  "l.votes DESC, l.id LIMIT ? OFFSET ?"),
-                             { text, text, limit, offset }));
+        return summaries(run(
+            QStringLiteral(
+                "WITH typed AS (SELECT unnest(tsvector_to_array(to_tsvector('simple', ?))) AS "
+                "word), mended AS (SELECT COALESCE((SELECT w.word FROM title_words w WHERE "
+                "w.word % typed.word ORDER BY similarity(w.word, typed.word) DESC, w.word LIMIT "
+                "1), typed.word) AS word FROM typed), search AS (SELECT to_tsquery('simple', "
+                "string_agg(quote_literal(word), ' & ')) AS query FROM mended) ")
+                + summaryColumns
+                + QStringLiteral("CROSS JOIN search WHERE l.status = 'visible' AND "
+                                 "l.title_words @@ search.query ORDER BY l.votes DESC, l.id "
+                                 "LIMIT ? OFFSET ?"),
+            { text, limit, offset }));
     }
     return summaries(run(summaryColumns
                              + QStringLiteral("WHERE l.status = 'visible' AND l.title LIKE ? "

@@ -67,6 +67,7 @@ public:
 private:
     QSqlQuery *run(const QString &sql, std::initializer_list<QVariant> values);
     std::optional<QList<ListSummary>> summaries(QSqlQuery *query);
+    bool addTitleWords(const QString &title);
     Outcome fail();
 
     CatalogDatabase &db;

@@ -24,3 +24,7 @@ SELECT id, 1, 1, fingerprint, '',
            || split_part(fingerprint, ':', 1) || '}}',
        md5(fingerprint) || md5(fingerprint), 12, 0
 FROM lists WHERE id BETWEEN :from AND :to;
+
+INSERT INTO title_words (word)
+    SELECT word FROM ts_stat('SELECT title_words FROM lists WHERE id BETWEEN ' || :from || ' AND ' || :to)
+    ON CONFLICT DO NOTHING;

@@ -71,6 +71,8 @@ private slots:
     void badSearchIsRefused_data();
     void badSearchIsRefused();
     void titleWithSqlIsOnlyText();
+    void titleTypoIsMended_data();
+    void titleTypoIsMended();
     void paginationPagesThrough();
     void voteTwiceIsRefused();
     void reportsHideUntilReviewed();
@@ -342,6 +344,35 @@ void TestCatalogServer::titleWithSqlIsOnlyText()
     QCOMPARE(snapshot(), before);
 }
 
+void TestCatalogServer::titleTypoIsMended_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("found");
+    QTest::newRow("as written") << "quiet harbour" << 1;
+    QTest::newRow("one word") << "Harbour" << 1;
+    QTest::newRow("a slip in one word") << "Quiet Harbuor" << 1;
+    QTest::newRow("slips in both") << "Quite Harbuor" << 1;
+    QTest::newRow("another title") << "Submarine Captain" << 0;
+}
+
+void TestCatalogServer::titleTypoIsMended()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, found);
+    if (!catalog->isPostgresql() && typed.contains(QLatin1String("uor")))
+        QSKIP("SQLite matches titles as typed");
+    QCOMPARE(post("/v1/lists", publishBody(), token)->status, 201);
+    QCOMPARE(post("/v1/lists", publishBody("Winter Lantern"), token)->status, 201);
+    const QByteArray query = QUrl::toPercentEncoding(typed);
+    const httplib::Result answer = get("/v1/lists?title=" + query.toStdString());
+    QCOMPARE(answer->status, 200);
+    const QJsonArray lists = json(answer).value("lists").toArray();
+    QCOMPARE(lists.size(), found);
+    if (found)
+        QCOMPARE(lists.first().toObject().value("title").toString(),
+                 QStringLiteral("The Quiet Harbour"));
+}
+
 void TestCatalogServer::paginationPagesThrough()
 {
     for (int i = 0; i < 5; ++i)
@@ -482,11 +513,13 @@ void TestCatalogServer::signInGivesAToken()
 void TestCatalogServer::migrationsRunOnceAndRefuseNewerSchema()
 {
     catalog->stop();
+    // PostgreSQL has a second migration: the words of titles, for mending typed ones.
+    const QByteArray newest = catalog->isPostgresql() ? "schema version 2" : "schema version 1";
     QByteArray version;
     QCOMPARE(catalog->command({ "migrate" }, {}, &version), 0);
-    QCOMPARE(version.trimmed(), QByteArray("schema version 1"));
+    QCOMPARE(version.trimmed(), newest);
     QCOMPARE(catalog->command({ "migrate" }, {}, &version), 0);
-    QCOMPARE(version.trimmed(), QByteArray("schema version 1"));
+    QCOMPARE(version.trimmed(), newest);
     {
         CatalogDatabase database(DatabaseUrl::parse(catalog->databaseUrl()));
         QSqlQuery query(database.connection());
