@@ -92,8 +92,11 @@ void MainWindow::importSegments()
     const ImportChoice choice = askImportChoice(imported.size(), note);
     if (choice == ImportChoice::Cancel)
         return;
-    if (choice == ImportChoice::Replace)
+    if (choice == ImportChoice::Replace) {
         segmentManager->clearAllSegments();
+        // The list no longer is the catalog's.
+        segmentStorage->setCatalogOrigin(currentVideoPath, {});
+    }
     segmentManager->importSegments(imported);
 
     const bool saved = saveSegmentsOrWarn();

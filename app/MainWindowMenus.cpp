@@ -55,6 +55,7 @@ void MainWindow::registerCommands()
     registerPlaybackCommands();
     registerVideoCommands();
     registerSegmentCommands();
+    registerCatalogCommands();
     registerHelpCommands();
 }
 
@@ -290,7 +291,9 @@ void MainWindow::setupSegmentsMenu()
 {
     addCommandMenu("segmentsMenu", tr("Skip &Segments"),
                    { ActionId::MarkStart, ActionId::MarkEnd, nullptr, ActionId::ManageSegments,
-                     nullptr, ActionId::AutoSkip, ActionId::ViewerProfile });
+                     nullptr, ActionId::FindSkipListsOnline, ActionId::ShareSkipList,
+                     ActionId::CatalogAccount, nullptr, ActionId::AutoSkip,
+                     ActionId::ViewerProfile });
 }
 
 void MainWindow::setupSupportMenu()

@@ -256,36 +256,34 @@ std::optional<QList<ListSummary>> CatalogRepository::findByTitle(const QString &
     if (db.isPostgresql()) {
         // Whole words through the full-text index; only when no title has them all is each
         // word mended to the nearest word of any title (trigrams), and those searched.
-        const std::optional<QList<ListSummary>> words = summaries(
-            run(summaryColumns
-                    + QStringLiteral("WHERE l.status = 'visible' AND l.title_words @@ "
-                                     "plainto_tsquery('simple', ?) ORDER BY l.votes DESC, l.id "
-                                     "LIMIT ? OFFSET ?"),
-                { text, limit, offset }));
-        if (!words || !words->isEmpty())
-            return words;
-        QSqlQuery *any = run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM lists WHERE status = "
-                                            "'visible' AND title_words @@ "
-                                            "plainto_tsquery('simple', ?))"),
-                             { text });
-        if (!any || !any->next())
-            return std::nullopt;
-        const bool pastTheEnd = any->value(0).toBool();
-        any->finish();
-        if (pastTheEnd)
-            return words;
-        return summaries(run(
+        const auto byWords = [this, limit, offset](const QString &words) {
+            return summaries(
+                run(summaryColumns
+                        + QStringLiteral("WHERE l.status = 'visible' AND l.title_words @@ "
+                                         "plainto_tsquery('simple', ?) ORDER BY l.votes DESC, "
+                                         "l.id LIMIT ? OFFSET ?"),
+                    { words, limit, offset }));
+        };
+        const std::optional<QList<ListSummary>> found = byWords(text);
+        if (!found || !found->isEmpty())
+            return found;
+        QSqlQuery *mending = run(
             QStringLiteral(
-                "WITH typed AS (SELECT unnest(tsvector_to_array(to_tsvector('simple', ?))) AS "
-                "word), mended AS (SELECT COALESCE((SELECT w.word FROM title_words w WHERE "
-                "w.word % typed.word ORDER BY similarity(w.word, typed.word) DESC, w.word LIMIT "
-                "1), typed.word) AS word FROM typed), search AS (SELECT to_tsquery('simple', "
-                "string_agg(quote_literal(word), ' & ')) AS query FROM mended) ")
-                + summaryColumns
-                + QStringLiteral("CROSS JOIN search WHERE l.status = 'visible' AND "
-                                 "l.title_words @@ search.query ORDER BY l.votes DESC, l.id "
-                                 "LIMIT ? OFFSET ?"),
-            { text, limit, offset }));
+                "SELECT EXISTS (SELECT 1 FROM lists WHERE status = 'visible' AND title_words @@ "
+                "plainto_tsquery('simple', ?)), (SELECT string_agg(COALESCE((SELECT w.word FROM "
+                "title_words w WHERE w.word % typed.word ORDER BY similarity(w.word, typed.word) "
+                "DESC, w.word LIMIT 1), typed.word), ' ') FROM (SELECT unnest(tsvector_to_array("
+                "to_tsvector('simple', ?))) AS word) AS typed)"),
+            { text, text });
+        if (!mending || !mending->next())
+            return std::nullopt;
+        // Past the last page of what was typed, or nothing to mend it to.
+        const bool pastTheEnd = mending->value(0).toBool();
+        const QString mended = mending->value(1).toString();
+        mending->finish();
+        if (pastTheEnd || mended.isEmpty())
+            return found;
+        return byWords(mended);
     }
     return summaries(run(summaryColumns
                              + QStringLiteral("WHERE l.status = 'visible' AND l.title LIKE ? "

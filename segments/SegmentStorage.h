@@ -3,6 +3,7 @@
 #include "Segment.h"
 #include "SkipListImport.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -66,6 +67,11 @@ public:
     bool compareVideoMetadata(const QJsonObject &stored, const QJsonObject &current) const;
     bool validateVideoMatch(const QString &videoPath, const QJsonObject &skipList) const;
 
+    // Where the video's list came from when it was fetched from a catalog (its address, list id
+    // and version), kept in the skip list's optional "catalog" member; empty for any other list.
+    QJsonObject catalogOrigin(const QString &videoPath) const;
+    void setCatalogOrigin(const QString &videoPath, const QJsonObject &origin);
+
     QJsonObject createSkipListJson(const QString &videoPath, const QList<Segment> &segments) const;
     bool writeJsonToFile(const QString &filePath, const QJsonObject &json) const;
     QJsonObject readJsonFromFile(const QString &filePath) const;
@@ -78,6 +84,7 @@ signals:
 
 private:
     QString untouchedSkipList;
+    QHash<QString, QJsonObject> catalogOrigins;
 
     LoadResult load(const QString &videoPath, QList<Segment> &segments, bool checkVideo);
     LoadResult readDocument(const QString &filePath, QJsonObject &document) const;

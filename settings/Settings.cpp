@@ -4,6 +4,7 @@
 #include "Logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -278,4 +279,38 @@ bool Settings::declineEdlOffer(const QString &videoPath)
         return true;
     videos.append(videoPath);
     return store(SettingsTable::edlOfferDeclined, videos);
+}
+
+QString Settings::catalogAddress() const
+{
+    return read(SettingsTable::catalogAddress);
+}
+
+bool Settings::setCatalogAddress(const QString &address)
+{
+    return store(SettingsTable::catalogAddress, address);
+}
+
+QString Settings::catalogAccount() const
+{
+    return read(SettingsTable::catalogAccount);
+}
+
+bool Settings::setCatalogAccount(const QString &account)
+{
+    return store(SettingsTable::catalogAccount, account);
+}
+
+QString Settings::catalogToken() const
+{
+    return read(SettingsTable::catalogToken);
+}
+
+bool Settings::setCatalogToken(const QString &token)
+{
+    // Before the token is in it, and after (a new file); later writes keep the permissions.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(settingsFilePath(), ownerOnly);
+    const bool written = store(SettingsTable::catalogToken, token);
+    return QFile::setPermissions(settingsFilePath(), ownerOnly) && written;
 }

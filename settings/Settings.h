@@ -87,6 +87,14 @@ public:
     QStringList edlOfferDeclinedVideos() const;
     bool declineEdlOffer(const QString &videoPath);
 
+    QString catalogAddress() const;
+    bool setCatalogAddress(const QString &address);
+    QString catalogAccount() const;
+    bool setCatalogAccount(const QString &account);
+    // The settings file holds the token: it is made readable by its owner only.
+    QString catalogToken() const;
+    bool setCatalogToken(const QString &token);
+
 signals:
     void settingsChanged();
     void volumeChanged(int volume);

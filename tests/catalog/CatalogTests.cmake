@@ -33,3 +33,10 @@ foreach(source IN LISTS KORVALEN_CATALOG_TESTS)
         TIMEOUT 600
         ENVIRONMENT "${environment};KORVALEN_CATALOG_DATABASE=postgresql;KORVALEN_CATALOG_PG_URL_FILE=${KORVALEN_CATALOG_PG_STATE}/url")
 endforeach()
+
+# The player's catalog client, against the real server.
+if(TARGET ui_tst_CatalogClient)
+    target_link_libraries(ui_tst_CatalogClient PRIVATE korvalen_catalog_testsupport)
+    set_property(TEST ui_tst_CatalogClient APPEND PROPERTY ENVIRONMENT
+        "KORVALEN_CATALOG_BINARY=$<TARGET_FILE:korvalen-catalog>")
+endif()
