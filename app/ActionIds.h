@@ -31,6 +31,9 @@ inline constexpr char MarkStart[] = "markStartAction";
 inline constexpr char MarkEnd[] = "markEndAction";
 inline constexpr char MarkMuteEnd[] = "markMuteEndAction";
 inline constexpr char ManageSegments[] = "manageSegmentsAction";
+inline constexpr char FindSkipListsOnline[] = "findSkipListsOnlineAction";
+inline constexpr char ShareSkipList[] = "shareSkipListAction";
+inline constexpr char CatalogAccount[] = "catalogAccountAction";
 inline constexpr char AutoSkip[] = "autoSkipAction";
 inline constexpr char ViewerProfile[] = "viewerProfileAction";
 // The strip's keys, while the lock is off.

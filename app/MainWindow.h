@@ -17,6 +17,7 @@
 
 class ActionRegistry;
 class BoundaryScheduler;
+class CatalogClient;
 class ControlPanel;
 enum class EdlFormat;
 class FilterEnforcer;
@@ -288,6 +289,13 @@ private:
     bool mayLeaveUnsavedSegments(const QString &leaveText, const QString &consequence);
     UnsavedSegmentsBar *unsavedBar = nullptr;
     bool closeConfirmed = false;
+    // The skip-list catalog (MainWindowCatalog.cpp): finding, fetching and publishing lists.
+    void findSkipListsOnline();
+    void shareSkipList();
+    void openCatalogAccount();
+    // The client on the address of the preferences; null, after saying why, when there is none.
+    CatalogClient *catalog();
+    CatalogClient *catalogClient = nullptr;
     // An EDL beside a video that opened without a skip list: offered once, behind the password.
     void offerEdlBesideVideo(const QString &path);
     EdlOffer edlOffer;
@@ -353,6 +361,7 @@ private:
     void registerPlaybackCommands();
     void registerVideoCommands();
     void registerSegmentCommands();
+    void registerCatalogCommands();
     void registerStripKeys();
     void registerHelpCommands();
     QMenu *addCommandMenu(const char *name, const QString &title,

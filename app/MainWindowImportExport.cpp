@@ -99,8 +99,11 @@ void MainWindow::importSegments()
         return fitToThisCopy(imported, {}, {});
     if (choice == ImportChoice::Cancel)
         return;
-    if (choice == ImportChoice::Replace)
+    if (choice == ImportChoice::Replace) {
         segmentManager->clearAllSegments();
+        // The list no longer is the catalog's.
+        segmentStorage->setCatalogOrigin(currentVideoPath, {});
+    }
     segmentManager->importSegments(imported);
 
     const bool saved = saveSegmentsOrWarn();

@@ -55,6 +55,7 @@ void MainWindow::registerCommands()
     registerPlaybackCommands();
     registerVideoCommands();
     registerSegmentCommands();
+    registerCatalogCommands();
     registerHelpCommands();
 }
 
@@ -293,7 +294,8 @@ void MainWindow::setupSegmentsMenu()
 {
     addCommandMenu("segmentsMenu", tr("Skip &Segments"),
                    { ActionId::MarkStart, ActionId::MarkEnd, ActionId::MarkMuteEnd, nullptr,
-                     ActionId::ManageSegments, nullptr, ActionId::AutoSkip,
+                     ActionId::ManageSegments, nullptr, ActionId::FindSkipListsOnline,
+                     ActionId::ShareSkipList, ActionId::CatalogAccount, nullptr, ActionId::AutoSkip,
                      ActionId::ViewerProfile });
 }
 

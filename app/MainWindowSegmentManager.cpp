@@ -2,6 +2,8 @@
 // while the dialog is open.
 #include "MainWindow.h"
 
+#include "ActionIds.h"
+#include "ActionRegistry.h"
 #include "ControlPanel.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
@@ -27,6 +29,8 @@ void MainWindow::openSegmentManager()
     SegmentManagerDialog dialog(segmentManager, segmentStorage, currentVideoPath,
                                 vlcManager->getLength(), this);
     dialog.setVideoFrameRate(vlcManager->frameRate());
+    dialog.addCommandButton(actions->action(QLatin1String(ActionId::FindSkipListsOnline)));
+    dialog.addCommandButton(actions->action(QLatin1String(ActionId::ShareSkipList)));
     connect(&dialog, &SegmentManagerDialog::segmentSelected, this,
             [this](const QString & /*segmentId*/, qint64 startTime) {
                 filterLock->seek(startTime);

@@ -12,6 +12,8 @@ packages=(
     libpulse-dev
     fonts-noto-color-emoji
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libchromaprint-dev
+    # The skip-list catalog: HTTP, and Qt SQL's drivers for SQLite and PostgreSQL.
+    libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql
 )
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)
@@ -25,10 +27,14 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(at-spi2-core python3-pyatspi)
     # The validators of the desktop entry and the AppStream file.
     packages+=(desktop-file-utils appstream)
+    # A private PostgreSQL server for the catalog's tests (pg_trgm is in its contrib).
+    packages+=(postgresql postgresql-contrib)
 fi
 if [ "${1:-}" = "--bench" ]; then
     # The peers the cost benchmark measures beside the player.
     packages+=(python3 mplayer vlc-bin mpv)
+    # The catalog's load benchmark.
+    packages+=(wrk)
 fi
 
 missing=()

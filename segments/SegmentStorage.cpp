@@ -12,8 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QSet>
-#include <QUuid>
 
 namespace {
 
@@ -24,6 +22,7 @@ const QString keyFileName = QStringLiteral("fileName");
 const QString keyFileSize = QStringLiteral("fileSize");
 const QString keyChecksum = QStringLiteral("checksum");
 const QString keySoundprint = QStringLiteral("soundprint");
+const QString keyCatalog = QStringLiteral("catalog");
 
 QString now()
 {
@@ -143,6 +142,7 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
     segments = found.usable;
     unusableEntries = found.unusable;
     unusableOf = skipListPath;
+    setCatalogOrigin(videoPath, document.value(keyCatalog).toObject());
     emit loadCompleted(true, static_cast<int>(segments.size()));
     return LoadResult::Loaded;
 }
@@ -367,12 +367,31 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
         { QStringLiteral("modified"), now() },
         { QStringLiteral("author"), QStringLiteral("Anonymous") },
     };
-    return QJsonObject {
+    QJsonObject document {
         { QStringLiteral("version"), QStringLiteral("1.0") },
         { keyVideoFile, getVideoMetadata(videoPath) },
         { QStringLiteral("metadata"), metadata },
         { keySegments, segmentArray },
     };
+    // Only a list that came from a catalog has the member: older files stay as they were.
+    const QJsonObject origin = catalogOrigin(videoPath);
+    if (!origin.isEmpty())
+        document.insert(keyCatalog, origin);
+    return document;
+}
+
+QJsonObject SegmentStorage::catalogOrigin(const QString &videoPath) const
+{
+    return catalogOrigins.value(QFileInfo(videoPath).absoluteFilePath());
+}
+
+void SegmentStorage::setCatalogOrigin(const QString &videoPath, const QJsonObject &origin)
+{
+    const QString video = QFileInfo(videoPath).absoluteFilePath();
+    if (origin.isEmpty())
+        catalogOrigins.remove(video);
+    else
+        catalogOrigins.insert(video, origin);
 }
 
 bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject &json) const

@@ -4,6 +4,7 @@
 #include "SkipListImport.h"
 
 #include <QJsonArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -79,6 +80,11 @@ public:
     bool compareVideoMetadata(const QJsonObject &stored, const QJsonObject &current) const;
     bool validateVideoMatch(const QString &videoPath, const QJsonObject &skipList) const;
 
+    // Where the video's list came from when it was fetched from a catalog (its address, list id
+    // and version), kept in the skip list's optional "catalog" member; empty for any other list.
+    QJsonObject catalogOrigin(const QString &videoPath) const;
+    void setCatalogOrigin(const QString &videoPath, const QJsonObject &origin);
+
     QJsonObject createSkipListJson(const QString &videoPath, const QList<Segment> &segments) const;
     bool writeJsonToFile(const QString &filePath, const QJsonObject &json) const;
     QJsonObject readJsonFromFile(const QString &filePath) const;
@@ -93,6 +99,7 @@ private:
     QString untouchedSkipList;
     QJsonArray unusableEntries;
     QString unusableOf;
+    QHash<QString, QJsonObject> catalogOrigins;
 
     LoadResult load(const QString &videoPath, QList<Segment> &segments, bool checkVideo);
     LoadResult readDocument(const QString &filePath, QJsonObject &document) const;

@@ -7,6 +7,7 @@
 #include "Segment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -343,4 +344,38 @@ bool Settings::setAdminIdleMinutes(int minutes)
                                std::clamp(minutes, minAdminIdleMinutes, maxAdminIdleMinutes));
     emit settingsChanged();
     return written;
+}
+
+QString Settings::catalogAddress() const
+{
+    return read(SettingsTable::catalogAddress);
+}
+
+bool Settings::setCatalogAddress(const QString &address)
+{
+    return store(SettingsTable::catalogAddress, address);
+}
+
+QString Settings::catalogAccount() const
+{
+    return read(SettingsTable::catalogAccount);
+}
+
+bool Settings::setCatalogAccount(const QString &account)
+{
+    return store(SettingsTable::catalogAccount, account);
+}
+
+QString Settings::catalogToken() const
+{
+    return read(SettingsTable::catalogToken);
+}
+
+bool Settings::setCatalogToken(const QString &token)
+{
+    // Before the token is in it, and after (a new file); later writes keep the permissions.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(settingsFilePath(), ownerOnly);
+    const bool written = store(SettingsTable::catalogToken, token);
+    return QFile::setPermissions(settingsFilePath(), ownerOnly) && written;
 }

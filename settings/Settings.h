@@ -106,6 +106,13 @@ public:
     // How long an unlocked admin session lasts without use, in minutes (1 to 120).
     int adminIdleMinutes() const;
     bool setAdminIdleMinutes(int minutes);
+    QString catalogAddress() const;
+    bool setCatalogAddress(const QString &address);
+    QString catalogAccount() const;
+    bool setCatalogAccount(const QString &account);
+    // The settings file holds the token: it is made readable by its owner only.
+    QString catalogToken() const;
+    bool setCatalogToken(const QString &token);
 
 signals:
     void settingsChanged();

@@ -36,6 +36,11 @@ inline const Entry<QString> activeViewerProfile { QLatin1String("profiles/active
                                                   QStringLiteral("Everyone") };
 // The videos opened last, newest first.
 inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {} };
+// The skip-list catalog the player asks (empty: none), the account it publishes with, and that
+// account's API token where no system keyring keeps it.
+inline const Entry<QString> catalogAddress { QLatin1String("catalog/address"), {} };
+inline const Entry<QString> catalogAccount { QLatin1String("catalog/account"), {} };
+inline const Entry<QString> catalogToken { QLatin1String("catalog/token"), {} };
 // Videos whose EDL beside them is not to be offered again.
 inline const Entry<QStringList> edlOfferDeclined { QLatin1String("segments/edlOfferDeclined"), {} };
 // The interface's language ("de", "fr", ...); empty: the desktop's. Read once, at start.

@@ -256,6 +256,17 @@ QWidget *SegmentManagerDialog::createButtonRow()
     return rows;
 }
 
+void SegmentManagerDialog::addCommandButton(QAction *action)
+{
+    if (!action)
+        return;
+    auto *row = qobject_cast<QHBoxLayout *>(scanSubtitlesButton->parentWidget()->layout());
+    QPushButton *button = flatButton(action->objectName() + QStringLiteral("Button"),
+                                     action->text(), Styles::FlatColor::Orange);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    row->insertWidget(row->indexOf(scanSubtitlesButton) + 1, button);
+}
+
 void SegmentManagerDialog::setupConnections()
 {
     connect(addButton, &QPushButton::clicked, this, &SegmentManagerDialog::onAddSegment);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 enum class EdlFormat;
@@ -28,6 +29,8 @@ public:
                          qint64 videoDuration, QWidget *parent = nullptr);
     // Frame numbers in an imported Kodi EDL need it; 0 while the engine does not know it.
     void setVideoFrameRate(double framesPerSecond) { videoFrameRate = framesPerSecond; }
+    // A button of the row for one of the window's commands (the catalog's, for one).
+    void addCommandButton(QAction *action);
 
 signals:
     void segmentSelected(const QString &segmentId, qint64 startTime);

@@ -1,0 +1,121 @@
+#include "CatalogAccountDialog.h"
+
+#include "CatalogClient.h"
+#include "Settings.h"
+#include "Styles.h"
+
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, QWidget *parent)
+    : QDialog(parent)
+    , client(client)
+{
+    setWindowTitle(tr("Catalog Account"));
+    setStyleSheet(Styles::darkDialog());
+    Settings *settings = Settings::instance();
+
+    addressEdit = new QLineEdit(settings->catalogAddress(), this);
+    addressEdit->setObjectName(QStringLiteral("catalogAddressEdit"));
+    addressEdit->setPlaceholderText(QStringLiteral("https://catalog.example.org"));
+    accountEdit = new QLineEdit(settings->catalogAccount(), this);
+    accountEdit->setObjectName(QStringLiteral("catalogAccountEdit"));
+    passwordEdit = new QLineEdit(this);
+    passwordEdit->setObjectName(QStringLiteral("catalogPasswordEdit"));
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    auto *form = new QFormLayout;
+    form->addRow(tr("Catalog address:"), addressEdit);
+    form->addRow(tr("Account:"), accountEdit);
+    form->addRow(tr("Password:"), passwordEdit);
+
+    status = new QLabel(settings->catalogToken().isEmpty()
+                            ? tr("Searching needs no account; publishing does.")
+                            : tr("Signed in as %1.").arg(settings->catalogAccount()),
+                        this);
+    status->setObjectName(QStringLiteral("catalogAccountStatus"));
+    status->setWordWrap(true);
+
+    signInButton = new QPushButton(tr("Sign In"), this);
+    signInButton->setObjectName(QStringLiteral("catalogSignInButton"));
+    signInButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Blue));
+    auto *save = new QPushButton(tr("Save"), this);
+    save->setObjectName(QStringLiteral("catalogSaveButton"));
+    save->setStyleSheet(Styles::flatButton(Styles::FlatColor::Green));
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setStyleSheet(Styles::flatButton(Styles::FlatColor::Grey));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(signInButton);
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(status);
+    layout->addLayout(buttons);
+
+    connect(signInButton, &QPushButton::clicked, this, &CatalogAccountDialog::signIn);
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (keepAddress())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(client, &CatalogClient::signedIn, this, &CatalogAccountDialog::onSignedIn);
+}
+
+bool CatalogAccountDialog::keepAddress()
+{
+    const QUrl address = QUrl::fromUserInput(addressEdit->text().trimmed());
+    const QString problem = addressEdit->text().trimmed().isEmpty()
+        ? QString()
+        : CatalogClient::addressProblem(address);
+    if (!problem.isEmpty()) {
+        status->setText(problem);
+        return false;
+    }
+    Settings *settings = Settings::instance();
+    const QString kept = addressEdit->text().trimmed().isEmpty() ? QString() : address.toString();
+    // A token belongs to one account on one catalog.
+    if (kept != settings->catalogAddress()
+        || accountEdit->text().trimmed() != settings->catalogAccount())
+        settings->setCatalogToken({});
+    settings->setCatalogAddress(kept);
+    settings->setCatalogAccount(accountEdit->text().trimmed());
+    client->setAddress(address);
+    return true;
+}
+
+void CatalogAccountDialog::signIn()
+{
+    if (accountEdit->text().trimmed().isEmpty() || passwordEdit->text().isEmpty()) {
+        status->setText(tr("Give the account's name and password."));
+        return;
+    }
+    if (!keepAddress())
+        return;
+    signInButton->setEnabled(false);
+    status->setText(tr("Signing in…"));
+    client->signIn(accountEdit->text().trimmed(), passwordEdit->text());
+    passwordEdit->clear();
+}
+
+void CatalogAccountDialog::onSignedIn(const QString &token, const QString &error)
+{
+    signInButton->setEnabled(true);
+    if (!error.isEmpty() || token.isEmpty()) {
+        status->setText(error.isEmpty() ? tr("The catalog sent no token.") : error);
+        return;
+    }
+    Settings::instance()->setCatalogToken(token);
+    client->setToken(token);
+    status->setText(tr("✓ Signed in as %1. The sign-in is kept in the settings file %2, which "
+                       "only you may read (no system keyring is used); the password is not kept.")
+                        .arg(accountEdit->text().trimmed(),
+                             QDir::toNativeSeparators(Settings::settingsFilePath())));
+}

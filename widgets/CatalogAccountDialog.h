@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class CatalogClient;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The catalog the player asks and the account it publishes with: the address and the account
+// are preferences; signing in trades the account's password for an API token, which is kept
+// and the password forgotten.
+class CatalogAccountDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CatalogAccountDialog(CatalogClient *client, QWidget *parent = nullptr);
+
+private:
+    // Stores the address and the account; false, saying why, for an address the player refuses.
+    bool keepAddress();
+    void signIn();
+    void onSignedIn(const QString &token, const QString &error);
+
+    CatalogClient *client;
+    QLineEdit *addressEdit = nullptr;
+    QLineEdit *accountEdit = nullptr;
+    QLineEdit *passwordEdit = nullptr;
+    QLabel *status = nullptr;
+    QPushButton *signInButton = nullptr;
+};
