@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -78,6 +79,7 @@ private slots:
     void settingsFileDecidesNothing();
     void approvedListHoldsWhateverHappensBeside_data();
     void approvedListHoldsWhateverHappensBeside();
+    void parentApprovesTheChangedFile();
     void copiedVideoKeepsItsList();
     void listThatFiltersMoreIsTaken();
     void unlistedVideoAsksForThePassword_data();
@@ -239,6 +241,35 @@ void tst_MainWindowProtection::approvedListHoldsWhateverHappensBeside()
         QVERIFY(segment.enabled && segment.isValid());
     QVERIFY2(filterStatus(*window).contains(changedText), qPrintable(filterStatus(*window)));
     QVERIFY(reasons.isEmpty());
+}
+
+// The changed file stays out of force until the parent approves it with the password.
+void tst_MainWindowProtection::parentApprovesTheChangedFile()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    edit(SegmentStorage().getSkipListPath(video), Edit::Disabled);
+    window = startedWindow();
+    QVERIFY(window);
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(true, &reasons));
+    window->loadVideo(video);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    auto *approveButton
+        = window->findChild<QPushButton *>(QStringLiteral("approveBesideListButton"));
+    QVERIFY(approveButton);
+    QTRY_VERIFY(approveButton->isVisible());
+    QCOMPARE(segments(*window)->disabledSegmentCount(), 0);
+    // What the real gate leaves behind when the right password was typed.
+    QCOMPARE(FamilyProtection::player().passwords().tryPassword(parentPassword),
+             PasswordBackend::Check::Accepted);
+
+    approveButton->click();
+
+    QCOMPARE(reasons, QStringList { QStringLiteral("Approve Skip List") });
+    QCOMPARE(segments(*window)->disabledSegmentCount(), 1);
+    QVERIFY(!approveButton->isVisible());
+    QVERIFY(!filterStatus(*window).contains(changedText));
 }
 
 // Found by its content, not by its place or name.
