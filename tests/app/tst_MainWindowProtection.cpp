@@ -8,6 +8,7 @@
 #include "PasswordDigest.h"
 #include "PasswordManager.h"
 #include "SegmentStorage.h"
+#include "SkipListProbe.h"
 #include "Settings.h"
 #include "StandInGate.h"
 #include "TestMedia.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 
 using namespace MainWindowHarness;
+using namespace SkipListProbe;
 
 namespace {
 
@@ -35,24 +37,6 @@ const QString parentPassword = QStringLiteral("parent's own");
 const QString changedText = QStringLiteral(
     "The skip list beside this video was changed outside the player: the approved list is in "
     "force");
-
-QString filterStatus(const MainWindow &window)
-{
-    const auto *label = window.findChild<QLabel *>(QStringLiteral("filterStatusLabel"));
-    return label && label->isVisible() ? label->text() : QString();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeContents(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QList<Segment> approvedSegments()
 {
