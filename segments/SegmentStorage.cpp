@@ -230,7 +230,9 @@ bool SegmentStorage::readImport(const QString &importPath, const QString &openVi
     if (import.sourceFileName.isEmpty())
         import.sourceFileName = QFileInfo(import.sourcePath).fileName();
     import.otherVideo = !validateVideoMatch(openVideoPath, document);
-    import.segments = validSegments(document);
+    const ReadSegments found = readSegments(document);
+    import.segments = found.usable;
+    import.unusable = found.unusable.size();
     return true;
 }
 
