@@ -217,6 +217,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
 
     layout->addWidget(titleLabel, 1);
     layout->addWidget(filterStatusLabel);
+    layout->addWidget(approveBesideListButton = makeApproveBesideListButton(bar));
     // Takes the title's room when fullscreen hides it, so the buttons stay at the right.
     layout->addStretch();
     layout->addWidget(new ViewerProfileLabel(segmentManager, bar));

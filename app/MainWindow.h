@@ -188,7 +188,12 @@ private:
     // policy's word on a video without one; nothing when the usual flow decides.
     std::optional<bool> loadApprovedSegments(const QString &path);
     void approveSavedSkipList(bool success, const QString &filePath);
+    QPushButton *makeApproveBesideListButton(QWidget *bar);
+    void approveBesideList();
+    QPushButton *approveBesideListButton = nullptr;
     bool besideListChanged = false;
+    // The changed file beside the video reads as a skip list, so the parent may approve it.
+    bool besideListApprovable = false;
     bool approvedListInForce = false;
     QString refusalText;
     void updateFilterStatus();

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "AdminGate.h"
+#include "FamilyProtection.h"
 #include "SegmentManager.h"
 #include "Settings.h"
 #include "StyledMessageBox.h"
@@ -32,7 +33,20 @@ void MainWindow::chooseViewerProfile()
         return;
 
     const QString chosen = dialog.textValue();
-    if (!Settings::instance()->setActiveViewerProfile(chosen))
+    FamilyProtection &protection = FamilyProtection::player();
+    if (protection.isOn()) {
+        // The family policy holds the profile itself: the settings file's copy of it decides
+        // nothing under protection.
+        FamilyPolicy policy = protection.policy();
+        policy.viewerProfile = ViewerProfiles::find(Settings::instance()->viewerProfiles(), chosen)
+                                   .value_or(ViewerProfile::everyone())
+                                   .toJson();
+        if (!protection.guard().setPolicy(protection.passwords().token(), policy))
+            StyledMessageBox::inform(
+                this, tr("Profile Not Saved"),
+                tr("The family guard did not take the profile \"%1\".").arg(chosen),
+                QMessageBox::Warning);
+    } else if (!Settings::instance()->setActiveViewerProfile(chosen))
         StyledMessageBox::inform(this, tr("Profile Not Saved"),
                                  tr("The profile \"%1\" applies until the player is closed, but "
                                     "it could not be saved in the settings.")

@@ -8,6 +8,8 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 
+#include <QPushButton>
+
 std::optional<bool> MainWindow::loadApprovedSegments(const QString &path)
 {
     FamilyProtection &protection = FamilyProtection::player();
@@ -16,6 +18,9 @@ std::optional<bool> MainWindow::loadApprovedSegments(const QString &path)
     if (found.approved) {
         approvedListInForce = true;
         besideListChanged = found.besideDiffers;
+        besideListApprovable = found.besideDiffers
+            && found.beside == SegmentStorage::LoadResult::Loaded
+            && segmentStorage->skipListExists(path);
         // A file that could not be read stays as it is for the parent to look at.
         if (found.beside != SegmentStorage::LoadResult::Loaded)
             segmentStorage->keepUntouched(path);
@@ -60,4 +65,35 @@ void MainWindow::approveSavedSkipList(bool success, const QString &filePath)
         tr("⚠️ Saved, but not approved by the family guard: it lets more through, so the "
            "approved list stays in force until the admin password approves it"),
         8000);
+}
+
+QPushButton *MainWindow::makeApproveBesideListButton(QWidget *bar)
+{
+    auto *button = new QPushButton(tr("Approve the File…"), bar);
+    button->setObjectName(QStringLiteral("approveBesideListButton"));
+    button->setToolTip(tr("Put the skip list beside this video in force (admin password)"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->hide();
+    connect(button, &QPushButton::clicked, this, &MainWindow::approveBesideList);
+    return button;
+}
+
+void MainWindow::approveBesideList()
+{
+    if (currentVideoPath.isEmpty() || !besideListApprovable
+        || !gate->requestPassword(this, tr("Approve Skip List")))
+        return;
+    QList<Segment> beside;
+    if (segmentStorage->loadSegments(currentVideoPath, beside) != SegmentStorage::LoadResult::Loaded
+        || !ApprovedSkipList(FamilyProtection::player(), *segmentStorage)
+                .approveWritten(currentVideoPath)) {
+        showMessage(tr("⚠️ The family guard did not approve the skip list beside this video"),
+                    5000);
+        return;
+    }
+    besideListChanged = false;
+    besideListApprovable = false;
+    segmentManager->setSegments(beside);
+    updateFilterStatus();
+    showMessage(tr("The skip list beside this video is approved and in force"), 5000);
 }

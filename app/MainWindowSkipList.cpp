@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ bool MainWindow::loadStoredSegments(const QString &path)
     segmentStorage->releaseUntouched();
     unusableSkipListReason.clear();
     besideListChanged = false;
+    besideListApprovable = false;
     approvedListInForce = false;
     refusalText.clear();
     if (FamilyProtection::player().isOn()) {
@@ -132,6 +134,8 @@ void MainWindow::updateFilterStatus()
     filterStatusLabel->setText(QStringLiteral("⚠️ ") + text);
     filterStatusLabel->setToolTip(text);
     filterStatusLabel->setVisible(!text.isEmpty());
+    approveBesideListButton->setVisible(!currentVideoPath.isEmpty() && besideListChanged
+                                        && besideListApprovable);
 }
 
 // Those the file holds but the filter cannot use, and those that start past the video's end: a

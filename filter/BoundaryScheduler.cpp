@@ -81,6 +81,8 @@ BoundaryScheduler::BoundaryScheduler(const SegmentManager *segments, SegmentLock
     connect(segments, &SegmentManager::segmentsChanged, this, replan);
     connect(segments, &SegmentManager::viewerProfileChanged, this, replan);
     connect(lock, &SegmentLock::sought, this, &BoundaryScheduler::notePlaybackSeek);
+    connect(lock, &SegmentLock::pausedForSeek, this,
+            [this] { notePlaybackState(EngineState::Paused); });
     connect(lock, &SegmentLock::enabledChanged, this, &BoundaryScheduler::scheduleNextBoundary);
 }
 

@@ -169,8 +169,10 @@ bool SegmentLock::jumpBackward()
     // Going back into a segment while playing stops before its start rather than play into it
     // again; paused first, or playback would reach the segment before the pause.
     const bool stopBefore = coarse && safe != target;
-    if (stopBefore)
+    if (stopBefore) {
         engine->pause();
+        emit pausedForSeek();
+    }
     seek(safe);
     const QString at = TimeFormat::format(safe);
     if (safe == target) {
@@ -208,8 +210,10 @@ void SegmentLock::seekToFraction(float position)
         const qint64 start = findSafeSeekPosition(segment->startTime, false);
         // Paused first: playing on from the landing would reach the segment before the pause.
         const bool wasPlaying = engine->isPlaying() && !engine->isPaused();
-        if (wasPlaying)
+        if (wasPlaying) {
             engine->pause();
+            emit pausedForSeek();
+        }
         seek(start);
         if (wasPlaying) {
             emit notice(tr("🔒 Paused at segment start: %1").arg(TimeFormat::format(start)), 2000);

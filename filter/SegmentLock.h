@@ -46,6 +46,9 @@ public:
 
 signals:
     void enabledChanged(bool enabled);
+    // The lock paused playback to stop before a segment, right before its seek: the engine
+    // reports the pause only later, and until then the filter would plan to play on.
+    void pausedForSeek();
     // After every seek, with its target.
     void sought(qint64 target);
     // A seek while paused or stopped: no time reports come to say where playback now stands.

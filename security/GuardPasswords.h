@@ -25,6 +25,7 @@ public:
     std::chrono::milliseconds passwordWait() const override { return lastWait; }
     std::chrono::milliseconds answerWait() const override { return lastWait; }
     int wrongAnswers() const override { return wrongAnswerCount; }
+    bool isKeptByGuard() const override { return true; }
 
     // The token of the last right password or answer, while the guard still takes it.
     QString token() const { return adminToken; }

@@ -26,4 +26,7 @@ public:
     virtual std::chrono::milliseconds passwordWait() const = 0;
     virtual std::chrono::milliseconds answerWait() const = 0;
     virtual int wrongAnswers() const = 0;
+    // Kept by the family guard: a forgotten password is the administrator's to reset, not the
+    // settings file's.
+    virtual bool isKeptByGuard() const { return false; }
 };

@@ -235,7 +235,9 @@ bool SegmentStorage::readImport(const QString &importPath, const QString &openVi
         import.sourceFileName = QFileInfo(import.sourcePath).fileName();
     import.otherVideo = !validateVideoMatch(openVideoPath, document);
     import.soundprint = document.value(keySoundprint).toObject();
-    import.segments = validSegments(document);
+    const ReadSegments found = readSegments(document);
+    import.segments = found.usable;
+    import.unusable = found.unusable.size();
     return true;
 }
 

@@ -22,6 +22,8 @@ struct SkipListImport
     qsizetype startingPastEnd = 0;
     // Cut at the open video's end.
     qsizetype endingPastEnd = 0;
+    // Entries that are no segment the filter can use (no time range, an unknown action).
+    qsizetype unusable = 0;
 
     // Leaves out the segments that start at or after lengthMs and ends those that run past it
     // there; nothing when the length is not known (0 or less).

@@ -51,6 +51,10 @@ QString fitNote(const SkipListImport &import, qint64 lengthMs)
                      .arg(TimeFormat::format(lengthMs));
     if (import.endingPastEnd > 0)
         lines << tr("%1 segment(s) run past its end and are cut there.").arg(import.endingPastEnd);
+    if (import.unusable > 0)
+        lines << tr("%1 entry(ies) of the list cannot be used (no time range, or an action this "
+                    "player does not know) and are left out.")
+                     .arg(import.unusable);
     return lines.join(QLatin1Char('\n'));
 }
 

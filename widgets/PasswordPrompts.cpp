@@ -355,6 +355,14 @@ bool PasswordPrompts::resetPassword(QWidget *parent)
 // not give three more.
 bool PasswordPrompts::resetPasswordInternal(QWidget *parent)
 {
+    if (store.isKeptByGuard() && !store.hasSecurityQuestion()) {
+        StyledMessageBox::inform(parent, tr("Cannot Reset Password"),
+                                 tr("No security question was set for this password.\n\nThis "
+                                    "computer's family guard keeps the password: an administrator "
+                                    "sets a new one with\n\n    sudo korvalen-protect reset"),
+                                 QMessageBox::Critical);
+        return false;
+    }
     if (!store.hasSecurityQuestion()) {
         StyledMessageBox::inform(
             parent, tr("Cannot Reset Password"),

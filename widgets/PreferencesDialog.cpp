@@ -500,7 +500,12 @@ void PreferencesDialog::updatePasswordStatus()
             .arg(QLatin1String(background), QLatin1String(color)));
     changePasswordButton->setText(hasPassword ? QStringLiteral("Change Password")
                                               : QStringLiteral("Set Password"));
-    removePasswordButton->setEnabled(hasPassword);
+    // Under family protection only the administrator's tool removes it.
+    const bool guarded = Settings::instance()->isFixedByFamilyPolicy();
+    removePasswordButton->setEnabled(hasPassword && !guarded);
+    removePasswordButton->setToolTip(guarded ? tr("Set by the family guard: korvalen-protect "
+                                                  "disable turns protection off")
+                                             : QString());
 }
 
 void PreferencesDialog::onChangePassword()

@@ -8,6 +8,7 @@
 #include "PasswordDigest.h"
 #include "PasswordManager.h"
 #include "SegmentStorage.h"
+#include "SkipListProbe.h"
 #include "Settings.h"
 #include "StandInGate.h"
 #include "TestMedia.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -26,6 +28,7 @@
 #include <QTest>
 
 using namespace MainWindowHarness;
+using namespace SkipListProbe;
 
 namespace {
 
@@ -34,24 +37,6 @@ const QString parentPassword = QStringLiteral("parent's own");
 const QString changedText = QStringLiteral(
     "The skip list beside this video was changed outside the player: the approved list is in "
     "force");
-
-QString filterStatus(const MainWindow &window)
-{
-    const auto *label = window.findChild<QLabel *>(QStringLiteral("filterStatusLabel"));
-    return label && label->isVisible() ? label->text() : QString();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeContents(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QList<Segment> approvedSegments()
 {
@@ -78,6 +63,7 @@ private slots:
     void settingsFileDecidesNothing();
     void approvedListHoldsWhateverHappensBeside_data();
     void approvedListHoldsWhateverHappensBeside();
+    void parentApprovesTheChangedFile();
     void copiedVideoKeepsItsList();
     void listThatFiltersMoreIsTaken();
     void unlistedVideoAsksForThePassword_data();
@@ -239,6 +225,35 @@ void tst_MainWindowProtection::approvedListHoldsWhateverHappensBeside()
         QVERIFY(segment.enabled && segment.isValid());
     QVERIFY2(filterStatus(*window).contains(changedText), qPrintable(filterStatus(*window)));
     QVERIFY(reasons.isEmpty());
+}
+
+// The changed file stays out of force until the parent approves it with the password.
+void tst_MainWindowProtection::parentApprovesTheChangedFile()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    edit(SegmentStorage().getSkipListPath(video), Edit::Disabled);
+    window = startedWindow();
+    QVERIFY(window);
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(true, &reasons));
+    window->loadVideo(video);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+    auto *approveButton
+        = window->findChild<QPushButton *>(QStringLiteral("approveBesideListButton"));
+    QVERIFY(approveButton);
+    QTRY_VERIFY(approveButton->isVisible());
+    QCOMPARE(segments(*window)->disabledSegmentCount(), 0);
+    // What the real gate leaves behind when the right password was typed.
+    QCOMPARE(FamilyProtection::player().passwords().tryPassword(parentPassword),
+             PasswordBackend::Check::Accepted);
+
+    approveButton->click();
+
+    QCOMPARE(reasons, QStringList { QStringLiteral("Approve Skip List") });
+    QCOMPARE(segments(*window)->disabledSegmentCount(), 1);
+    QVERIFY(!approveButton->isVisible());
+    QVERIFY(!filterStatus(*window).contains(changedText));
 }
 
 // Found by its content, not by its place or name.

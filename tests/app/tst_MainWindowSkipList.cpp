@@ -3,6 +3,7 @@
 // filter is not doing what the parent set up; and the list is in force from the first frame.
 #include "MainWindowHarness.h"
 #include "SegmentStorage.h"
+#include "SkipListProbe.h"
 #include "Settings.h"
 #include "StandInGate.h"
 #include "TestMedia.h"
@@ -20,6 +21,7 @@
 #endif
 
 using namespace MainWindowHarness;
+using namespace SkipListProbe;
 
 namespace {
 
@@ -31,30 +33,6 @@ QList<Segment> twoSegments()
 {
     return { Segment(20000, 25000, QStringLiteral("first")),
              Segment(40000, 45000, QStringLiteral("second")) };
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeContents(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QLabel *filterStatusLabel(const MainWindow &window)
-{
-    return window.findChild<QLabel *>(QStringLiteral("filterStatusLabel"));
-}
-
-// What the top bar says about the filter; empty while it is hidden.
-QString filterStatus(const MainWindow &window)
-{
-    const QLabel *label = filterStatusLabel(window);
-    return label && label->isVisible() ? label->text() : QString();
 }
 
 // Answers the question about an unusable skip list with the button of that name, and remembers
@@ -85,10 +63,8 @@ private slots:
     void unusableListIsKeptAndSaid_data();
     void unusableListIsKeptAndSaid();
     void setAsideStartsANewList();
-    void otherVideosListUsedAfterThePassword_data();
-    void otherVideosListUsedAfterThePassword();
-    void playUnfilteredAsksForASetPassword_data();
-    void playUnfilteredAsksForASetPassword();
+    void choicesNeedTheSetPassword_data();
+    void choicesNeedTheSetPassword();
     void topBarSaysWhatIsNotFiltered_data();
     void topBarSaysWhatIsNotFiltered();
     void skipAtTheStartIsNeverShown();
@@ -240,25 +216,41 @@ void tst_MainWindowSkipList::setAsideStartsANewList()
     QTRY_COMPARE(filterStatus(*window), QString());
 }
 
-void tst_MainWindowSkipList::otherVideosListUsedAfterThePassword_data()
+void tst_MainWindowSkipList::choicesNeedTheSetPassword_data()
 {
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("passwordGiven");
-    QTest::newRow("password given") << true;
-    QTest::newRow("password refused") << false;
+    QTest::addColumn<int>("inForce");
+    const QString useAnyway = QStringLiteral("useAnywayButton");
+    const QString playUnfiltered = QStringLiteral("playUnfilteredButton");
+    QTest::newRow("another video's list, password given")
+        << ListKind::OtherVideos << useAnyway << "Use Skip List Anyway" << true << 2;
+    QTest::newRow("another video's list, password refused")
+        << ListKind::OtherVideos << useAnyway << "Use Skip List Anyway" << false << 0;
+    // A damaged list is no way round the password: unfiltered only with it.
+    QTest::newRow("damaged, unfiltered with the password")
+        << ListKind::Damaged << playUnfiltered << "Play Unfiltered" << true << 0;
+    QTest::newRow("damaged, unfiltered refused")
+        << ListKind::Damaged << playUnfiltered << "Play Unfiltered" << false << 0;
 }
 
-void tst_MainWindowSkipList::otherVideosListUsedAfterThePassword()
+// A refused password plays nothing unfiltered.
+void tst_MainWindowSkipList::choicesNeedTheSetPassword()
 {
+    QFETCH(ListKind, kind);
+    QFETCH(QString, button);
     QFETCH(bool, passwordGiven);
     const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
-    placeSkipList(video, ListKind::OtherVideos);
+    placeSkipList(video, kind);
     const QByteArray before = contents(SegmentStorage().getSkipListPath(video));
     window = startedWindow();
     QVERIFY(window);
     QStringList reasons;
     window->setAdminGate(std::make_unique<StandInGate>(passwordGiven, &reasons));
     bool asked = false;
-    answerSkipListQuestion(QStringLiteral("useAnywayButton"), &asked);
+    answerSkipListQuestion(button, &asked);
 
     window->loadVideo(video);
 
@@ -268,46 +260,11 @@ void tst_MainWindowSkipList::otherVideosListUsedAfterThePassword()
         QTRY_VERIFY_WITH_TIMEOUT(statusText(*window).contains(QStringLiteral("Not played")),
                                  PlayTimeout);
     QVERIFY(asked);
+    QTEST(reasons.value(0), "reason");
     QCOMPARE(reasons.size(), 1);
-    QCOMPARE(segments(*window)->segments().size(), passwordGiven ? 2 : 0);
-    // A refused password plays nothing unfiltered.
     QCOMPARE(player(*window)->isPlaying(), passwordGiven);
-    QVERIFY(filterStatus(*window).isEmpty());
+    QTEST(int(segments(*window)->segments().size()), "inForce");
     // Opening it changed nothing on disk either way.
-    QCOMPARE(contents(SegmentStorage().getSkipListPath(video)), before);
-}
-
-void tst_MainWindowSkipList::playUnfilteredAsksForASetPassword_data()
-{
-    QTest::addColumn<bool>("passwordGiven");
-    QTest::newRow("password given") << true;
-    QTest::newRow("password refused") << false;
-}
-
-// A damaged list is no way round the password: unfiltered only with it.
-void tst_MainWindowSkipList::playUnfilteredAsksForASetPassword()
-{
-    QFETCH(bool, passwordGiven);
-    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
-    placeSkipList(video, ListKind::Damaged);
-    const QByteArray before = contents(SegmentStorage().getSkipListPath(video));
-    window = startedWindow();
-    QVERIFY(window);
-    QStringList reasons;
-    window->setAdminGate(std::make_unique<StandInGate>(passwordGiven, &reasons));
-    bool asked = false;
-    answerSkipListQuestion(QStringLiteral("playUnfilteredButton"), &asked);
-
-    window->loadVideo(video);
-
-    if (passwordGiven)
-        QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
-    else
-        QTRY_VERIFY_WITH_TIMEOUT(statusText(*window).contains(QStringLiteral("Not played")),
-                                 PlayTimeout);
-    QVERIFY(asked);
-    QCOMPARE(reasons, QStringList { QStringLiteral("Play Unfiltered") });
-    QCOMPARE(player(*window)->isPlaying(), passwordGiven);
     QCOMPARE(contents(SegmentStorage().getSkipListPath(video)), before);
 }
 

@@ -144,7 +144,8 @@ void tst_MprisService::setPositionInLockedSegment()
     VLCManager *engine = player(*window);
     if (paused) {
         QTRY_VERIFY_WITH_TIMEOUT(engine->isPaused(), PlayTimeout);
-        QTRY_VERIFY(qAbs(engine->getTime() - landing) <= 40 && engine->getTime() < 40000);
+        QTRY_VERIFY2(qAbs(engine->getTime() - landing) <= 40 && engine->getTime() < 40000,
+                     qPrintable(QString::number(engine->getTime())));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() >= landing, PlayTimeout);
         QVERIFY(engine->getTime() < landing + 2000);

@@ -141,8 +141,12 @@ void tst_SegmentLock::backwardIntoASegmentWhilePlayingPausesAtItsStart()
     LockFixture fixture({ skip(10000, 20000) });
     fixture.engine.play();
     fixture.engine.time = 25000;
+    QSignalSpy paused(&fixture.lock, &SegmentLock::pausedForSeek);
 
     QVERIFY(fixture.lock.jumpBackward());
+
+    // Told before the seek, so that the filter plans no skip from the landing.
+    QCOMPARE(paused.size(), 1);
 
     QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingBefore(10000) });
     QVERIFY(fixture.engine.isPaused());

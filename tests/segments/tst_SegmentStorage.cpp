@@ -467,6 +467,11 @@ void tst_SegmentStorage::unusableEntriesAreCountedAndKept()
         QVERIFY(written.contains(entry));
     QCOMPARE(storage.loadSegments(video).size(), 2);
     QCOMPARE(storage.unusableSegmentCount(video), 3);
+    // An import says what it leaves out.
+    SkipListImport import;
+    QVERIFY(storage.readImport(skipList, video, import));
+    QCOMPARE(import.segments.size(), 2);
+    QCOMPARE(import.unusable, 3);
 }
 
 void tst_SegmentStorage::mismatchIsNotLoaded_data()

@@ -29,6 +29,7 @@ class tst_PreferencesDialog : public QObject
 private slots:
     void initTestCase();
     void init();
+    void securityTabSaysProtectionIsOff();
     void hasSixTabs();
     void viewerProfilesStoredOnOk();
     void loadsStoredValues();
@@ -184,6 +185,24 @@ void tst_PreferencesDialog::init()
     QSettings file(Settings::settingsFilePath(), QSettings::IniFormat);
     file.clear();
     file.sync();
+}
+
+// Without the family guard the player keeps its own settings, and the tab says what protection
+// would add.
+void tst_PreferencesDialog::securityTabSaysProtectionIsOff()
+{
+    const PreferencesDialog dialog(nullptr);
+    const auto *label = dialog.findChild<QLabel *>(QStringLiteral("familyProtectionLabel"));
+    QVERIFY(label);
+    QVERIFY2(label->text().contains(QStringLiteral("Family protection is off")),
+             qPrintable(label->text()));
+    QVERIFY(label->text().contains(QStringLiteral("child's account cannot reach")));
+    const auto *protect = dialog.findChild<QPushButton *>(QStringLiteral("protectComputerButton"));
+    QVERIFY(protect);
+    QCOMPARE(protect->text(), QStringLiteral("Protect this computer…"));
+    // No guard to hand the password to.
+    QVERIFY(!protect->isEnabled());
+    QVERIFY(!Settings::instance()->isFixedByFamilyPolicy());
 }
 
 void tst_PreferencesDialog::hasSixTabs()
