@@ -60,7 +60,7 @@ bool MainWindow::exportSegments()
         return exportEdl(path, *format);
     // The storage logs why an export failed.
     if (!segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path,
-                                        knownSoundprint())) {
+                                        soundprintToExport())) {
         showMessage(tr("Failed to export segments"), 3000);
         return false;
     }
