@@ -13,6 +13,9 @@ namespace {
 
 // Decoding starts this far before a window, so that the decoder has settled at its start.
 constexpr qint64 seekLeadMs = 1000;
+// A frame whose time stamp is further than this from where the sound so far ends marks a gap
+// (filled with silence) or an overlap (dropped), as a player keeps the sound at its times.
+constexpr qint64 gapToleranceMs = 15;
 
 struct FormatCloser
 {
@@ -60,9 +63,11 @@ struct AudioDecoder::Pass
     const Sink *sink = nullptr;
     qint64 firstSample = 0;
     qint64 endSample = -1;
-    // The output position in samples from time 0, set by the first frame's time stamp, so that
-    // leading silence in the container and a seek both land where they belong.
+    // The output position in samples from time 0, kept at the frames' time stamps, so that
+    // leading silence, gaps in the container and a seek all land where they belong.
     qint64 position = -1;
+    // Samples still to drop where frames overlap.
+    qint64 dropping = 0;
     std::vector<int16_t> out;
 
     QString open(const QString &path);
@@ -121,6 +126,10 @@ bool AudioDecoder::Pass::resample(int toRate)
 
 bool AudioDecoder::Pass::deliver(const int16_t *samples, qint64 count)
 {
+    const qint64 dropped = std::min(dropping, count);
+    dropping -= dropped;
+    samples += dropped;
+    count -= dropped;
     const qint64 skip = std::max<qint64>(0, firstSample - position);
     qint64 take = count - skip;
     if (endSample >= 0)
@@ -147,20 +156,31 @@ bool AudioDecoder::Pass::convert(const AVFrame *input)
 
 bool AudioDecoder::Pass::place(const AVFrame *decoded)
 {
-    if (position >= 0)
-        return true;
     const int64_t pts = decoded->best_effort_timestamp;
-    const qint64 atUs = pts == AV_NOPTS_VALUE
-        ? 0
-        : av_rescale_q(pts, stream->time_base, AVRational { 1, 1000000 }) - originUs;
-    position = atUs * rate / 1000000;
-    if (position <= firstSample)
+    if (pts == AV_NOPTS_VALUE) {
+        if (position < 0)
+            position = firstSample;
         return true;
-    // Silence before the first sound (or after a seek that landed late), so that every sample
-    // stays at its own time.
-    const std::vector<int16_t> silence(static_cast<size_t>(position - firstSample), 0);
-    position = firstSample;
-    return deliver(silence.data(), static_cast<qint64>(silence.size()));
+    }
+    const qint64 at = (av_rescale_q(pts, stream->time_base, AVRational { 1, 1000000 }) - originUs)
+        * rate / 1000000;
+    if (position < 0) {
+        // The first frame sets the position; silence before it where the sound starts late (or
+        // a seek landed late).
+        position = std::min(at, firstSample);
+        const std::vector<int16_t> silence(static_cast<size_t>(at - position), 0);
+        return silence.empty() || deliver(silence.data(), static_cast<qint64>(silence.size()));
+    }
+    // What was delivered and what the resampler still holds end here.
+    const qint64 end = position + swr_get_delay(resampler.get(), rate) - dropping;
+    const qint64 tolerance = gapToleranceMs * rate / 1000;
+    if (at - end > tolerance) {
+        const std::vector<int16_t> silence(static_cast<size_t>(at - end), 0);
+        return deliver(silence.data(), static_cast<qint64>(silence.size()));
+    }
+    if (end - at > tolerance)
+        dropping += end - at;
+    return true;
 }
 
 bool AudioDecoder::Pass::drain()
