@@ -280,8 +280,10 @@ private:
     std::optional<ListFit> runFitDialog(const QList<Segment> &segments,
                                         const QJsonObject &soundprint, const QString &listVideo,
                                         const QString &copyVideo);
-    // The sound fingerprint of the open video when it is known, for an export to carry.
+    // The sound fingerprint of the open video when it is known already.
     QJsonObject knownSoundprint() const;
+    // The same for an export to carry, made now (a few seconds for a film) when not known.
+    QJsonObject soundprintToExport();
     // Writes the skip list; when that fails, says so in the status bar, naming the file.
     bool saveSegmentsOrWarn();
     // The bar that stays above the video while the segments are not in the skip list.

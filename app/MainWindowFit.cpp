@@ -3,8 +3,10 @@
 // fitted segments come in as one step of the history, or not at all.
 #include "MainWindow.h"
 
+#include "BackgroundWork.h"
 #include "ControlPanel.h"
 #include "FitToCopyDialog.h"
+#include "ListFitter.h"
 #include "SegmentManager.h"
 #include "SoundprintCache.h"
 #include "StyledMessageBox.h"
@@ -38,6 +40,22 @@ QJsonObject MainWindow::knownSoundprint() const
         return {};
     const Soundprint print = SoundprintCache().find(VideoFingerprint::ofFile(currentVideoPath));
     return print.isEmpty() ? QJsonObject() : print.toJson();
+}
+
+QJsonObject MainWindow::soundprintToExport()
+{
+    QJsonObject known = knownSoundprint();
+    // A stream has no file to listen to in the background.
+    if (!known.isEmpty() || !QFileInfo(currentVideoPath).isFile())
+        return known;
+    showMessage(tr("Listening to the video for its sound fingerprint…"), 3000);
+    Soundprint made;
+    const QString video = currentVideoPath;
+    BackgroundWork::runAndWait([&made, &video] {
+        QString error;
+        made = ListFitter().printOf(video, {}, nullptr, error);
+    });
+    return made.isEmpty() ? QJsonObject() : made.toJson();
 }
 
 std::optional<ListFit> MainWindow::runFitDialog(const QList<Segment> &segments,

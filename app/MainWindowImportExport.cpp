@@ -60,7 +60,7 @@ bool MainWindow::exportSegments()
         return exportEdl(path, *format);
     // The storage logs why an export failed.
     if (!segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path,
-                                        knownSoundprint())) {
+                                        soundprintToExport())) {
         showMessage(tr("Failed to export segments"), 3000);
         return false;
     }
@@ -95,8 +95,14 @@ void MainWindow::importSegments()
     }
 
     const ImportChoice choice = askImportChoice(imported.size(), note, SegmentFiles::isEdl(path));
-    if (choice == ImportChoice::Fit)
-        return fitToThisCopy(imported, {}, {});
+    if (choice == ImportChoice::Fit) {
+        // Read again as made for its own copy: no record cut at this copy's end.
+        QList<Segment> asMade;
+        QString ignored;
+        if (SegmentFiles::readEdl(path, vlcManager->frameRate(), 0, asMade, ignored))
+            fitToThisCopy(asMade, {}, {});
+        return;
+    }
     if (choice == ImportChoice::Cancel)
         return;
     if (choice == ImportChoice::Replace) {

@@ -132,10 +132,15 @@ void accuracy(const QDir &media)
                 errors.push_back(std::abs(segment.fitted.endTime / 1000.0 - *end) * 1000.0);
             }
         }
-        std::printf("| %s | %lld | %d (%d) | %.1f ms | %.1f ms | %.1f ms | %.2f | %s | %.1f s |\n",
+        const auto ms = [&errors](double share) {
+            return errors.empty()
+                ? QStringLiteral("–")
+                : QStringLiteral("%1 ms").arg(percentile(errors, share), 0, 'f', 1);
+        };
+        std::printf("| %s | %lld | %d (%d) | %s | %s | %s | %.2f | %s | %.1f s |\n",
                     copy.description, static_cast<long long>(fit.matchedCount()), unmatched,
-                    expectedUnmatched, percentile(errors, 0.5), percentile(errors, 0.95),
-                    percentile(errors, 1.0), fit.matchedCount() ? lowest : 0.0,
+                    expectedUnmatched, qPrintable(ms(0.5)), qPrintable(ms(0.95)),
+                    qPrintable(ms(1.0)), fit.matchedCount() ? lowest : 0.0,
                     fit.isConfident() ? "yes" : "no", seconds);
         if (qEnvironmentVariableIsSet("KORVALEN_BENCH_VERBOSE"))
             for (const SegmentFit &segment : fit.segments)

@@ -47,13 +47,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvalen.example/")
 # Debian 12's Qt 6 and LibVLC 3, named one by one: the xcb platform plug-in (qt6-qpa-plugins)
 # and VLC's demuxers, decoders and video outputs are plug-ins no library links against, and
-# libvlc-bin's trigger writes the plug-in cache that spares every start a scan.
+# libvlc-bin's trigger writes the plug-in cache that spares every start a scan. FFmpeg and
+# Chromaprint hear a video's sound to fit a list made on another copy.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.34), libstdc++6 (>= 12), libx11-6, libxcb1, libxcb-shm0, libxcb-xv0, libswscale6,"
     " libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4),"
     " libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins (>= 6.4),"
     " libssl3 (>= 3.0), libvlc5 (>= 3.0), libvlccore9 (>= 3.0), libvlc-bin (>= 3.0),"
-    " vlc-plugin-base (>= 3.0), vlc-plugin-video-output (>= 3.0), adduser")
+    " vlc-plugin-base (>= 3.0), vlc-plugin-video-output (>= 3.0), adduser, libpulse0,"
+    " libavformat59, libavcodec59, libswresample4, libavutil57, libchromaprint1")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-noto-color-emoji, dbus-user-session, dbus, pkexec")

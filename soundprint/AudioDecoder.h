@@ -17,13 +17,16 @@ public:
     using Sink = std::function<bool(const int16_t *samples, int count)>;
 
     AudioDecoder(const QString &path, int sampleRate);
+    ~AudioDecoder();
+    AudioDecoder(const AudioDecoder &) = delete;
+    AudioDecoder &operator=(const AudioDecoder &) = delete;
 
     // Decodes from startMs (0: the whole sound) for at most lengthMs (negative: to the end);
     // false on an error or a cancel (errorString() says which).
     bool decode(const Sink &sink, qint64 startMs = 0, qint64 lengthMs = -1,
                 const std::atomic<bool> *cancel = nullptr);
-    // The window [startMs, startMs + lengthMs) as floats in -1..1, zero where there is no sound.
-    std::vector<float> window(qint64 startMs, qint64 lengthMs);
+    // The window [startMs, startMs + lengthMs), silence before time 0; empty on an error.
+    std::vector<int16_t> window(qint64 startMs, qint64 lengthMs);
 
     // The length of the sound as the container gives it (0 when unknown), known after decode().
     qint64 durationMs() const { return duration; }
@@ -31,6 +34,7 @@ public:
     QString errorString() const { return error; }
 
 private:
+    struct Pass;
     QString path;
     int rate;
     qint64 duration = 0;

@@ -43,22 +43,16 @@ BoundaryRefiner::Result BoundaryRefiner::refine(double listTime, double roughCop
     if (std::unique(distinct.begin(), distinct.end()) - distinct.begin() < minDistinctItems)
         return result;
 
-    // The copy's sound around the rough place, with room for the search and Chromaprint's delay.
+    // The copy's sound around the rough place, with room for the search and for the sound each
+    // item sums up.
     const double margin = compareSeconds / ratio + 2.0 * searchItems * listPrint.secondsPerItem()
         + 2 * listPrint.centreSeconds();
     const double windowStart = roughCopyTime - margin;
     const qint64 startMs = static_cast<qint64>(std::floor(windowStart * 1000.0));
     const qint64 lengthMs = static_cast<qint64>(std::ceil(2.0 * margin * 1000.0));
-    std::vector<int16_t> sound;
-    sound.resize(static_cast<size_t>(std::max<qint64>(0, -startMs) * Soundprint::sampleRate / 1000),
-                 0);
-    AudioDecoder decoder(copyPath, Soundprint::sampleRate);
-    if (!decoder.decode(
-            [&](const int16_t *samples, int count) {
-                sound.insert(sound.end(), samples, samples + count);
-                return true;
-            },
-            std::max<qint64>(0, startMs), lengthMs + std::min<qint64>(0, startMs)))
+    const std::vector<int16_t> sound
+        = AudioDecoder(copyPath, Soundprint::sampleRate).window(startMs, lengthMs);
+    if (sound.empty())
         return result;
     const double soundStart = startMs / 1000.0;
 

@@ -1,5 +1,6 @@
 #include "FitListCommand.h"
 
+#include "EdlReader.h"
 #include "ListFitter.h"
 #include "SegmentStorage.h"
 #include "SoundprintCache.h"
@@ -49,7 +50,15 @@ FitListCommand::ExitCode FitListCommand::run(QTextStream &out, QTextStream &err)
     QObject::connect(&storage, &SegmentStorage::error, &storage,
                      [&readError](const QString &message) { readError = message; });
     SkipListImport import;
-    if (!storage.readImport(listPath, video, import)) {
+    if (listPath.endsWith(QLatin1String(".edl"), Qt::CaseInsensitive)) {
+        // Read as it was made for its own copy: no record is cut at this copy's end.
+        const EdlReadResult edl = EdlReader().readFile(listPath);
+        if (!edl.ok()) {
+            err << tr("Cannot read the EDL: %1").arg(edl.error) << Qt::endl;
+            return Failed;
+        }
+        import.segments = edl.segments;
+    } else if (!storage.readImport(listPath, video, import)) {
         err << tr("Cannot read the skip list: %1").arg(readError) << Qt::endl;
         return Failed;
     }

@@ -68,11 +68,11 @@ FitToCopyDialog::FitToCopyDialog(const QList<Segment> &segments, const Soundprin
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: #1e1e1e; color: white; gridline-color: #3f3f46; "
-        "border: 1px solid #3f3f46; }"
-        "QHeaderView::section { background: #3f3f46; color: white; border: none; "
-        "padding: 4px; }"));
+    table->setStyleSheet(
+        QStringLiteral("QTableWidget { background: #1e1e1e; color: white; gridline-color: #3f3f46; "
+                       "border: 1px solid #3f3f46; }"
+                       "QHeaderView::section { background: #3f3f46; color: white; border: none; "
+                       "padding: 4px; }"));
     resultLayout->addWidget(verdictLabel);
     resultLayout->addWidget(table);
     pages->addWidget(resultPage);

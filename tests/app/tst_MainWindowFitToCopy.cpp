@@ -66,6 +66,7 @@ private slots:
     void fitAppliedAsOneUndoStep();
     void lowConfidenceSaysSoAndAppliesNothing();
     void listBesideTheCopyFittedWhenItOpens();
+    void exportCarriesTheCopysSoundprint();
 
 private:
     QTemporaryDir dir;
@@ -224,6 +225,26 @@ void tst_MainWindowFitToCopy::listBesideTheCopyFittedWhenItOpens()
     QCOMPARE(aside.size(), 1);
     QCOMPARE(contentsOf(folder.filePath(aside.first())), contentsOf(list));
     QCOMPARE(SegmentStorage().loadSegments(copy).size(), listed.size());
+}
+
+void tst_MainWindowFitToCopy::exportCarriesTheCopysSoundprint()
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copy.mp4"));
+    QVERIFY(QFile::copy(media(QStringLiteral("copy.mp4")), copy));
+    QVERIFY(playVideo(*window, copy));
+    segments(*window)->addSegment(Segment(1000, 2000, QStringLiteral("own")));
+    const QString exported = folder.filePath(QStringLiteral("exported.json"));
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("Enter Password")),
+                                  ModalAnswerer::typing(Password),
+                                  ModalAnswerer::choosingFile(exported) });
+    emit controls(*window)->exportSegmentsClicked();
+
+    SkipListImport read;
+    QVERIFY(SegmentStorage().readImport(exported, copy, read));
+    const Soundprint print = Soundprint::fromJson(read.soundprint);
+    // The copy's own: 3.3 s of noise and the 34 s film.
+    QVERIFY(std::abs(print.durationSeconds() - 37.0) < 2.0);
 }
 
 QTEST_MAIN(tst_MainWindowFitToCopy)

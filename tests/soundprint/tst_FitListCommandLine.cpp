@@ -59,6 +59,9 @@ void tst_FitListCommandLine::initTestCase()
                                    prints.front().toJson()));
     QVERIFY(storage.exportSkipList(media(QStringLiteral("original.mkv")), segments,
                                    media(QStringLiteral("without-print.json"))));
+    QFile edl(media(QStringLiteral("list.edl")));
+    QVERIFY(edl.open(QIODevice::WriteOnly));
+    edl.write("6.7 9.9 0\n25.1 27.4 1\n");
 }
 
 void tst_FitListCommandLine::fits_data()
@@ -72,6 +75,10 @@ void tst_FitListCommandLine::fits_data()
     QTest::newRow("the list's own copy") << "without-print.json"
                                          << "original.mkv"
                                          << "shifted.mp4" << 0;
+    QTest::newRow("an EDL and its own copy") << "list.edl"
+                                             << "original.mkv"
+                                             << "shifted.mp4" << 0;
+    QTest::newRow("an EDL alone") << "list.edl" << QString() << "shifted.mp4" << 2;
     QTest::newRow("neither") << "without-print.json" << QString() << "shifted.mp4" << 2;
     QTest::newRow("another film") << "with-print.json" << QString() << "other.mp4" << 1;
     QTest::newRow("no such video") << "with-print.json" << QString() << "missing.mp4" << 2;

@@ -61,6 +61,9 @@ void tst_ListFitter::initTestCase()
         QStringLiteral("pal.mka"),
         QStringLiteral("[0:a]asetrate=%1,aresample=48000[out]").arg(48000 * palRatio, 0, 'f', 3),
         QStringLiteral("libopus")));
+    QVERIFY(copy(QStringLiteral("pal-kept.mp4"),
+                 QStringLiteral("[0:a]atempo=%1[out]").arg(palRatio, 0, 'f', 6),
+                 QStringLiteral("aac")));
     QVERIFY(copy(QStringLiteral("cut.mp4"),
                  QStringLiteral("[0:a]asplit[a][b];[a]atrim=0:12[x];[b]atrim=start=24,"
                                 "asetpts=PTS-STARTPTS[y];[x][y]concat=n=2:v=0:a=1[out]"),
@@ -99,6 +102,9 @@ void tst_ListFitter::fitsEachCopy_data()
     QTest::newRow("PAL speed, pitch raised")
         << QStringLiteral("pal.mka")
         << std::function([](qint64 t) { return std::llround(t / palRatio); }) << qint64(20);
+    QTest::newRow("PAL speed, pitch kept")
+        << QStringLiteral("pal-kept.mp4")
+        << std::function([](qint64 t) { return std::llround(t / palRatio); }) << qint64(30);
     QTest::newRow("12 s cut out at 12 s")
         << QStringLiteral("cut.mp4") << std::function([](qint64 t) -> qint64 {
                return t < 12000 ? t : t < 24000 ? -1 : t - 12000;
