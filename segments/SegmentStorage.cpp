@@ -72,6 +72,7 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
                                                 bool checkVideo)
 {
     segments.clear();
+    setCatalogOrigin(videoPath, {});
     if (videoPath.isEmpty())
         return failLoad(LoadResult::Unreadable, QStringLiteral("Video path is empty"));
 
