@@ -18,6 +18,7 @@
 class ActionRegistry;
 class BoundaryScheduler;
 class CatalogClient;
+class CatalogTokenStore;
 class ControlPanel;
 enum class EdlFormat;
 class FilterEnforcer;
@@ -299,10 +300,13 @@ private:
     // The skip-list catalog (MainWindowCatalog.cpp): finding, fetching and publishing lists.
     void findSkipListsOnline();
     void shareSkipList();
+    void publishSkipList(CatalogClient *client);
     void openCatalogAccount();
+    void makeCatalogClient();
     // The client on the address of the preferences; null, after saying why, when there is none.
     CatalogClient *catalog();
     CatalogClient *catalogClient = nullptr;
+    CatalogTokenStore *catalogTokens = nullptr;
     // An EDL beside a video that opened without a skip list: offered once, behind the password.
     void offerEdlBesideVideo(const QString &path);
     EdlOffer edlOffer;

@@ -9,6 +9,7 @@
 #include "CatalogClient.h"
 #include "CatalogSearchDialog.h"
 #include "CatalogShareDialog.h"
+#include "CatalogTokenStore.h"
 #include "ControlPanel.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
@@ -46,13 +47,19 @@ void MainWindow::registerCatalogCommands()
             });
 }
 
+void MainWindow::makeCatalogClient()
+{
+    if (catalogClient)
+        return;
+    catalogClient = new CatalogClient(this);
+    catalogTokens = new CatalogTokenStore(this);
+}
+
 CatalogClient *MainWindow::catalog()
 {
-    if (!catalogClient)
-        catalogClient = new CatalogClient(this);
+    makeCatalogClient();
     Settings *settings = Settings::instance();
     catalogClient->setAddress(QUrl(settings->catalogAddress()));
-    catalogClient->setToken(settings->catalogToken());
     const QString problem = CatalogClient::addressProblem(catalogClient->address());
     if (problem.isEmpty())
         return catalogClient;
@@ -66,9 +73,8 @@ CatalogClient *MainWindow::catalog()
 
 void MainWindow::openCatalogAccount()
 {
-    if (!catalogClient)
-        catalogClient = new CatalogClient(this);
-    CatalogAccountDialog dialog(catalogClient, this);
+    makeCatalogClient();
+    CatalogAccountDialog dialog(catalogClient, catalogTokens, this);
     dialog.exec();
 }
 
@@ -133,12 +139,23 @@ void MainWindow::shareSkipList()
     CatalogClient *client = catalog();
     if (!client)
         return;
-    if (Settings::instance()->catalogToken().isEmpty()) {
-        openCatalogAccount();
-        if (Settings::instance()->catalogToken().isEmpty())
-            return;
-        client->setToken(Settings::instance()->catalogToken());
-    }
+    const QString videoPath = currentVideoPath;
+    connect(
+        catalogTokens, &CatalogTokenStore::loaded, this,
+        [this, client, videoPath](const QString &token) {
+            client->setToken(token);
+            if (!client->hasToken())
+                openCatalogAccount();
+            // Another video may have opened meanwhile.
+            if (client->hasToken() && currentVideoPath == videoPath)
+                publishSkipList(client);
+        },
+        Qt::SingleShotConnection);
+    catalogTokens->load();
+}
+
+void MainWindow::publishSkipList(CatalogClient *client)
+{
     const QString videoPath = currentVideoPath;
     const QJsonObject origin = segmentStorage->catalogOrigin(videoPath);
     // Only the account's own list takes a new version.

@@ -256,34 +256,38 @@ std::optional<QList<ListSummary>> CatalogRepository::findByTitle(const QString &
     if (db.isPostgresql()) {
         // Whole words through the full-text index; only when no title has them all is each
         // word mended to the nearest word of any title (trigrams), and those searched.
-        const auto byWords = [this, limit, offset](const QString &words) {
+        const auto byWords = [this](const QString &words, int count, int from) {
             return summaries(
                 run(summaryColumns
                         + QStringLiteral("WHERE l.status = 'visible' AND l.title_words @@ "
                                          "plainto_tsquery('simple', ?) ORDER BY l.votes DESC, "
                                          "l.id LIMIT ? OFFSET ?"),
-                    { words, limit, offset }));
+                    { words, count, from }));
         };
-        const std::optional<QList<ListSummary>> found = byWords(text);
+        const std::optional<QList<ListSummary>> found = byWords(text, limit, offset);
         if (!found || !found->isEmpty())
             return found;
+        // Past the last page of what was typed: not a title to mend. (Asked as the same
+        // statement: an EXISTS, once PostgreSQL plans it for any text, reads every list.)
+        if (offset > 0) {
+            const std::optional<QList<ListSummary>> first = byWords(text, 1, 0);
+            if (!first || !first->isEmpty())
+                return found;
+        }
         QSqlQuery *mending = run(
             QStringLiteral(
-                "SELECT EXISTS (SELECT 1 FROM lists WHERE status = 'visible' AND title_words @@ "
-                "plainto_tsquery('simple', ?)), (SELECT string_agg(COALESCE((SELECT w.word FROM "
-                "title_words w WHERE w.word % typed.word ORDER BY similarity(w.word, typed.word) "
-                "DESC, w.word LIMIT 1), typed.word), ' ') FROM (SELECT unnest(tsvector_to_array("
-                "to_tsvector('simple', ?))) AS word) AS typed)"),
-            { text, text });
+                "SELECT string_agg(COALESCE((SELECT w.word FROM title_words w WHERE w.word % "
+                "typed.word ORDER BY similarity(w.word, typed.word) DESC, w.word LIMIT 1), "
+                "typed.word), ' ') FROM (SELECT unnest(tsvector_to_array(to_tsvector('simple', "
+                "?))) AS word) AS typed"),
+            { text });
         if (!mending || !mending->next())
             return std::nullopt;
-        // Past the last page of what was typed, or nothing to mend it to.
-        const bool pastTheEnd = mending->value(0).toBool();
-        const QString mended = mending->value(1).toString();
+        const QString mended = mending->value(0).toString();
         mending->finish();
-        if (pastTheEnd || mended.isEmpty())
+        if (mended.isEmpty())
             return found;
-        return byWords(mended);
+        return byWords(mended, limit, offset);
     }
     return summaries(run(summaryColumns
                              + QStringLiteral("WHERE l.status = 'visible' AND l.title LIKE ? "

@@ -568,7 +568,13 @@ void CatalogServer::signIn(const Request &request, Response &response)
     const std::optional<CatalogAccount> account = name.size() <= CatalogLimits::maxAccountNameChars
         ? repository.accountByName(name)
         : std::nullopt;
-    if (!account || !CatalogCredentials::verifyPassword(password, account->passwordHash)) {
+    // An unknown account costs the same PBKDF2 run as a known one: the time of the answer does
+    // not tell which names exist.
+    static const QString unknownAccountHash = CatalogCredentials::hashPassword(
+        QStringLiteral("no such account"), options.passwordIterations);
+    const bool verified = CatalogCredentials::verifyPassword(
+        password, account ? account->passwordHash : unknownAccountHash);
+    if (!account || !verified) {
         sendError(response, 401, QStringLiteral("wrong account name or password"));
         return;
     }

@@ -14,6 +14,8 @@ packages=(
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libchromaprint-dev
     # The skip-list catalog: HTTP, and Qt SQL's drivers for SQLite and PostgreSQL.
     libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql
+    # The player keeps the catalog account's token in the system keyring.
+    qtkeychain-qt6-dev
 )
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)

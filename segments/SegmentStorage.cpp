@@ -114,6 +114,7 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
     segments.clear();
     unusableEntries = {};
     unusableOf.clear();
+    setCatalogOrigin(videoPath, {});
     if (videoPath.isEmpty())
         return failLoad(LoadResult::Unreadable, QStringLiteral("Video path is empty"));
 

@@ -379,3 +379,13 @@ bool Settings::setCatalogToken(const QString &token)
     const bool written = store(SettingsTable::catalogToken, token);
     return QFile::setPermissions(settingsFilePath(), ownerOnly) && written;
 }
+
+bool Settings::catalogTokenInKeyring() const
+{
+    return read(SettingsTable::catalogTokenInKeyring);
+}
+
+bool Settings::setCatalogTokenInKeyring(bool inKeyring)
+{
+    return store(SettingsTable::catalogTokenInKeyring, inKeyring);
+}

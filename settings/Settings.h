@@ -113,6 +113,9 @@ public:
     // The settings file holds the token: it is made readable by its owner only.
     QString catalogToken() const;
     bool setCatalogToken(const QString &token);
+    // Whether the system keyring keeps the token instead.
+    bool catalogTokenInKeyring() const;
+    bool setCatalogTokenInKeyring(bool inKeyring);
 
 signals:
     void settingsChanged();

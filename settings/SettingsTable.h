@@ -41,6 +41,7 @@ inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {} 
 inline const Entry<QString> catalogAddress { QLatin1String("catalog/address"), {} };
 inline const Entry<QString> catalogAccount { QLatin1String("catalog/account"), {} };
 inline const Entry<QString> catalogToken { QLatin1String("catalog/token"), {} };
+inline const Entry<bool> catalogTokenInKeyring { QLatin1String("catalog/tokenInKeyring"), false };
 // Videos whose EDL beside them is not to be offered again.
 inline const Entry<QStringList> edlOfferDeclined { QLatin1String("segments/edlOfferDeclined"), {} };
 // The interface's language ("de", "fr", ...); empty: the desktop's. Read once, at start.

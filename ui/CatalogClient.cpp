@@ -24,7 +24,7 @@ CatalogClient::CatalogClient(QObject *parent)
 QString CatalogClient::addressProblem(const QUrl &address)
 {
     if (address.isEmpty())
-        return tr("No catalog address is set: File > Preferences, Catalog.");
+        return tr("No catalog address is set: Skip Segments > Catalog Account…");
     if (!address.isValid() || address.host().isEmpty())
         return tr("The catalog address is not a web address: %1").arg(address.toString());
     if (address.scheme() == QLatin1String("https"))

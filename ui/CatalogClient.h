@@ -47,6 +47,7 @@ public:
     void setAddress(const QUrl &address);
     QUrl address() const { return base; }
     void setToken(const QString &token) { bearer = token; }
+    bool hasToken() const { return !bearer.isEmpty(); }
 
     void searchByFingerprint(const VideoFingerprint &fingerprint);
     void searchByTitle(const QString &title);

@@ -1,6 +1,7 @@
 #include "CatalogAccountDialog.h"
 
 #include "CatalogClient.h"
+#include "CatalogTokenStore.h"
 #include "Settings.h"
 #include "Styles.h"
 
@@ -13,9 +14,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, QWidget *parent)
+CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, CatalogTokenStore *tokens,
+                                           QWidget *parent)
     : QDialog(parent)
     , client(client)
+    , tokens(tokens)
 {
     setWindowTitle(tr("Catalog Account"));
     setStyleSheet(Styles::darkDialog());
@@ -34,9 +37,9 @@ CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, QWidget *paren
     form->addRow(tr("Account:"), accountEdit);
     form->addRow(tr("Password:"), passwordEdit);
 
-    status = new QLabel(settings->catalogToken().isEmpty()
-                            ? tr("Searching needs no account; publishing does.")
-                            : tr("Signed in as %1.").arg(settings->catalogAccount()),
+    const bool signedIn = settings->catalogTokenInKeyring() || !settings->catalogToken().isEmpty();
+    status = new QLabel(signedIn ? tr("Signed in as %1.").arg(settings->catalogAccount())
+                                 : tr("Searching needs no account; publishing does."),
                         this);
     status->setObjectName(QStringLiteral("catalogAccountStatus"));
     status->setWordWrap(true);
@@ -67,6 +70,7 @@ CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, QWidget *paren
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(client, &CatalogClient::signedIn, this, &CatalogAccountDialog::onSignedIn);
+    connect(tokens, &CatalogTokenStore::saved, this, &CatalogAccountDialog::onSaved);
 }
 
 bool CatalogAccountDialog::keepAddress()
@@ -83,8 +87,10 @@ bool CatalogAccountDialog::keepAddress()
     const QString kept = addressEdit->text().trimmed().isEmpty() ? QString() : address.toString();
     // A token belongs to one account on one catalog.
     if (kept != settings->catalogAddress()
-        || accountEdit->text().trimmed() != settings->catalogAccount())
-        settings->setCatalogToken({});
+        || accountEdit->text().trimmed() != settings->catalogAccount()) {
+        tokens->save({});
+        client->setToken({});
+    }
     settings->setCatalogAddress(kept);
     settings->setCatalogAccount(accountEdit->text().trimmed());
     client->setAddress(address);
@@ -112,10 +118,23 @@ void CatalogAccountDialog::onSignedIn(const QString &token, const QString &error
         status->setText(error.isEmpty() ? tr("The catalog sent no token.") : error);
         return;
     }
-    Settings::instance()->setCatalogToken(token);
     client->setToken(token);
-    status->setText(tr("✓ Signed in as %1. The sign-in is kept in the settings file %2, which "
-                       "only you may read (no system keyring is used); the password is not kept.")
-                        .arg(accountEdit->text().trimmed(),
-                             QDir::toNativeSeparators(Settings::settingsFilePath())));
+    status->setText(tr("✓ Signed in as %1.").arg(accountEdit->text().trimmed()));
+    tokens->save(token);
+}
+
+void CatalogAccountDialog::onSaved(bool inKeyring)
+{
+    if (!client->hasToken())
+        return;
+    if (inKeyring)
+        status->setText(tr("✓ Signed in as %1. The sign-in is kept in the system keyring; the "
+                           "password is not kept.")
+                            .arg(accountEdit->text().trimmed()));
+    else
+        status->setText(tr("✓ Signed in as %1. No system keyring answered: the sign-in is kept "
+                           "in the settings file %2, which only you may read; the password is "
+                           "not kept.")
+                            .arg(accountEdit->text().trimmed(),
+                                 QDir::toNativeSeparators(Settings::settingsFilePath())));
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class CatalogClient;
+class CatalogTokenStore;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,15 +16,18 @@ class CatalogAccountDialog final : public QDialog
     Q_OBJECT
 
 public:
-    explicit CatalogAccountDialog(CatalogClient *client, QWidget *parent = nullptr);
+    CatalogAccountDialog(CatalogClient *client, CatalogTokenStore *tokens,
+                         QWidget *parent = nullptr);
 
 private:
     // Stores the address and the account; false, saying why, for an address the player refuses.
     bool keepAddress();
     void signIn();
     void onSignedIn(const QString &token, const QString &error);
+    void onSaved(bool inKeyring);
 
     CatalogClient *client;
+    CatalogTokenStore *tokens;
     QLineEdit *addressEdit = nullptr;
     QLineEdit *accountEdit = nullptr;
     QLineEdit *passwordEdit = nullptr;

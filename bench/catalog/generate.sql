@@ -1,20 +1,18 @@
 -- Lists :from to :to of the load benchmark, with one version each: fingerprint
--- "<1000000 + i>:<i in 64 hex digits>", a title of three words and a number.
+-- "<1000000 + i>:<i in 64 hex digits>" and a title of three words of two syllables each (1600
+-- words in all, as title.lua makes them), nearly every title its own.
 INSERT INTO lists (account_id, fingerprint, title, year, edition, latest_version, segment_count,
                    categories, votes, created_at, updated_at)
 SELECT 1,
        (1000000 + i)::text || ':' || lpad(to_hex(i), 64, '0'),
-       (ARRAY['Quiet','Harbour','Silver','Mountain','Secret','Garden','Winter','Dragon','Little',
-              'Island','Captain','Forest','Golden','Journey','Midnight','River','Lost','Kingdom',
-              'Brave','Shadow','Ocean','Castle','Wild','Summer'])[1 + i % 24] || ' ' ||
-       (ARRAY['Story','Adventure','Friends','Legend','Promise','Voyage','Return','Treasure',
-              'Mystery','Dream','Song','Train','Princess','Robot','Valley','Star','Heart',
-              'Bridge','Season','Wolf','Lantern','Comet','Meadow'])[1 + (i / 24) % 23] || ' ' ||
-       (ARRAY['of the North','at Dawn','in the Attic','for Two','Again','Returns','Begins',
-              'of Glass','on Ice','by Night','of Paper','in Spring','Forever'])[1 + (i / 552) % 13]
-           || ' ' || i,
+       initcap(s[1 + i % 40] || s[1 + (i / 40) % 40]) || ' '
+           || initcap(s[1 + (i / 1600) % 40] || s[1 + (i / 64000) % 40]) || ' '
+           || initcap(s[1 + (i * 31) % 40] || s[1 + (i * 7 / 40) % 40]),
        1950 + i % 75, '', 1, 12, '{"Language":6,"Violence":6}', i % 50, 0, 0
-FROM generate_series(:from, :to) AS i;
+FROM generate_series(:from, :to) AS i,
+     (SELECT ARRAY['ka','lo','mi','ne','ru','ta','vi','so','be','da','fe','gu','ho','ji','ku',
+                   'la','ma','no','pe','qui','ra','se','ti','u','va','we','xa','yo','ze','bri',
+                   'cla','dro','fla','gre','ple','sta','tri','mon','ver','lin'] AS s) AS syllables;
 
 INSERT INTO list_versions (list_id, version, account_id, fingerprint, note, document, sha256,
                            segment_count, created_at)

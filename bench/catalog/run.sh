@@ -29,6 +29,7 @@ cleanup() {
     bash "$root/scripts/catalog-test-postgres.sh" stop "$state/pg"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 bash "$root/scripts/catalog-test-postgres.sh" start "$state/pg"
 admin="$(cat "$state/pg/url")"
