@@ -319,8 +319,13 @@ QWidget *SegmentEditorDialog::createTimeRangeGroup()
     durationLabel = new QLabel(QStringLiteral("Duration: 0s"));
     durationLabel->setObjectName(QStringLiteral("durationLabel"));
 
+    labelEdit = new QLineEdit;
+    labelEdit->setObjectName(QStringLiteral("labelEdit"));
+    labelEdit->setPlaceholderText(tr("e.g. Fight scene (empty: named by its kind)"));
+
     auto *group = new QGroupBox(QStringLiteral("Time Range"));
     auto *form = new QFormLayout(group);
+    form->addRow(tr("Name:"), labelEdit);
     form->addRow(QStringLiteral("Start Time:"), timeRow(startTimeEdit, startEarlier, startLater));
     form->addRow(QStringLiteral("End Time:"), timeRow(endTimeEdit, endEarlier, endLater));
     form->addRow(QString(), durationLabel);
@@ -548,14 +553,15 @@ bool SegmentEditorDialog::validateInput()
     const Segment::Action action = muteCheckBox->isChecked() ? Segment::Action::Mute
         : blankCheckBox->isChecked()                         ? Segment::Action::Blank
                                                              : Segment::Action::Skip;
+    // A segment nobody named is called after its kind, and follows a change of kind.
+    const QString name = labelEdit->text().trimmed();
+    const QString label = name.isEmpty() ? Segment::kindLabel(action) : name;
     if (isEditMode) {
         segment.startTime = start;
         segment.endTime = end;
-        // A name the parent or the subtitle scan gave stays; a kind's own label follows the kind.
-        if (segment.label.isEmpty() || Segment::isKindLabel(segment.label))
-            segment.label = Segment::kindLabel(action);
+        segment.label = label;
     } else {
-        segment = Segment(start, end, Segment::kindLabel(action));
+        segment = Segment(start, end, label);
     }
     segment.setAction(action);
     segment.category = SegmentCategory(categoryCombo->currentData().toInt());
@@ -653,6 +659,7 @@ void SegmentEditorDialog::updateDurationLabel()
 
 void SegmentEditorDialog::loadSegment(const Segment &segment)
 {
+    labelEdit->setText(Segment::isKindLabel(segment.label) ? QString() : segment.label);
     startTimeEdit->setText(millisecondsToTimeString(segment.startTime));
     endTimeEdit->setText(millisecondsToTimeString(segment.endTime));
     muteCheckBox->setChecked(segment.action() == Segment::Action::Mute);

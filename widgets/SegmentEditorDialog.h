@@ -108,6 +108,7 @@ private:
     QTimer *seekTimer = nullptr;
     qint64 pendingSeekTime = -1;
     int parkRetries = 0;
+    QLineEdit *labelEdit = nullptr;
     QLineEdit *startTimeEdit = nullptr;
     QLineEdit *endTimeEdit = nullptr;
     QLabel *durationLabel = nullptr;

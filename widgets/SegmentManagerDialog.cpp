@@ -15,6 +15,7 @@
 #include "TimeFormat.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -22,7 +23,10 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -148,9 +152,12 @@ void SegmentManagerDialog::setupUI()
     // One height for every row: the view never measures a hundred thousand of them.
     segmentTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     segmentTable->verticalHeader()->setDefaultSectionSize(34);
+    // Rows are chosen as in any list (click, Shift and Ctrl, the keys); the chosen rows are the
+    // ticked ones. Only the label is edited in place (F2).
     segmentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    segmentTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    segmentTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    segmentTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    segmentTable->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    segmentTable->setContextMenuPolicy(Qt::CustomContextMenu);
     segmentTable->horizontalHeader()->setStretchLastSection(true);
     segmentTable->setAlternatingRowColors(true);
     segmentTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -287,6 +294,7 @@ void SegmentManagerDialog::setupConnections()
     connect(selectAllCheckBox, &QCheckBox::clicked, this,
             &SegmentManagerDialog::onSelectAllClicked);
     connect(tableModel, &SegmentTableModel::tickedChanged, this, [this] {
+        selectTickedRows();
         onTableSelectionChanged();
         updateSelectAllState();
     });
@@ -299,6 +307,13 @@ void SegmentManagerDialog::setupConnections()
     connect(segmentTable, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         onSegmentDoubleClicked(index.row(), index.column());
     });
+    connect(segmentTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SegmentManagerDialog::tickSelectedRows);
+    connect(tableModel, &SegmentTableModel::labelEditRequested, this,
+            &SegmentManagerDialog::onLabelEdited);
+    connect(segmentTable, &QWidget::customContextMenuRequested, this,
+            &SegmentManagerDialog::showRowMenu);
+    setupRowKeys();
     connect(segmentManager, &SegmentManager::segmentsChanged, this,
             &SegmentManagerDialog::refreshTable);
     connect(segmentManager, &SegmentManager::undoRedoStateChanged, this,
@@ -420,13 +435,108 @@ void SegmentManagerDialog::updateSelectAllState()
     selectAllCheckBox->setCheckState(state);
 }
 
-void SegmentManagerDialog::onSegmentDoubleClicked(int row, int /*column*/)
+// A double click on the label renames the segment there; elsewhere it opens the editor.
+void SegmentManagerDialog::onSegmentDoubleClicked(int row, int column)
 {
     if (row < 0 || row >= tableModel->rowCount())
         return;
+    if (column == LabelColumn)
+        segmentTable->edit(tableModel->index(row, LabelColumn));
+    else
+        onRowEdit(row);
+}
+
+void SegmentManagerDialog::jumpToRow(int row)
+{
     const QString id = tableModel->segmentAt(row).id;
     if (const Segment *segment = segmentManager->findSegmentById(id))
         emit segmentSelected(id, segment->startTime);
+}
+
+void SegmentManagerDialog::tickSelectedRows()
+{
+    if (syncingSelection)
+        return;
+    const QScopedValueRollback<bool> syncing(syncingSelection, true);
+    QList<int> rows;
+    for (const QModelIndex &index : segmentTable->selectionModel()->selectedRows())
+        rows << index.row();
+    tableModel->setTickedRows(rows);
+}
+
+void SegmentManagerDialog::selectTickedRows()
+{
+    if (syncingSelection)
+        return;
+    const QScopedValueRollback<bool> syncing(syncingSelection, true);
+    QItemSelection rows;
+    for (const int row : tableModel->tickedRows())
+        rows.select(tableModel->index(row, 0), tableModel->index(row, ColumnCount - 1));
+    segmentTable->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
+// The keys of a list, on the table itself (not on a label being typed): Enter edits the current
+// row, Delete deletes the chosen ones, F2 renames.
+void SegmentManagerDialog::setupRowKeys()
+{
+    segmentTable->installEventFilter(this);
+}
+
+bool SegmentManagerDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != segmentTable || event->type() != QEvent::KeyPress
+        || QApplication::focusWidget() != segmentTable)
+        return QDialog::eventFilter(watched, event);
+    const QModelIndex current = segmentTable->currentIndex();
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (current.isValid())
+            onRowEdit(current.row());
+        return true;
+    case Qt::Key_Delete:
+        onDeleteSegment();
+        return true;
+    case Qt::Key_F2:
+        if (current.isValid())
+            segmentTable->edit(tableModel->index(current.row(), LabelColumn));
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+void SegmentManagerDialog::showRowMenu(const QPoint &position)
+{
+    const QModelIndex index = segmentTable->indexAt(position);
+    if (!index.isValid())
+        return;
+    const int row = index.row();
+    if (!segmentTable->selectionModel()->isRowSelected(row, {}))
+        segmentTable->selectRow(row);
+    const Segment shown = tableModel->segmentAt(row);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("rowMenu"));
+    connect(menu.addAction(tr("Edit…")), &QAction::triggered, this,
+            [this, row] { onRowEdit(row); });
+    connect(menu.addAction(tr("Rename")), &QAction::triggered, this,
+            [this, row] { segmentTable->edit(tableModel->index(row, LabelColumn)); });
+    connect(menu.addAction(tr("Jump to Segment in Player")), &QAction::triggered, this,
+            [this, row] { jumpToRow(row); });
+    connect(menu.addAction(shown.enabled ? tr("Disable") : tr("Enable")), &QAction::triggered, this,
+            [this, row, shown] { onRowSwitched(row, shown.enabled ? 0 : 1); });
+    menu.addSeparator();
+    connect(menu.addAction(tr("Delete…")), &QAction::triggered, this,
+            [this] { onDeleteSegment(); });
+    menu.exec(segmentTable->viewport()->mapToGlobal(position));
+}
+
+void SegmentManagerDialog::onLabelEdited(int row, const QString &label)
+{
+    Segment renamed = tableModel->segmentAt(row);
+    renamed.label = label;
+    applyChange([&] { segmentManager->updateSegment(renamed.id, renamed); });
+    emit segmentsUpdated();
 }
 
 void SegmentManagerDialog::onRowSwitched(int row, int value)

@@ -36,6 +36,9 @@ signals:
     void segmentSelected(const QString &segmentId, qint64 startTime);
     void segmentsUpdated();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void onAddSegment();
     void onEditSegment();
@@ -67,6 +70,12 @@ private:
     void onSelectAllClicked();
 
     void onRowSwitched(int row, int value);
+    void onLabelEdited(int row, const QString &label);
+    void jumpToRow(int row);
+    void tickSelectedRows();
+    void selectTickedRows();
+    void setupRowKeys();
+    void showRowMenu(const QPoint &position);
     void onRowEdit(int row);
     void onRowDelete(int row);
     void editSegment(const Segment &stored);
@@ -103,4 +112,6 @@ private:
     // once for every segmentsChanged a batch emits.
     bool applyingChange = false;
     bool saveFailureReported = false;
+    // The view's selection and the ticks follow each other; this stops the echo.
+    bool syncingSelection = false;
 };

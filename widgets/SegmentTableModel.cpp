@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 using namespace SegmentTable;
 
 namespace {
@@ -75,6 +77,32 @@ void SegmentTableModel::setAllTicked(bool tick)
     emit tickedChanged();
 }
 
+void SegmentTableModel::setTickedRows(const QList<int> &rowsToTick)
+{
+    std::vector<bool> wanted(rows.size(), false);
+    for (const int row : rowsToTick) {
+        if (row >= 0 && row < int(rows.size()))
+            wanted[size_t(row)] = true;
+    }
+    if (wanted == rowTicked)
+        return;
+    rowTicked = wanted;
+    ticked = std::count(rowTicked.cbegin(), rowTicked.cend(), true);
+    emit dataChanged(index(0, SelectColumn), index(int(rows.size()) - 1, SelectColumn),
+                     { Qt::CheckStateRole });
+    emit tickedChanged();
+}
+
+QList<int> SegmentTableModel::tickedRows() const
+{
+    QList<int> found;
+    for (int row = 0; row < int(rows.size()); ++row) {
+        if (rowTicked[size_t(row)])
+            found << row;
+    }
+    return found;
+}
+
 int SegmentTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(rows.size());
@@ -95,6 +123,8 @@ QVariant SegmentTableModel::data(const QModelIndex &index, int role) const
         return segment.id;
     case Qt::DisplayRole:
         return display(segment, index.column());
+    case Qt::EditRole:
+        return index.column() == LabelColumn ? QVariant(segment.label) : QVariant();
     case Qt::CheckStateRole:
         return checkState(index.row(), index.column());
     case Qt::BackgroundRole:
@@ -141,7 +171,15 @@ QVariant SegmentTableModel::checkState(int row, int column) const
 
 bool SegmentTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::CheckStateRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    if (role == Qt::EditRole && index.column() == LabelColumn) {
+        const QString label = value.toString().trimmed();
+        if (!label.isEmpty() && label != rows.at(index.row()).label)
+            emit labelEditRequested(index.row(), label);
+        return true;
+    }
+    if (role != Qt::CheckStateRole)
         return false;
     const bool on = value.value<Qt::CheckState>() == Qt::Checked;
     const int row = index.row();
@@ -177,6 +215,8 @@ Qt::ItemFlags SegmentTableModel::flags(const QModelIndex &index) const
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (index.column() == SelectColumn || index.column() == SwitchColumn)
         flags |= Qt::ItemIsUserCheckable;
+    if (index.column() == LabelColumn)
+        flags |= Qt::ItemIsEditable;
     return flags;
 }
 

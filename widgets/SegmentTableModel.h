@@ -45,6 +45,9 @@ public:
     QStringList tickedSegmentIds() const;
     qsizetype tickedCount() const { return ticked; }
     void setAllTicked(bool tick);
+    // The rows chosen in the view: exactly these are ticked.
+    void setTickedRows(const QList<int> &rowsToTick);
+    QList<int> tickedRows() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -59,6 +62,8 @@ public:
 signals:
     void tickedChanged();
     void switchRequested(int row, bool enabled);
+    // The label was edited in its cell; the list it goes into hands the rows back.
+    void labelEditRequested(int row, const QString &label);
 
 private:
     QVariant display(const Segment &segment, int column) const;

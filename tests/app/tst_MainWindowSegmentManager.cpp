@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,7 +60,7 @@ private slots:
     void withoutVideoTellsSoAndAsksNoPassword();
     void refusedPasswordOpensNothingAndKeepsPlaying();
     void pausesWhileOpenAndPlaysAfter();
-    void doubleClickedRowSeeksThePlayer();
+    void rowMenuJumpSeeksThePlayer();
 
 private:
     void playClip();
@@ -144,7 +145,7 @@ void tst_MainWindowSegmentManager::pausesWhileOpenAndPlaysAfter()
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
 }
 
-void tst_MainWindowSegmentManager::doubleClickedRowSeeksThePlayer()
+void tst_MainWindowSegmentManager::rowMenuJumpSeeksThePlayer()
 {
     playClip();
     segments(*window)->addSegment(Segment(30000, 40000, QStringLiteral("scene")));
@@ -153,7 +154,22 @@ void tst_MainWindowSegmentManager::doubleClickedRowSeeksThePlayer()
         [this] { return player(*window)->isPaused(); }, &pausedWhileOpen,
         [](SegmentManagerDialog *dialog) {
             auto *table = dialog->findChild<QTableView *>(QStringLiteral("segmentTable"));
-            emit table->doubleClicked(table->model()->index(0, 3));
+            // The row's menu: its jump item, chosen once the menu is up.
+            auto *chooser = new QTimer(dialog);
+            QObject::connect(chooser, &QTimer::timeout, dialog, [chooser] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                chooser->stop();
+                for (QAction *item : menu->actions()) {
+                    if (item->text() == QStringLiteral("Jump to Segment in Player"))
+                        item->trigger();
+                }
+                menu->close();
+            });
+            chooser->start(20);
+            emit table->customContextMenuRequested(
+                table->visualRect(table->model()->index(0, 3)).center());
         })));
 
     window->openSegmentManager();

@@ -441,18 +441,31 @@ void tst_SegmentEditorDialog::labelFollowsKind_data()
 {
     QTest::addColumn<QString>("label"); // empty: a new segment
     QTest::addColumn<bool>("mute");
+    QTest::addColumn<QString>("typed"); // into the name field; "-": left as it opened
     QTest::addColumn<QString>("result");
-    QTest::newRow("new skip") << QString() << false << "Skip Segment";
-    QTest::newRow("new mute") << QString() << true << "Mute Segment";
-    QTest::newRow("skip made mute") << "Skip Segment" << true << "Mute Segment";
-    QTest::newRow("mute made skip") << "Mute Segment" << false << "Skip Segment";
-    QTest::newRow("named, made mute") << "Muted: darn" << true << "Muted: darn";
+    QTest::newRow("new skip") << QString() << false << "-"
+                              << "Skip Segment";
+    QTest::newRow("new mute") << QString() << true << "-"
+                              << "Mute Segment";
+    QTest::newRow("skip made mute") << "Skip Segment" << true << "-"
+                                    << "Mute Segment";
+    QTest::newRow("mute made skip") << "Mute Segment" << false << "-"
+                                    << "Skip Segment";
+    QTest::newRow("named, made mute") << "Muted: darn" << true << "-"
+                                      << "Muted: darn";
+    QTest::newRow("named in the field") << "Skip Segment" << false << "Car chase"
+                                        << "Car chase";
+    QTest::newRow("new, named") << QString() << true << " Bad word "
+                                << "Bad word";
+    QTest::newRow("name emptied") << "Muted: darn" << true << ""
+                                  << "Mute Segment";
 }
 
 void tst_SegmentEditorDialog::labelFollowsKind()
 {
     QFETCH(QString, label);
     QFETCH(bool, mute);
+    QFETCH(QString, typed);
     std::unique_ptr<SegmentEditorDialog> dialog;
     if (label.isEmpty())
         dialog = addDialog();
@@ -460,6 +473,12 @@ void tst_SegmentEditorDialog::labelFollowsKind()
         dialog = std::make_unique<SegmentEditorDialog>(clip(), Segment(10000, 20000, label),
                                                        clipLength);
     SegmentEditorProbe editor(*dialog);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("labelEdit"));
+    QVERIFY(name);
+    // A kind's own label is no name: the field stays empty, and the label follows the kind.
+    QCOMPARE(name->text(), Segment::isKindLabel(label) ? QString() : label);
+    if (typed != QLatin1String("-"))
+        name->setText(typed);
     editor.setTimes(QStringLiteral("00:10"), QStringLiteral("00:20"));
     editor.muteBox->setChecked(mute);
     editor.okButton->click();

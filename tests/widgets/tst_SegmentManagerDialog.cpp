@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -179,7 +180,8 @@ private slots:
     void importOfAnotherVideosList_data();
     void importOfAnotherVideosList();
 
-    void doubleClickEmitsStartAndKeepsDialogOpen();
+    void doubleClickOpensTheEditorAndLabelRenames();
+    void rowsChosenByClickAndKeys();
     void failedSaveIsReportedOncePerDialog_data();
     void failedSaveIsReportedOncePerDialog();
 };
@@ -780,23 +782,87 @@ void tst_SegmentManagerDialog::importOfUnreadableFileIsReported()
     QCOMPARE(fixture.rowCount(), 3);
 }
 
-void tst_SegmentManagerDialog::doubleClickEmitsStartAndKeepsDialogOpen()
+void tst_SegmentManagerDialog::doubleClickOpensTheEditorAndLabelRenames()
 {
     ManagerFixture fixture;
     fixture.open();
     QVERIFY(fixture.showActive());
-    QSignalSpy selected(fixture.dialog.get(), &SegmentManagerDialog::segmentSelected);
-    const QRect cell = fixture.table->visualRect(fixture.at(1, EndColumn));
-
-    // Through the window, so that Qt delivers the event sequence of a real double click.
     QWidget *viewport = fixture.table->viewport();
-    QTest::mouseDClick(viewport->window()->windowHandle(), Qt::LeftButton, {},
-                       viewport->mapTo(viewport->window(), cell.center()));
+    const auto doubleClick = [&](int row, int column) {
+        // Through the window, so that Qt delivers the event sequence of a real double click.
+        const QRect cell = fixture.table->visualRect(fixture.at(row, column));
+        QTest::mouseDClick(viewport->window()->windowHandle(), Qt::LeftButton, {},
+                           viewport->mapTo(viewport->window(), cell.center()));
+    };
 
-    QCOMPARE(selected.count(), 1);
-    QCOMPARE(selected.at(0).at(0).toString(), fixture.manager.segments().at(1).id);
-    QCOMPARE(selected.at(0).at(1).toLongLong(), qint64(30000));
+    QString editorTitle;
+    onNextModal([&](QWidget *modal) {
+        editorTitle = modal->windowTitle();
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    doubleClick(1, EndColumn);
+    QTRY_COMPARE(editorTitle, QStringLiteral("Edit Segment - Video Preview"));
     QVERIFY(fixture.dialog->isVisible());
+
+    // On the label, the name is edited where it stands, as one undo step.
+    doubleClick(1, LabelColumn);
+    auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Loud argument"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(fixture.text(1, LabelColumn), QStringLiteral("Loud argument"));
+    QCOMPARE(fixture.saved().at(1).label, QStringLiteral("Loud argument"));
+    QCOMPARE(fixture.button("undoButton")->toolTip(),
+             QStringLiteral("Undo: Edit Segment: Loud argument (Ctrl+Z)"));
+    fixture.button("undoButton")->click();
+    QCOMPARE(fixture.text(1, LabelColumn), QStringLiteral("Shouting"));
+}
+
+// Rows are chosen as in any list; the chosen rows are the ticked ones, and the reverse.
+void tst_SegmentManagerDialog::rowsChosenByClickAndKeys()
+{
+    ManagerFixture fixture;
+    fixture.open();
+    QVERIFY(fixture.showActive());
+    QWidget *viewport = fixture.table->viewport();
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(viewport, Qt::LeftButton, modifiers,
+                          fixture.table->visualRect(fixture.at(row, StartColumn)).center());
+    };
+    click(0);
+    QCOMPARE(fixture.ticked(), (QList<bool> { true, false, false }));
+    QVERIFY(fixture.button("editButton")->isEnabled());
+    click(2, Qt::ShiftModifier);
+    QCOMPARE(fixture.ticked(), (QList<bool> { true, true, true }));
+    click(1, Qt::ControlModifier);
+    QCOMPARE(fixture.ticked(), (QList<bool> { true, false, true }));
+    QVERIFY(!fixture.button("editButton")->isEnabled());
+    QCOMPARE(fixture.selectAll->checkState(), Qt::PartiallyChecked);
+    // A tick box adds its row to the chosen ones.
+    fixture.clickCell(1, SelectColumn);
+    QCOMPARE(fixture.table->selectionModel()->selectedRows().size(), 3);
+
+    click(0);
+    QTest::keyClick(fixture.table, Qt::Key_Down);
+    QCOMPARE(fixture.ticked(), (QList<bool> { false, true, false }));
+
+    // Delete asks, then deletes the chosen row.
+    QStringList seen;
+    answerInTurn({ clicking(QStringLiteral("Yes")) }, &seen);
+    QTest::keyClick(fixture.table, Qt::Key_Delete);
+    QTRY_COMPARE(fixture.rowCount(), 2);
+    QVERIFY(seen.first().contains(QStringLiteral("Shouting")));
+
+    // Enter edits the current row.
+    QString editorTitle;
+    onNextModal([&](QWidget *modal) {
+        editorTitle = modal->windowTitle();
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    click(0);
+    QTest::keyClick(fixture.table, Qt::Key_Return);
+    QTRY_COMPARE(editorTitle, QStringLiteral("Edit Segment - Video Preview"));
 }
 
 void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog_data()
