@@ -55,6 +55,13 @@ qint64 SoundOutput::framesIn(qint64 us) const
 
 // --- From the engine ------------------------------------------------------------------------
 
+void SoundOutput::noteMediaFile(const QString &path)
+{
+    const QMutexLocker locker(&mutex);
+    aviFile = path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive);
+    updateGate();
+}
+
 void SoundOutput::noteMediaStart(qint64 startMs)
 {
     const QMutexLocker locker(&mutex);
@@ -88,6 +95,8 @@ void SoundOutput::setRate(float rate)
     const qint64 now = libvlc_clock();
     const QMutexLocker locker(&mutex);
     timeline.setRate(rate, now);
+    stretched = rate < 0.99f || rate > 1.01f;
+    updateGate();
 }
 
 void SoundOutput::setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges)
@@ -99,13 +108,13 @@ void SoundOutput::setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges)
 
 void SoundOutput::updateGate()
 {
-    // Where the reports lead, the lead itself is an estimate: a wider margin.
-    const qint64 margin = reportsLead ? leadingReportsMarginUs : 0;
+    const qint64 lateSound
+        = std::max({ stretched ? stretchedSoundLagUs : 0, aviFile ? aviSoundLagUs : 0,
+                     reportsLead ? leadingReportsLagUs : 0 });
     std::vector<SoundGate::Range> silenced;
     silenced.reserve(size_t(silencedMs.size()));
     for (const auto &[start, end] : std::as_const(silencedMs))
-        silenced.push_back(
-            { start * 1000 - rangeLeadUs - margin, end * 1000 + rangeLagUs + margin });
+        silenced.push_back({ start * 1000 - rangeLeadUs, end * 1000 + rangeLagUs + lateSound });
     gate.setRanges(std::move(silenced));
 }
 
@@ -144,6 +153,8 @@ int SoundOutput::onSetup(void **opaque, char *format, unsigned *rate, unsigned *
         int(*rate), int(*channelCount), [output](qint16 *samples, int frames, qint64 heardInUs) {
             output->fill(samples, frames, heardInUs);
         });
+    if (!started)
+        qCWarning(lcSound) << "the sound server refused a stream of" << *rate << "Hz: no sound";
     return started ? 0 : -1;
 }
 

@@ -5,6 +5,7 @@
 #include "SoundTimeline.h"
 
 #include <QList>
+#include <QString>
 #include <QMutex>
 #include <QPair>
 
@@ -31,6 +32,8 @@ public:
 
     // A new media, to start at this media time.
     void noteMediaStart(qint64 startMs);
+    // A new media file: its container may carry sound later than its timestamps say.
+    void noteMediaFile(const QString &path);
     // A time report, taken on LibVLC's thread as LibVLC makes it; reportLeadMs is how far the
     // reports run ahead of what is presented (MPEG-TS).
     void noteReport(qint64 timeMs, qint64 reportLeadMs);
@@ -49,9 +52,15 @@ public:
     static constexpr qint64 rangeLeadUs = 12000;
     static constexpr qint64 rangeLagUs = 12000;
     static constexpr qint64 muteRampUs = 5000;
-    // Where the reports lead the sound (MPEG-TS), each side gets this much more: the lead is
-    // estimated from the file's first timestamps.
-    static constexpr qint64 leadingReportsMarginUs = 25000;
+    // Where the reports lead the sound (MPEG-TS), the lead is estimated from the file's first
+    // timestamps, and the sound came up to 60 ms later than it says: the end of a range waits
+    // this much longer.
+    static constexpr qint64 leadingReportsLagUs = 70000;
+    // Sound that comes out later than its timestamps: through LibVLC's time stretcher (at any
+    // speed but 1x), which holds some of it back, and from an AVI file's MP3 track. The end of
+    // a range waits that much longer.
+    static constexpr qint64 stretchedSoundLagUs = 100000;
+    static constexpr qint64 aviSoundLagUs = 100000;
     // A sample this far off its time while the sound runs on is put back in place; nearer, the
     // sound is left alone rather than broken up for a drift nobody hears.
     static constexpr qint64 driftToleranceUs = 20000;
@@ -95,6 +104,8 @@ private:
     SoundGate gate;
     QList<QPair<qint64, qint64>> silencedMs;
     bool reportsLead = false;
+    bool stretched = false;
+    bool aviFile = false;
     int sampleRate = 0;
     int channels = 0;
     float volume = 1.0f;

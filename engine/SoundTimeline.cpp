@@ -25,7 +25,8 @@ void SoundTimeline::reset(qint64 startUs)
     provisional = false;
     placedBySeek = false;
     known = false;
-    pendingSeekUs = startUs;
+    pendingSeekUs = -1;
+    flushedToUs = startUs;
     awaitingFirstBlock = true;
 }
 
@@ -78,6 +79,9 @@ void SoundTimeline::noteFlush()
 {
     if (pendingSeekUs < 0)
         return; // a flush of LibVLC's own, with the timeline as it was
+    // The sound that follows is this seek's, whatever seek the player asks for next.
+    flushedToUs = pendingSeekUs;
+    pendingSeekUs = -1;
     awaitingFirstBlock = true;
     offsets.clear();
 }
@@ -94,12 +98,11 @@ qint64 SoundTimeline::placeBlock(qint64 systemUs)
 {
     if (awaitingFirstBlock) {
         awaitingFirstBlock = false;
-        provisionalOffset = offsetOf(pendingSeekUs, systemUs);
+        provisionalOffset = offsetOf(flushedToUs, systemUs);
         provisional = true;
         placedBySeek = true;
         farReport = false;
         known = true;
-        pendingSeekUs = -1;
     }
     return mediaAt(systemUs);
 }

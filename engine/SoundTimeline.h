@@ -59,5 +59,7 @@ private:
     bool known = false;
     // A seek's target, until its first block comes.
     qint64 pendingSeekUs = -1;
+    // Where the last flush went: the first block after it starts there.
+    qint64 flushedToUs = 0;
     bool awaitingFirstBlock = false;
 };

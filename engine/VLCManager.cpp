@@ -259,8 +259,10 @@ bool VLCManager::openMediaLocked(const QString &path)
     currentReportLeadMs
         = url.isLocalFile() ? TransportStreamTiming::reportLeadMs(url.toLocalFile()) : 0;
     timeReported = false;
-    if (soundOutput)
+    if (soundOutput) {
+        soundOutput->noteMediaFile(path);
         soundOutput->noteMediaStart(0);
+    }
     currentMediaPath = path;
     emit mediaChanged(path);
     return true;

@@ -11,6 +11,7 @@ private slots:
     void reportsPlaceTheSound();
     void oneReportOffByAPacketMovesNothing();
     void aSeeksFirstBlockStartsAtTheTarget();
+    void aSeekAskedForBeforeTheLastOnesSoundCameLeavesItsTime();
     void staleReportsAfterASeekAreLeftOut();
     void aPauseMovesTheClockOn();
     void aRateChangeGoesOnFromWhereItStands();
@@ -66,6 +67,20 @@ void tst_SoundTimeline::aSeeksFirstBlockStartsAtTheTarget()
     // The reports from the target place it to the packet.
     timeline.noteReport(20530000, 4500000);
     QCOMPARE(timeline.mediaAt(4500000), qint64(20530000));
+}
+
+void tst_SoundTimeline::aSeekAskedForBeforeTheLastOnesSoundCameLeavesItsTime()
+{
+    SoundTimeline timeline;
+    timeline.reset(0);
+    timeline.placeBlock(0);
+    timeline.noteSeek(19300000);
+    timeline.noteFlush();
+    // The skip's seek, asked for before the first seek's sound came.
+    timeline.noteSeek(21540000);
+    QCOMPARE(timeline.placeBlock(1000000), qint64(19300000));
+    timeline.noteFlush();
+    QCOMPARE(timeline.placeBlock(1100000), qint64(21540000));
 }
 
 void tst_SoundTimeline::staleReportsAfterASeekAreLeftOut()
