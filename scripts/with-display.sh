@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command with a private X server, a PulseAudio null sink and a private session bus, unless
 # a display is given; with KORVALEN_NO_DISPLAY set, with the sound sink alone and no display.
+#   usage: bash scripts/with-display.sh COMMAND [ARGUMENT...]
+#   KORVALEN_PRIVATE_DISPLAY (or CI) set: a private X server even where DISPLAY is given
 set -euo pipefail
+. "$(dirname "$0")/help.sh" "$@"
+[ $# -gt 0 ] || { echo "usage: bash scripts/with-display.sh COMMAND [ARGUMENT...] (see --help)" >&2; exit 2; }
 
 runtime="$(mktemp -d)"
 pids=()
