@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ and runs both, side by side (one process, so one core each), for the given
-# number of seconds (default 600) on one core each. Crashes land in build-fuzz/findings/.
+# Builds the fuzz targets with clang into build-fuzz/ and runs both side by side, one core each,
+# for SECONDS (default 600). Crashes land in build-fuzz/findings/.
+#   usage: bash fuzz/run.sh [SECONDS]
+#   KORVALEN_FUZZ_BUILD_DIR  the build folder (default build-fuzz/); KORVALEN_JOBS  build jobs
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/help.sh" "$@"
 seconds="${1:-600}"
+if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
+    echo "fuzz/run.sh: SECONDS must be a whole number, not '$seconds' (see --help)" >&2
+    exit 2
+fi
 build="${KORVALEN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKORVALEN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -4,10 +4,12 @@
 # window opens the clip, then validates the installed desktop entry and AppStream file, and
 # checks that the family guard installs, activates on the system bus and answers.
 # Needs root and the network to the Debian archive; not part of the test suite.
+#   usage: sudo bash scripts/check-package.sh
 #   KORVALEN_CHECK_BASE  a debootstrapped bookworm root to copy instead of making a new one
 #   KORVALEN_MIRROR      the Debian archive (default http://deb.debian.org/debian)
 set -euo pipefail
 root_dir="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root_dir/scripts/help.sh" "$@"
 build="${KORVALEN_PACKAGE_BUILD_DIR:-$root_dir/build-package}"
 mirror="${KORVALEN_MIRROR:-http://deb.debian.org/debian}"
 [ "$(id -u)" -eq 0 ] || { echo "check-package: run as root (sudo)" >&2; exit 1; }

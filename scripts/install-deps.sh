@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the player, its tests and its benchmarks need; skips what is present.
+# Calls apt-get through sudo when not run as root.
+#   usage: bash scripts/install-deps.sh [--test | --bench]
+#   (none) what building and running the player needs; --test also the test suite's; --bench also
+#   the benchmarks' (the tests' as well)
 set -euo pipefail
+. "$(dirname "$0")/help.sh" "$@"
 
 # libvlc-bin's trigger writes LibVLC's plug-in cache; without it every start scans all plug-ins.
 packages=(

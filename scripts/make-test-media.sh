@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Makes the small media files the tests play; nothing is downloaded.
+# Makes the small media files the tests play into DIR; nothing is downloaded.
+#   usage: bash scripts/make-test-media.sh DIR
 set -euo pipefail
+. "$(dirname "$0")/help.sh" "$@"
 out="${1:?usage: make-test-media.sh DIR}"
 # Made again whenever this script changes.
 stamp="$(sha1sum < "${BASH_SOURCE[0]}")"

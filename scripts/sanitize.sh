@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds into build-asan/ with the address and undefined-behaviour sanitizers and runs the whole
 # test suite there. Extra arguments go to ctest (for example -R segments_).
+#   usage: bash scripts/sanitize.sh [CTEST-OPTION...]
+#   KORVALEN_SANITIZE_BUILD_DIR  the build folder (default build-asan/); KORVALEN_JOBS  (default 4)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/help.sh" "$@"
 build="${KORVALEN_SANITIZE_BUILD_DIR:-$root/build-asan}"
 jobs="${KORVALEN_JOBS:-4}"
 cmake -S "$root" -B "$build" -DKORVALEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \

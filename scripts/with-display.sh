@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command with a private X server, a PulseAudio null sink and a private session bus, unless
 # a display is given; with KORVALEN_NO_DISPLAY set, with the sound sink alone and no display.
+#   usage: bash scripts/with-display.sh COMMAND [ARGUMENT...]
+#   KORVALEN_PRIVATE_DISPLAY (or CI) set: a private X server even where DISPLAY is given
 set -euo pipefail
+. "$(dirname "$0")/help.sh" "$@"
+[ $# -gt 0 ] || { echo "usage: bash scripts/with-display.sh COMMAND [ARGUMENT...] (see --help)" >&2; exit 2; }
 
 runtime="$(mktemp -d)"
 pids=()
@@ -63,10 +67,14 @@ elif [ -z "${DISPLAY:-}" ] || [ -n "${KORVALEN_PRIVATE_DISPLAY:-}" ] || [ -n "${
 fi
 unset WAYLAND_DISPLAY
 
+# The sound server runs at normal priority for root too: as root it would take a nice level and
+# realtime scheduling that a normal user's never gets without rtkit, and LibVLC, which loses its
+# audio timing more often beside a server that waits for the processor, would meet as root (CI)
+# a kinder machine than a newcomer's.
 if command -v pulseaudio >/dev/null; then
     export XDG_RUNTIME_DIR="$runtime"
     chmod 700 "$runtime"
-    if pulseaudio -n --daemonize=yes --exit-idle-time=-1 \
+    if pulseaudio -n --daemonize=yes --exit-idle-time=-1 --high-priority=no --realtime=no \
         -L "module-null-sink sink_name=capture" -L module-native-protocol-unix \
         >"$runtime/pulse.log" 2>&1; then
         PULSE_STARTED=1

@@ -2,10 +2,15 @@
 # What playing costs, ours beside VLC (cvlc) and mpv in one run on the same 1080p30 clip scaled to
 # the same window, and how the segment manager and the position strip grow with the list.
 # The machine may be busy: every figure is noisy, so compare the players of one run.
-#   bash bench/cost/run.sh [SECONDS]      (default 30 s measuring windows)
+#   usage: bash bench/cost/run.sh [SECONDS]      (default 30 s measuring windows)
 # KORVALEN_BENCH_LARGEST caps the list lengths of the segment manager figures.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$root/scripts/help.sh" "$@"
+if [ "${1:-}" != "--inside" ] && ! [[ "${1:-30}" =~ ^[0-9]+$ ]]; then
+    echo "bench/cost/run.sh: SECONDS must be a whole number, not '$1' (see --help)" >&2
+    exit 2
+fi
 build="${KORVALEN_BUILD_DIR:-$root/build}"
 
 if [ "${1:-}" != "--inside" ]; then

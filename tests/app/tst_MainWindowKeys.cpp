@@ -311,7 +311,10 @@ void tst_MainWindowKeys::muteKeyCannotUnmuteAMuteSegment()
     Segment silenced(0, 110000, QStringLiteral("Quiet"));
     silenced.muteAudio = true;
     segments(*window)->addSegment(silenced);
-    QTRY_VERIFY_WITH_TIMEOUT(engine->isMuted(), PlayTimeout);
+    // The segment's own mute, not the hold a loss of audio timing in an earlier row may still
+    // keep: that mutes the player as well, and M meets the hold's answer.
+    QTRY_VERIFY_WITH_TIMEOUT(enforcer(*window)->isMutedBySegment(), PlayTimeout);
+    QTRY_VERIFY(engine->isMuted());
 
     QTest::keyClick(window.get(), Qt::Key_M);
 

@@ -86,50 +86,77 @@ private:
 
 constexpr qint64 lostAt = resumeAt + 2500;
 
-// LibVLC can lose its audio timing for real at any moment. Where it did beside a loss the test
-// makes, or the filter sought again for one at the start, what the test looks at moves: it plays
-// once more, up to this often.
-constexpr int attemptsBesideRealLosses = 5;
+// LibVLC loses its audio timing for real after one start in five to three on a busy machine
+// (its PulseAudio client reads a write index it calls corrupt, then finds the sound far late):
+// a play where it did tells nothing of the losses a test makes, and is made again, up to this
+// often. Only such a play is: one that went wrong otherwise fails.
+constexpr int playsBesideRealLosses = 5;
+constexpr char lostEveryPlay[] = "LibVLC lost its audio timing for real in every play";
+constexpr char wentWrong[] = "the play went wrong, and LibVLC lost no audio timing in it";
 
 // LibVLC reports the time 250 to 500 ms apart.
 constexpr qint64 lostReportedLateMaxMs = 600;
 
-// A window playing, from resumeAt, a clip with one skip segment segmentAhead after lostAt, once
-// its reports have reached lostAt with the sound on; null where it got no further. Where LibVLC
-// lost its audio timing for real at the start, the sound may be held past lostAt (up to the
-// segment), or the filter sought again and a skip comes early for a while (the pictures lead by
-// as much as the sound did): the clip is then played from resumeAt once more.
-std::unique_ptr<MainWindow> windowPlayingUpToLoss(const QTemporaryDir &dir, qint64 segmentAhead)
+// How one play went.
+enum class Play { Clean, LostTimingForReal, Failed };
+
+// Plays video in window from resumeAt until its reports have reached lostAt with the sound on.
+// Where LibVLC lost its audio timing for real meanwhile, the filter may hold the sound past lostAt
+// (up to a segment) or seek again (a skip then comes early for a while).
+Play playUpToLoss(MainWindow &window, const QString &video)
 {
-    const qint64 start = lostAt + segmentAhead;
-    const QString video = clipWith(dir, { Segment(start, start + 1000, QStringLiteral("ahead")) });
-    auto window = video.isEmpty() ? nullptr : startedWindow();
-    if (!window)
-        return nullptr;
+    const SeekRetryCounter counter;
+    const int lossesBefore = counter.losses();
     qint64 reported = -1;
     QObject context;
-    QObject::connect(player(*window), &VLCManager::timeChanged, &context,
+    QObject::connect(player(window), &VLCManager::timeChanged, &context,
                      [&](qint64 time) { reported = time; });
-    for (int attempt = 0; attempt < attemptsBesideRealLosses; ++attempt) {
-        const SeekRetryCounter counter;
-        const int retriesBefore = counter.retries();
-        reported = -1;
-        window->loadVideo(video, resumeAt);
-        // Reports of the play before may still come in.
-        const bool started
-            = QTest::qWaitFor([&] { return reported >= 0 && reported < lostAt; }, 20000);
-        const auto soundOn = [&] {
-            return reported >= lostAt && !player(*window)->isMuted();
-        };
-        const auto pastLoss = [&] {
-            return reported >= lostAt + lostReportedLateMaxMs;
-        };
-        if (!started || !QTest::qWaitFor([&] { return soundOn() || pastLoss(); }, 20000))
-            return nullptr;
-        if (!pastLoss() && counter.retries() == retriesBefore)
-            return window;
+    window.loadVideo(video, resumeAt);
+    // Reports of the play before may still come in.
+    const bool started = QTest::qWaitFor([&] { return reported >= 0 && reported < lostAt; }, 20000);
+    const auto soundOn = [&] {
+        return reported >= lostAt && !player(window)->isMuted();
+    };
+    const auto pastLoss = [&] {
+        return reported >= lostAt + lostReportedLateMaxMs;
+    };
+    if (!started || !QTest::qWaitFor([&] { return soundOn() || pastLoss(); }, 20000))
+        return Play::Failed;
+    if (counter.losses() != lossesBefore)
+        return Play::LostTimingForReal;
+    // Nothing near and nothing lost: the sound is on.
+    return soundOn() ? Play::Clean : Play::Failed;
+}
+
+// A window that plays a copy of the clip with one skip segment segmentAhead after lostAt.
+struct ClipWithSegmentAhead
+{
+    explicit ClipWithSegmentAhead(qint64 segmentAhead)
+        : video(clipWith(dir,
+                         { Segment(lostAt + segmentAhead, lostAt + segmentAhead + 1000,
+                                   QStringLiteral("ahead")) }))
+        , window(video.isEmpty() ? nullptr : startedWindow())
+    {
     }
-    return nullptr;
+
+    QTemporaryDir dir;
+    QString video;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Plays the clip up to lostAt and takes the step there; again while LibVLC lost its audio timing
+// for real in the play or in the step, up to playsBesideRealLosses times. How the last went.
+template<typename Step> Play playBesideRealLosses(const ClipWithSegmentAhead &clip, Step step)
+{
+    Play play = Play::LostTimingForReal;
+    for (int i = 0; i < playsBesideRealLosses && play == Play::LostTimingForReal; ++i) {
+        if (i > 0)
+            qInfo("LibVLC lost its audio timing for real: the clip plays again");
+        play = playUpToLoss(*clip.window, clip.video);
+        if (play == Play::Clean)
+            play = step();
+    }
+    return play;
 }
 
 // Counts the pictures the engine hands over whose middle is red.
@@ -333,35 +360,37 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
 {
     QFETCH(qint64, segmentAhead);
     QFETCH(bool, held);
+    const ClipWithSegmentAhead clip(segmentAhead);
+    QVERIFY(clip.window);
+    MainWindow &window = *clip.window;
 
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
     bool heldAtOnce = false;
-    for (int attempt = 0; attempt < attemptsBesideRealLosses; ++attempt) {
-        window.reset();
-        window = windowPlayingUpToLoss(dir, segmentAhead);
-        QVERIFY(window);
+    const Play play = playBesideRealLosses(clip, [&] {
         const SeekRetryCounter counter;
         const int before = counter.losses();
-        emit player(*window)->audioTimingLost(VLCManager::SoundAheadUnknown);
-        QTRY_VERIFY(counter.losses() > before);
-        heldAtOnce = scheduler(*window)->isSoundHeld();
-        if (counter.losses() == before + 1)
-            break;
-    }
+        emit player(window)->audioTimingLost(VLCManager::SoundAheadUnknown);
+        if (!QTest::qWaitFor([&] { return counter.losses() > before; }))
+            return Play::Failed;
+        heldAtOnce = scheduler(window)->isSoundHeld();
+        return counter.losses() == before + 1 ? Play::Clean : Play::LostTimingForReal;
+    });
+    if (play == Play::LostTimingForReal)
+        QSKIP(lostEveryPlay);
+    QVERIFY2(play == Play::Clean, wentWrong);
+
     QCOMPARE(heldAtOnce, held);
     if (held) {
         // The audio output takes the mute in a moment.
-        QTRY_VERIFY(player(*window)->isMuted());
+        QTRY_VERIFY(player(window)->isMuted());
         // Nor can the mute button bring the sound back meanwhile.
-        namedButton(*window, "muteButton")->click();
-        QVERIFY(player(*window)->isMuted());
+        namedButton(window, "muteButton")->click();
+        QVERIFY(player(window)->isMuted());
     } else {
-        QVERIFY(!player(*window)->isMuted());
+        QVERIFY(!player(window)->isMuted());
     }
     // The wait ends with the sound back: the segment was jumped meanwhile, nothing else is near.
     // LibVLC may lose its timing for real after the jump, and each loss starts the wait again.
-    QTRY_VERIFY_WITH_TIMEOUT(!player(*window)->isMuted(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player(window)->isMuted(), 10000);
 }
 
 // Where the output says how far ahead its sound went, the sound plays on until it reaches the
@@ -369,16 +398,14 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldsTheSoundNearASegment()
 void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegment()
 {
     constexpr qint64 soundAhead = 600;
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
+    const ClipWithSegmentAhead clip(1500);
+    QVERIFY(clip.window);
+    MainWindow &window = *clip.window;
+
     qint64 heldAt = -1;
     qint64 jumpedAt = -1;
     bool mutedAtOnce = false;
-    for (int attempt = 0; attempt < attemptsBesideRealLosses; ++attempt) {
-        window.reset();
-        window = windowPlayingUpToLoss(dir, 1500);
-        QVERIFY(window);
-
+    const Play play = playBesideRealLosses(clip, [&] {
         const SeekRetryCounter counter;
         const int before = counter.losses();
         int lossesAtJump = 0;
@@ -387,22 +414,27 @@ void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegme
         jumpedAt = -1;
         QTimer watch;
         connect(&watch, &QTimer::timeout, &watch, [&] {
-            if (heldAt < 0 && scheduler(*window)->isSoundHeld())
+            if (heldAt < 0 && scheduler(window)->isSoundHeld())
                 heldAt = clock.elapsed();
-            if (jumpedAt < 0 && statusText(*window).startsWith(QStringLiteral("⚡ Skipped"))) {
+            if (jumpedAt < 0 && statusText(window).startsWith(QStringLiteral("⚡ Skipped"))) {
                 jumpedAt = clock.elapsed();
                 lossesAtJump = counter.losses();
             }
         });
-        emit player(*window)->audioTimingLost(soundAhead);
+        emit player(window)->audioTimingLost(soundAhead);
         clock.start();
         watch.start(2);
-        QTRY_VERIFY(counter.losses() > before);
-        mutedAtOnce = player(*window)->isMuted();
-        QTRY_VERIFY_WITH_TIMEOUT(jumpedAt >= 0, 5000);
-        if (lossesAtJump == before + 1)
-            break;
-    }
+        if (!QTest::qWaitFor([&] { return counter.losses() > before; }))
+            return Play::Failed;
+        mutedAtOnce = player(window)->isMuted();
+        if (!QTest::qWaitFor([&] { return jumpedAt >= 0; }, 5000))
+            return counter.losses() == before + 1 ? Play::Failed : Play::LostTimingForReal;
+        return lossesAtJump == before + 1 ? Play::Clean : Play::LostTimingForReal;
+    });
+    if (play == Play::LostTimingForReal)
+        QSKIP(lostEveryPlay);
+    QVERIFY2(play == Play::Clean, wentWrong);
+
     QVERIFY(!mutedAtOnce);
     QVERIFY(heldAt >= 0);
     QVERIFY2(jumpedAt - heldAt >= soundAhead / 2,
@@ -414,28 +446,43 @@ void tst_ScheduledEnforcement::soundAheadByAFigureIsHeldFromWhereItReachesASegme
 void tst_ScheduledEnforcement::lostAudioTimingHoldLastsIntoASegmentWithinReach()
 {
     constexpr qint64 soundAhead = 600;
-    QTemporaryDir dir;
-    const auto window = windowPlayingUpToLoss(dir, 20000);
-    QVERIFY(window);
-    const PlaybackClock &clock = scheduler(*window)->clock();
-    // Held from 650 ms ahead of the mute on; the wait is over 300 ms before the mute starts and
-    // 200 ms before the mute's own step.
-    const qint64 start = clock.estimate() + FilterTiming::resyncFigureHoldMs + 300;
-    segments(*window)->addSegment(TestSegments::mute(start, start + 1500));
+    const ClipWithSegmentAhead clip(20000);
+    QVERIFY(clip.window);
+    MainWindow &window = *clip.window;
 
     bool held = false;
     bool releasedEarly = false;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, &watch, [&] {
-        if (player(*window)->isMuted())
-            held = true;
-        else if (held && clock.estimate() < start)
-            releasedEarly = true;
+    const Play play = playBesideRealLosses(clip, [&] {
+        const SeekRetryCounter counter;
+        const int before = counter.losses();
+        const PlaybackClock &clock = scheduler(window)->clock();
+        // Held from 650 ms ahead of the mute on; the wait is over 300 ms before the mute starts
+        // and 200 ms before the mute's own step.
+        const qint64 start = clock.estimate() + FilterTiming::resyncFigureHoldMs + 300;
+        const Segment mute = TestSegments::mute(start, start + 1500);
+        segments(window)->addSegment(mute);
+        held = false;
+        releasedEarly = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            if (player(window)->isMuted())
+                held = true;
+            else if (held && clock.estimate() < start)
+                releasedEarly = true;
+        });
+        watch.start(2);
+        emit player(window)->audioTimingLost(soundAhead);
+        const bool reached = QTest::qWaitFor([&] { return clock.estimate() >= start + 500; }, 6000);
+        // The next play starts from the clip's own skip list.
+        segments(window)->removeSegment(mute.id);
+        if (counter.losses() != before + 1)
+            return Play::LostTimingForReal;
+        return reached ? Play::Clean : Play::Failed;
     });
-    watch.start(2);
-    emit player(*window)->audioTimingLost(soundAhead);
+    if (play == Play::LostTimingForReal)
+        QSKIP(lostEveryPlay);
+    QVERIFY2(play == Play::Clean, wentWrong);
 
-    QTRY_VERIFY_WITH_TIMEOUT(clock.estimate() >= start + 500, 6000);
     QVERIFY(held);
     QVERIFY(!releasedEarly);
 }
@@ -445,24 +492,38 @@ void tst_ScheduledEnforcement::lostAudioTimingHoldLastsIntoASegmentWithinReach()
 // the last seek is not a seek's.
 void tst_ScheduledEnforcement::lostAudioTimingRightAfterASeekSeeksAgainOnce()
 {
-    QTemporaryDir dir;
-    const auto window = windowPlayingUpToLoss(dir, 20000);
-    QVERIFY(window);
-    QPushButton *jump = namedButton(*window, "jumpForwardButton");
+    const ClipWithSegmentAhead clip(20000);
+    QVERIFY(clip.window);
+    MainWindow &window = *clip.window;
+    QPushButton *jump = namedButton(window, "jumpForwardButton");
     QVERIFY(jump);
-    const SeekRetryCounter counter;
-    const int before = counter.retries();
-    const int lossesBefore = counter.losses();
 
-    emit player(*window)->audioTimingLost(300);
-    QTRY_VERIFY(counter.losses() > lossesBefore);
-    QCOMPARE(counter.retries(), before);
+    int retriesLongAfterASeek = -1;
+    int retriesRightAfterASeek = -1;
+    const Play play = playBesideRealLosses(clip, [&] {
+        const SeekRetryCounter counter;
+        const int before = counter.retries();
+        const int lossesBefore = counter.losses();
 
-    jump->click();
-    emit player(*window)->audioTimingLost(300);
-    emit player(*window)->audioTimingLost(300);
-    QTRY_VERIFY(counter.losses() >= lossesBefore + 3);
-    QCOMPARE(counter.retries(), before + 1);
+        emit player(window)->audioTimingLost(300);
+        if (!QTest::qWaitFor([&] { return counter.losses() > lossesBefore; }))
+            return Play::Failed;
+        retriesLongAfterASeek = counter.retries() - before;
+
+        jump->click();
+        emit player(window)->audioTimingLost(300);
+        emit player(window)->audioTimingLost(300);
+        if (!QTest::qWaitFor([&] { return counter.losses() >= lossesBefore + 3; }))
+            return Play::Failed;
+        retriesRightAfterASeek = counter.retries() - before - retriesLongAfterASeek;
+        return counter.losses() == lossesBefore + 3 ? Play::Clean : Play::LostTimingForReal;
+    });
+    if (play == Play::LostTimingForReal)
+        QSKIP(lostEveryPlay);
+    QVERIFY2(play == Play::Clean, wentWrong);
+
+    QCOMPARE(retriesLongAfterASeek, 0);
+    QCOMPARE(retriesRightAfterASeek, 1);
 }
 
 void tst_ScheduledEnforcement::seekShowsNoPictureOfASkipSegmentAhead_data()

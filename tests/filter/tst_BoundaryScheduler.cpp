@@ -31,6 +31,7 @@ private slots:
     void seekMadeAgainPlansSkipsAsFarAheadAsTheSoundRan();
     void lostTimingHoldsTheSoundNearASegment_data();
     void lostTimingHoldsTheSoundNearASegment();
+    void lostTimingWithAFigureHoldsFromWhereTheSoundReachesASegment();
     void lostTimingHoldLastsWhileASegmentIsWithinReach();
     void lostTimingHoldEndsWithTheWaitAfterASeek();
     void lostTimingWaitStandsStillWhilePaused();
@@ -290,6 +291,32 @@ void tst_BoundaryScheduler::lostTimingHoldsTheSoundNearASegment()
     QCOMPARE(holds.size(), held ? 1 : 0);
     // Where the sound is not near yet, the hold is timed for where it will be.
     QCOMPARE(fixture.timer("resyncHoldStartTimer")->isActive(), !held);
+}
+
+// The output said how far ahead its sound went: the sound plays on until it can reach the
+// segment, and is held from there.
+void tst_BoundaryScheduler::lostTimingWithAFigureHoldsFromWhereTheSoundReachesASegment()
+{
+    constexpr qint64 soundAhead = 600;
+    FilterFixture fixture({ skip(6500, 7500) });
+    fixture.playFrom(5000);
+    // Past the wait for a seek made again.
+    fixture.now += FilterTiming::seekRetryWindowMs + 100;
+    const qint64 reachedAt = 6500 - soundAhead - FilterTiming::resyncMarginMs;
+
+    fixture.scheduler.onAudioTimingLost(soundAhead);
+
+    QCOMPARE(fixture.engine.seeks.size(), 1);
+    QVERIFY(!fixture.scheduler.isSoundHeld());
+    QVERIFY(!fixture.engine.isMuted());
+    QTimer *holdStart = fixture.timer("resyncHoldStartTimer");
+    QVERIFY(holdStart->isActive());
+    QCOMPARE(holdStart->interval(), reachedAt - fixture.scheduler.clock().estimate());
+
+    fixture.now += holdStart->interval();
+    QMetaObject::invokeMethod(holdStart, "timeout");
+    QVERIFY(fixture.scheduler.isSoundHeld());
+    QVERIFY(fixture.engine.isMuted());
 }
 
 void tst_BoundaryScheduler::lostTimingHoldLastsWhileASegmentIsWithinReach()

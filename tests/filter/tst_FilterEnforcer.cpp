@@ -29,6 +29,7 @@ private slots:
     void muteSavesAndRestoresTheSubtitleTrack();
     void muteFirstInTheListHoldsTheSkip();
     void soundHeldForResyncStaysOffAtAMuteEnd();
+    void muteSegmentReachedDuringAHoldMutesForItself();
 };
 
 void tst_FilterEnforcer::chainJumpsOnce_data()
@@ -267,6 +268,32 @@ void tst_FilterEnforcer::soundHeldForResyncStaysOffAtAMuteEnd()
 
     QVERIFY(!fixture.enforcer.isMutedBySegment());
     QVERIFY(fixture.scheduler.isSoundHeld());
+    QVERIFY(fixture.engine.isMuted());
+}
+
+// The hold after a loss of audio timing mutes the player at once where a mute segment comes
+// within the sound's reach, before the segment's own step: that step still comes, and the
+// segment, not the hold, is then what keeps the sound off (the mute button says which).
+void tst_FilterEnforcer::muteSegmentReachedDuringAHoldMutesForItself()
+{
+    FilterFixture fixture({});
+    fixture.playFrom(5000);
+    fixture.now += 1000;
+    fixture.scheduler.onAudioTimingLost(AudioTimingLog::SoundAheadUnknown);
+    QVERIFY(!fixture.scheduler.isSoundHeld());
+
+    fixture.segments.addSegment(mute(0, 110000, "M"));
+    QVERIFY(fixture.scheduler.isSoundHeld());
+    QVERIFY(fixture.engine.isMuted());
+    QVERIFY(!fixture.enforcer.isMutedBySegment());
+
+    fixture.enforcer.onTimeReport(6020);
+    QVERIFY(fixture.enforcer.isMutedBySegment());
+    QCOMPARE(fixture.noticeTexts().constLast(), QStringLiteral("🔇 Audio Muted: M"));
+
+    // The wait after the loss is over; the segment keeps the sound off.
+    fixture.now += FilterTiming::resyncHoldMs;
+    QMetaObject::invokeMethod(fixture.timer("resyncHoldTimer"), "timeout");
     QVERIFY(fixture.engine.isMuted());
 }
 

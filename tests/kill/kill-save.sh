@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Kills a save of a 20 000-segment skip list at random moments and checks that the file beside
 # the video always holds the whole old list or the whole new one, never anything else.
-# Run on demand (not part of ctest): bash tests/kill/kill-save.sh [runs, default 200]
+# Run on demand (not part of ctest), after a build in build/ (or $KORVALEN_BUILD_DIR):
+#   usage: bash tests/kill/kill-save.sh [RUNS]          (default 200)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$root/scripts/help.sh" "$@"
 build="${KORVALEN_BUILD_DIR:-$root/build}"
 runs="${1:-200}"
+if ! [[ "$runs" =~ ^[0-9]+$ ]]; then
+    echo "kill-save.sh: RUNS must be a whole number, not '$runs' (see --help)" >&2
+    exit 2
+fi
 cmake --build "$build" --target kill_save_helper >/dev/null
 helper="$build/tests/kill_save_helper"
 work="$(mktemp -d)"
