@@ -254,6 +254,7 @@ QWidget *SegmentManagerDialog::createButtonRow()
     files->addWidget(scanSubtitlesButton);
     files->addStretch();
     files->addWidget(closeButton);
+    fileButtons = files;
 
     auto *rows = new QWidget;
     auto *layout = new QVBoxLayout(rows);
@@ -267,11 +268,10 @@ void SegmentManagerDialog::addCommandButton(QAction *action)
 {
     if (!action)
         return;
-    auto *row = qobject_cast<QHBoxLayout *>(scanSubtitlesButton->parentWidget()->layout());
     QPushButton *button = flatButton(action->objectName() + QStringLiteral("Button"),
                                      action->text(), Styles::FlatColor::Orange);
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    row->insertWidget(row->indexOf(scanSubtitlesButton) + 1, button);
+    fileButtons->insertWidget(fileButtons->indexOf(scanSubtitlesButton) + 1, button);
 }
 
 void SegmentManagerDialog::setupConnections()

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 enum class EdlFormat;
 class QLabel;
+class QHBoxLayout;
 class QPushButton;
 class QTableView;
 class SegmentManager;
@@ -101,6 +102,8 @@ private:
     QPushButton *exportButton = nullptr;
     QPushButton *importButton = nullptr;
     QPushButton *scanSubtitlesButton = nullptr;
+    // The row of the file commands, where commands from outside the dialog are added too.
+    QHBoxLayout *fileButtons = nullptr;
     QPushButton *closeButton = nullptr;
     QLabel *statisticsLabel = nullptr;
     QCheckBox *selectAllCheckBox = nullptr;
