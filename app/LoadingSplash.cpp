@@ -59,13 +59,12 @@ LoadingSplash::LoadingSplash(QWidget *parent)
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(10);
     layout->addStretch();
-    layout->addWidget(makeLabel(QStringLiteral("KORVALEN PLAYER"), { "white", 24, true }, this));
-    layout->addWidget(makeLabel(QStringLiteral("Protecting Childhood, One Video at a Time"),
+    layout->addWidget(makeLabel(tr("KORVALEN PLAYER"), { "white", 24, true }, this));
+    layout->addWidget(makeLabel(tr("Protecting Childhood, One Video at a Time"),
                                 { "#52a8db", 11, false, true }, this));
     layout->addSpacing(10);
-    QLabel *quote
-        = makeLabel(QStringLiteral("\"Your peace of mind while they enjoy their videos\""),
-                    { "#a0a0a0", 9, false, true, "0px 20px" }, this);
+    QLabel *quote = makeLabel(tr("\"Your peace of mind while they enjoy their videos\""),
+                              { "#a0a0a0", 9, false, true, "0px 20px" }, this);
     quote->setWordWrap(true);
     layout->addWidget(quote);
     layout->addSpacing(30);
@@ -75,7 +74,7 @@ LoadingSplash::LoadingSplash(QWidget *parent)
     loading->setFont(spaced);
     layout->addWidget(loading);
     layout->addSpacing(50);
-    messageLabel = makeLabel(QStringLiteral("Initializing application..."), { "#808080", 9 }, this);
+    messageLabel = makeLabel(tr("Initializing application..."), { "#808080", 9 }, this);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
     layout->addWidget(messageLabel);
     layout->addStretch();

@@ -121,9 +121,9 @@ void MainWindow::findSkipListsOnline()
     if (!saved)
         return;
     if (choice == ImportChoice::Replace)
-        showMessage(tr("✓ Replaced with %1 segment(s)").arg(read.segments.size()), 3000);
+        showMessage(tr("✓ Replaced with %n segment(s)", nullptr, int(read.segments.size())), 3000);
     else
-        showMessage(tr("✓ Added %1 segment(s)").arg(read.segments.size()), 3000);
+        showMessage(tr("✓ Added %n segment(s)", nullptr, int(read.segments.size())), 3000);
 }
 
 void MainWindow::shareSkipList()

@@ -118,7 +118,7 @@ void MainWindow::fitToThisCopy(const QList<Segment> &segments, const QJsonObject
     const bool saved = saveSegmentsOrWarn();
     controlPanel->updateSegmentDisplay(segmentManager->segments());
     if (saved)
-        showMessage(tr("✓ Fitted %1 segment(s) to this copy").arg(fitted.size()), 3000);
+        showMessage(tr("✓ Fitted %n segment(s) to this copy", nullptr, int(fitted.size())), 3000);
 }
 
 bool MainWindow::fitStoredList(const QString &path, QList<Segment> &fitted)
@@ -138,9 +138,9 @@ bool MainWindow::fitStoredList(const QString &path, QList<Segment> &fitted)
     }
     fitted = fit->fittedSegments();
     if (segmentStorage->saveSegments(path, fitted))
-        showMessage(tr("✓ Fitted %1 segment(s) to this copy; the list made for the other copy is "
-                       "kept as %2")
-                        .arg(fitted.size())
+        showMessage(tr("✓ Fitted %n segment(s) to this copy; the list made for the other copy is "
+                       "kept as %1",
+                       nullptr, int(fitted.size()))
                         .arg(QFileInfo(aside).fileName()),
                     8000);
     return true;

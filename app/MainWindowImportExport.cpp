@@ -117,9 +117,9 @@ void MainWindow::importSegments()
     if (!saved)
         return; // the warning stays rather than a success notice over it
     if (choice == ImportChoice::Replace)
-        showMessage(tr("✓ Replaced with %1 segment(s)").arg(imported.size()), 3000);
+        showMessage(tr("✓ Replaced with %n segment(s)", nullptr, int(imported.size())), 3000);
     else
-        showMessage(tr("✓ Added %1 segment(s)").arg(imported.size()), 3000);
+        showMessage(tr("✓ Added %n segment(s)", nullptr, int(imported.size())), 3000);
 }
 
 // An EDL export: the same notices as a skip list's, and what was left out.
@@ -163,8 +163,8 @@ MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count, const QStr
     }
     const int index = StyledMessageBox::exec(
         this, QMessageBox::Question, tr("Import Segments"),
-        tr("Found %1 segment(s) to import.\n\nWhat would you like to do?").arg(count), buttons,
-        false, -1, details);
+        tr("Found %n segment(s) to import.\n\nWhat would you like to do?", nullptr, int(count)),
+        buttons, false, -1, details);
     switch (index) {
     case 0:
         return ImportChoice::Replace;
@@ -293,5 +293,5 @@ void MainWindow::offerEdlBesideVideo(const QString &path)
     if (!note.isEmpty())
         StyledMessageBox::inform(this, tr("Import Segments"), note, QMessageBox::Warning);
     if (saved)
-        showMessage(tr("✓ Added %1 segment(s)").arg(imported.size()), 3000);
+        showMessage(tr("✓ Added %n segment(s)", nullptr, int(imported.size())), 3000);
 }

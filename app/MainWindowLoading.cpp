@@ -214,7 +214,7 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     controlPanel->setVideoLoaded(true);
     controlPanel->updateSegmentDisplay(segments);
     if (!segments.isEmpty())
-        showMessage(tr("Loaded %1 skip segment(s)").arg(segments.size()), 3000);
+        showMessage(tr("Loaded %n skip segment(s)", nullptr, int(segments.size())), 3000);
 
     setFocus(Qt::OtherFocusReason);
     activateWindow();

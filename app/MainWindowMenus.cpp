@@ -12,6 +12,7 @@
 #include "SettingsTable.h"
 #include "VLCManager.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -123,10 +124,12 @@ void MainWindow::registerVideoCommands()
     for (const SettingsTable::Speed &item : SettingsTable::speeds) {
         const float speed = item.speed;
         const bool normal = speedId(speed) == id(ActionId::NormalSpeed);
-        const QString help = normal ? tr("Normal playback speed (1.0x)")
-                                    : tr("Playback speed %1").arg(tr(item.text));
-        QAction *action = actions->add(speedId(speed), tr(item.text), help,
-                                       normal ? keys(normalSpeedShortcut) : QKeySequence());
+        const QString help = normal
+            ? tr("Normal playback speed (1.0x)")
+            : tr("Playback speed %1").arg(QCoreApplication::translate("SettingsTable", item.text));
+        QAction *action
+            = actions->add(speedId(speed), QCoreApplication::translate("SettingsTable", item.text),
+                           help, normal ? keys(normalSpeedShortcut) : QKeySequence());
         connect(action, &QAction::triggered, this, [this, speed] { changePlaybackSpeed(speed); });
     }
 

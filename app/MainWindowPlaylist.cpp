@@ -73,7 +73,7 @@ void MainWindow::loadFolder(const QString &folder)
         return;
     }
     loadPlaylistFile(playlist->currentFile());
-    showMessage(tr("Loaded folder with %1 video(s)").arg(count), 3000);
+    showMessage(tr("Loaded folder with %n video(s)", nullptr, int(count)), 3000);
 }
 
 void MainWindow::previous()

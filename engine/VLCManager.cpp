@@ -115,7 +115,7 @@ bool VLCManager::initialize()
 {
     vlcInstance = VLCOptions::createInstance();
     if (!vlcInstance) {
-        emit error(QStringLiteral("Failed to initialize video player"));
+        emit error(tr("Failed to initialize video player"));
         return false;
     }
     return createPlayer();
@@ -124,7 +124,7 @@ bool VLCManager::initialize()
 bool VLCManager::initializeWithInstance(libvlc_instance_t *instance)
 {
     if (!instance) {
-        emit error(QStringLiteral("Invalid VLC instance"));
+        emit error(tr("Invalid VLC instance"));
         return false;
     }
     vlcInstance = instance;
@@ -135,7 +135,7 @@ bool VLCManager::createPlayer()
 {
     mediaPlayer = libvlc_media_player_new(vlcInstance);
     if (!mediaPlayer) {
-        emit error(QStringLiteral("Failed to create media player"));
+        emit error(tr("Failed to create media player"));
         return false;
     }
     chooseSoundOutput();
@@ -252,7 +252,7 @@ bool VLCManager::openMediaLocked(const QString &path)
     if (mediaPlayer && !missingFile)
         currentMedia = libvlc_media_new_location(vlcInstance, location.toUtf8().constData());
     if (!currentMedia) {
-        emit error(QStringLiteral("Failed to open video file"));
+        emit error(tr("Failed to open video file"));
         return false;
     }
     libvlc_media_player_set_media(mediaPlayer, currentMedia);
@@ -580,7 +580,7 @@ void VLCManager::handleEvents(const libvlc_event_t *event, void *userData)
         QMetaObject::invokeMethod(manager, emitter, Qt::QueuedConnection);
     };
     const auto postPlaybackError = [&] {
-        post([manager] { emit manager->error(QStringLiteral("Playback error occurred")); });
+        post([manager] { emit manager->error(tr("Playback error occurred")); });
     };
     switch (event->type) {
     case libvlc_MediaPlayerEndReached:

@@ -11,8 +11,8 @@ void FilterStatus::setSkipList(SkipList state, const QString &why)
 
 QString FilterStatus::text() const
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("FilterStatus", text);
+    const auto tr = [](const char *text, const char *disambiguation = nullptr, int n = -1) {
+        return QCoreApplication::translate("FilterStatus", text, disambiguation, n);
     };
     QStringList parts;
     if (!autoSkip)
@@ -34,12 +34,13 @@ QString FilterStatus::text() const
             parts << tr("The skip list beside this video was changed outside the player: the "
                         "approved list is in force");
         if (disabledSegments > 0)
-            parts << (disabledSegments == 1 ? tr("1 segment disabled")
-                                            : tr("%1 segments disabled").arg(disabledSegments));
+            parts << (disabledSegments == 1
+                          ? tr("1 segment disabled")
+                          : tr("%n segments disabled", nullptr, int(disabledSegments)));
         if (unusableSegments > 0)
             parts << (unusableSegments == 1
                           ? tr("1 segment cannot be used")
-                          : tr("%1 segments cannot be used").arg(unusableSegments));
+                          : tr("%n segments cannot be used", nullptr, int(unusableSegments)));
         break;
     }
     return parts.join(QStringLiteral("  ·  "));

@@ -1,5 +1,7 @@
 #include "AddSegmentCommand.h"
 
+#include <QCoreApplication>
+
 #include "SegmentManager.h"
 
 AddSegmentCommand::AddSegmentCommand(SegmentManager *manager, const Segment &segment)
@@ -20,5 +22,5 @@ void AddSegmentCommand::undo()
 
 QString AddSegmentCommand::description() const
 {
-    return QStringLiteral("Add Segment: %1").arg(segment.label);
+    return QCoreApplication::translate("SegmentCommand", "Add Segment: %1").arg(segment.label);
 }

@@ -1,5 +1,7 @@
 #include "BatchAddCommand.h"
 
+#include <QCoreApplication>
+
 #include "SegmentManager.h"
 
 BatchAddCommand::BatchAddCommand(SegmentManager *manager, const QList<Segment> &addedSegments)
@@ -20,5 +22,6 @@ void BatchAddCommand::undo()
 
 QString BatchAddCommand::description() const
 {
-    return QStringLiteral("Add %1 Segment(s)").arg(addedSegments.size());
+    return QCoreApplication::translate("SegmentCommand", "Add %n Segment(s)", nullptr,
+                                       int(addedSegments.size()));
 }

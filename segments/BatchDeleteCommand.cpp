@@ -1,5 +1,7 @@
 #include "BatchDeleteCommand.h"
 
+#include <QCoreApplication>
+
 #include "SegmentManager.h"
 
 BatchDeleteCommand::BatchDeleteCommand(SegmentManager *manager,
@@ -21,5 +23,6 @@ void BatchDeleteCommand::undo()
 
 QString BatchDeleteCommand::description() const
 {
-    return QStringLiteral("Delete %1 Segment(s)").arg(removedSegments.size());
+    return QCoreApplication::translate("SegmentCommand", "Delete %n Segment(s)", nullptr,
+                                       int(removedSegments.size()));
 }

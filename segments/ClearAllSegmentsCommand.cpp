@@ -1,5 +1,7 @@
 #include "ClearAllSegmentsCommand.h"
 
+#include <QCoreApplication>
+
 #include "SegmentManager.h"
 
 ClearAllSegmentsCommand::ClearAllSegmentsCommand(SegmentManager *manager,
@@ -21,5 +23,6 @@ void ClearAllSegmentsCommand::undo()
 
 QString ClearAllSegmentsCommand::description() const
 {
-    return QStringLiteral("Clear All Segments (%1)").arg(removedSegments.size());
+    return QCoreApplication::translate("SegmentCommand", "Clear All Segments (%1)")
+        .arg(removedSegments.size());
 }

@@ -1,5 +1,7 @@
 #include "RemoveSegmentCommand.h"
 
+#include <QCoreApplication>
+
 #include "SegmentManager.h"
 
 RemoveSegmentCommand::RemoveSegmentCommand(SegmentManager *manager, const Segment &segment)
@@ -20,5 +22,5 @@ void RemoveSegmentCommand::undo()
 
 QString RemoveSegmentCommand::description() const
 {
-    return QStringLiteral("Delete Segment: %1").arg(segment.label);
+    return QCoreApplication::translate("SegmentCommand", "Delete Segment: %1").arg(segment.label);
 }

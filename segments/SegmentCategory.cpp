@@ -1,5 +1,7 @@
 #include "SegmentCategory.h"
 
+#include <QCoreApplication>
+
 namespace SegmentCategories {
 
 const QList<SegmentCategory> &all()
@@ -42,6 +44,27 @@ std::optional<SegmentCategory> fromName(const QString &text)
     return std::nullopt;
 }
 
+QString displayName(SegmentCategory category)
+{
+    switch (category) {
+    case SegmentCategory::Violence:
+        return QCoreApplication::translate("SegmentCategory", "Violence");
+    case SegmentCategory::Language:
+        return QCoreApplication::translate("SegmentCategory", "Language");
+    case SegmentCategory::SexualContent:
+        return QCoreApplication::translate("SegmentCategory", "Sexual content");
+    case SegmentCategory::Nudity:
+        return QCoreApplication::translate("SegmentCategory", "Nudity");
+    case SegmentCategory::Frightening:
+        return QCoreApplication::translate("SegmentCategory", "Frightening");
+    case SegmentCategory::DrugsAndAlcohol:
+        return QCoreApplication::translate("SegmentCategory", "Drugs and alcohol");
+    case SegmentCategory::Other:
+        break;
+    }
+    return QCoreApplication::translate("SegmentCategory", "Other");
+}
+
 } // namespace SegmentCategories
 
 namespace SegmentSeverity {
@@ -57,6 +80,19 @@ QString name(int severity)
         break;
     }
     return QStringLiteral("3 strong");
+}
+
+QString displayName(int severity)
+{
+    switch (severity) {
+    case 1:
+        return QCoreApplication::translate("SegmentCategory", "1 mild");
+    case 2:
+        return QCoreApplication::translate("SegmentCategory", "2 moderate");
+    default:
+        break;
+    }
+    return QCoreApplication::translate("SegmentCategory", "3 strong");
 }
 
 } // namespace SegmentSeverity

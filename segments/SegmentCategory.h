@@ -22,9 +22,12 @@ const QList<SegmentCategory> &all();
 QString name(SegmentCategory category);
 // Exactly one of the names (case and spaces as written); anything else is no category.
 std::optional<SegmentCategory> fromName(const QString &name);
+// The name shown to the parent, in the interface's language.
+QString displayName(SegmentCategory category);
 } // namespace SegmentCategories
 
 // A severity as the user reads it: "1 mild", "2 moderate", "3 strong".
 namespace SegmentSeverity {
 QString name(int severity);
+QString displayName(int severity);
 } // namespace SegmentSeverity

@@ -116,7 +116,7 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
     unusableOf.clear();
     setCatalogOrigin(videoPath, {});
     if (videoPath.isEmpty())
-        return failLoad(LoadResult::Unreadable, QStringLiteral("Video path is empty"));
+        return failLoad(LoadResult::Unreadable, tr("Video path is empty"));
 
     // A video without a skip list is the normal case.
     const QString skipListPath = getSkipListPath(videoPath);
@@ -129,15 +129,14 @@ SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<
     const LoadResult read = readDocument(skipListPath, document);
     if (read == LoadResult::TooLarge)
         return failLoad(read,
-                        QStringLiteral("Skip list is larger than %1 MiB and was not read: %2")
+                        tr("Skip list is larger than %1 MiB and was not read: %2")
                             .arg(maxFileBytes / (1024 * 1024))
                             .arg(skipListPath));
     if (read != LoadResult::Loaded)
-        return failLoad(read,
-                        QStringLiteral("Failed to read skip list from: %1").arg(skipListPath));
+        return failLoad(read, tr("Failed to read skip list from: %1").arg(skipListPath));
     if (checkVideo && !validateVideoMatch(videoPath, document))
         return failLoad(LoadResult::OtherVideo,
-                        QStringLiteral("Skip list does not match the current video file"));
+                        tr("Skip list does not match the current video file"));
 
     ReadSegments found = readSegments(document);
     segments = found.usable;
@@ -173,23 +172,23 @@ bool SegmentStorage::isKeptUntouched(const QString &videoPath) const
 bool SegmentStorage::saveSegments(const QString &videoPath, const QList<Segment> &segments)
 {
     if (isKeptUntouched(videoPath)) {
-        emit error(QStringLiteral("Skip list is kept untouched: %1").arg(untouchedSkipList));
+        emit error(tr("Skip list is kept untouched: %1").arg(untouchedSkipList));
         return false;
     }
     if (videoPath.isEmpty()) {
-        emit error(QStringLiteral("Video path is empty"));
+        emit error(tr("Video path is empty"));
         return false;
     }
     const QString skipListPath = getSkipListPath(videoPath);
     if (skipListPath.isEmpty()) {
-        emit error(QStringLiteral("Invalid or unsafe video path"));
+        emit error(tr("Invalid or unsafe video path"));
         return false;
     }
 
     const bool written = writeJsonToFile(skipListPath, createSkipListJson(videoPath, segments));
     emit saveCompleted(written, skipListPath);
     if (!written)
-        emit error(QStringLiteral("Failed to save skip list to: %1").arg(skipListPath));
+        emit error(tr("Failed to save skip list to: %1").arg(skipListPath));
     return written;
 }
 
@@ -197,14 +196,14 @@ bool SegmentStorage::exportSkipList(const QString &videoPath, const QList<Segmen
                                     const QString &exportPath, const QJsonObject &soundprint)
 {
     if (videoPath.isEmpty() || exportPath.isEmpty()) {
-        emit error(QStringLiteral("Video path or export path is empty"));
+        emit error(tr("Video path or export path is empty"));
         return false;
     }
     QJsonObject document = createSkipListJson(videoPath, segments);
     if (!soundprint.isEmpty())
         document.insert(keySoundprint, soundprint);
     if (!writeJsonToFile(exportPath, document)) {
-        emit error(QStringLiteral("Failed to export skip list to: %1").arg(exportPath));
+        emit error(tr("Failed to export skip list to: %1").arg(exportPath));
         return false;
     }
     return true;
@@ -245,22 +244,22 @@ bool SegmentStorage::readImport(const QString &importPath, const QString &openVi
 bool SegmentStorage::readImportDocument(const QString &importPath, QJsonObject &document)
 {
     if (!QFileInfo::exists(importPath)) {
-        emit error(QStringLiteral("Import file does not exist: %1").arg(importPath));
+        emit error(tr("Import file does not exist: %1").arg(importPath));
         return false;
     }
     const LoadResult read = readDocument(importPath, document);
     if (read == LoadResult::TooLarge) {
-        emit error(QStringLiteral("Import file is larger than %1 MiB and was not read: %2")
+        emit error(tr("Import file is larger than %1 MiB and was not read: %2")
                        .arg(maxFileBytes / (1024 * 1024))
                        .arg(importPath));
         return false;
     }
     if (read != LoadResult::Loaded) {
-        emit error(QStringLiteral("Failed to read import file: %1").arg(importPath));
+        emit error(tr("Failed to read import file: %1").arg(importPath));
         return false;
     }
     if (storedVideoPath(document).isEmpty()) {
-        emit error(QStringLiteral("Import file does not contain valid video path"));
+        emit error(tr("Import file does not contain valid video path"));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "UpdateSegmentCommand.h"
 
+#include <QCoreApplication>
+
 #include "SegmentManager.h"
 
 UpdateSegmentCommand::UpdateSegmentCommand(SegmentManager *manager, const Segment &oldSegment,
@@ -22,5 +24,5 @@ void UpdateSegmentCommand::undo()
 
 QString UpdateSegmentCommand::description() const
 {
-    return QStringLiteral("Edit Segment: %1").arg(newSegment.label);
+    return QCoreApplication::translate("SegmentCommand", "Edit Segment: %1").arg(newSegment.label);
 }

@@ -57,7 +57,8 @@ inline const Entry<int> adminIdleMinutes { QLatin1String("admin/idleMinutes"), 5
 inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
 inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
 
-// The playback speeds offered wherever a speed is chosen, slowest first.
+// The playback speeds offered wherever a speed is chosen, slowest first; the texts are shown
+// through QCoreApplication::translate("SettingsTable", text).
 struct Speed
 {
     const char *text;
@@ -65,8 +66,13 @@ struct Speed
 };
 
 inline constexpr Speed speeds[] = {
-    { "0.5x (Slow)", 0.5f }, { "0.75x", 0.75f }, { "1.0x (Normal)", 1.0f }, { "1.25x", 1.25f },
-    { "1.5x", 1.5f },        { "1.75x", 1.75f }, { "2.0x (Fast)", 2.0f },
+    { QT_TRANSLATE_NOOP("SettingsTable", "0.5x (Slow)"), 0.5f },
+    { QT_TRANSLATE_NOOP("SettingsTable", "0.75x"), 0.75f },
+    { QT_TRANSLATE_NOOP("SettingsTable", "1.0x (Normal)"), 1.0f },
+    { QT_TRANSLATE_NOOP("SettingsTable", "1.25x"), 1.25f },
+    { QT_TRANSLATE_NOOP("SettingsTable", "1.5x"), 1.5f },
+    { QT_TRANSLATE_NOOP("SettingsTable", "1.75x"), 1.75f },
+    { QT_TRANSLATE_NOOP("SettingsTable", "2.0x (Fast)"), 2.0f },
 };
 
 // The repeat modes of a playlist, as stored.
@@ -77,9 +83,9 @@ struct RepeatMode
 };
 
 inline constexpr RepeatMode repeatModes[] = {
-    { "No Repeat", "NoRepeat" },
-    { "Repeat One", "RepeatOne" },
-    { "Repeat All", "RepeatAll" },
+    { QT_TRANSLATE_NOOP("SettingsTable", "No Repeat"), "NoRepeat" },
+    { QT_TRANSLATE_NOOP("SettingsTable", "Repeat One"), "RepeatOne" },
+    { QT_TRANSLATE_NOOP("SettingsTable", "Repeat All"), "RepeatAll" },
 };
 
 } // namespace SettingsTable

@@ -21,9 +21,9 @@ const QString edlSuffix = QStringLiteral("edl");
 // Skip lists exported by hand may carry any name before ".json".
 const QString skipListPattern = QStringLiteral("*.json");
 
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("SegmentFiles", text);
+    return QCoreApplication::translate("SegmentFiles", text, disambiguation, n);
 }
 
 QString skipLists()
@@ -46,15 +46,16 @@ QString fitNote(const SkipListImport &import, qint64 lengthMs)
 {
     QStringList lines;
     if (import.startingPastEnd > 0)
-        lines << tr("%1 segment(s) start after this video ends (%2) and are left out.")
-                     .arg(import.startingPastEnd)
+        lines << tr("%n segment(s) start after this video ends (%1) and are left out.", nullptr,
+                    int(import.startingPastEnd))
                      .arg(TimeFormat::format(lengthMs));
     if (import.endingPastEnd > 0)
-        lines << tr("%1 segment(s) run past its end and are cut there.").arg(import.endingPastEnd);
+        lines << tr("%n segment(s) run past its end and are cut there.", nullptr,
+                    int(import.endingPastEnd));
     if (import.unusable > 0)
-        lines << tr("%1 entry(ies) of the list cannot be used (no time range, or an action this "
-                    "player does not know) and are left out.")
-                     .arg(import.unusable);
+        lines << tr("%n entry(ies) of the list cannot be used (no time range, or an action this "
+                    "player does not know) and are left out.",
+                    nullptr, int(import.unusable));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -169,7 +170,7 @@ bool writeEdl(const QString &path, const QList<Segment> &segments, EdlFormat for
         return false;
     }
     note = written.disabledLeftOut > 0
-        ? tr("%1 disabled segment(s) left out").arg(written.disabledLeftOut)
+        ? tr("%n disabled segment(s) left out", nullptr, int(written.disabledLeftOut))
         : QString();
     return true;
 }
@@ -191,8 +192,7 @@ QString leftOutNote(const EdlReadResult &result)
 {
     if (result.leftOut.isEmpty())
         return {};
-    QString note = tr("%1 line(s) not imported:\n%2")
-                       .arg(result.leftOut.size())
+    QString note = tr("%n line(s) not imported:\n%1", nullptr, int(result.leftOut.size()))
                        .arg(result.leftOutText(maxListedLines));
     if (result.leftOut.size() > maxListedLines)
         note += QStringLiteral("\n…");

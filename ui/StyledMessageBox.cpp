@@ -2,6 +2,7 @@
 
 #include "Styles.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace StyledMessageBox {
@@ -35,15 +36,18 @@ int exec(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QS
 bool askYesNo(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
     return exec(parent, icon, title, text,
-                { { QStringLiteral("Yes"), QMessageBox::YesRole, Styles::confirmButton() },
-                  { QStringLiteral("No"), QMessageBox::NoRole, Styles::cancelButton() } })
+                { { QCoreApplication::translate("StyledMessageBox", "Yes"), QMessageBox::YesRole,
+                    Styles::confirmButton() },
+                  { QCoreApplication::translate("StyledMessageBox", "No"), QMessageBox::NoRole,
+                    Styles::cancelButton() } })
         == 0;
 }
 
 void inform(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
     exec(parent, icon, title, text,
-         { { QStringLiteral("OK"), QMessageBox::AcceptRole, Styles::confirmButton() } });
+         { { QCoreApplication::translate("StyledMessageBox", "OK"), QMessageBox::AcceptRole,
+             Styles::confirmButton() } });
 }
 
 } // namespace StyledMessageBox

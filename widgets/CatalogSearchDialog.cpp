@@ -176,9 +176,8 @@ void CatalogSearchDialog::onListingFetched(const CatalogListing &listing, const 
     const int version = origin.value(QStringLiteral("version")).toInt();
     if (!error.isEmpty() || listing.version <= version)
         return;
-    updateNotice->setText(
-        tr("A newer version of this list is in the catalog")
-        + QStringLiteral(": %1, version %2").arg(listing.title).arg(listing.version));
+    updateNotice->setText(tr("A newer version of this list is in the catalog")
+                          + tr(": %1, version %2").arg(listing.title).arg(listing.version));
     updateNotice->show();
     newer = listing;
     showLists(shown, {});

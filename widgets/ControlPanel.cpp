@@ -5,6 +5,7 @@
 #include "SettingsTable.h"
 #include "TimeFormat.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,12 +27,18 @@ constexpr int rowSpacing = 5;
 // Between the transport, segment and sound groups.
 constexpr int groupGap = 20;
 
-// "text (key)", with the note after the key's name; the text alone for a command without a key.
-QString withKey(const QString &text, const QKeySequence &key, const QString &note = {})
+// The tooltip in a whole translatable sentence "%1 (%2)" (text, key's name); the text alone for a
+// command without a key.
+QString withKey(const QString &text, const QKeySequence &key, const QString &form)
 {
     if (key.isEmpty())
         return text;
-    return QStringLiteral("%1 (%2%3)").arg(text, KeyText::of(key), note);
+    return QString(form).arg(text, KeyText::of(key));
+}
+
+QString withKey(const QString &text, const QKeySequence &key)
+{
+    return withKey(text, key, QCoreApplication::translate("ControlPanel", "%1 (%2)"));
 }
 
 // Background colours: normal, hover, pressed.
@@ -206,8 +213,9 @@ void ControlPanel::setFullscreenState(bool fullscreen)
 {
     isFullscreen = fullscreen;
     fullscreenButton->setText(fullscreen ? tr("EXIT FULLSCREEN") : tr("FULLSCREEN"));
-    fullscreenButton->setToolTip(withKey(
-        fullscreen ? tr("Exit Fullscreen") : tr("Toggle Fullscreen"), keys.fullscreen, tr(" key")));
+    fullscreenButton->setToolTip(
+        withKey(fullscreen ? tr("Exit Fullscreen") : tr("Toggle Fullscreen"), keys.fullscreen,
+                tr("%1 (%2 key)")));
 }
 
 void ControlPanel::setVideoDuration(qint64 duration)
@@ -388,17 +396,17 @@ void ControlPanel::updateJumpButtonLabels()
     if (isPlaying) {
         jumpBackwardButton->setText(tr("-10s"));
         jumpBackwardButton->setToolTip(
-            withKey(tr("Quick jump backward 10 seconds"), keys.jumpBackward, tr(" key")));
+            withKey(tr("Quick jump backward 10 seconds"), keys.jumpBackward, tr("%1 (%2 key)")));
         jumpForwardButton->setText(tr("+10s"));
         jumpForwardButton->setToolTip(
-            withKey(tr("Quick jump forward 10 seconds"), keys.jumpForward, tr(" key")));
+            withKey(tr("Quick jump forward 10 seconds"), keys.jumpForward, tr("%1 (%2 key)")));
     } else {
         jumpBackwardButton->setText(tr("-0.25s"));
-        jumpBackwardButton->setToolTip(
-            withKey(tr("Fine rewind 0.25 seconds"), keys.jumpBackward, tr(" key while paused")));
+        jumpBackwardButton->setToolTip(withKey(tr("Fine rewind 0.25 seconds"), keys.jumpBackward,
+                                               tr("%1 (%2 key while paused)")));
         jumpForwardButton->setText(tr("+0.25s"));
-        jumpForwardButton->setToolTip(
-            withKey(tr("Fine advance 0.25 seconds"), keys.jumpForward, tr(" key while paused")));
+        jumpForwardButton->setToolTip(withKey(tr("Fine advance 0.25 seconds"), keys.jumpForward,
+                                              tr("%1 (%2 key while paused)")));
     }
 }
 
@@ -420,12 +428,13 @@ void ControlPanel::nameForScreenReaders()
 void ControlPanel::showKeyHints()
 {
     jumpBackwardButton->setToolTip(
-        withKey(tr("Quick jump backward"), keys.jumpBackward, tr(" key")));
+        withKey(tr("Quick jump backward"), keys.jumpBackward, tr("%1 (%2 key)")));
     previousButton->setToolTip(withKey(tr("Previous"), keys.previous));
     playPauseButton->setToolTip(withKey(tr("Play/Pause"), keys.playPause));
     stopButton->setToolTip(withKey(tr("Stop"), keys.stop));
     nextButton->setToolTip(withKey(tr("Next"), keys.next));
-    jumpForwardButton->setToolTip(withKey(tr("Quick jump forward"), keys.jumpForward, tr(" key")));
+    jumpForwardButton->setToolTip(
+        withKey(tr("Quick jump forward"), keys.jumpForward, tr("%1 (%2 key)")));
     markStartButton->setToolTip(withKey(tr("Mark segment start"), keys.markStart));
     markEndButton->setToolTip(withKey(tr("Mark segment end"), keys.markEnd));
     markMuteButton->setToolTip(withKey(tr("Mark segment end as a mute"), keys.markMute));
@@ -433,7 +442,7 @@ void ControlPanel::showKeyHints()
     muteButton->setToolTip(withKey(tr("Mute/Unmute"), keys.mute));
     fullscreenButton->setToolTip(
         withKey(isFullscreen ? tr("Exit Fullscreen") : tr("Toggle Fullscreen"), keys.fullscreen,
-                tr(" key")));
+                tr("%1 (%2 key)")));
 }
 
 void ControlPanel::setSegmentButtonsEnabled(bool enabled)

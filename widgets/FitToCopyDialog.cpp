@@ -123,13 +123,13 @@ void FitToCopyDialog::showResult()
     const qsizetype missing = result.segments.size() - result.matchedCount();
     QString verdict;
     if (result.isConfident()) {
-        verdict = tr("The sound of this copy matches the list's: %1 of %2 segment(s) found.")
-                      .arg(result.matchedCount())
-                      .arg(result.segments.size());
+        verdict = tr("The sound of this copy matches the list's: %1 of %n segment(s) found.",
+                     nullptr, int(result.segments.size()))
+                      .arg(result.matchedCount());
         if (missing > 0)
             verdict += QLatin1Char(' ')
-                + tr("%1 segment(s) lie in parts this copy does not have and are left out.")
-                      .arg(missing);
+                + tr("%n segment(s) lie in parts this copy does not have and are left out.",
+                     nullptr, int(missing));
         applyButton->setText(tr("Apply"));
         applyButton->setDefault(true);
     } else {

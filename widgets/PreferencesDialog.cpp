@@ -10,6 +10,7 @@
 #include "Styles.h"
 #include "ViewerProfileEditor.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -67,7 +68,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, AdminGate *gate)
     : QDialog(parent)
     , gate(gate ? *gate : AdminGate::standard())
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setMinimumSize(600, 500);
     setupUI();
     nameWidgets();
@@ -78,16 +79,16 @@ void PreferencesDialog::setupUI()
 {
     auto *layout = new QVBoxLayout(this);
     tabWidget = new QTabWidget(this);
-    tabWidget->addTab(setupPlaybackTab(), QStringLiteral("Playback"));
-    tabWidget->addTab(setupUITab(), QStringLiteral("User Interface"));
-    tabWidget->addTab(setupSegmentsTab(), QStringLiteral("Skip Segments"));
+    tabWidget->addTab(setupPlaybackTab(), tr("Playback"));
+    tabWidget->addTab(setupUITab(), tr("User Interface"));
+    tabWidget->addTab(setupSegmentsTab(), tr("Skip Segments"));
     profileEditor = new ViewerProfileEditor;
-    tabWidget->addTab(profileEditor, QStringLiteral("Viewer Profiles"));
-    tabWidget->addTab(setupSecurityTab(), QStringLiteral("Security"));
-    tabWidget->addTab(setupAdvancedTab(), QStringLiteral("Advanced"));
+    tabWidget->addTab(profileEditor, tr("Viewer Profiles"));
+    tabWidget->addTab(setupSecurityTab(), tr("Security"));
+    tabWidget->addTab(setupAdvancedTab(), tr("Advanced"));
     layout->addWidget(tabWidget);
 
-    restoreDefaultsButton = new QPushButton(QStringLiteral("Restore Defaults"), this);
+    restoreDefaultsButton = new QPushButton(tr("Restore Defaults"), this);
     restoreDefaultsButton->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; color: #f44336; font-weight: bold;"
                        " font-size: 11pt; padding: 8px 16px; border-radius: 10px;"
@@ -122,7 +123,7 @@ QWidget *PreferencesDialog::setupPlaybackTab()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *volumeGroup = new QGroupBox(QStringLiteral("Default Volume"), page);
+    auto *volumeGroup = new QGroupBox(tr("Default Volume"), page);
     auto *volumeRow = new QHBoxLayout(volumeGroup);
     volumeSlider = new QSlider(Qt::Horizontal, volumeGroup);
     volumeSlider->setRange(0, 100);
@@ -145,18 +146,18 @@ QWidget *PreferencesDialog::setupPlaybackTab()
     volumeLabel->setText(QStringLiteral("%1%").arg(volumeSlider->value()));
     layout->addWidget(volumeGroup);
 
-    auto *speedGroup = new QGroupBox(QStringLiteral("Default Playback Speed"), page);
+    auto *speedGroup = new QGroupBox(tr("Default Playback Speed"), page);
     auto *speedForm = new QFormLayout(speedGroup);
     speedComboBox = new QComboBox(speedGroup);
     for (const SettingsTable::Speed &entry : SettingsTable::speeds)
-        speedComboBox->addItem(QLatin1String(entry.text), entry.speed);
-    speedForm->addRow(QStringLiteral("Speed:"), speedComboBox);
+        speedComboBox->addItem(QCoreApplication::translate("SettingsTable", entry.text),
+                               entry.speed);
+    speedForm->addRow(tr("Speed:"), speedComboBox);
     layout->addWidget(speedGroup);
 
-    auto *behaviorGroup = new QGroupBox(QStringLiteral("Behavior"), page);
+    auto *behaviorGroup = new QGroupBox(tr("Behavior"), page);
     auto *behavior = new QVBoxLayout(behaviorGroup);
-    autoPlayCheckBox
-        = checkBox(QStringLiteral("Automatically play video when opened"), {}, behaviorGroup);
+    autoPlayCheckBox = checkBox(tr("Automatically play video when opened"), {}, behaviorGroup);
     behavior->addWidget(autoPlayCheckBox);
     layout->addWidget(behaviorGroup);
 
@@ -169,33 +170,31 @@ QWidget *PreferencesDialog::setupUITab()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *resumeGroup = new QGroupBox(QStringLiteral("Resume Playback"), page);
+    auto *resumeGroup = new QGroupBox(tr("Resume Playback"), page);
     auto *resume = new QVBoxLayout(resumeGroup);
     resumeDialogCheckBox = checkBox(
-        QStringLiteral("Show resume dialog on startup"),
-        QStringLiteral("Ask to continue from last position when opening the application"),
-        resumeGroup);
+        tr("Show resume dialog on startup"),
+        tr("Ask to continue from last position when opening the application"), resumeGroup);
     resume->addWidget(resumeDialogCheckBox);
     layout->addWidget(resumeGroup);
 
-    auto *windowGroup = new QGroupBox(QStringLiteral("Window"), page);
+    auto *windowGroup = new QGroupBox(tr("Window"), page);
     auto *window = new QVBoxLayout(windowGroup);
-    rememberWindowCheckBox
-        = checkBox(QStringLiteral("Remember window size and position"), {}, windowGroup);
+    rememberWindowCheckBox = checkBox(tr("Remember window size and position"), {}, windowGroup);
     window->addWidget(rememberWindowCheckBox);
     layout->addWidget(windowGroup);
 
-    auto *fullscreenGroup = new QGroupBox(QStringLiteral("Fullscreen"), page);
+    auto *fullscreenGroup = new QGroupBox(tr("Fullscreen"), page);
     auto *fullscreen = new QVBoxLayout(fullscreenGroup);
     autoHideControlsCheckBox
-        = checkBox(QStringLiteral("Auto-hide controls in fullscreen"), {}, fullscreenGroup);
+        = checkBox(tr("Auto-hide controls in fullscreen"), {}, fullscreenGroup);
     fullscreen->addWidget(autoHideControlsCheckBox);
     auto *timeoutRow = new QHBoxLayout;
-    timeoutRow->addWidget(new QLabel(QStringLiteral("Control hide timeout:"), fullscreenGroup));
+    timeoutRow->addWidget(new QLabel(tr("Control hide timeout:"), fullscreenGroup));
     hideTimeoutSpinBox = new QSpinBox(fullscreenGroup);
     hideTimeoutSpinBox->setRange(1000, 10000);
     hideTimeoutSpinBox->setSingleStep(hideTimeoutStep);
-    hideTimeoutSpinBox->setSuffix(QStringLiteral(" ms"));
+    hideTimeoutSpinBox->setSuffix(tr(" ms"));
     // Typed values snap to the nearest step, as the arrows do.
     connect(hideTimeoutSpinBox, &QSpinBox::editingFinished, hideTimeoutSpinBox, [this] {
         const int value = hideTimeoutSpinBox->value();
@@ -215,14 +214,14 @@ QWidget *PreferencesDialog::setupSegmentsTab()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *skipGroup = new QGroupBox(QStringLiteral("Auto-Skip Segments"), page);
+    auto *skipGroup = new QGroupBox(tr("Auto-Skip Segments"), page);
     auto *skip = new QVBoxLayout(skipGroup);
     autoSkipCheckBox
-        = checkBox(QStringLiteral("Enable auto-skip mode by default"),
-                   QStringLiteral("Automatically skip marked segments during playback"), skipGroup);
-    skipNotificationsCheckBox = checkBox(
-        QStringLiteral("Show notifications when skipping"),
-        QStringLiteral("Display a message in the status bar when a segment is skipped"), skipGroup);
+        = checkBox(tr("Enable auto-skip mode by default"),
+                   tr("Automatically skip marked segments during playback"), skipGroup);
+    skipNotificationsCheckBox
+        = checkBox(tr("Show notifications when skipping"),
+                   tr("Display a message in the status bar when a segment is skipped"), skipGroup);
     skip->addWidget(autoSkipCheckBox);
     skip->addWidget(skipNotificationsCheckBox);
     layout->addWidget(skipGroup);
@@ -233,21 +232,21 @@ QWidget *PreferencesDialog::setupSegmentsTab()
     newCategoryComboBox = new QComboBox(newGroup);
     newCategoryComboBox->setObjectName(QStringLiteral("newCategoryComboBox"));
     for (const SegmentCategory category : SegmentCategories::all())
-        newCategoryComboBox->addItem(SegmentCategories::name(category), int(category));
+        newCategoryComboBox->addItem(SegmentCategories::displayName(category), int(category));
     newSeverityComboBox = new QComboBox(newGroup);
     newSeverityComboBox->setObjectName(QStringLiteral("newSeverityComboBox"));
     for (int severity = Segment::mildSeverity; severity <= Segment::strongSeverity; ++severity)
-        newSeverityComboBox->addItem(SegmentSeverity::name(severity), severity);
+        newSeverityComboBox->addItem(SegmentSeverity::displayName(severity), severity);
     newForm->addRow(tr("Category:"), newCategoryComboBox);
     newForm->addRow(tr("Severity:"), newSeverityComboBox);
     layout->addWidget(newGroup);
 
-    layout->addWidget(panelLabel(
-        QStringLiteral("<p><b>About Skip Segments:</b></p><p>Skip segments allow you to "
-                       "automatically skip inappropriate or unwanted content in videos. Mark "
-                       "the start and end points, and Korvalen Player will jump over them "
-                       "during playback.</p>"),
-        Panel::Information, page));
+    layout->addWidget(
+        panelLabel(tr("<p><b>About Skip Segments:</b></p><p>Skip segments allow you to "
+                      "automatically skip inappropriate or unwanted content in videos. Mark "
+                      "the start and end points, and Korvalen Player will jump over them "
+                      "during playback.</p>"),
+                   Panel::Information, page));
 
     layout->addStretch();
     return page;
@@ -258,14 +257,14 @@ QWidget *PreferencesDialog::setupSecurityTab()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *passwordGroup = new QGroupBox(QStringLiteral("Admin Password Protection"), page);
+    auto *passwordGroup = new QGroupBox(tr("Admin Password Protection"), page);
     auto *password = new QVBoxLayout(passwordGroup);
-    password->addWidget(panelLabel(
-        QStringLiteral("<p><b>About Password Protection:</b></p><p>The admin password protects "
-                       "important features like segment management, import/export, and "
-                       "preferences. This ensures kids cannot modify or bypass content "
-                       "filtering.</p>"),
-        Panel::Information, passwordGroup));
+    password->addWidget(
+        panelLabel(tr("<p><b>About Password Protection:</b></p><p>The admin password protects "
+                      "important features like segment management, import/export, and "
+                      "preferences. This ensures kids cannot modify or bypass content "
+                      "filtering.</p>"),
+                   Panel::Information, passwordGroup));
     password->addSpacing(15);
     passwordStatusLabel = new QLabel(passwordGroup);
     passwordStatusLabel->setObjectName(QStringLiteral("passwordStatusLabel"));
@@ -273,11 +272,11 @@ QWidget *PreferencesDialog::setupSecurityTab()
     password->addSpacing(10);
 
     changePasswordButton = new QPushButton(QIcon::fromTheme(QStringLiteral("document-edit")),
-                                           QStringLiteral("Change Password"), passwordGroup);
+                                           tr("Change Password"), passwordGroup);
     changePasswordButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Blue));
     changePasswordButton->setMinimumHeight(40);
     removePasswordButton = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-delete")),
-                                           QStringLiteral("Remove Password"), passwordGroup);
+                                           tr("Remove Password"), passwordGroup);
     removePasswordButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Red));
     removePasswordButton->setMinimumHeight(40);
     auto *buttons = new QHBoxLayout;
@@ -297,12 +296,12 @@ QWidget *PreferencesDialog::setupSecurityTab()
     layout->addWidget(passwordGroup);
     layout->addWidget(new FamilyProtectionPanel(page));
 
-    layout->addWidget(panelLabel(
-        QStringLiteral("<p><b>⚠️ Important Security Notice</b></p><p>• Do NOT share your "
-                       "password with children<br>• Choose a password that kids cannot "
-                       "guess<br>• If you forget your password, you'll need to manually delete "
-                       "the settings file</p>"),
-        Panel::Warning, page));
+    layout->addWidget(
+        panelLabel(tr("<p><b>⚠️ Important Security Notice</b></p><p>• Do NOT share your "
+                      "password with children<br>• Choose a password that kids cannot "
+                      "guess<br>• If you forget your password, you'll need to manually delete "
+                      "the settings file</p>"),
+                   Panel::Warning, page));
 
     connect(changePasswordButton, &QPushButton::clicked, this,
             &PreferencesDialog::onChangePassword);
@@ -319,22 +318,23 @@ QWidget *PreferencesDialog::setupAdvancedTab()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *playlistGroup = new QGroupBox(QStringLiteral("Playlist"), page);
+    auto *playlistGroup = new QGroupBox(tr("Playlist"), page);
     auto *playlist = new QFormLayout(playlistGroup);
     repeatModeComboBox = new QComboBox(playlistGroup);
     for (const SettingsTable::RepeatMode &entry : SettingsTable::repeatModes)
-        repeatModeComboBox->addItem(QLatin1String(entry.text), QLatin1String(entry.mode));
-    playlist->addRow(QStringLiteral("Default repeat mode:"), repeatModeComboBox);
-    autoLoadPlaylistCheckBox = checkBox(
-        QStringLiteral("Auto-load playlist from folder"),
-        QStringLiteral("Automatically load all videos when opening a single file"), playlistGroup);
+        repeatModeComboBox->addItem(QCoreApplication::translate("SettingsTable", entry.text),
+                                    QLatin1String(entry.mode));
+    playlist->addRow(tr("Default repeat mode:"), repeatModeComboBox);
+    autoLoadPlaylistCheckBox
+        = checkBox(tr("Auto-load playlist from folder"),
+                   tr("Automatically load all videos when opening a single file"), playlistGroup);
     playlist->addRow(QString(), autoLoadPlaylistCheckBox);
     layout->addWidget(playlistGroup);
 
-    layout->addWidget(panelLabel(
-        QStringLiteral("<p><b>⚠️ Advanced Settings</b></p><p>These settings are for advanced "
-                       "users. Changing them may affect application behavior.</p>"),
-        Panel::Warning, page));
+    layout->addWidget(
+        panelLabel(tr("<p><b>⚠️ Advanced Settings</b></p><p>These settings are for advanced "
+                      "users. Changing them may affect application behavior.</p>"),
+                   Panel::Warning, page));
 
     layout->addStretch();
     return page;
@@ -417,12 +417,11 @@ bool PreferencesDialog::saveSettings()
 
 void PreferencesDialog::warnNotSaved()
 {
-    QMessageBox::warning(
-        this, QStringLiteral("Settings Not Saved"),
-        QStringLiteral("Your preferences could not be saved to:\n%1\n\nThey apply until the "
-                       "player is closed. Check that the disk is not full and that the folder "
-                       "can be written to.")
-            .arg(QDir::toNativeSeparators(Settings::settingsFilePath())));
+    QMessageBox::warning(this, tr("Settings Not Saved"),
+                         tr("Your preferences could not be saved to:\n%1\n\nThey apply until the "
+                            "player is closed. Check that the disk is not full and that the folder "
+                            "can be written to.")
+                             .arg(QDir::toNativeSeparators(Settings::settingsFilePath())));
 }
 
 void PreferencesDialog::onOk()
@@ -439,15 +438,15 @@ void PreferencesDialog::onCancel()
 void PreferencesDialog::onApply()
 {
     if (saveSettings())
-        QMessageBox::information(this, QStringLiteral("Settings Saved"),
-                                 QStringLiteral("Your preferences have been saved successfully!"));
+        QMessageBox::information(this, tr("Settings Saved"),
+                                 tr("Your preferences have been saved successfully!"));
 }
 
 void PreferencesDialog::onRestoreDefaults()
 {
     const auto answer = QMessageBox::question(
-        this, QStringLiteral("Restore Defaults"),
-        QStringLiteral("Are you sure you want to restore all settings to their default values?"),
+        this, tr("Restore Defaults"),
+        tr("Are you sure you want to restore all settings to their default values?"),
         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -469,9 +468,9 @@ void PreferencesDialog::onRestoreDefaults()
     selectByData(newSeverityComboBox, SettingsTable::newSegmentSeverity.defaultValue);
     idleMinutesSpinBox->setValue(SettingsTable::adminIdleMinutes.defaultValue);
 
-    QMessageBox::information(this, QStringLiteral("Defaults Restored"),
-                             QStringLiteral("All settings have been reset to default values.\n"
-                                            "Click 'Apply' or 'OK' to save changes."));
+    QMessageBox::information(this, tr("Defaults Restored"),
+                             tr("All settings have been reset to default values.\n"
+                                "Click 'Apply' or 'OK' to save changes."));
 }
 
 void PreferencesDialog::updatePasswordStatus()
@@ -482,14 +481,14 @@ void PreferencesDialog::updatePasswordStatus()
     const char *background;
     const char *color;
     if (hasPassword) {
-        text = QStringLiteral("🔒 Password is currently SET");
+        text = tr("🔒 Password is currently SET");
         text += passwords->hasSecurityQuestion()
-            ? QStringLiteral("\n✅ Security Question is configured")
-            : QStringLiteral("\n⚠️  Security Question NOT set (Password reset unavailable)");
+            ? tr("\n✅ Security Question is configured")
+            : tr("\n⚠️  Security Question NOT set (Password reset unavailable)");
         background = "#2d5016";
         color = "#81c784";
     } else {
-        text = QStringLiteral("🔓 No password is currently set");
+        text = tr("🔓 No password is currently set");
         background = "#3d2d1f";
         color = "#ffb74d";
     }
@@ -498,8 +497,7 @@ void PreferencesDialog::updatePasswordStatus()
         QStringLiteral("font-size: 12pt; padding: 8px; border-radius: 5px;"
                        " background-color: %1; color: %2;")
             .arg(QLatin1String(background), QLatin1String(color)));
-    changePasswordButton->setText(hasPassword ? QStringLiteral("Change Password")
-                                              : QStringLiteral("Set Password"));
+    changePasswordButton->setText(hasPassword ? tr("Change Password") : tr("Set Password"));
     // Under family protection only the administrator's tool removes it.
     const bool guarded = Settings::instance()->isFixedByFamilyPolicy();
     removePasswordButton->setEnabled(hasPassword && !guarded);
@@ -512,38 +510,37 @@ void PreferencesDialog::onChangePassword()
 {
     PasswordManager *passwords = PasswordManager::instance();
     if (passwords->hasPassword()
-        && !gate.confirmPassword(this, QStringLiteral("Verify Current Password"),
-                                 QStringLiteral("Enter your current admin password:"),
-                                 QStringLiteral("The current password you entered is incorrect!")))
+        && !gate.confirmPassword(this, tr("Verify Current Password"),
+                                 tr("Enter your current admin password:"),
+                                 tr("The current password you entered is incorrect!")))
         return;
 
     const PasswordPrompts::NewPasswordTexts texts {
-        QStringLiteral("Set New Password"),
-        QStringLiteral("Enter a new admin password:\n(Choose something kids can't guess)"),
-        QStringLiteral("Confirm New Password"),
-        QStringLiteral("Re-enter the new password to confirm:"),
-        QStringLiteral("The passwords do not match. Please try again."),
-        QStringLiteral("Failed to set password. Please try again.")
+        tr("Set New Password"),
+        tr("Enter a new admin password:\n(Choose something kids can't guess)"),
+        tr("Confirm New Password"),
+        tr("Re-enter the new password to confirm:"),
+        tr("The passwords do not match. Please try again."),
+        tr("Failed to set password. Please try again.")
     };
     PasswordPrompts &prompts = passwords->prompts();
     if (prompts.chooseNewPassword(this, PasswordPrompts::Look::Plain, texts)
         != PasswordPrompts::NewPassword::Stored)
         return;
 
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("Update Security Question?"),
-        QStringLiteral("Password changed successfully!\n\n"
-                       "Would you like to update your security question as well?"),
-        QMessageBox::Yes | QMessageBox::No);
+    const auto answer
+        = QMessageBox::question(this, tr("Update Security Question?"),
+                                tr("Password changed successfully!\n\n"
+                                   "Would you like to update your security question as well?"),
+                                QMessageBox::Yes | QMessageBox::No);
     // Cancelling either step, or an empty answer, keeps the question stored before.
     if (answer != QMessageBox::Yes)
-        QMessageBox::information(this, QStringLiteral("Success"),
-                                 QStringLiteral("Admin password has been changed successfully!"));
+        QMessageBox::information(this, tr("Success"),
+                                 tr("Admin password has been changed successfully!"));
     else if (prompts.chooseSecurityQuestion(this, PasswordPrompts::Look::Plain)
              == PasswordPrompts::Question::Stored)
-        QMessageBox::information(
-            this, QStringLiteral("Success"),
-            QStringLiteral("Password and security question updated successfully!"));
+        QMessageBox::information(this, tr("Success"),
+                                 tr("Password and security question updated successfully!"));
     updatePasswordStatus();
 }
 
@@ -553,31 +550,31 @@ void PreferencesDialog::onRemovePassword()
     // With no password every input would verify; the button is disabled then anyway.
     if (!passwords->hasPassword())
         return;
-    if (!gate.confirmPassword(this, QStringLiteral("Verify Password"),
-                              QStringLiteral("Enter your current admin password to remove it:"),
-                              QStringLiteral("The password you entered is incorrect!")))
+    if (!gate.confirmPassword(this, tr("Verify Password"),
+                              tr("Enter your current admin password to remove it:"),
+                              tr("The password you entered is incorrect!")))
         return;
 
-    const auto answer = QMessageBox::warning(
-        this, QStringLiteral("Remove Password Protection"),
-        QStringLiteral("Are you sure you want to remove the admin password?\n\n"
-                       "⚠️ WARNING: This will allow ANYONE (including kids) to:\n"
-                       "• Access segment management\n"
-                       "• Export/import segments\n"
-                       "• Change preferences\n\n"
-                       "This is NOT recommended!"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer
+        = QMessageBox::warning(this, tr("Remove Password Protection"),
+                               tr("Are you sure you want to remove the admin password?\n\n"
+                                  "⚠️ WARNING: This will allow ANYONE (including kids) to:\n"
+                                  "• Access segment management\n"
+                                  "• Export/import segments\n"
+                                  "• Change preferences\n\n"
+                                  "This is NOT recommended!"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     if (!passwords->clearPassword()) {
-        QMessageBox::critical(this, QStringLiteral("Error"),
-                              QStringLiteral("The password could not be removed: the settings "
-                                             "file could not be written."));
+        QMessageBox::critical(this, tr("Error"),
+                              tr("The password could not be removed: the settings "
+                                 "file could not be written."));
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Password Removed"),
-                             QStringLiteral("Admin password has been removed.\n\n"
-                                            "All protected features are now accessible without "
-                                            "a password."));
+    QMessageBox::information(this, tr("Password Removed"),
+                             tr("Admin password has been removed.\n\n"
+                                "All protected features are now accessible without "
+                                "a password."));
     updatePasswordStatus();
 }

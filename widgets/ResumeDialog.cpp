@@ -28,7 +28,7 @@ QLabel *makeLabel(const QString &text, int pointSize, QWidget *parent)
 ResumeDialog::ResumeDialog(const QString &videoPath, qint64 position, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Korvalen Player"));
+    setWindowTitle(tr("Korvalen Player"));
     setModal(true);
     setMinimumWidth(450);
 
@@ -36,31 +36,27 @@ ResumeDialog::ResumeDialog(const QString &videoPath, qint64 position, QWidget *p
     layout->setSpacing(20);
     layout->setContentsMargins(30, 30, 30, 30);
 
-    QLabel *welcome = makeLabel(QStringLiteral("Welcome back!"), 16, this);
+    QLabel *welcome = makeLabel(tr("Welcome back!"), 16, this);
     QFont bold = welcome->font();
     bold.setWeight(QFont::Bold);
     welcome->setFont(bold);
     layout->addWidget(welcome);
 
-    QLabel *video
-        = makeLabel(QStringLiteral("Last video:\n%1").arg(displayedFileName(videoPath)), 11, this);
+    QLabel *video = makeLabel(tr("Last video:\n%1").arg(displayedFileName(videoPath)), 11, this);
     video->setStyleSheet(QStringLiteral(
         "color: #333; padding: 10px; background-color: #f0f0f0; border-radius: 5px;"));
     layout->addWidget(video);
 
-    layout->addWidget(
-        makeLabel(QStringLiteral("You were at: %1").arg(formatTime(position)), 10, this));
+    layout->addWidget(makeLabel(tr("You were at: %1").arg(formatTime(position)), 10, this));
     layout->addSpacing(10);
 
-    addChoiceButton(QStringLiteral("Continue Video"), ContinueVideo, "#4CAF50", "#5CBF60",
-                    "#3D9142");
-    addChoiceButton(QStringLiteral("Start Over"), StartOver, "#2196F3", "#31A6FF", "#1186E3");
-    addChoiceButton(QStringLiteral("Open New Video"), OpenNewVideo, "#FF9800", "#FFA820",
-                    "#E88800");
-    addChoiceButton(QStringLiteral("Exit App"), ExitApp, "#f44336", "#FF5346", "#D43326");
+    addChoiceButton(tr("Continue Video"), ContinueVideo, "#4CAF50", "#5CBF60", "#3D9142");
+    addChoiceButton(tr("Start Over"), StartOver, "#2196F3", "#31A6FF", "#1186E3");
+    addChoiceButton(tr("Open New Video"), OpenNewVideo, "#FF9800", "#FFA820", "#E88800");
+    addChoiceButton(tr("Exit App"), ExitApp, "#f44336", "#FF5346", "#D43326");
     layout->addSpacing(20);
 
-    dontAskAgainCheckBox = new QCheckBox(QStringLiteral("Don't ask me again"), this);
+    dontAskAgainCheckBox = new QCheckBox(tr("Don't ask me again"), this);
     QFont small = dontAskAgainCheckBox->font();
     small.setPointSize(10);
     dontAskAgainCheckBox->setFont(small);

@@ -180,8 +180,8 @@ Segment SegmentEditorDialog::getSegment() const
 
 void SegmentEditorDialog::setupUI()
 {
-    setWindowTitle(isEditMode ? QStringLiteral("Edit Segment - Video Preview")
-                              : QStringLiteral("Add Segment - Video Preview"));
+    setWindowTitle(isEditMode ? tr("Edit Segment - Video Preview")
+                              : tr("Add Segment - Video Preview"));
     setStyleSheet(Styles::darkDialog());
 
     errorLabel = new QLabel;
@@ -237,12 +237,9 @@ QWidget *SegmentEditorDialog::createPreviewGroup()
         button->setStyleSheet(neutralPointStyle());
         return button;
     };
-    startPointButton = pointButton(QStringLiteral("Start"),
-                                   QStringLiteral("Select Start marker (S) for adjustment"));
-    scrubberPointButton = pointButton(QStringLiteral("Scrubber"),
-                                      QStringLiteral("Select Scrubber (P) for adjustment"));
-    endPointButton = pointButton(QStringLiteral("End"),
-                                 QStringLiteral("Select End marker (E) for adjustment"));
+    startPointButton = pointButton(tr("Start"), tr("Select Start marker (S) for adjustment"));
+    scrubberPointButton = pointButton(tr("Scrubber"), tr("Select Scrubber (P) for adjustment"));
+    endPointButton = pointButton(tr("End"), tr("Select End marker (E) for adjustment"));
     startPointButton->setObjectName(QStringLiteral("startPointButton"));
     scrubberPointButton->setObjectName(QStringLiteral("scrubberPointButton"));
     endPointButton->setObjectName(QStringLiteral("endPointButton"));
@@ -255,13 +252,12 @@ QWidget *SegmentEditorDialog::createPreviewGroup()
         button->setAutoDefault(false);
         return button;
     };
-    frameBackButton = mediaButton(QStyle::SP_MediaSkipBackward,
-                                  QStringLiteral("Move selected point backward one frame"));
-    previewPlayButton
-        = mediaButton(QStyle::SP_MediaPlay, QStringLiteral("Play from selected point"));
-    previewStopButton = mediaButton(QStyle::SP_MediaStop, QStringLiteral("Stop Preview"));
-    frameForwardButton = mediaButton(QStyle::SP_MediaSkipForward,
-                                     QStringLiteral("Move selected point forward one frame"));
+    frameBackButton
+        = mediaButton(QStyle::SP_MediaSkipBackward, tr("Move selected point backward one frame"));
+    previewPlayButton = mediaButton(QStyle::SP_MediaPlay, tr("Play from selected point"));
+    previewStopButton = mediaButton(QStyle::SP_MediaStop, tr("Stop Preview"));
+    frameForwardButton
+        = mediaButton(QStyle::SP_MediaSkipForward, tr("Move selected point forward one frame"));
     frameBackButton->setObjectName(QStringLiteral("frameBackButton"));
     previewPlayButton->setObjectName(QStringLiteral("previewPlayButton"));
     previewStopButton->setObjectName(QStringLiteral("previewStopButton"));
@@ -284,7 +280,7 @@ QWidget *SegmentEditorDialog::createPreviewGroup()
     controls->addStretch();
     controls->addWidget(previewTimeLabel);
 
-    auto *group = new QGroupBox(QStringLiteral("Video Preview"));
+    auto *group = new QGroupBox(tr("Video Preview"));
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(previewWidget);
     layout->addWidget(timelineWidget);
@@ -299,14 +295,10 @@ QWidget *SegmentEditorDialog::createTimeRangeGroup()
     endTimeEdit = timeEdit();
     endTimeEdit->setObjectName(QStringLiteral("endTimeEdit"));
 
-    auto *startEarlier
-        = stepButton(QStringLiteral("▲"), QStringLiteral("Decrease start time (move backward)"));
-    auto *startLater
-        = stepButton(QStringLiteral("▼"), QStringLiteral("Increase start time (move forward)"));
-    auto *endEarlier
-        = stepButton(QStringLiteral("▲"), QStringLiteral("Decrease end time (move backward)"));
-    auto *endLater
-        = stepButton(QStringLiteral("▼"), QStringLiteral("Increase end time (move forward)"));
+    auto *startEarlier = stepButton(QStringLiteral("▲"), tr("Decrease start time (move backward)"));
+    auto *startLater = stepButton(QStringLiteral("▼"), tr("Increase start time (move forward)"));
+    auto *endEarlier = stepButton(QStringLiteral("▲"), tr("Decrease end time (move backward)"));
+    auto *endLater = stepButton(QStringLiteral("▼"), tr("Increase end time (move forward)"));
     startEarlier->setObjectName(QStringLiteral("startEarlierButton"));
     startLater->setObjectName(QStringLiteral("startLaterButton"));
     endEarlier->setObjectName(QStringLiteral("endEarlierButton"));
@@ -316,18 +308,18 @@ QWidget *SegmentEditorDialog::createTimeRangeGroup()
     connect(endEarlier, &QPushButton::clicked, this, [this] { adjustEndTime(-oneSecond); });
     connect(endLater, &QPushButton::clicked, this, [this] { adjustEndTime(oneSecond); });
 
-    durationLabel = new QLabel(QStringLiteral("Duration: 0s"));
+    durationLabel = new QLabel(tr("Duration: 0s"));
     durationLabel->setObjectName(QStringLiteral("durationLabel"));
 
     labelEdit = new QLineEdit;
     labelEdit->setObjectName(QStringLiteral("labelEdit"));
     labelEdit->setPlaceholderText(tr("e.g. Fight scene (empty: named by its kind)"));
 
-    auto *group = new QGroupBox(QStringLiteral("Time Range"));
+    auto *group = new QGroupBox(tr("Time Range"));
     auto *form = new QFormLayout(group);
     form->addRow(tr("Name:"), labelEdit);
-    form->addRow(QStringLiteral("Start Time:"), timeRow(startTimeEdit, startEarlier, startLater));
-    form->addRow(QStringLiteral("End Time:"), timeRow(endTimeEdit, endEarlier, endLater));
+    form->addRow(tr("Start Time:"), timeRow(startTimeEdit, startEarlier, startLater));
+    form->addRow(tr("End Time:"), timeRow(endTimeEdit, endEarlier, endLater));
     form->addRow(QString(), durationLabel);
     return group;
 }
@@ -335,12 +327,12 @@ QWidget *SegmentEditorDialog::createTimeRangeGroup()
 QWidget *SegmentEditorDialog::createOptionsGroup()
 {
     // "&&" shows one ampersand instead of making a mnemonic.
-    muteCheckBox = new QCheckBox(QStringLiteral("Mute Audio && Subtitles (don't skip video)"));
+    muteCheckBox = new QCheckBox(tr("Mute Audio && Subtitles (don't skip video)"));
     muteCheckBox->setObjectName(QStringLiteral("muteCheckBox"));
     muteCheckBox->setToolTip(
-        QStringLiteral("When enabled, the video will continue playing but audio and subtitles "
-                       "will be muted during this segment.\nUseful for content with "
-                       "inappropriate language but acceptable visuals."));
+        tr("When enabled, the video will continue playing but audio and subtitles "
+           "will be muted during this segment.\nUseful for content with "
+           "inappropriate language but acceptable visuals."));
     muteCheckBox->setStyleSheet(QStringLiteral("font-size: 13px; padding: 5px;"));
 
     auto *hint = new QLabel(QStringLiteral(
@@ -350,7 +342,7 @@ QWidget *SegmentEditorDialog::createOptionsGroup()
     hint->setStyleSheet(
         QStringLiteral("color: #888; font-size: 11px; font-style: italic; padding-left: 20px;"));
 
-    blankCheckBox = new QCheckBox(QStringLiteral("Hide Picture (sound and subtitles go on)"));
+    blankCheckBox = new QCheckBox(tr("Hide Picture (sound and subtitles go on)"));
     blankCheckBox->setObjectName(QStringLiteral("blankCheckBox"));
     blankCheckBox->setToolTip(QStringLiteral(
         "When enabled, the picture is covered during this segment while the sound plays on."));
@@ -368,20 +360,20 @@ QWidget *SegmentEditorDialog::createOptionsGroup()
     categoryCombo = new QComboBox;
     categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
     for (const SegmentCategory category : SegmentCategories::all())
-        categoryCombo->addItem(SegmentCategories::name(category), int(category));
+        categoryCombo->addItem(SegmentCategories::displayName(category), int(category));
     severityCombo = new QComboBox;
     severityCombo->setObjectName(QStringLiteral("severityCombo"));
     for (int severity = Segment::mildSeverity; severity <= Segment::strongSeverity; ++severity)
-        severityCombo->addItem(SegmentSeverity::name(severity), severity);
+        severityCombo->addItem(SegmentSeverity::displayName(severity), severity);
 
-    auto *group = new QGroupBox(QStringLiteral("Segment Options"));
+    auto *group = new QGroupBox(tr("Segment Options"));
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(muteCheckBox);
     layout->addWidget(hint);
     layout->addWidget(blankCheckBox);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Category:"), categoryCombo);
-    form->addRow(QStringLiteral("Severity:"), severityCombo);
+    form->addRow(tr("Category:"), categoryCombo);
+    form->addRow(tr("Severity:"), severityCombo);
     layout->addLayout(form);
     return group;
 }
@@ -574,19 +566,19 @@ bool SegmentEditorDialog::validateInput()
 QString SegmentEditorDialog::inputProblem() const
 {
     if (startTimeEdit->text().trimmed().isEmpty())
-        return QStringLiteral("Start time is required");
+        return tr("Start time is required");
     const qint64 start = parsedStartTime();
     if (start < 0)
-        return QStringLiteral("Invalid start time format");
+        return tr("Invalid start time format");
     if (endTimeEdit->text().trimmed().isEmpty())
-        return QStringLiteral("End time is required");
+        return tr("End time is required");
     const qint64 end = parsedEndTime();
     if (end < 0)
-        return QStringLiteral("Invalid end time format");
+        return tr("Invalid end time format");
     if (start >= end)
-        return QStringLiteral("End time must be after start time");
+        return tr("End time must be after start time");
     if (end > videoDuration)
-        return QStringLiteral("End time exceeds video duration");
+        return tr("End time exceeds video duration");
     return {};
 }
 
@@ -648,12 +640,11 @@ void SegmentEditorDialog::updateDurationLabel()
     const qint64 start = parsedStartTime();
     const qint64 end = parsedEndTime();
     if (start < 0 || end < 0 || start >= end) {
-        durationLabel->setText(QStringLiteral("Duration: --"));
+        durationLabel->setText(tr("Duration: --"));
         durationLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
         return;
     }
-    durationLabel->setText(
-        QStringLiteral("Duration: %1").arg(TimeFormat::formatDuration(end - start)));
+    durationLabel->setText(tr("Duration: %1").arg(TimeFormat::formatDuration(end - start)));
     durationLabel->setStyleSheet(QStringLiteral("color: #4ec9b0; font-weight: bold;"));
 }
 
@@ -814,8 +805,7 @@ void SegmentEditorDialog::onPreviewStateChanged(int state)
     const bool playing = state == EngineState::Playing;
     previewPlayButton->setIcon(
         style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    previewPlayButton->setToolTip(playing ? QStringLiteral("Pause Preview")
-                                          : QStringLiteral("Play Preview"));
+    previewPlayButton->setToolTip(playing ? tr("Pause Preview") : tr("Play Preview"));
     if (playing && playFromTime >= 0) {
         previewPlayer->setTime(playFromTime);
         playFromTime = -1;

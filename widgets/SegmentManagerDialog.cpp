@@ -14,6 +14,7 @@
 #include "SubtitleScanDialog.h"
 #include "TimeFormat.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -81,13 +82,16 @@ QString describe(const Segment &segment)
 QString deleteQuestion(const QList<Segment> &doomed)
 {
     QString question = doomed.size() == 1
-        ? QStringLiteral("Are you sure you want to delete this segment?")
-        : QStringLiteral("Are you sure you want to delete %1 segments?").arg(doomed.size());
+        ? QCoreApplication::translate("SegmentManagerDialog",
+                                      "Are you sure you want to delete this segment?")
+        : QCoreApplication::translate("SegmentManagerDialog",
+                                      "Are you sure you want to delete %n segments?", nullptr,
+                                      int(doomed.size()));
     question += QLatin1Char('\n');
     for (const Segment &segment : doomed.mid(0, maxNamedSegments))
         question += QLatin1Char('\n') + describe(segment);
     if (doomed.size() > maxNamedSegments)
-        question += QStringLiteral("\n…");
+        question += QCoreApplication::translate("SegmentManagerDialog", "\n…");
     return question;
 }
 
@@ -112,7 +116,7 @@ SegmentManagerDialog::SegmentManagerDialog(SegmentManager *manager, SegmentStora
     , videoPath(videoPath)
     , videoDuration(videoDuration)
 {
-    setWindowTitle(QStringLiteral("Manage Skip Segments"));
+    setWindowTitle(tr("Manage Skip Segments"));
     setMinimumSize(800, 500);
     setupUI();
     ScreenFit::install(this);
@@ -172,40 +176,40 @@ QWidget *SegmentManagerDialog::createLegend()
     auto *legend = new QWidget;
     auto *layout = new QHBoxLayout(legend);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(QStringLiteral("Legend:"));
+    auto *title = new QLabel(tr("Legend:"));
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     layout->addWidget(title);
     layout->addWidget(legendSwatch(SegmentColors::of(Segment::Action::Skip, 100)));
-    layout->addWidget(new QLabel(QStringLiteral("Skip Video")));
+    layout->addWidget(new QLabel(tr("Skip Video")));
     layout->addSpacing(20);
     layout->addWidget(legendSwatch(SegmentColors::of(Segment::Action::Mute, 100)));
-    layout->addWidget(new QLabel(QStringLiteral("Mute Audio Only")));
+    layout->addWidget(new QLabel(tr("Mute Audio Only")));
     layout->addSpacing(20);
     layout->addWidget(legendSwatch(SegmentColors::of(Segment::Action::Blank, 100)));
-    layout->addWidget(new QLabel(QStringLiteral("Hide Picture Only")));
+    layout->addWidget(new QLabel(tr("Hide Picture Only")));
     layout->addStretch();
     return legend;
 }
 
 QWidget *SegmentManagerDialog::createFilterRow()
 {
-    selectAllCheckBox = new QCheckBox(QStringLiteral("Select All"));
+    selectAllCheckBox = new QCheckBox(tr("Select All"));
     selectAllCheckBox->setObjectName(QStringLiteral("selectAllCheckBox"));
-    selectAllCheckBox->setToolTip(QStringLiteral("Select/Deselect All"));
+    selectAllCheckBox->setToolTip(tr("Select/Deselect All"));
     selectAllCheckBox->setTristate(true);
 
     categoryFilter = new QComboBox;
     categoryFilter->setObjectName(QStringLiteral("categoryFilter"));
-    categoryFilter->addItem(QStringLiteral("All categories"), -1);
+    categoryFilter->addItem(tr("All categories"), -1);
     for (const SegmentCategory category : SegmentCategories::all())
-        categoryFilter->addItem(SegmentCategories::name(category), int(category));
+        categoryFilter->addItem(SegmentCategories::displayName(category), int(category));
 
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(selectAllCheckBox);
     layout->addStretch();
-    layout->addWidget(new QLabel(QStringLiteral("Show:")));
+    layout->addWidget(new QLabel(tr("Show:")));
     layout->addWidget(categoryFilter);
     return row;
 }
@@ -213,29 +217,24 @@ QWidget *SegmentManagerDialog::createFilterRow()
 QWidget *SegmentManagerDialog::createButtonRow()
 {
     using Styles::FlatColor;
-    addButton
-        = flatButton(QStringLiteral("addButton"), QStringLiteral("Add Segment"), FlatColor::Green);
-    editButton = flatButton(QStringLiteral("editButton"), QStringLiteral("Edit"), FlatColor::Blue);
+    addButton = flatButton(QStringLiteral("addButton"), tr("Add Segment"), FlatColor::Green);
+    editButton = flatButton(QStringLiteral("editButton"), tr("Edit"), FlatColor::Blue);
     editButton->setEnabled(false);
-    deleteButton
-        = flatButton(QStringLiteral("deleteButton"), QStringLiteral("Delete"), FlatColor::Red);
+    deleteButton = flatButton(QStringLiteral("deleteButton"), tr("Delete"), FlatColor::Red);
     deleteButton->setEnabled(false);
-    undoButton = flatButton(QStringLiteral("undoButton"), QStringLiteral("Undo"), FlatColor::Blue);
+    undoButton = flatButton(QStringLiteral("undoButton"), tr("Undo"), FlatColor::Blue);
     undoButton->setEnabled(false);
-    undoButton->setToolTip(QStringLiteral("Undo last operation (Ctrl+Z)"));
-    redoButton = flatButton(QStringLiteral("redoButton"), QStringLiteral("Redo"), FlatColor::Blue);
+    undoButton->setToolTip(tr("Undo last operation (Ctrl+Z)"));
+    redoButton = flatButton(QStringLiteral("redoButton"), tr("Redo"), FlatColor::Blue);
     redoButton->setEnabled(false);
-    redoButton->setToolTip(QStringLiteral("Redo last undone operation (Ctrl+Y)"));
-    exportButton = flatButton(QStringLiteral("exportButton"), QStringLiteral("Export..."),
-                              FlatColor::Orange);
+    redoButton->setToolTip(tr("Redo last undone operation (Ctrl+Y)"));
+    exportButton = flatButton(QStringLiteral("exportButton"), tr("Export..."), FlatColor::Orange);
     exportButton->setMinimumWidth(90);
-    importButton = flatButton(QStringLiteral("importButton"), QStringLiteral("Import..."),
-                              FlatColor::Orange);
+    importButton = flatButton(QStringLiteral("importButton"), tr("Import..."), FlatColor::Orange);
     importButton->setMinimumWidth(90);
-    scanSubtitlesButton = flatButton(QStringLiteral("scanSubtitlesButton"),
-                                     QStringLiteral("Scan Subtitles…"), FlatColor::Orange);
-    closeButton
-        = flatButton(QStringLiteral("closeButton"), QStringLiteral("Close"), FlatColor::Grey);
+    scanSubtitlesButton = flatButton(QStringLiteral("scanSubtitlesButton"), tr("Scan Subtitles…"),
+                                     FlatColor::Orange);
+    closeButton = flatButton(QStringLiteral("closeButton"), tr("Close"), FlatColor::Grey);
 
     // Two rows, each button as wide as its text: the editing commands, then the files.
     for (QPushButton *button : { addButton, editButton, deleteButton, undoButton, redoButton,
@@ -319,12 +318,12 @@ void SegmentManagerDialog::setupConnections()
     connect(segmentManager, &SegmentManager::undoRedoStateChanged, this,
             &SegmentManagerDialog::updateUndoRedoButtons);
 
-    auto *undoAction = new QAction(QStringLiteral("Undo"), this);
+    auto *undoAction = new QAction(tr("Undo"), this);
     undoAction->setObjectName(QStringLiteral("undoAction"));
     undoAction->setShortcuts(QKeySequence::Undo);
     addAction(undoAction);
     connect(undoAction, &QAction::triggered, this, &SegmentManagerDialog::onUndo);
-    auto *redoAction = new QAction(QStringLiteral("Redo"), this);
+    auto *redoAction = new QAction(tr("Redo"), this);
     redoAction->setObjectName(QStringLiteral("redoAction"));
     redoAction->setShortcuts(redoKeys());
     addAction(redoAction);
@@ -386,8 +385,8 @@ void SegmentManagerDialog::updateStatistics()
     const auto figures = CategoryStatistics::of(segments);
     for (auto it = figures.cbegin(); it != figures.cend(); ++it)
         perCategory << QStringLiteral("%1: %2 (%3)")
-                           .arg(SegmentCategories::name(it.key()), QString::number(it->count),
-                                formatDuration(it->durationMs));
+                           .arg(SegmentCategories::displayName(it.key()),
+                                QString::number(it->count), formatDuration(it->durationMs));
     categoryStatisticsLabel->setText(perCategory.join(QStringLiteral(" · ")));
 }
 
@@ -395,14 +394,12 @@ void SegmentManagerDialog::updateUndoRedoButtons()
 {
     const bool canUndo = segmentManager->canUndo();
     undoButton->setEnabled(canUndo);
-    undoButton->setToolTip(
-        canUndo ? QStringLiteral("Undo: %1 (Ctrl+Z)").arg(segmentManager->undoDescription())
-                : QStringLiteral("Undo last operation (Ctrl+Z)"));
+    undoButton->setToolTip(canUndo ? tr("Undo: %1 (Ctrl+Z)").arg(segmentManager->undoDescription())
+                                   : tr("Undo last operation (Ctrl+Z)"));
     const bool canRedo = segmentManager->canRedo();
     redoButton->setEnabled(canRedo);
-    redoButton->setToolTip(
-        canRedo ? QStringLiteral("Redo: %1 (Ctrl+Y)").arg(segmentManager->redoDescription())
-                : QStringLiteral("Redo last undone operation (Ctrl+Y)"));
+    redoButton->setToolTip(canRedo ? tr("Redo: %1 (Ctrl+Y)").arg(segmentManager->redoDescription())
+                                   : tr("Redo last undone operation (Ctrl+Y)"));
 }
 
 void SegmentManagerDialog::onTableSelectionChanged()
@@ -557,8 +554,7 @@ void SegmentManagerDialog::onRowDelete(int row)
 {
     const Segment shown = tableModel->segmentAt(row);
     const QString id = shown.id;
-    if (!StyledMessageBox::askYesNo(this, QStringLiteral("Delete Segment"),
-                                    deleteQuestion({ shown })))
+    if (!StyledMessageBox::askYesNo(this, tr("Delete Segment"), deleteQuestion({ shown })))
         return;
     applyChange([&] { segmentManager->removeSegment(id); });
 }
@@ -589,16 +585,14 @@ void SegmentManagerDialog::onEditSegment()
     const QStringList ticked = tickedSegmentIds();
     const QString id = ticked.isEmpty() ? QString() : ticked.first();
     if (id.isEmpty()) {
-        StyledMessageBox::inform(
-            this, QStringLiteral("No Selection"),
-            QStringLiteral("No segment selected. Please check a segment checkbox."),
-            QMessageBox::Warning);
+        StyledMessageBox::inform(this, tr("No Selection"),
+                                 tr("No segment selected. Please check a segment checkbox."),
+                                 QMessageBox::Warning);
         return;
     }
     const Segment *stored = segmentManager->findSegmentById(id);
     if (!stored) {
-        StyledMessageBox::inform(this, QStringLiteral("Error"),
-                                 QStringLiteral("Segment with ID '%1' not found!").arg(id),
+        StyledMessageBox::inform(this, tr("Error"), tr("Segment with ID '%1' not found!").arg(id),
                                  QMessageBox::Critical);
         return;
     }
@@ -614,8 +608,7 @@ void SegmentManagerDialog::onDeleteSegment()
     }
     if (doomed.isEmpty())
         return;
-    if (!StyledMessageBox::askYesNo(this, QStringLiteral("Delete Segment(s)"),
-                                    deleteQuestion(doomed)))
+    if (!StyledMessageBox::askYesNo(this, tr("Delete Segment(s)"), deleteQuestion(doomed)))
         return;
     applyChange([&] { segmentManager->batchRemoveSegments(doomed); });
 }
@@ -634,9 +627,8 @@ void SegmentManagerDialog::onRedo()
 void SegmentManagerDialog::onExportSkipList()
 {
     QString filter;
-    QString fileName
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Export Skip List"), QDir::homePath(),
-                                       SegmentFiles::forExport(), &filter);
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Export Skip List"), QDir::homePath(),
+                                                    SegmentFiles::forExport(), &filter);
     if (fileName.isEmpty())
         return;
     if (const auto format = SegmentFiles::exportFormat(fileName, filter)) {
@@ -646,44 +638,40 @@ void SegmentManagerDialog::onExportSkipList()
     if (!fileName.endsWith(skipListSuffix, Qt::CaseSensitive))
         fileName += skipListSuffix;
     if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName))
-        StyledMessageBox::inform(this, QStringLiteral("Success"),
-                                 QStringLiteral("Skip list exported successfully!"));
+        StyledMessageBox::inform(this, tr("Success"), tr("Skip list exported successfully!"));
     else
-        StyledMessageBox::inform(this, QStringLiteral("Error"),
-                                 QStringLiteral("Failed to export skip list."),
+        StyledMessageBox::inform(this, tr("Error"), tr("Failed to export skip list."),
                                  QMessageBox::Critical);
 }
 
 void SegmentManagerDialog::onImportSkipList()
 {
     QString filter = SegmentFiles::allSupported();
-    const QString fileName
-        = QFileDialog::getOpenFileName(this, QStringLiteral("Import Skip List"), QDir::homePath(),
-                                       SegmentFiles::forImport(), &filter);
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Import Skip List"), QDir::homePath(), SegmentFiles::forImport(), &filter);
     if (fileName.isEmpty())
         return;
     QList<Segment> imported;
     QString note;
-    const SegmentFiles::ImportRead read = SegmentFiles::readForImport(
-        this, QStringLiteral("Import Skip List"), *segmentStorage, fileName,
-        { videoPath, videoDuration, videoFrameRate }, imported, note);
+    const SegmentFiles::ImportRead read
+        = SegmentFiles::readForImport(this, tr("Import Skip List"), *segmentStorage, fileName,
+                                      { videoPath, videoDuration, videoFrameRate }, imported, note);
     if (read == SegmentFiles::ImportRead::Declined)
         return;
     if (read == SegmentFiles::ImportRead::Failed) {
-        StyledMessageBox::inform(this, QStringLiteral("Error"),
-                                 QStringLiteral("Failed to import skip list."),
+        StyledMessageBox::inform(this, tr("Error"), tr("Failed to import skip list."),
                                  QMessageBox::Critical);
         return;
     }
     if (!StyledMessageBox::askYesNo(
-            this, QStringLiteral("Import Skip List"),
-            QStringLiteral("Found %1 segment(s).\n\nAdd to current video?").arg(imported.size())
+            this, tr("Import Skip List"),
+            tr("Found %n segment(s).\n\nAdd to current video?", nullptr, int(imported.size()))
                 + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note)))
         return;
 
     applyChange([&] { segmentManager->importSegments(imported); });
-    StyledMessageBox::inform(this, QStringLiteral("Success"),
-                             QStringLiteral("Imported %1 segment(s)!").arg(imported.size()));
+    StyledMessageBox::inform(this, tr("Success"),
+                             tr("Imported %n segment(s)!", nullptr, int(imported.size())));
 }
 
 // The proposals the parent keeps become segments in one undo step.
@@ -703,13 +691,12 @@ void SegmentManagerDialog::exportEdl(const QString &fileName, EdlFormat format)
 {
     QString note;
     if (!SegmentFiles::writeEdl(fileName, segmentManager->segments(), format, note)) {
-        StyledMessageBox::inform(this, QStringLiteral("Error"),
-                                 QStringLiteral("Failed to export skip list."),
+        StyledMessageBox::inform(this, tr("Error"), tr("Failed to export skip list."),
                                  QMessageBox::Critical);
         return;
     }
-    StyledMessageBox::inform(this, QStringLiteral("Success"),
-                             QStringLiteral("Skip list exported successfully!")
+    StyledMessageBox::inform(this, tr("Success"),
+                             tr("Skip list exported successfully!")
                                  + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note));
 }
 
@@ -733,13 +720,13 @@ void SegmentManagerDialog::saveSegments()
         return;
     saveFailureReported = true;
     StyledMessageBox::exec(
-        this, QMessageBox::Warning, QStringLiteral("Skip List Not Saved"),
-        QStringLiteral("The skip list could not be saved to:\n%1")
+        this, QMessageBox::Warning, tr("Skip List Not Saved"),
+        tr("The skip list could not be saved to:\n%1")
             .arg(segmentStorage->skipListLocationForUser(videoPath)),
         { { QStringLiteral("OK"), QMessageBox::AcceptRole, Styles::confirmButton() } }, true, 0,
-        QStringLiteral("Your changes still apply while this video stays open, but they may not "
-                       "be on disk. Check that the folder can be written to and that the disk is "
-                       "not full. Further save errors in this window are not reported."));
+        tr("Your changes still apply while this video stays open, but they may not "
+           "be on disk. Check that the folder can be written to and that the disk is "
+           "not full. Further save errors in this window are not reported."));
 }
 
 QString SegmentManagerDialog::formatTime(qint64 ms) const

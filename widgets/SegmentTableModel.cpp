@@ -3,6 +3,7 @@
 #include "SegmentColors.h"
 #include "TimeFormat.h"
 
+#include <QCoreApplication>
 #include <QColor>
 
 #include <algorithm>
@@ -15,13 +16,13 @@ QString kindName(Segment::Action action)
 {
     switch (action) {
     case Segment::Action::Mute:
-        return QStringLiteral("Mute");
+        return QCoreApplication::translate("SegmentTableModel", "Mute");
     case Segment::Action::Blank:
-        return QStringLiteral("Blank");
+        return QCoreApplication::translate("SegmentTableModel", "Blank");
     case Segment::Action::Skip:
         break;
     }
-    return QStringLiteral("Skip");
+    return QCoreApplication::translate("SegmentTableModel", "Skip");
 }
 
 QColor rowTint(const Segment &segment)
@@ -148,13 +149,13 @@ QVariant SegmentTableModel::display(const Segment &segment, int column) const
     case KindColumn:
         return kindName(segment.action());
     case CategoryColumn:
-        return SegmentCategories::name(segment.category);
+        return SegmentCategories::displayName(segment.category);
     case SeverityColumn:
-        return SegmentSeverity::name(segment.severity);
+        return SegmentSeverity::displayName(segment.severity);
     case EditColumn:
-        return QStringLiteral("Edit");
+        return tr("Edit");
     case DeleteColumn:
-        return QStringLiteral("Delete");
+        return tr("Delete");
     default:
         return {};
     }
@@ -201,12 +202,10 @@ QVariant SegmentTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList titles = {
-        QStringLiteral("Select"),   QStringLiteral("Enable/Disable"), QStringLiteral("Start Time"),
-        QStringLiteral("End Time"), QStringLiteral("Duration"),       QStringLiteral("Label"),
-        QStringLiteral("Kind"),     QStringLiteral("Category"),       QStringLiteral("Severity"),
-        QStringLiteral("Edit"),     QStringLiteral("Delete")
-    };
+    static const QStringList titles
+        = { tr("Select"),   tr("Enable/Disable"), tr("Start Time"), tr("End Time"),
+            tr("Duration"), tr("Label"),          tr("Kind"),       tr("Category"),
+            tr("Severity"), tr("Edit"),           tr("Delete") };
     return titles.value(section);
 }
 

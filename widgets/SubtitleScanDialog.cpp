@@ -7,6 +7,7 @@
 #include "TimeFormat.h"
 #include "WordMatcher.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -42,10 +43,13 @@ QString problemList(const QList<SubtitleProblem> &problems)
     QStringList lines;
     for (const SubtitleProblem &problem : problems.mid(0, listedProblems))
         lines << (problem.line > 0
-                      ? QStringLiteral("Line %1: %2").arg(problem.line).arg(problem.reason)
+                      ? QCoreApplication::translate("SubtitleScanDialog", "Line %1: %2")
+                            .arg(problem.line)
+                            .arg(problem.reason)
                       : problem.reason);
     if (problems.size() > listedProblems)
-        lines << QStringLiteral("… and %1 more").arg(problems.size() - listedProblems);
+        lines << QCoreApplication::translate("SubtitleScanDialog", "… and %n more", nullptr,
+                                             int(problems.size() - listedProblems));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -65,7 +69,7 @@ SubtitleScanDialog::SubtitleScanDialog(const QString &subtitlePath, QWidget *par
     , subtitleFile(SubtitleFile::read(subtitlePath))
 {
     setObjectName(QStringLiteral("subtitleScanDialog"));
-    setWindowTitle(QStringLiteral("Scan Subtitles"));
+    setWindowTitle(tr("Scan Subtitles"));
     setMinimumSize(640, 520);
     setStyleSheet(Styles::darkDialog());
     setupUI();
@@ -78,7 +82,7 @@ QString SubtitleScanDialog::chooseSubtitleFile(const QString &videoPath, QWidget
     const QStringList beside = SubtitleFile::filesBeside(videoPath);
     if (beside.size() == 1)
         return beside.first();
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Choose Subtitle File"),
+    return QFileDialog::getOpenFileName(parent, tr("Choose Subtitle File"),
                                         QFileInfo(videoPath).absolutePath(), subtitleFilter);
 }
 
@@ -110,14 +114,14 @@ void SubtitleScanDialog::setupUI()
     layout->addWidget(createWordListBox());
 
     auto *offsetRow = new QHBoxLayout;
-    offsetRow->addWidget(new QLabel(QStringLiteral("Shift subtitle times by:")));
+    offsetRow->addWidget(new QLabel(tr("Shift subtitle times by:")));
     offsetSpinBox = new QSpinBox;
     offsetSpinBox->setObjectName(QStringLiteral("offsetSpinBox"));
     offsetSpinBox->setRange(-maximumOffsetMs, maximumOffsetMs);
     offsetSpinBox->setSingleStep(offsetStepMs);
-    offsetSpinBox->setSuffix(QStringLiteral(" ms"));
+    offsetSpinBox->setSuffix(tr(" ms"));
     offsetSpinBox->setToolTip(
-        QStringLiteral("Negative values move the mute segments earlier, positive ones later."));
+        tr("Negative values move the mute segments earlier, positive ones later."));
     offsetRow->addWidget(offsetSpinBox);
     offsetRow->addStretch();
     layout->addLayout(offsetRow);
@@ -138,7 +142,7 @@ void SubtitleScanDialog::setupUI()
 
 QWidget *SubtitleScanDialog::createWordListBox()
 {
-    auto *box = new QGroupBox(QStringLiteral("Words to mute (one a line, * for any letters)"));
+    auto *box = new QGroupBox(tr("Words to mute (one a line, * for any letters)"));
     box->setObjectName(QStringLiteral("wordListBox"));
     auto *layout = new QVBoxLayout(box);
     wordListEdit = new QPlainTextEdit;
@@ -148,10 +152,10 @@ QWidget *SubtitleScanDialog::createWordListBox()
     layout->addWidget(wordListEdit);
 
     auto *row = new QHBoxLayout;
-    resetWordsButton = flatButton(QStringLiteral("resetWordsButton"),
-                                  QStringLiteral("Built-in List"), Styles::FlatColor::Grey);
-    scanButton = flatButton(QStringLiteral("scanButton"), QStringLiteral("Scan Again"),
-                            Styles::FlatColor::Blue);
+    resetWordsButton = flatButton(QStringLiteral("resetWordsButton"), tr("Built-in List"),
+                                  Styles::FlatColor::Grey);
+    scanButton
+        = flatButton(QStringLiteral("scanButton"), tr("Scan Again"), Styles::FlatColor::Blue);
     row->addWidget(resetWordsButton);
     row->addStretch();
     row->addWidget(scanButton);
@@ -167,10 +171,10 @@ QWidget *SubtitleScanDialog::createButtonRow()
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    addButton = flatButton(QStringLiteral("addCheckedButton"), QStringLiteral("Add Checked"),
+    addButton = flatButton(QStringLiteral("addCheckedButton"), tr("Add Checked"),
                            Styles::FlatColor::Green);
-    cancelButton = flatButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel"),
-                              Styles::FlatColor::Grey);
+    cancelButton
+        = flatButton(QStringLiteral("cancelButton"), tr("Cancel"), Styles::FlatColor::Grey);
     layout->addStretch();
     layout->addWidget(addButton);
     layout->addWidget(cancelButton);
@@ -183,16 +187,15 @@ void SubtitleScanDialog::showFileState()
 {
     const QString name = QFileInfo(subtitlePath).fileName();
     if (!subtitleFile.readable) {
-        fileLabel->setText(QStringLiteral("Could not read %1.").arg(name));
+        fileLabel->setText(tr("Could not read %1.").arg(name));
         problemsLabel->setText(problemList(subtitleFile.parsed.problems));
         return;
     }
-    fileLabel->setText(QStringLiteral("%1 (%2): %3 cue(s)")
-                           .arg(name, SubtitleDecoder::encodingName(subtitleFile.encoding))
-                           .arg(subtitleFile.parsed.cues.size()));
+    fileLabel->setText(tr("%1 (%2): %n cue(s)", nullptr, int(subtitleFile.parsed.cues.size()))
+                           .arg(name, SubtitleDecoder::encodingName(subtitleFile.encoding)));
     const QList<SubtitleProblem> &problems = subtitleFile.parsed.problems;
     problemsLabel->setVisible(!problems.isEmpty());
-    problemsLabel->setText(QStringLiteral("%1 malformed cue(s) skipped.").arg(problems.size()));
+    problemsLabel->setText(tr("%n malformed cue(s) skipped.", nullptr, int(problems.size())));
     problemsLabel->setToolTip(problemList(problems));
 }
 
@@ -258,6 +261,6 @@ void SubtitleScanDialog::updateSummary()
 {
     const qsizetype checked = checkedSegments().size();
     summaryLabel->setText(
-        QStringLiteral("%1 of %2 proposal(s) checked.").arg(checked).arg(proposals.size()));
+        tr("%1 of %n proposal(s) checked.", nullptr, int(proposals.size())).arg(checked));
     addButton->setEnabled(checked > 0);
 }

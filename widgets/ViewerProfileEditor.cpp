@@ -50,7 +50,7 @@ ViewerProfileEditor::ViewerProfileEditor(QWidget *parent)
         connect(box, &QComboBox::activated, this,
                 [this, box, category] { setThreshold(category, box->currentData().toInt()); });
         thresholdBoxes.append(box);
-        form->addRow(SegmentCategories::name(category) + QLatin1Char(':'), box);
+        form->addRow(tr("%1:").arg(SegmentCategories::displayName(category)), box);
     }
     auto *hint = new QLabel(tr("A segment is applied from the severity chosen for its category "
                                "on; below it, it plays as allowed content."));
