@@ -178,6 +178,22 @@ QWidget *PreferencesDialog::setupUITab()
     resume->addWidget(resumeDialogCheckBox);
     layout->addWidget(resumeGroup);
 
+    auto *languageGroup = new QGroupBox(tr("Language"), page);
+    auto *language = new QFormLayout(languageGroup);
+    languageComboBox = new QComboBox(languageGroup);
+    languageComboBox->addItem(tr("The desktop's language"), QString());
+    // Each language in its own name, so a parent who cannot read the current one finds theirs.
+    languageComboBox->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    languageComboBox->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    languageComboBox->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
+    languageComboBox->addItem(QStringLiteral("Español"), QStringLiteral("es"));
+    language->addRow(tr("Interface language:"), languageComboBox);
+    auto *languageNote = new QLabel(
+        tr("A new language takes effect the next time the player starts."), languageGroup);
+    languageNote->setWordWrap(true);
+    language->addRow(languageNote);
+    layout->addWidget(languageGroup);
+
     auto *windowGroup = new QGroupBox(tr("Window"), page);
     auto *window = new QVBoxLayout(windowGroup);
     rememberWindowCheckBox = checkBox(tr("Remember window size and position"), {}, windowGroup);
@@ -361,6 +377,7 @@ void PreferencesDialog::nameWidgets()
         { removePasswordButton, "removePasswordButton" },
         { repeatModeComboBox, "repeatModeComboBox" },
         { autoLoadPlaylistCheckBox, "autoLoadPlaylistCheckBox" },
+        { languageComboBox, "languageComboBox" },
     };
     for (const auto &[widget, name] : named)
         widget->setObjectName(QLatin1String(name));
@@ -374,6 +391,7 @@ void PreferencesDialog::loadSettings()
     autoPlayCheckBox->setChecked(settings->autoPlayOnOpen());
     resumeDialogCheckBox->setChecked(settings->enableResumeDialog());
     rememberWindowCheckBox->setChecked(settings->rememberWindowSize());
+    selectByData(languageComboBox, settings->interfaceLanguage());
     autoHideControlsCheckBox->setChecked(settings->fullscreenHideControls());
     hideTimeoutSpinBox->setValue(settings->fullscreenControlTimeout());
     autoSkipCheckBox->setChecked(settings->skipModeEnabledByDefault());
@@ -399,6 +417,7 @@ bool PreferencesDialog::saveSettings()
     written &= settings->setAutoPlayOnOpen(autoPlayCheckBox->isChecked());
     written &= settings->setEnableResumeDialog(resumeDialogCheckBox->isChecked());
     written &= settings->setRememberWindowSize(rememberWindowCheckBox->isChecked());
+    written &= settings->setInterfaceLanguage(languageComboBox->currentData().toString());
     written &= settings->setFullscreenHideControls(autoHideControlsCheckBox->isChecked());
     written &= settings->setFullscreenControlTimeout(hideTimeoutSpinBox->value());
     written &= settings->setSkipModeEnabledByDefault(autoSkipCheckBox->isChecked());
@@ -456,6 +475,7 @@ void PreferencesDialog::onRestoreDefaults()
     autoPlayCheckBox->setChecked(SettingsTable::autoPlay.defaultValue);
     resumeDialogCheckBox->setChecked(SettingsTable::resumeDialog.defaultValue);
     rememberWindowCheckBox->setChecked(SettingsTable::rememberWindow.defaultValue);
+    selectByData(languageComboBox, SettingsTable::interfaceLanguage.defaultValue);
     autoHideControlsCheckBox->setChecked(SettingsTable::fullscreenHide.defaultValue);
     hideTimeoutSpinBox->setValue(SettingsTable::fullscreenTimeout.defaultValue);
     autoSkipCheckBox->setChecked(SettingsTable::skipModeDefault.defaultValue);

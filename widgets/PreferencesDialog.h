@@ -61,6 +61,7 @@ private:
 
     QCheckBox *resumeDialogCheckBox = nullptr;
     QCheckBox *rememberWindowCheckBox = nullptr;
+    QComboBox *languageComboBox = nullptr;
     QCheckBox *autoHideControlsCheckBox = nullptr;
     QSpinBox *hideTimeoutSpinBox = nullptr;
 

@@ -39,6 +39,7 @@ private slots:
     void hideTimeoutTakesWholeStepsOnly();
     void okStoresAndClosesWithoutAMessage();
     void newSegmentDefaultsAndIdleTimeStored();
+    void languageChoiceStoredForTheNextStart();
     void applyStoresAndStaysOpen();
     void applyOnUnwritableFileWarns();
     void cancelStoresNothing();
@@ -351,6 +352,32 @@ void tst_PreferencesDialog::okStoresAndClosesWithoutAMessage()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Settings::instance()->defaultVolume(), 35);
     QVERIFY(Settings::instance()->autoLoadPlaylist());
+}
+
+// The desktop's language first, then each language in its own name; the choice waits for the
+// next start, and the dialog says so.
+void tst_PreferencesDialog::languageChoiceStoredForTheNextStart()
+{
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    auto *language = dialog.findChild<QComboBox *>(QStringLiteral("languageComboBox"));
+    QVERIFY(language);
+    QCOMPARE(language->count(), 5);
+    QCOMPARE(language->currentData().toString(), QString());
+    QCOMPARE(language->itemText(2), QStringLiteral("Deutsch"));
+    bool noteFound = false;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        noteFound |= label->text().contains(QStringLiteral("next time the player starts"));
+    QVERIFY(noteFound);
+
+    language->setCurrentIndex(language->findData(QStringLiteral("de")));
+    button(dialog, "okButton")->click();
+    QCOMPARE(Settings::instance()->interfaceLanguage(), QStringLiteral("de"));
+
+    PreferencesDialog again(nullptr);
+    QCOMPARE(
+        again.findChild<QComboBox *>(QStringLiteral("languageComboBox"))->currentData().toString(),
+        QStringLiteral("de"));
 }
 
 // One category and severity for every new segment, and how long the password holds when idle.
