@@ -5,668 +5,668 @@
     <name>CatalogAccountDialog</name>
     <message>
         <source>Catalog Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogkonto</translation>
     </message>
     <message>
         <source>Catalog address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogadresse:</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Signed in as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet als %1.</translation>
     </message>
     <message>
         <source>Searching needs no account; publishing does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Suchen braucht es kein Konto, zum Veröffentlichen schon.</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen und das Passwort des Kontos ein.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung läuft…</translation>
     </message>
     <message>
         <source>The catalog sent no token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog hat kein Token gesendet.</translation>
     </message>
     <message>
         <source>✓ Signed in as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Angemeldet als %1.</translation>
     </message>
     <message>
         <source>✓ Signed in as %1. The sign-in is kept in the system keyring; the password is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Angemeldet als %1. Die Anmeldung wird im Schlüsselbund des Systems aufbewahrt, das Passwort nicht.</translation>
     </message>
     <message>
         <source>✓ Signed in as %1. No system keyring answered: the sign-in is kept in the settings file %2, which only you may read; the password is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Angemeldet als %1. Kein Schlüsselbund des Systems hat geantwortet: Die Anmeldung wird in der Einstellungsdatei %2 aufbewahrt, die nur Sie lesen dürfen; das Passwort nicht.</translation>
     </message>
 </context>
 <context>
     <name>CatalogClient</name>
     <message>
         <source>No catalog address is set: Skip Segments &gt; Catalog Account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Katalogadresse festgelegt: Filterabschnitte &gt; Katalogkonto…</translation>
     </message>
     <message>
         <source>The catalog address is not a web address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Katalogadresse ist keine Webadresse: %1</translation>
     </message>
     <message>
         <source>The catalog address must begin with https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Katalogadresse muss mit https:// beginnen</translation>
     </message>
     <message>
         <source>Plain HTTP is refused for a catalog on another computer: use its https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverschlüsseltes HTTP wird für einen Katalog auf einem anderen Computer abgelehnt: Verwenden Sie seine https://-Adresse.</translation>
     </message>
     <message>
         <source>The catalog&apos;s answer is larger than any skip list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Katalogs ist größer als jede Filterliste.</translation>
     </message>
     <message>
         <source>The catalog did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
         <source>The catalog cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog ist nicht erreichbar: %1</translation>
     </message>
     <message>
         <source>The catalog refused the sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog hat die Anmeldung abgelehnt: %1</translation>
     </message>
     <message>
         <source>The catalog is busy or this account did much lately: try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog ist ausgelastet oder dieses Konto war zuletzt sehr aktiv: Versuchen Sie es später noch einmal.</translation>
     </message>
     <message>
         <source>The catalog refused (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog hat abgelehnt (%1): %2</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearchDialog</name>
     <message>
         <source>Find Skip Lists Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterlisten online suchen</translation>
     </message>
     <message>
         <source>Search by Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Titel suchen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Fassung</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Votes</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen</translation>
     </message>
     <message>
         <source>Made on</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Searching the catalog for lists made on this file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog wird nach Listen für diese Datei durchsucht…</translation>
     </message>
     <message>
         <source>Searching the catalog for “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog wird nach „%1“ durchsucht…</translation>
     </message>
     <message>
         <source>No list in the catalog was made on this file. Search by title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Katalog gibt es keine Liste für diese Datei. Nach Titel suchen:</translation>
     </message>
     <message>
         <source>No list in the catalog has that title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Katalog gibt es keine Liste mit diesem Titel.</translation>
     </message>
     <message numerus="yes">
         <source>%n list(s) found. Choose one to import.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Liste gefunden. Wählen Sie eine zum Importieren.</numerusform>
+            <numerusform>%n Listen gefunden. Wählen Sie eine zum Importieren.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>this file</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Datei</translation>
     </message>
     <message>
         <source>another copy</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere Kopie</translation>
     </message>
     <message>
         <source>Fetching “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird abgerufen…</translation>
     </message>
     <message>
         <source>A newer version of this list is in the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Katalog gibt es eine neuere Fassung dieser Liste</translation>
     </message>
     <message>
         <source>: %1, version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1, Version %2</translation>
     </message>
 </context>
 <context>
     <name>CatalogShareDialog</name>
     <message>
         <source>Share This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste teilen</translation>
     </message>
     <message>
         <source>not given</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angegeben</translation>
     </message>
     <message>
         <source>e.g. Director&apos;s Cut, TV version</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Director’s Cut, TV-Fassung</translation>
     </message>
     <message>
         <source>What the list covers, what to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Liste abdeckt, worauf zu achten ist</translation>
     </message>
     <message>
         <source>As a new version of my list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neue Version meiner Liste %1</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr:</translation>
     </message>
     <message>
         <source>Edition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fassung:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>The list&apos;s segments and the video&apos;s size, checksum and file name are published; the video&apos;s folder is not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlicht werden die Abschnitte der Liste sowie Größe, Prüfsumme und Dateiname des Videos, nicht aber sein Ordner.</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>A title is needed: it is how other families find the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Titel ist nötig: Daran finden andere Familien die Liste.</translation>
     </message>
     <message>
         <source>Publishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird veröffentlicht…</translation>
     </message>
     <message>
         <source>✓ Published: list %1, version %2. Other families find it by the video&apos;s fingerprint or its title.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Veröffentlicht: Liste %1, Version %2. Andere Familien finden sie über den Fingerabdruck des Videos oder seinen Titel.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Plays videos and skips or mutes the parts marked in their skip lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt Videos ab und überspringt die in ihren Filterlisten markierten Stellen oder schaltet sie stumm.</translation>
     </message>
     <message>
         <source>Videos to play, or a folder of videos; several become the playlist in the order given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzuspielende Videos oder ein Ordner mit Videos; mehrere bilden die Wiedergabeliste in der angegebenen Reihenfolge.</translation>
     </message>
     <message>
         <source>Fits the skip list LIST, made on another copy of the film, to the one video given, by their sound, without a window; exits 0 for a confident fit, 1 for a low-confidence one (OUT is then not written), 2 on an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Filterliste LIST, erstellt für eine andere Kopie des Films, anhand des Tons ohne Fenster an das eine angegebene Video an; Rückgabewert 0 bei sicherer Anpassung, 1 bei unsicherer (OUT wird dann nicht geschrieben), 2 bei einem Fehler.</translation>
     </message>
     <message>
         <source>With --fit-list: the video the list was made on, for a list that carries no sound fingerprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --fit-list: das Video, für das die Liste erstellt wurde, bei einer Liste ohne Ton-Fingerabdruck.</translation>
     </message>
     <message>
         <source>With --fit-list: where the fitted list goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --fit-list: wohin die angepasste Liste geschrieben wird.</translation>
     </message>
     <message>
         <source>Usage: korvalen-player --fit-list LIST [--from ORIGINAL_VIDEO] VIDEO --output OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvalen-player --fit-list LIST [--from ORIGINAL_VIDEO] VIDEO --output OUT</translation>
     </message>
 </context>
 <context>
     <name>ControlPanel</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>EXIT FULLSCREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLLBILD BEENDEN</translation>
     </message>
     <message>
         <source>FULLSCREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLLBILD</translation>
     </message>
     <message>
         <source>Exit Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild ein/aus</translation>
     </message>
     <message>
         <source>-10s</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 s</translation>
     </message>
     <message>
         <source>+10s</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 s</translation>
     </message>
     <message>
         <source>MARK START</source>
-        <translation type="unfinished"></translation>
+        <translation>START MARKIEREN</translation>
     </message>
     <message>
         <source>MARK END</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDE MARKIEREN</translation>
     </message>
     <message>
         <source>SEGMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSCHNITTE</translation>
     </message>
     <message>
         <source>EXPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPORTIEREN</translation>
     </message>
     <message>
         <source>Export segments to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte zum Teilen exportieren</translation>
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTIEREN</translation>
     </message>
     <message>
         <source>Import segments from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte aus einer Datei importieren</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Quick jump backward 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Sekunden zurückspringen</translation>
     </message>
     <message>
         <source>Quick jump forward 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Sekunden vorspringen</translation>
     </message>
     <message>
         <source>-0.25s</source>
-        <translation type="unfinished"></translation>
+        <translation>-0,25 s</translation>
     </message>
     <message>
         <source>Fine rewind 0.25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fein zurück um 0,25 Sekunden</translation>
     </message>
     <message>
         <source>+0.25s</source>
-        <translation type="unfinished"></translation>
+        <translation>+0,25 s</translation>
     </message>
     <message>
         <source>Fine advance 0.25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fein vor um 0,25 Sekunden</translation>
     </message>
     <message>
         <source>Quick jump backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspringen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe/Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes</translation>
     </message>
     <message>
         <source>Quick jump forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspringen</translation>
     </message>
     <message>
         <source>Mark segment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsbeginn markieren</translation>
     </message>
     <message>
         <source>Mark segment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsende markieren</translation>
     </message>
     <message>
         <source>Manage skip segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte verwalten</translation>
     </message>
     <message>
         <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus/ein</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton ein</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm schalten</translation>
     </message>
     <message>
         <source>%1 (%2 key)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Taste %2)</translation>
     </message>
     <message>
         <source>MARK MUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>STUMM MARKIEREN</translation>
     </message>
     <message>
         <source>%1 (%2 key while paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Taste %2 bei Pause)</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Where the video is; the marked segments are drawn on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo das Video gerade ist; die markierten Abschnitte sind darauf eingezeichnet</translation>
     </message>
     <message>
         <source>Mark segment end as a mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsende als Stummschaltung markieren</translation>
     </message>
 </context>
 <context>
     <name>EdlReader</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is too large for an EDL file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für eine EDL-Datei</translation>
     </message>
     <message>
         <source>EDL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EDL %1</translation>
     </message>
     <message>
         <source>expected START STOP [ACTION]</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: START STOP [AKTION]</translation>
     </message>
     <message>
         <source>expected START STOP ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: START STOP AKTION</translation>
     </message>
     <message>
         <source>scene marker (action 2), not a segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenmarke (Aktion 2), kein Abschnitt</translation>
     </message>
     <message>
         <source>unknown action &quot;%1&quot; (Kodi knows 0 cut, 1 mute, 2 scene marker, 3 commercial break)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Aktion „%1“ (Kodi kennt 0 Schnitt, 1 stumm, 2 Szenenmarke, 3 Werbepause)</translation>
     </message>
     <message>
         <source>unknown action &quot;%1&quot; (MPlayer knows 0 skip and 1 mute)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Aktion „%1“ (MPlayer kennt 0 überspringen und 1 stumm)</translation>
     </message>
     <message>
         <source>starts at %1 s, not before its end at %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>beginnt bei %1 s, nicht vor seinem Ende bei %2 s</translation>
     </message>
     <message>
         <source>ends at %1 s, after the video&apos;s end at %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>endet bei %1 s, nach dem Ende des Videos bei %2 s</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
     <name>EdlTime</name>
     <message>
         <source>&quot;%1&quot; is not a time</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zeit</translation>
     </message>
     <message>
         <source>negative time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>negative Zeit %1</translation>
     </message>
     <message>
         <source>frame number %1 needs the video&apos;s frame rate, which is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildnummer %1 braucht die Bildrate des Videos, die nicht bekannt ist</translation>
     </message>
 </context>
 <context>
     <name>EdlWriter</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Familienschutz</translation>
     </message>
     <message>
         <source>Protect this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Computer schützen…</translation>
     </message>
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden das Admin-Passwort, die Wartezeit nach falschen Passwörtern, die Einstellung zum automatischen Überspringen und die freigegebenen Filterlisten von einem Teil des Systems verwahrt, den das Konto des Kindes nicht erreicht: Löschen oder Ändern der Einstellungsdatei oder einer Filterliste bewirkt dann nichts, und eine Kopie eines Videos behält ihre Liste.</translation>
     </message>
     <message>
         <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>🛡️ Der Familienschutz ist an. Das Admin-Passwort prüft der Familienwächter dieses Computers; die Einstellung zum automatischen Überspringen und das Zuschauerprofil legt die Familienrichtlinie fest.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Familienschutz ist aus: Das Admin-Passwort und die Einstellungen liegen in den eigenen Dateien dieses Kontos.</translation>
     </message>
     <message>
         <source>Family protection is off: the family guard (korvalen-guard) is not installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Familienschutz ist aus: Der Familienwächter (korvalen-guard) ist auf diesem Computer nicht installiert.</translation>
     </message>
     <message>
         <source>Protect This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Computer schützen</translation>
     </message>
     <message>
         <source>Enter the admin password: the family guard keeps it from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Admin-Passwort ein: Ab jetzt verwahrt es der Familienwächter.</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>That is not the admin password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nicht das Admin-Passwort.</translation>
     </message>
     <message>
         <source>Choose the admin password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Admin-Passwort:</translation>
     </message>
     <message>
         <source>Enter it again to confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie es zur Bestätigung noch einmal ein:</translation>
     </message>
     <message>
         <source>Password Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>The passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>This computer is protected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer ist jetzt geschützt.</translation>
     </message>
     <message>
         <source>Nothing was changed: the administrator&apos;s authentication was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde geändert: Die Anmeldung als Administrator wurde nicht gegeben.</translation>
     </message>
     <message>
         <source>The family guard could not be turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Familienwächter konnte nicht eingeschaltet werden.</translation>
     </message>
 </context>
 <context>
     <name>FilterEnforcer</name>
     <message>
         <source>⚡ Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Übersprungen: %1</translation>
     </message>
     <message>
         <source>🔇 Audio &amp; Subtitles Muted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔇 Ton und Untertitel stumm geschaltet: %1</translation>
     </message>
     <message>
         <source>🔇 Audio Muted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔇 Ton stumm geschaltet: %1</translation>
     </message>
     <message>
         <source>🔊 Audio &amp; Subtitles Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>🔊 Ton und Untertitel wieder an</translation>
     </message>
     <message>
         <source>🔊 Audio Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>🔊 Ton wieder an</translation>
     </message>
 </context>
 <context>
     <name>FilterStatus</name>
     <message>
         <source>Auto-skip is off: nothing is skipped or muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Überspringen ist aus: Nichts wird übersprungen oder stumm geschaltet</translation>
     </message>
     <message>
         <source>No skip list: this video plays unfiltered</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Filterliste: Dieses Video läuft ungefiltert</translation>
     </message>
     <message>
         <source>Skip list not used: this video plays unfiltered</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste nicht verwendet: Dieses Video läuft ungefiltert</translation>
     </message>
     <message>
         <source>Skip list not used (%1): this video plays unfiltered</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste nicht verwendet (%1): Dieses Video läuft ungefiltert</translation>
     </message>
     <message>
         <source>1 segment disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Abschnitt deaktiviert</translation>
     </message>
     <message>
         <source>The skip list beside this video was changed outside the player: the approved list is in force</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste neben diesem Video wurde außerhalb des Players geändert: Die freigegebene Liste gilt</translation>
     </message>
     <message numerus="yes">
         <source>%n segments disabled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt deaktiviert</numerusform>
+            <numerusform>%n Abschnitte deaktiviert</numerusform>
         </translation>
     </message>
     <message>
         <source>1 segment cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Abschnitt kann nicht verwendet werden</translation>
     </message>
     <message numerus="yes">
         <source>%n segments cannot be used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt kann nicht verwendet werden</numerusform>
+            <numerusform>%n Abschnitte können nicht verwendet werden</numerusform>
         </translation>
     </message>
 </context>
@@ -674,346 +674,351 @@
     <name>FitListCommand</name>
     <message>
         <source>No video at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Video unter %1</translation>
     </message>
     <message>
         <source>Cannot read the EDL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die EDL kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Cannot read the skip list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>%1  →  %2  confidence %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  →  %2  Sicherheit %3</translation>
     </message>
     <message>
         <source>%1  →  not in this copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  →  nicht in dieser Kopie</translation>
     </message>
     <message>
         <source>%1 of %2 segments fitted, %3 not in this copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Abschnitten angepasst, %3 nicht in dieser Kopie</translation>
     </message>
     <message>
         <source>; this copy runs %1 times as fast</source>
-        <translation type="unfinished"></translation>
+        <translation>; diese Kopie läuft %1-mal so schnell</translation>
     </message>
     <message>
         <source>, pitch kept</source>
-        <translation type="unfinished"></translation>
+        <translation>, Tonhöhe beibehalten</translation>
     </message>
     <message>
         <source>, pitch changed with it</source>
-        <translation type="unfinished"></translation>
+        <translation>, Tonhöhe mit verändert</translation>
     </message>
     <message>
         <source>Low confidence: this copy&apos;s sound does not surely match the list&apos;s. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Sicherheit: Der Ton dieser Kopie passt nicht sicher zu dem der Liste. Nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Confident fit, written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Anpassung, geschrieben nach %1</translation>
     </message>
 </context>
 <context>
     <name>FitToCopyDialog</name>
     <message>
         <source>Listening to the sound…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton wird angehört…</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Fit to This Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>An diese Kopie anpassen</translation>
     </message>
     <message>
         <source>Old time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Zeit</translation>
     </message>
     <message>
         <source>New time</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeit</translation>
     </message>
     <message>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>The list could not be fitted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht angepasst werden: %1</translation>
     </message>
     <message numerus="yes">
         <source>The sound of this copy matches the list&apos;s: %1 of %n segment(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Ton dieser Kopie passt zu dem der Liste: %1 von %n Abschnitt gefunden.</numerusform>
+            <numerusform>Der Ton dieser Kopie passt zu dem der Liste: %1 von %n Abschnitten gefunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n segment(s) lie in parts this copy does not have and are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt liegt in Teilen, die diese Kopie nicht hat, und wird weggelassen.</numerusform>
+            <numerusform>%n Abschnitte liegen in Teilen, die diese Kopie nicht hat, und werden weggelassen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Low confidence: the sound of this copy does not surely match the copy the list was made on, so its segments could land in the wrong places. Nothing is applied unless you choose Apply Anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Sicherheit: Der Ton dieser Kopie passt nicht sicher zu der Kopie, für die die Liste erstellt wurde; ihre Abschnitte könnten an falschen Stellen landen. Nichts wird übernommen, außer Sie wählen „Trotzdem übernehmen“.</translation>
     </message>
     <message>
         <source>Apply Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem übernehmen</translation>
     </message>
     <message>
         <source>not in this copy</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht in dieser Kopie</translation>
     </message>
 </context>
 <context>
     <name>ListFitter</name>
     <message>
         <source>Listening to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird angehört</translation>
     </message>
     <message>
         <source>%1 has no sound to fit by</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Ton zum Anpassen</translation>
     </message>
     <message>
         <source>The list carries no sound fingerprint; give the video it was made for</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste trägt keinen Ton-Fingerabdruck; geben Sie das Video an, für das sie erstellt wurde</translation>
     </message>
     <message>
         <source>Placing segment %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1 von %2 wird platziert</translation>
     </message>
 </context>
 <context>
     <name>LoadingSplash</name>
     <message>
         <source>KORVALEN PLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVALEN PLAYER</translation>
     </message>
     <message>
         <source>Protecting Childhood, One Video at a Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit Kindheit Kindheit bleibt, Video für Video</translation>
     </message>
     <message>
         <source>&quot;Your peace of mind while they enjoy their videos&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Ihre Ruhe, während sie ihre Videos genießen“</translation>
     </message>
     <message>
         <source>Initializing application...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung wird gestartet...</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Korvalen Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen Player</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>🎬 KORVALEN PLAYER 🎬</source>
-        <translation type="unfinished"></translation>
+        <translation>🎬 KORVALEN PLAYER 🎬</translation>
     </message>
     <message>
         <source>🔒 LOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 GESPERRT</translation>
     </message>
     <message>
         <source>Click to UNLOCK (requires password)
 LOCKED = Segments auto-skip when seeking</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum ENTSPERREN (Passwort nötig)
+GESPERRT = Abschnitte werden beim Spulen automatisch übersprungen</translation>
     </message>
     <message>
         <source>EXIT APP</source>
-        <translation type="unfinished"></translation>
+        <translation>BEENDEN</translation>
     </message>
     <message>
         <source>Close Korvalen Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen Player schließen</translation>
     </message>
     <message>
         <source>%1 - Korvalen Player</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Korvalen Player</translation>
     </message>
     <message>
         <source>Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet: %1</translation>
     </message>
     <message>
         <source>Failed to open video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videodatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>🔇 Sound stays off until the mute segment ends</source>
-        <translation type="unfinished"></translation>
+        <translation>🔇 Der Ton bleibt aus, bis der Stumm-Abschnitt endet</translation>
     </message>
     <message>
         <source>🔇 Sound stays off for a moment: a filtered part is near</source>
-        <translation type="unfinished"></translation>
+        <translation>🔇 Der Ton bleibt kurz aus: Eine gefilterte Stelle ist nah</translation>
     </message>
     <message>
         <source>Disable Auto-Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Überspringen ausschalten</translation>
     </message>
     <message>
         <source>⚡ Skip Mode: ON</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡ Überspringen: AN</translation>
     </message>
     <message>
         <source>Skip Mode: OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen: AUS</translation>
     </message>
     <message>
         <source>Import Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte importieren</translation>
     </message>
     <message>
         <source>This video has no skip list, but an EDL file lies beside it:
 %1
 
 Import its segments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video hat keine Filterliste, aber daneben liegt eine EDL-Datei:
+%1
+
+Ihre Abschnitte importieren?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Don&apos;t ask again for this video</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Video nicht mehr fragen</translation>
     </message>
     <message>
         <source>Export Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte exportieren</translation>
     </message>
     <message>
         <source>Failed to export segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte konnten nicht exportiert werden</translation>
     </message>
     <message>
         <source>✓ Segments exported successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Abschnitte erfolgreich exportiert!</translation>
     </message>
     <message>
         <source>Failed to import segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte konnten nicht importiert werden</translation>
     </message>
     <message>
         <source>✓ Segments exported successfully! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Abschnitte erfolgreich exportiert! (%1)</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>⚠️ Segments NOT saved - could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Abschnitte NICHT gespeichert – %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>✓ Segments saved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Abschnitte gespeichert</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem beenden</translation>
     </message>
     <message>
         <source>If the player closes now, they are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Player jetzt schließt, gehen sie verloren.</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem öffnen</translation>
     </message>
     <message>
         <source>If another video opens now, they are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn jetzt ein anderes Video geöffnet wird, gehen sie verloren.</translation>
     </message>
     <message>
         <source>Segments Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte nicht gespeichert</translation>
     </message>
     <message>
         <source>The segments of %1 could not be saved to:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte von %1 konnten nicht gespeichert werden unter:
+%2</translation>
     </message>
     <message>
         <source>Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut speichern</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>🎬 Playback Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>🎬 Wiedergabe</translation>
     </message>
     <message>
         <source>± Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>±-Schaltflächen</translation>
     </message>
     <message>
         <source>On-screen quick jumps (same as arrows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprünge auf dem Bildschirm (wie die Pfeiltasten)</translation>
     </message>
     <message>
         <source>🎥 Video Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>🎥 Video</translation>
     </message>
     <message>
         <source>📁 File Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Dateien</translation>
     </message>
     <message>
         <source>✂️ Skip Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>✂️ Abschnitte</translation>
     </message>
     <message>
         <source>❓ Help</source>
-        <translation type="unfinished"></translation>
+        <translation>❓ Hilfe</translation>
     </message>
     <message>
         <source>Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstart</translation>
     </message>
     <message>
         <source>📖 Korvalen Player - Quick Start Guide
@@ -1043,19 +1048,45 @@ Import its segments?</source>
    • Export/import skip lists
 
 For more help, visit our website!</source>
-        <translation type="unfinished"></translation>
+        <translation>📖 Korvalen Player – Schnellstart
+
+1. Videos öffnen:
+   • Datei → Video öffnen (%1)
+   • Oder eine Videodatei ins Fenster ziehen
+
+2. Wiedergabe:
+   • %2 – Wiedergabe/Pause
+   • %3 – Stopp
+   • %4 / %5 – Vorheriges / nächstes Video (Wiedergabeliste)
+   • %6 / %7 – 10 s springen (0,25 s bei Pause)
+   • Die ±-Schaltflächen auf dem Bildschirm springen ebenso
+   • %8 – Ton aus / ein
+   • %9 – Vollbild
+
+3. Abschnitte zum Überspringen markieren:
+   • Video abspielen
+   • Wenn ungeeigneter Inhalt beginnt: „Start markieren“ klicken (%10)
+   • Wenn er endet: „Ende markieren“ klicken (%11)
+   • Beim nächsten Mal wird der Abschnitt automatisch übersprungen!
+
+4. Abschnitte verwalten:
+   • Schaltfläche „Abschnitte“ klicken (%12)
+   • Abschnitte ansehen, bearbeiten oder löschen
+   • Filterlisten exportieren/importieren
+
+Weitere Hilfe finden Sie auf unserer Website!</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>&lt;h2&gt;⌨️ Keyboard Shortcuts&lt;/h2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;⌨️ Tastenkürzel&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;i&gt;Tip: Most shortcuts work in fullscreen mode!&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;i&gt;Tipp: Die meisten Tastenkürzel funktionieren auch im Vollbild!&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Korvalen Player
@@ -1069,19 +1100,29 @@ Portfolio: %2
 Support: %3
 
 Built with Qt6 and LibVLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen Player
+Version 1.0
+
+Erstklassige Software, völlig kostenlos.
+Qualitätssoftware, die für immer kostenlos bleibt. Keine Abos, keine künftigen Kosten, keine Einschränkungen – niemals.
+
+Entwickler: %1
+Portfolio: %2
+Unterstützung: %3
+
+Erstellt mit Qt6 und LibVLC.</translation>
     </message>
     <message>
         <source>About Korvalen Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Korvalen Player</translation>
     </message>
     <message>
         <source>Open Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfolio öffnen</translation>
     </message>
     <message>
         <source>Support Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützungsseite</translation>
     </message>
     <message>
         <source>Premium software, completely free.
@@ -1091,118 +1132,131 @@ Quality software that stays free forever. No subscriptions, no future costs, no 
 Korvalen Player is crafted by %1 to help families enjoy media safely. If it brings value to you, consider supporting ongoing development so everyone can continue using it free of charge.
 
 Support site: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstklassige Software, völlig kostenlos.
+
+Qualitätssoftware, die für immer kostenlos bleibt. Keine Abos, keine künftigen Kosten, keine Einschränkungen – niemals.
+
+Korvalen Player wurde von %1 entwickelt, damit Familien Medien unbesorgt genießen können. Wenn er Ihnen nützt, unterstützen Sie bitte die Weiterentwicklung, damit alle ihn weiterhin kostenlos nutzen können.
+
+Unterstützungsseite: %2</translation>
     </message>
     <message>
         <source>Support the Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mission unterstützen</translation>
     </message>
     <message>
         <source>Open Support Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützungsseite öffnen</translation>
     </message>
     <message>
         <source>Need bank transfer or offline payment instructions?
 
 The latest details are always available on the support site:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie brauchen Angaben zur Überweisung oder zur Zahlung ohne Internet?
+
+Die aktuellen Angaben stehen immer auf der Unterstützungsseite:
+%1</translation>
     </message>
     <message>
         <source>Offline Support Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung ohne Internet</translation>
     </message>
     <message>
         <source>Failed to initialize video player. Please check LibVLC installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Videoplayer konnte nicht gestartet werden. Bitte prüfen Sie die LibVLC-Installation.</translation>
     </message>
     <message>
         <source>Failed to create media player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mediaplayer konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>%1
 
 Full path: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Vollständiger Pfad: %2</translation>
     </message>
     <message>
         <source>Loading %1...
 
 Please wait, this may take a moment for large 4K files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geladen...
+
+Bitte warten, bei großen 4K-Dateien kann das einen Moment dauern</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei öffnen</translation>
     </message>
     <message>
         <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodateien (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Unlock Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte entsperren</translation>
     </message>
     <message>
         <source>🔓 UNLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>🔓 ENTSPERRT</translation>
     </message>
     <message>
         <source>UNLOCKED: Normal seeking through segments</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTSPERRT: Normales Spulen durch Abschnitte</translation>
     </message>
     <message>
         <source>Please open a video first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte öffnen Sie zuerst ein Video</translation>
     </message>
     <message>
         <source>📍 Segment Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>📍 Abschnittsbeginn: %1</translation>
     </message>
     <message>
         <source>Please mark segment start first (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte markieren Sie zuerst den Abschnittsbeginn (%1)</translation>
     </message>
     <message>
         <source>End time must be after start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endzeit muss nach der Startzeit liegen</translation>
     </message>
     <message>
         <source>✓ Segment Created: %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Abschnitt erstellt: %1 bis %2 (%3)</translation>
     </message>
     <message>
         <source>✓ Segment selected - Use Ctrl+Arrows or drag edges to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Abschnitt ausgewählt – mit Strg+Pfeiltasten oder durch Ziehen der Ränder bearbeiten</translation>
     </message>
     <message>
         <source>Segment deselected (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt abgewählt (Zeitüberschreitung)</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: %1</translation>
     </message>
     <message>
         <source>▶ End +1s</source>
-        <translation type="unfinished"></translation>
+        <translation>▶ Ende +1 s</translation>
     </message>
     <message>
         <source>◀ End -1s</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ Ende -1 s</translation>
     </message>
     <message>
         <source>▶ Start +1s</source>
-        <translation type="unfinished"></translation>
+        <translation>▶ Start +1 s</translation>
     </message>
     <message>
         <source>◀ Start -1s</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ Start -1 s</translation>
     </message>
     <message>
         <source>&amp;Open Video...</source>
@@ -1210,15 +1264,15 @@ Please wait, this may take a moment for large 4K files</source>
     </message>
     <message>
         <source>Open video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei öffnen</translation>
     </message>
     <message>
         <source>Open &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen...</translation>
     </message>
     <message>
         <source>Open folder (load playlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen (Wiedergabeliste laden)</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
@@ -1226,7 +1280,7 @@ Please wait, this may take a moment for large 4K files</source>
     </message>
     <message>
         <source>Open the preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen öffnen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1234,235 +1288,235 @@ Please wait, this may take a moment for large 4K files</source>
     </message>
     <message>
         <source>Quit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung beenden</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe/Pause</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe / Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges</translation>
     </message>
     <message>
         <source>Previous video (playlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Video (Wiedergabeliste)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes</translation>
     </message>
     <message>
         <source>Next video (playlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Video (Wiedergabeliste)</translation>
     </message>
     <message>
         <source>Jump 10s (0.25s when paused/stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s springen (0,25 s bei Pause/Stopp)</translation>
     </message>
     <message>
         <source>Jump Forward 10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s vorspringen</translation>
     </message>
     <message>
         <source>Jump Backward 10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s zurückspringen</translation>
     </message>
     <message>
         <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus/ein</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus / ein</translation>
     </message>
     <message>
         <source>&amp;Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>Toggle fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild ein/aus</translation>
     </message>
     <message>
         <source>Show/Hide Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienelemente ein-/ausblenden</translation>
     </message>
     <message>
         <source>Show/Hide controls (in fullscreen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienelemente ein-/ausblenden (im Vollbild)</translation>
     </message>
     <message>
         <source>Exit Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <source>Exit fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>Keep the window above the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster über den anderen halten</translation>
     </message>
     <message>
         <source>Normal playback speed (1.0x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Wiedergabegeschwindigkeit (1,0x)</translation>
     </message>
     <message>
         <source>Playback speed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabegeschwindigkeit %1</translation>
     </message>
     <message>
         <source>Open Subtitle File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertiteldatei öffnen...</translation>
     </message>
     <message>
         <source>Open a subtitle file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Untertiteldatei öffnen</translation>
     </message>
     <message>
         <source>Show Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel anzeigen</translation>
     </message>
     <message>
         <source>Toggle subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel ein/aus</translation>
     </message>
     <message>
         <source>Mark Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start markieren</translation>
     </message>
     <message>
         <source>Mark segment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsbeginn markieren</translation>
     </message>
     <message>
         <source>Mark End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende markieren</translation>
     </message>
     <message>
         <source>Mark segment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsende markieren</translation>
     </message>
     <message>
         <source>Manage Segments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte verwalten...</translation>
     </message>
     <message>
         <source>Manage skip segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte verwalten</translation>
     </message>
     <message>
         <source>Enable Auto-Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch überspringen</translation>
     </message>
     <message>
         <source>Toggle auto-skip mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Überspringen ein/aus</translation>
     </message>
     <message>
         <source>Viewer Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschauerprofil...</translation>
     </message>
     <message>
         <source>Choose whom the segments are applied for</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen, für wen die Abschnitte gelten</translation>
     </message>
     <message>
         <source>Select previous / next segment (unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherigen / nächsten Abschnitt auswählen (entsperrt)</translation>
     </message>
     <message>
         <source>Select Previous Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherigen Abschnitt auswählen</translation>
     </message>
     <message>
         <source>Select Next Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Abschnitt auswählen</translation>
     </message>
     <message>
         <source>Move the selected segment&apos;s start by 1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Beginn des ausgewählten Abschnitts um 1 s verschieben</translation>
     </message>
     <message>
         <source>Start Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Früher beginnen</translation>
     </message>
     <message>
         <source>Start Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später beginnen</translation>
     </message>
     <message>
         <source>Move the selected segment&apos;s end by 1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende des ausgewählten Abschnitts um 1 s verschieben</translation>
     </message>
     <message>
         <source>End Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Früher enden</translation>
     </message>
     <message>
         <source>End Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später enden</translation>
     </message>
     <message>
         <source>About This Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Über diese Mission</translation>
     </message>
     <message>
         <source>Why Korvalen Player is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum Korvalen Player kostenlos ist</translation>
     </message>
     <message>
         <source>Portfolio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfolio (%1)</translation>
     </message>
     <message>
         <source>Open the developer&apos;s portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Portfolio des Entwicklers öffnen</translation>
     </message>
     <message>
         <source>Support Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklung unterstützen</translation>
     </message>
     <message>
         <source>Open the support site</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Unterstützungsseite öffnen</translation>
     </message>
     <message>
         <source>Offline Support Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung ohne Internet</translation>
     </message>
     <message>
         <source>How to support without a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützen ohne Karte</translation>
     </message>
     <message>
         <source>📖 Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>📖 Schnellstart</translation>
     </message>
     <message>
         <source>⌨️ Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>⌨️ Tastenkürzel</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts (this dialog)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel (dieses Fenster)</translation>
     </message>
     <message>
         <source>Version and developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Version und Entwickler</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1478,7 +1532,7 @@ Please wait, this may take a moment for large 4K files</source>
     </message>
     <message>
         <source>Playback Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabegeschwindigkeit</translation>
     </message>
     <message>
         <source>&amp;Subtitles</source>
@@ -1498,558 +1552,579 @@ Please wait, this may take a moment for large 4K files</source>
     </message>
     <message>
         <source>Normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Geschwindigkeit</translation>
     </message>
     <message>
         <source>Speed: %1x (Slow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit: %1x (langsam)</translation>
     </message>
     <message>
         <source>Speed: %1x (Fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit: %1x (schnell)</translation>
     </message>
     <message>
         <source>Open Subtitle File</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertiteldatei öffnen</translation>
     </message>
     <message>
         <source>Subtitle Files (*.srt *.ass *.ssa *.sub *.vtt);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertiteldateien (*.srt *.ass *.ssa *.sub *.vtt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Failed to load subtitle file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Untertiteldatei konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Subtitle file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertiteldatei geladen</translation>
     </message>
     <message>
         <source>Subtitles disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel ausgeschaltet</translation>
     </message>
     <message>
         <source>No subtitle tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Untertitelspuren vorhanden</translation>
     </message>
     <message>
         <source>Subtitles enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel eingeschaltet</translation>
     </message>
     <message>
         <source>🔇 Subtitles stay off until the muted part ends</source>
-        <translation type="unfinished"></translation>
+        <translation>🔇 Untertitel bleiben aus, bis die stumm geschaltete Stelle endet</translation>
     </message>
     <message>
         <source>Preferences Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugang zu den Einstellungen</translation>
     </message>
     <message>
         <source>Video %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Video %1 von %2</translation>
     </message>
     <message>
         <source>Open Video Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoordner öffnen</translation>
     </message>
     <message>
         <source>No Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Videos</translation>
     </message>
     <message>
         <source>No video files found in the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im ausgewählten Ordner wurden keine Videodateien gefunden.</translation>
     </message>
     <message>
         <source>Already at first video</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon beim ersten Video</translation>
     </message>
     <message>
         <source>Already at last video</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon beim letzten Video</translation>
     </message>
     <message>
         <source>Playback finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe beendet</translation>
     </message>
     <message>
         <source>Choose Viewer Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschauerprofil wählen</translation>
     </message>
     <message>
         <source>Viewer Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschauerprofil</translation>
     </message>
     <message>
         <source>Apply the segments for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte anwenden für:</translation>
     </message>
     <message>
         <source>Profile Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nicht gespeichert</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; applies until the player is closed, but it could not be saved in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ gilt, bis der Player geschlossen wird, konnte aber nicht in den Einstellungen gespeichert werden.</translation>
     </message>
     <message>
         <source>👤 Viewer profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>👤 Zuschauerprofil: %1</translation>
     </message>
     <message>
         <source>Welcome to Korvalen Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Korvalen Player</translation>
     </message>
     <message>
         <source>Welcome!
 
 Click below to open your first video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen!
+
+Klicken Sie unten, um Ihr erstes Video zu öffnen.</translation>
     </message>
     <message>
         <source>Open Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video öffnen</translation>
     </message>
     <message>
         <source>Exit App</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Video Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Video nicht gefunden</translation>
     </message>
     <message>
         <source>The last video file no longer exists.
 
 Click below to open a new video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt verwendete Videodatei gibt es nicht mehr.
+
+Klicken Sie unten, um ein neues Video zu öffnen.</translation>
     </message>
     <message>
         <source>No Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Video</translation>
     </message>
     <message>
         <source>Please open a video first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte öffnen Sie zuerst ein Video.</translation>
     </message>
     <message>
         <source>Segment Manager Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugang zur Abschnittsverwaltung</translation>
     </message>
     <message>
         <source>Jumped to segment at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abschnitt bei %1 gesprungen</translation>
     </message>
     <message>
         <source>Use Skip List Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste trotzdem verwenden</translation>
     </message>
     <message>
         <source>Using the skip list made for another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste einer anderen Datei wird verwendet</translation>
     </message>
     <message>
         <source>Set Skip List Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste beiseitelegen</translation>
     </message>
     <message>
         <source>⚠️ The skip list could not be set aside: it stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Die Filterliste konnte nicht beiseitegelegt werden: Sie bleibt, wie sie ist</translation>
     </message>
     <message>
         <source>The unusable skip list is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unbrauchbare Filterliste wird als %1 aufbewahrt</translation>
     </message>
     <message>
         <source>Find Skip Lists Online…</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterlisten online suchen…</translation>
     </message>
     <message>
         <source>Find skip lists for this video in the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Katalog nach Filterlisten für dieses Video suchen</translation>
     </message>
     <message>
         <source>Share This List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste teilen…</translation>
     </message>
     <message>
         <source>Publish this video&apos;s skip list to the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste dieses Videos im Katalog veröffentlichen</translation>
     </message>
     <message>
         <source>Catalog Account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogkonto…</translation>
     </message>
     <message>
         <source>The catalog&apos;s address and the account that publishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Katalogs und das Konto, das veröffentlicht</translation>
     </message>
     <message>
         <source>Catalog Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogkonto</translation>
     </message>
     <message>
         <source>Find Skip Lists Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterlisten online suchen</translation>
     </message>
     <message>
         <source>This list was made on another copy of the video (another file: a different encoding, edition or cut). Its times may not fit this copy: check them before a child watches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste wurde für eine andere Kopie des Videos erstellt (eine andere Datei: andere Kodierung, Fassung oder Schnitt). Ihre Zeiten passen vielleicht nicht zu dieser Kopie: Prüfen Sie sie, bevor ein Kind zusieht.</translation>
     </message>
     <message numerus="yes">
         <source>✓ Replaced with %n segment(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✓ Ersetzt durch %n Abschnitt</numerusform>
+            <numerusform>✓ Ersetzt durch %n Abschnitte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✓ Added %n segment(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✓ %n Abschnitt hinzugefügt</numerusform>
+            <numerusform>✓ %n Abschnitte hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>Share This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste teilen</translation>
     </message>
     <message>
         <source>This video has no segments to share yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video hat noch keine Abschnitte zum Teilen.</translation>
     </message>
     <message>
         <source>✓ Published to the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Im Katalog veröffentlicht</translation>
     </message>
     <message>
         <source>Listening to the video for its sound fingerprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video wird für seinen Ton-Fingerabdruck angehört…</translation>
     </message>
     <message>
         <source>Fit to This Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>An diese Kopie anpassen</translation>
     </message>
     <message>
         <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste trägt keinen Ton-Fingerabdruck der Kopie, für die sie erstellt wurde.</translation>
     </message>
     <message>
         <source>Choose That Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video wählen…</translation>
     </message>
     <message>
         <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anpassen wählen Sie das Video, für das sie erstellt wurde: Sein Ton wird mit dem dieser Kopie verglichen.</translation>
     </message>
     <message>
         <source>The Video the List Was Made On</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video, für das die Liste erstellt wurde</translation>
     </message>
     <message>
         <source>Fit to This Copy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>An diese Kopie anpassen (%1)</translation>
     </message>
     <message numerus="yes">
         <source>✓ Fitted %n segment(s) to this copy</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✓ %n Abschnitt an diese Kopie angepasst</numerusform>
+            <numerusform>✓ %n Abschnitte an diese Kopie angepasst</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✓ %n Abschnitt an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
+            <numerusform>✓ %n Abschnitte an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
         </translation>
     </message>
     <message>
         <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
-        <translation type="unfinished"></translation>
+        <translation>eine EDL kann den Ton-Fingerabdruck dieser Kopie nicht tragen, eine Filterliste schon</translation>
     </message>
     <message>
         <source>Fit to This Copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>An diese Kopie anpassen…</translation>
     </message>
     <message>
         <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine EDL trägt keinen Ton-Fingerabdruck, daher lassen sich ihre Zeiten nicht an dieser Kopie prüfen. „An diese Kopie anpassen…“ findet sie über den Ton des Videos, für das sie erstellt wurde.</translation>
     </message>
     <message numerus="yes">
         <source>Found %n segment(s) to import.
 
 What would you like to do?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt zum Importieren gefunden.
+
+Was möchten Sie tun?</numerusform>
+            <numerusform>%n Abschnitte zum Importieren gefunden.
+
+Was möchten Sie tun?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %n skip segment(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt zum Überspringen geladen</numerusform>
+            <numerusform>%n Abschnitte zum Überspringen geladen</numerusform>
         </translation>
     </message>
     <message>
         <source>🔇 Mute Segment Created: %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔇 Stumm-Abschnitt erstellt: %1 bis %2 (%3)</translation>
     </message>
     <message>
         <source>Mark End as Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende als stumm markieren</translation>
     </message>
     <message>
         <source>Mark segment end as a mute (the picture runs on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsende als Stummschaltung markieren (das Bild läuft weiter)</translation>
     </message>
     <message numerus="yes">
         <source>Loaded folder with %n video(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ordner mit %n Video geladen</numerusform>
+            <numerusform>Ordner mit %n Videos geladen</numerusform>
         </translation>
     </message>
     <message>
         <source>The family guard did not take the profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Familienwächter hat das Profil „%1“ nicht übernommen.</translation>
     </message>
     <message>
         <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation type="unfinished"></translation>
+        <translation>⛔ Nicht abgespielt: Auf diesem Computer laufen nur Videos mit freigegebener Filterliste</translation>
     </message>
     <message>
         <source>Play Without an Approved Skip List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne freigegebene Filterliste abspielen</translation>
     </message>
     <message>
         <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
     </message>
     <message>
         <source>Approve the File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei freigeben…</translation>
     </message>
     <message>
         <source>Put the skip list beside this video in force (admin password)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste neben diesem Video in Kraft setzen (Admin-Passwort)</translation>
     </message>
     <message>
         <source>Approve Skip List</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste freigeben</translation>
     </message>
     <message>
         <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Der Familienwächter hat die Filterliste neben diesem Video nicht freigegeben</translation>
     </message>
     <message>
         <source>The skip list beside this video is approved and in force</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste neben diesem Video ist freigegeben und in Kraft</translation>
     </message>
     <message>
         <source>Play Unfiltered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungefiltert abspielen</translation>
     </message>
     <message>
         <source>Fit Skip List to This Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste an diese Kopie anpassen</translation>
     </message>
     <message>
         <source>⛔ Not played: its skip list could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>⛔ Nicht abgespielt: Seine Filterliste konnte nicht verwendet werden</translation>
     </message>
 </context>
 <context>
     <name>PasswordPrompts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The settings file could not be written (the disk may be full or read-only):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden (der Datenträger ist vielleicht voll oder schreibgeschützt):
+%1</translation>
     </message>
     <message>
         <source>in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>im Datei-Explorer</translation>
     </message>
     <message>
         <source>in your file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>in Ihrem Dateimanager</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Method 1: Using File Explorer Search (Easiest)&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Press &lt;b&gt;Windows Key + E&lt;/b&gt; to open File Explorer&lt;/li&gt;&lt;li&gt;In the search box (top-right), type: &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Wait for the search to complete&lt;/li&gt;&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt; on &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt; and select &lt;b&gt;Delete&lt;/b&gt;&lt;/li&gt;&lt;li&gt;Close Korvalen Player completely and restart it&lt;/li&gt;&lt;li&gt;The password will be reset - you can set a new one!&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Method 2: Manual Navigation&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Press &lt;b&gt;Windows Key + R&lt;/b&gt; to open Run dialog&lt;/li&gt;&lt;li&gt;Type: &lt;code&gt;%LOCALAPPDATA%&lt;/code&gt; and press Enter&lt;/li&gt;&lt;li&gt;Find and open the &lt;code&gt;KorvalenPlayer&lt;/code&gt; folder&lt;/li&gt;&lt;li&gt;Delete the file named &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Close Korvalen Player completely and restart it&lt;/li&gt;&lt;li&gt;The password will be reset - you can set a new one!&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Methode 1: Über die Suche im Datei-Explorer (am einfachsten)&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Drücken Sie &lt;b&gt;Windows-Taste + E&lt;/b&gt;, um den Datei-Explorer zu öffnen&lt;/li&gt;&lt;li&gt;Geben Sie in das Suchfeld (oben rechts) ein: &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Warten Sie, bis die Suche fertig ist&lt;/li&gt;&lt;li&gt;Klicken Sie mit der &lt;b&gt;rechten Maustaste&lt;/b&gt; auf &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt; und wählen Sie &lt;b&gt;Löschen&lt;/b&gt;&lt;/li&gt;&lt;li&gt;Schließen Sie Korvalen Player ganz und starten Sie ihn neu&lt;/li&gt;&lt;li&gt;Das Passwort ist dann zurückgesetzt – Sie können ein neues festlegen!&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Methode 2: Von Hand hinnavigieren&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Drücken Sie &lt;b&gt;Windows-Taste + R&lt;/b&gt;, um „Ausführen“ zu öffnen&lt;/li&gt;&lt;li&gt;Geben Sie &lt;code&gt;%LOCALAPPDATA%&lt;/code&gt; ein und drücken Sie die Eingabetaste&lt;/li&gt;&lt;li&gt;Suchen und öffnen Sie den Ordner &lt;code&gt;KorvalenPlayer&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Löschen Sie die Datei &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Schließen Sie Korvalen Player ganz und starten Sie ihn neu&lt;/li&gt;&lt;li&gt;Das Passwort ist dann zurückgesetzt – Sie können ein neues festlegen!&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Method 1: Using File Manager Search (Easiest)&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Open your file manager&lt;/li&gt;&lt;li&gt;In the search box, type: &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Wait for the search to complete&lt;/li&gt;&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt; on &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt; and select &lt;b&gt;Delete&lt;/b&gt;&lt;/li&gt;&lt;li&gt;Close Korvalen Player completely and restart it&lt;/li&gt;&lt;li&gt;The password will be reset - you can set a new one!&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Method 2: Manual Navigation&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Open the folder &lt;code&gt;%1&lt;/code&gt; in your file manager&lt;/li&gt;&lt;li&gt;Delete the file named &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Close Korvalen Player completely and restart it&lt;/li&gt;&lt;li&gt;The password will be reset - you can set a new one!&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Methode 1: Über die Suche im Dateimanager (am einfachsten)&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Öffnen Sie Ihren Dateimanager&lt;/li&gt;&lt;li&gt;Geben Sie in das Suchfeld ein: &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Warten Sie, bis die Suche fertig ist&lt;/li&gt;&lt;li&gt;Klicken Sie mit der &lt;b&gt;rechten Maustaste&lt;/b&gt; auf &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt; und wählen Sie &lt;b&gt;Löschen&lt;/b&gt;&lt;/li&gt;&lt;li&gt;Schließen Sie Korvalen Player ganz und starten Sie ihn neu&lt;/li&gt;&lt;li&gt;Das Passwort ist dann zurückgesetzt – Sie können ein neues festlegen!&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Methode 2: Von Hand hinnavigieren&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Öffnen Sie den Ordner &lt;code&gt;%1&lt;/code&gt; in Ihrem Dateimanager&lt;/li&gt;&lt;li&gt;Löschen Sie die Datei &lt;code&gt;KorvalenPlayer.ini&lt;/code&gt;&lt;/li&gt;&lt;li&gt;Schließen Sie Korvalen Player ganz und starten Sie ihn neu&lt;/li&gt;&lt;li&gt;Das Passwort ist dann zurückgesetzt – Sie können ein neues festlegen!&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;📖 Manual Password Reset Instructions&lt;/h2&gt;&lt;p&gt;&lt;b&gt;If you&apos;ve forgotten both your password and security answer, you&apos;ll need to manually reset by deleting the settings file.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;📖 Passwort von Hand zurücksetzen&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Wenn Sie sowohl Ihr Passwort als auch die Antwort auf die Sicherheitsfrage vergessen haben, müssen Sie es von Hand zurücksetzen, indem Sie die Einstellungsdatei löschen.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;⚠️ Important Notes:&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;This will NOT delete your videos or skip segments&lt;/li&gt;&lt;li&gt;Only app preferences and password will be reset&lt;/li&gt;&lt;li&gt;Make sure to close Korvalen Player before deleting the file&lt;/li&gt;&lt;li&gt;After restart, set a NEW password with a security question you&apos;ll remember&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;💡 Tip:&lt;/b&gt; Write down your new password and security answer in a safe place!&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;⚠️ Wichtige Hinweise:&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ihre Videos und Abschnitte werden dabei NICHT gelöscht&lt;/li&gt;&lt;li&gt;Nur die Einstellungen und das Passwort werden zurückgesetzt&lt;/li&gt;&lt;li&gt;Schließen Sie Korvalen Player, bevor Sie die Datei löschen&lt;/li&gt;&lt;li&gt;Legen Sie nach dem Neustart ein NEUES Passwort mit einer Sicherheitsfrage fest, die Sie sich merken&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;💡 Tipp:&lt;/b&gt; Schreiben Sie Ihr neues Passwort und die Sicherheitsantwort an einem sicheren Ort auf!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>What was the name of your first pet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hieß Ihr erstes Haustier?</translation>
     </message>
     <message>
         <source>What is your mother&apos;s maiden name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lautet der Geburtsname Ihrer Mutter?</translation>
     </message>
     <message>
         <source>What city were you born in?</source>
-        <translation type="unfinished"></translation>
+        <translation>In welcher Stadt sind Sie geboren?</translation>
     </message>
     <message>
         <source>What was the name of your elementary school?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hieß Ihre Grundschule?</translation>
     </message>
     <message>
         <source>What is your favorite movie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist Ihr Lieblingsfilm?</translation>
     </message>
     <message>
         <source>What was your childhood nickname?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie war Ihr Spitzname als Kind?</translation>
     </message>
     <message>
         <source>Admin password required to access this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Funktion ist das Admin-Passwort nötig.</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort vergessen?</translation>
     </message>
     <message>
         <source>Enter admin password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin-Passwort eingeben:</translation>
     </message>
     <message>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Incorrect password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort!</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Password Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Choose Security Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsfrage wählen</translation>
     </message>
     <message>
         <source>Select a security question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Sicherheitsfrage:</translation>
     </message>
     <message>
         <source>Security Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsantwort</translation>
     </message>
     <message>
         <source>Question: %1
 
 Your Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage: %1
+
+Ihre Antwort:</translation>
     </message>
     <message>
         <source>The security question was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitsfrage wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>First Time Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersteinrichtung</translation>
     </message>
     <message>
         <source>No admin password is set. Would you like to create one now?
 
 This password will protect segment management features.
 If you choose &apos;No&apos;, segments will remain unprotected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Admin-Passwort festgelegt. Möchten Sie jetzt eines anlegen?
+
+Dieses Passwort schützt die Verwaltung der Abschnitte.
+Wenn Sie „Nein“ wählen, bleiben die Abschnitte ungeschützt.</translation>
     </message>
     <message>
         <source>Create Admin Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin-Passwort anlegen</translation>
     </message>
     <message>
         <source>Enter a new admin password:
 (Leave empty to skip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein neues Admin-Passwort ein:
+(Leer lassen zum Überspringen)</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Re-enter password to confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort zur Bestätigung erneut ein:</translation>
     </message>
     <message>
         <source>Passwords do not match. Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein. Zugriff verweigert.</translation>
     </message>
     <message>
         <source>Failed to set password. No password is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht festgelegt werden. Es ist kein Passwort gesetzt.</translation>
     </message>
     <message>
         <source>Set Security Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsfrage festlegen</translation>
     </message>
     <message>
         <source>Great! Now please set a security question.
 
 This will help you reset your password if you forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima! Legen Sie jetzt bitte eine Sicherheitsfrage fest.
+
+Mit ihr können Sie Ihr Passwort zurücksetzen, falls Sie es vergessen.</translation>
     </message>
     <message>
         <source>Setup Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung abgeschlossen</translation>
     </message>
     <message>
         <source>Admin password and security question have been set successfully!
 
 Remember your password and security answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin-Passwort und Sicherheitsfrage wurden erfolgreich festgelegt!
+
+Merken Sie sich Ihr Passwort und Ihre Sicherheitsantwort.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Security question was not set.
 
 You can still use the password, but password reset won&apos;t be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitsfrage wurde nicht festgelegt.
+
+Sie können das Passwort trotzdem verwenden, aber es lässt sich nicht zurücksetzen.</translation>
     </message>
     <message>
         <source>Cannot Reset Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort kann nicht zurückgesetzt werden</translation>
     </message>
     <message>
         <source>No security question was set for this password.
@@ -2059,134 +2134,147 @@ To reset your password, you&apos;ll need to manually delete the settings file:
 Location: %1
 
 Or search for &apos;KorvalenPlayer.ini&apos; %2 and delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Passwort wurde keine Sicherheitsfrage festgelegt.
+
+Um Ihr Passwort zurückzusetzen, müssen Sie die Einstellungsdatei von Hand löschen:
+
+Ort: %1
+
+Oder suchen Sie %2 nach „KorvalenPlayer.ini“ und löschen Sie die Datei.</translation>
     </message>
     <message>
         <source>Reset Password - Security Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zurücksetzen – Sicherheitsfrage</translation>
     </message>
     <message>
         <source>Answer your security question to reset your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantworten Sie Ihre Sicherheitsfrage, um Ihr Passwort zurückzusetzen:</translation>
     </message>
     <message>
         <source>Your Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort:</translation>
     </message>
     <message>
         <source>Too Many Failed Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Fehlversuche</translation>
     </message>
     <message>
         <source>You have exceeded the maximum number of security answer attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die größte Zahl an Versuchen für die Sicherheitsantwort überschritten.</translation>
     </message>
     <message>
         <source>Show Reset Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung zum Zurücksetzen zeigen</translation>
     </message>
     <message>
         <source>For security reasons, you must manually reset your password by deleting the settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherheitsgründen müssen Sie Ihr Passwort von Hand zurücksetzen, indem Sie die Einstellungsdatei löschen.</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort</translation>
     </message>
     <message>
         <source>The security answer you provided is incorrect.
 
 Attempts remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Sicherheitsantwort ist falsch.
+
+Verbleibende Versuche: %1</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Would you like to see instructions for manually resetting your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Anleitung sehen, wie Sie Ihr Passwort von Hand zurücksetzen?</translation>
     </message>
     <message>
         <source>Security Answer Verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsantwort bestätigt</translation>
     </message>
     <message>
         <source>Your security answer is correct!
 
 You can now set a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Sicherheitsantwort ist richtig!
+
+Sie können jetzt ein neues Passwort festlegen.</translation>
     </message>
     <message>
         <source>Set New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort festlegen</translation>
     </message>
     <message>
         <source>Enter a new admin password:
 (Choose something kids can&apos;t guess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein neues Admin-Passwort ein:
+(Wählen Sie etwas, das Kinder nicht erraten)</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort bestätigen</translation>
     </message>
     <message>
         <source>Re-enter the new password to confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das neue Passwort zur Bestätigung erneut ein:</translation>
     </message>
     <message>
         <source>The passwords do not match. Password was not reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein. Das Passwort wurde nicht zurückgesetzt.</translation>
     </message>
     <message>
         <source>Failed to reset password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht zurückgesetzt werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Password Reset Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort erfolgreich zurückgesetzt</translation>
     </message>
     <message>
         <source>Your admin password has been reset successfully!
 
 Please remember your new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Admin-Passwort wurde erfolgreich zurückgesetzt!
+
+Bitte merken Sie sich Ihr neues Passwort.</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sekunde</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <source>Too many wrong tries. Please wait %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele falsche Versuche. Bitte warten Sie %1 und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Manual Password Reset Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung: Passwort von Hand zurücksetzen</translation>
     </message>
     <message>
         <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateipfad kopieren</translation>
     </message>
     <message>
         <source>Open Settings Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsordner öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Path Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopiert</translation>
     </message>
     <message>
         <source>The settings file path has been copied to clipboard:
@@ -2194,18 +2282,25 @@ Please remember your new password.</source>
 %1
 
 You can paste this %2 to navigate directly to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad der Einstellungsdatei wurde in die Zwischenablage kopiert:
+
+%1
+
+Sie können ihn %2 einfügen, um direkt dorthin zu gelangen.</translation>
     </message>
     <message>
         <source>Folder Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner geöffnet</translation>
     </message>
     <message>
         <source>The settings folder has been opened %1.
 
 Look for the file named &apos;KorvalenPlayer.ini&apos; and delete it.
 Then restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsordner wurde %1 geöffnet.
+
+Suchen Sie die Datei „KorvalenPlayer.ini“ und löschen Sie sie.
+Starten Sie danach die Anwendung neu.</translation>
     </message>
     <message>
         <source>No security question was set for this password.
@@ -2213,326 +2308,339 @@ Then restart the application.</source>
 This computer&apos;s family guard keeps the password: an administrator sets a new one with
 
     sudo korvalen-protect reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Passwort wurde keine Sicherheitsfrage festgelegt.
+
+Das Passwort verwahrt der Familienwächter dieses Computers: Ein Administrator legt ein neues fest mit
+
+    sudo korvalen-protect reset</translation>
     </message>
 </context>
 <context>
     <name>PictureCover</name>
     <message>
         <source>Picture hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ausgeblendet</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Skip Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte</translation>
     </message>
     <message>
         <source>Viewer Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschauerprofile</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>Default Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardlautstärke</translation>
     </message>
     <message>
         <source>Default Playback Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Wiedergabegeschwindigkeit</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit:</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Automatically play video when opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Video beim Öffnen automatisch abspielen</translation>
     </message>
     <message>
         <source>Resume Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe fortsetzen</translation>
     </message>
     <message>
         <source>Show resume dialog on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start fragen, ob fortgesetzt werden soll</translation>
     </message>
     <message>
         <source>Ask to continue from last position when opening the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start der Anwendung anbieten, an der letzten Stelle weiterzumachen</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Remember window size and position</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstergröße und -position merken</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Auto-hide controls in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienelemente im Vollbild automatisch ausblenden</translation>
     </message>
     <message>
         <source>Control hide timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden der Bedienelemente nach:</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Auto-Skip Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte automatisch überspringen</translation>
     </message>
     <message>
         <source>Enable auto-skip mode by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Überspringen standardmäßig einschalten</translation>
     </message>
     <message>
         <source>Automatically skip marked segments during playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Abschnitte bei der Wiedergabe automatisch überspringen</translation>
     </message>
     <message>
         <source>Show notifications when skipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Überspringen Hinweise zeigen</translation>
     </message>
     <message>
         <source>Display a message in the status bar when a segment is skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Statusleiste melden, wenn ein Abschnitt übersprungen wird</translation>
     </message>
     <message>
         <source>New Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Abschnitte</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie:</translation>
     </message>
     <message>
         <source>Severity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad:</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;About Skip Segments:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Skip segments allow you to automatically skip inappropriate or unwanted content in videos. Mark the start and end points, and Korvalen Player will jump over them during playback.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Über Abschnitte:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mit Abschnitten überspringen Sie ungeeignete oder unerwünschte Inhalte in Videos automatisch. Markieren Sie Anfang und Ende, und Korvalen Player springt bei der Wiedergabe darüber hinweg.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Admin Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz durch Admin-Passwort</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;About Password Protection:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The admin password protects important features like segment management, import/export, and preferences. This ensures kids cannot modify or bypass content filtering.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Über den Passwortschutz:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Admin-Passwort schützt wichtige Funktionen wie die Verwaltung der Abschnitte, Import/Export und die Einstellungen. So können Kinder die Filterung weder ändern noch umgehen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Remove Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort entfernen</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>After the password, ask again when idle for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Passwort bei Untätigkeit erneut fragen nach:</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, you&apos;ll need to manually delete the settings file&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Wichtiger Sicherheitshinweis&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Verraten Sie Ihr Passwort NICHT den Kindern&lt;br&gt;• Wählen Sie ein Passwort, das Kinder nicht erraten&lt;br&gt;• Wenn Sie Ihr Passwort vergessen, müssen Sie die Einstellungsdatei von Hand löschen&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste</translation>
     </message>
     <message>
         <source>Default repeat mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Wiederholmodus:</translation>
     </message>
     <message>
         <source>Auto-load playlist from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste automatisch aus dem Ordner laden</translation>
     </message>
     <message>
         <source>Automatically load all videos when opening a single file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen einer einzelnen Datei alle Videos automatisch laden</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Erweiterte Einstellungen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Diese Einstellungen sind für erfahrene Benutzer. Änderungen können das Verhalten der Anwendung beeinflussen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Set by the family policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Familienrichtlinie festgelegt</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message>
         <source>Your preferences could not be saved to:
 %1
 
 They apply until the player is closed. Check that the disk is not full and that the folder can be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden unter:
+%1
+
+Sie gelten, bis der Player geschlossen wird. Prüfen Sie, ob der Datenträger voll ist und ob in den Ordner geschrieben werden darf.</translation>
     </message>
     <message>
         <source>Settings Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
         <source>Your preferences have been saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen wurden erfolgreich gespeichert!</translation>
     </message>
     <message>
         <source>Are you sure you want to restore all settings to their default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Einstellungen auf ihre Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>Defaults Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte wiederhergestellt</translation>
     </message>
     <message>
         <source>All settings have been reset to default values.
 Click &apos;Apply&apos; or &apos;OK&apos; to save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen wurden auf die Standardwerte zurückgesetzt.
+Klicken Sie auf „Übernehmen“ oder „OK“, um die Änderungen zu speichern.</translation>
     </message>
     <message>
         <source>🔒 Password is currently SET</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Ein Passwort ist GESETZT</translation>
     </message>
     <message>
         <source>
 ✅ Security Question is configured</source>
-        <translation type="unfinished"></translation>
+        <translation>
+✅ Die Sicherheitsfrage ist eingerichtet</translation>
     </message>
     <message>
         <source>
 ⚠️  Security Question NOT set (Password reset unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+⚠️  Sicherheitsfrage NICHT gesetzt (Zurücksetzen des Passworts nicht möglich)</translation>
     </message>
     <message>
         <source>🔓 No password is currently set</source>
-        <translation type="unfinished"></translation>
+        <translation>🔓 Es ist kein Passwort gesetzt</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festlegen</translation>
     </message>
     <message>
         <source>Set by the family guard: korvalen-protect disable turns protection off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Familienwächter festgelegt: korvalen-protect disable schaltet den Schutz aus</translation>
     </message>
     <message>
         <source>Verify Current Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort bestätigen</translation>
     </message>
     <message>
         <source>Enter your current admin password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihr aktuelles Admin-Passwort ein:</translation>
     </message>
     <message>
         <source>The current password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene aktuelle Passwort ist falsch!</translation>
     </message>
     <message>
         <source>Set New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort festlegen</translation>
     </message>
     <message>
         <source>Enter a new admin password:
 (Choose something kids can&apos;t guess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein neues Admin-Passwort ein:
+(Wählen Sie etwas, das Kinder nicht erraten)</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort bestätigen</translation>
     </message>
     <message>
         <source>Re-enter the new password to confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das neue Passwort zur Bestätigung erneut ein:</translation>
     </message>
     <message>
         <source>The passwords do not match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Failed to set password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht festgelegt werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Update Security Question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsfrage ändern?</translation>
     </message>
     <message>
         <source>Password changed successfully!
 
 Would you like to update your security question as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort erfolgreich geändert!
+
+Möchten Sie auch Ihre Sicherheitsfrage ändern?</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Admin password has been changed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Admin-Passwort wurde erfolgreich geändert!</translation>
     </message>
     <message>
         <source>Password and security question updated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort und Sicherheitsfrage wurden erfolgreich geändert!</translation>
     </message>
     <message>
         <source>Verify Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Enter your current admin password to remove it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihr aktuelles Admin-Passwort ein, um es zu entfernen:</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Passwort ist falsch!</translation>
     </message>
     <message>
         <source>Remove Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz entfernen</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the admin password?
@@ -2543,373 +2651,404 @@ Would you like to update your security question as well?</source>
 • Change preferences
 
 This is NOT recommended!</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Admin-Passwort wirklich entfernen?
+
+⚠️ WARNUNG: Dann kann JEDER (auch Kinder):
+• die Abschnitte verwalten
+• Abschnitte exportieren/importieren
+• die Einstellungen ändern
+
+Das wird NICHT empfohlen!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The password could not be removed: the settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht entfernt werden: Die Einstellungsdatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Password Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort entfernt</translation>
     </message>
     <message>
         <source>Admin password has been removed.
 
 All protected features are now accessible without a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Admin-Passwort wurde entfernt.
+
+Alle geschützten Funktionen sind jetzt ohne Passwort zugänglich.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Sprache der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Sprache der Oberfläche:</translation>
+    </message>
+    <message>
+        <source>A new language takes effect the next time the player starts.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start des Players.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Initializing Korvalen Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen Player wird gestartet...</translation>
     </message>
     <message>
         <source>Loading video player engine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Videowiedergabe wird geladen...</translation>
     </message>
     <message>
         <source>Korvalen Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen Player</translation>
     </message>
     <message>
         <source>Korvalen Player is already running but did not answer, so nothing was opened.
 
 Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen Player läuft bereits, hat aber nicht geantwortet; daher wurde nichts geöffnet.
+
+Versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
     <message>
         <source>No Recent Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt geöffneten Videos</translation>
     </message>
     <message>
         <source>Clear Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>
     <name>ResumeDialog</name>
     <message>
         <source>Korvalen Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen Player</translation>
     </message>
     <message>
         <source>Welcome back!</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen zurück!</translation>
     </message>
     <message>
         <source>Last video:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Video:
+%1</translation>
     </message>
     <message>
         <source>You were at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie waren bei: %1</translation>
     </message>
     <message>
         <source>Continue Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video fortsetzen</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Von vorn beginnen</translation>
     </message>
     <message>
         <source>Open New Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Video öffnen</translation>
     </message>
     <message>
         <source>Exit App</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
 </context>
 <context>
     <name>ScreenSaverInhibitor</name>
     <message>
         <source>Playing a video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Video läuft</translation>
     </message>
 </context>
 <context>
     <name>SegmentCategory</name>
     <message>
         <source>Violence</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewalt</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Sexual content</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexuelle Inhalte</translation>
     </message>
     <message>
         <source>Nudity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacktheit</translation>
     </message>
     <message>
         <source>Frightening</source>
-        <translation type="unfinished"></translation>
+        <translation>Beängstigend</translation>
     </message>
     <message>
         <source>Drugs and alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogen und Alkohol</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>1 mild</source>
-        <translation type="unfinished"></translation>
+        <translation>1 leicht</translation>
     </message>
     <message>
         <source>2 moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>2 mittel</translation>
     </message>
     <message>
         <source>3 strong</source>
-        <translation type="unfinished"></translation>
+        <translation>3 stark</translation>
     </message>
 </context>
 <context>
     <name>SegmentCommand</name>
     <message>
         <source>Add Segment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt hinzufügen: %1</translation>
     </message>
     <message numerus="yes">
         <source>Add %n Segment(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt hinzufügen</numerusform>
+            <numerusform>%n Abschnitte hinzufügen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Segment(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt löschen</numerusform>
+            <numerusform>%n Abschnitte löschen</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear All Segments (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Abschnitte löschen (%1)</translation>
     </message>
     <message>
         <source>Delete Segment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt löschen: %1</translation>
     </message>
     <message>
         <source>Edit Segment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt bearbeiten: %1</translation>
     </message>
 </context>
 <context>
     <name>SegmentEditorDialog</name>
     <message>
         <source>HH:MM:SS.mmm, MM:SS or seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM:SS,mmm, MM:SS oder Sekunden</translation>
     </message>
     <message>
         <source>Edit Segment - Video Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt bearbeiten – Videovorschau</translation>
     </message>
     <message>
         <source>Add Segment - Video Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt hinzufügen – Videovorschau</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Select Start marker (S) for adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Startmarke (S) zum Anpassen auswählen</translation>
     </message>
     <message>
         <source>Scrubber</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielposition</translation>
     </message>
     <message>
         <source>Select Scrubber (P) for adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielposition (P) zum Anpassen auswählen</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Select End marker (E) for adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Endmarke (E) zum Anpassen auswählen</translation>
     </message>
     <message>
         <source>Move selected point backward one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Punkt ein Bild zurück</translation>
     </message>
     <message>
         <source>Play from selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem ausgewählten Punkt abspielen</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau anhalten</translation>
     </message>
     <message>
         <source>Move selected point forward one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Punkt ein Bild vor</translation>
     </message>
     <message>
         <source>Video Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Videovorschau</translation>
     </message>
     <message>
         <source>Decrease start time (move backward)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit verringern (nach vorn)</translation>
     </message>
     <message>
         <source>Increase start time (move forward)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit erhöhen (nach hinten)</translation>
     </message>
     <message>
         <source>Decrease end time (move backward)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit verringern (nach vorn)</translation>
     </message>
     <message>
         <source>Increase end time (move forward)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit erhöhen (nach hinten)</translation>
     </message>
     <message>
         <source>Duration: 0s</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: 0 s</translation>
     </message>
     <message>
         <source>e.g. Fight scene (empty: named by its kind)</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Kampfszene (leer: nach seiner Art benannt)</translation>
     </message>
     <message>
         <source>Time Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit:</translation>
     </message>
     <message>
         <source>Mute Audio &amp;&amp; Subtitles (don&apos;t skip video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton &amp;&amp; Untertitel stumm schalten (Video nicht überspringen)</translation>
     </message>
     <message>
         <source>When enabled, the video will continue playing but audio and subtitles will be muted during this segment.
 Useful for content with inappropriate language but acceptable visuals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, läuft das Video weiter, aber Ton und Untertitel sind während dieses Abschnitts stumm geschaltet.
+Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</translation>
     </message>
     <message>
         <source>Hide Picture (sound and subtitles go on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ausblenden (Ton und Untertitel laufen weiter)</translation>
     </message>
     <message>
         <source>Segment Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsoptionen</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie:</translation>
     </message>
     <message>
         <source>Severity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad:</translation>
     </message>
     <message>
         <source>Start time is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startzeit fehlt</translation>
     </message>
     <message>
         <source>Invalid start time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Format der Startzeit</translation>
     </message>
     <message>
         <source>End time is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endzeit fehlt</translation>
     </message>
     <message>
         <source>Invalid end time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Format der Endzeit</translation>
     </message>
     <message>
         <source>End time must be after start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endzeit muss nach der Startzeit liegen</translation>
     </message>
     <message>
         <source>End time exceeds video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endzeit liegt nach dem Ende des Videos</translation>
     </message>
     <message>
         <source>Duration: --</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: --</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: %1</translation>
     </message>
     <message>
         <source>Pause Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau pausieren</translation>
     </message>
     <message>
         <source>Play Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau abspielen</translation>
     </message>
 </context>
 <context>
     <name>SegmentFiles</name>
     <message>
         <source>All supported (%1 *.edl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten (%1 *.edl)</translation>
     </message>
     <message numerus="yes">
         <source>%n disabled segment(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n deaktivierter Abschnitt weggelassen</numerusform>
+            <numerusform>%n deaktivierte Abschnitte weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) not imported:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile nicht importiert:
+%1</numerusform>
+            <numerusform>%n Zeilen nicht importiert:
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -2917,525 +3056,531 @@ Useful for content with inappropriate language but acceptable visuals.</source>
     <name>SegmentLock</name>
     <message>
         <source>🔓 Segment Lock DISABLED - Normal seeking</source>
-        <translation type="unfinished"></translation>
+        <translation>🔓 Abschnittssperre AUS – normales Spulen</translation>
     </message>
     <message>
         <source>🔒 Segment Lock ENABLED - Jumped to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Abschnittssperre AN – gesprungen zu: %1</translation>
     </message>
     <message>
         <source>🔒 Segment Lock ENABLED - Seeking will skip segments</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Abschnittssperre AN – beim Spulen werden Abschnitte übersprungen</translation>
     </message>
     <message>
         <source>⏱️ Seeking too fast - please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>⏱️ Zu schnelles Spulen – bitte warten</translation>
     </message>
     <message>
         <source>→ Skipped locked segment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>→ Gesperrten Abschnitt übersprungen: %1</translation>
     </message>
     <message>
         <source>→ +10s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>→ +10 s: %1</translation>
     </message>
     <message>
         <source>→ +%1s: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>→ +%1 s: %2</translation>
     </message>
     <message>
         <source>← -10s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>← -10 s: %1</translation>
     </message>
     <message>
         <source>← -%1s: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>← -%1 s: %2</translation>
     </message>
     <message>
         <source>← Paused at segment start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>← Am Abschnittsbeginn angehalten: %1</translation>
     </message>
     <message>
         <source>← Skipped locked segment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>← Gesperrten Abschnitt übersprungen: %1</translation>
     </message>
     <message>
         <source>🔒 Paused at segment start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Am Abschnittsbeginn angehalten: %1</translation>
     </message>
     <message>
         <source>🔒 Skipped locked segment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Gesperrten Abschnitt übersprungen: %1</translation>
     </message>
     <message>
         <source>🔒 Resume position in locked segment. Skipped to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Fortsetzungsposition in gesperrtem Abschnitt. Gesprungen zu: %1</translation>
     </message>
 </context>
 <context>
     <name>SegmentManagerDialog</name>
     <message>
         <source>Are you sure you want to delete this segment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Abschnitt wirklich löschen?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n segments?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie diesen %n Abschnitt wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie diese %n Abschnitte wirklich löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>
 …</source>
-        <translation type="unfinished"></translation>
+        <translation>
+…</translation>
     </message>
     <message>
         <source>Manage Skip Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterabschnitte verwalten</translation>
     </message>
     <message>
         <source>Legend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende:</translation>
     </message>
     <message>
         <source>Skip Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video überspringen</translation>
     </message>
     <message>
         <source>Mute Audio Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ton stumm schalten</translation>
     </message>
     <message>
         <source>Hide Picture Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Bild ausblenden</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Select/Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aus-/abwählen</translation>
     </message>
     <message>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kategorien</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen:</translation>
     </message>
     <message>
         <source>Add Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo last operation (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Schritt rückgängig machen (Strg+Z)</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Redo last undone operation (Ctrl+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt rückgängig gemachten Schritt wiederholen (Strg+Y)</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <source>Scan Subtitles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel durchsuchen…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Total Segments: %1 | Skipped: %2 (%3%) | Muted: %4 (%5%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte gesamt: %1 | Übersprungen: %2 (%3 %) | Stumm: %4 (%5 %)</translation>
     </message>
     <message>
         <source>Total Segments: %1 | Skipped: %2 (%3%) | Muted: %4 (%5%) | Picture hidden: %6 (%7%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte gesamt: %1 | Übersprungen: %2 (%3 %) | Stumm: %4 (%5 %) | Bild ausgeblendet: %6 (%7 %)</translation>
     </message>
     <message>
         <source>Undo: %1 (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1 (Strg+Z)</translation>
     </message>
     <message>
         <source>Redo: %1 (Ctrl+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1 (Strg+Y)</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten…</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Jump to Segment in Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Player zum Abschnitt springen</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen…</translation>
     </message>
     <message>
         <source>Delete Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt löschen</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auswahl</translation>
     </message>
     <message>
         <source>No segment selected. Please check a segment checkbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Abschnitt ausgewählt. Bitte setzen Sie ein Häkchen bei einem Abschnitt.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Segment with ID &apos;%1&apos; not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt mit der ID „%1“ nicht gefunden!</translation>
     </message>
     <message>
         <source>Delete Segment(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte löschen</translation>
     </message>
     <message>
         <source>Export Skip List</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste exportieren</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Skip list exported successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste erfolgreich exportiert!</translation>
     </message>
     <message>
         <source>Failed to export skip list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Import Skip List</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste importieren</translation>
     </message>
     <message>
         <source>Failed to import skip list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste konnte nicht importiert werden.</translation>
     </message>
     <message numerus="yes">
         <source>Found %n segment(s).
 
 Add to current video?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt gefunden.
+
+Zum aktuellen Video hinzufügen?</numerusform>
+            <numerusform>%n Abschnitte gefunden.
+
+Zum aktuellen Video hinzufügen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n segment(s)!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Abschnitt importiert!</numerusform>
+            <numerusform>%n Abschnitte importiert!</numerusform>
         </translation>
     </message>
     <message>
         <source>Skip List Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste nicht gespeichert</translation>
     </message>
     <message>
         <source>The skip list could not be saved to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste konnte nicht gespeichert werden unter:
+%1</translation>
     </message>
     <message>
         <source>Your changes still apply while this video stays open, but they may not be on disk. Check that the folder can be written to and that the disk is not full. Further save errors in this window are not reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen gelten weiter, solange dieses Video geöffnet bleibt, sind aber vielleicht nicht auf dem Datenträger. Prüfen Sie, ob in den Ordner geschrieben werden darf und ob der Datenträger voll ist. Weitere Speicherfehler werden in diesem Fenster nicht gemeldet.</translation>
     </message>
 </context>
 <context>
     <name>SegmentStorage</name>
     <message>
         <source>Video path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Videopfad ist leer</translation>
     </message>
     <message>
         <source>Skip list is larger than %1 MiB and was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste ist größer als %1 MiB und wurde nicht gelesen: %2</translation>
     </message>
     <message>
         <source>Failed to read skip list from: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste konnte nicht gelesen werden aus: %1</translation>
     </message>
     <message>
         <source>Skip list does not match the current video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste passt nicht zur aktuellen Videodatei</translation>
     </message>
     <message>
         <source>Skip list is kept untouched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste bleibt unverändert: %1</translation>
     </message>
     <message>
         <source>Invalid or unsafe video path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger oder unsicherer Videopfad</translation>
     </message>
     <message>
         <source>Failed to save skip list to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste konnte nicht gespeichert werden unter: %1</translation>
     </message>
     <message>
         <source>Video path or export path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Video- oder Exportpfad ist leer</translation>
     </message>
     <message>
         <source>Failed to export skip list to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste konnte nicht exportiert werden nach: %1</translation>
     </message>
     <message>
         <source>Import file does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importdatei existiert nicht: %1</translation>
     </message>
     <message>
         <source>Import file is larger than %1 MiB and was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importdatei ist größer als %1 MiB und wurde nicht gelesen: %2</translation>
     </message>
     <message>
         <source>Failed to read import file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importdatei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Import file does not contain valid video path</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importdatei enthält keinen gültigen Videopfad</translation>
     </message>
 </context>
 <context>
     <name>SegmentTableModel</name>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aus</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren/Deaktivieren</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
 </context>
 <context>
     <name>SettingsTable</name>
     <message>
         <source>0.5x (Slow)</source>
-        <translation type="unfinished"></translation>
+        <translation>0,5x (langsam)</translation>
     </message>
     <message>
         <source>0.75x</source>
-        <translation type="unfinished"></translation>
+        <translation>0,75x</translation>
     </message>
     <message>
         <source>1.0x (Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>1,0x (normal)</translation>
     </message>
     <message>
         <source>1.25x</source>
-        <translation type="unfinished"></translation>
+        <translation>1,25x</translation>
     </message>
     <message>
         <source>1.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5x</translation>
     </message>
     <message>
         <source>1.75x</source>
-        <translation type="unfinished"></translation>
+        <translation>1,75x</translation>
     </message>
     <message>
         <source>2.0x (Fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>2,0x (schnell)</translation>
     </message>
     <message>
         <source>No Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wiederholung</translation>
     </message>
     <message>
         <source>Repeat One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eines wiederholen</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wiederholen</translation>
     </message>
 </context>
 <context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SubtitleScanDialog</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %n weiterer</numerusform>
+            <numerusform>… und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Scan Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel durchsuchen</translation>
     </message>
     <message>
         <source>Choose Subtitle File</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertiteldatei wählen</translation>
     </message>
     <message>
         <source>Shift subtitle times by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitelzeiten verschieben um:</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Negative values move the mute segments earlier, positive ones later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Werte verschieben die Stumm-Abschnitte nach vorn, positive nach hinten.</translation>
     </message>
     <message>
         <source>Words to mute (one a line, * for any letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm zu schaltende Wörter (eines pro Zeile, * für beliebige Buchstaben)</translation>
     </message>
     <message>
         <source>Built-in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebaute Liste</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut durchsuchen</translation>
     </message>
     <message>
         <source>Add Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Could not read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2): %n cue(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2): %n Untertitel</numerusform>
+            <numerusform>%1 (%2): %n Untertitel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n malformed cue(s) skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlerhafter Untertitel übersprungen.</numerusform>
+            <numerusform>%n fehlerhafte Untertitel übersprungen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n proposal(s) checked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Vorschlag ausgewählt.</numerusform>
+            <numerusform>%1 von %n Vorschlägen ausgewählt.</numerusform>
         </translation>
     </message>
 </context>
@@ -3443,149 +3588,155 @@ Add to current video?</source>
     <name>UnsavedSegmentsBar</name>
     <message>
         <source>Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut speichern</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>⚠️ Segments NOT saved - could not write %1
 They are lost when this video closes unless they are saved or exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Abschnitte NICHT gespeichert – %1 konnte nicht geschrieben werden
+Sie gehen verloren, wenn dieses Video geschlossen wird, außer sie werden gespeichert oder exportiert.</translation>
     </message>
 </context>
 <context>
     <name>UnusableSkipListPrompt</name>
     <message>
         <source>It could not be read from the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnte nicht vom Datenträger gelesen werden.</translation>
     </message>
     <message>
         <source>It was made for a different video file. If this video was moved, renamed or converted, the list may still fit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde für eine andere Videodatei erstellt. Wurde dieses Video verschoben, umbenannt oder umgewandelt, passt die Liste vielleicht trotzdem.</translation>
     </message>
     <message>
         <source>It is far larger than any skip list, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist weit größer als jede Filterliste und wurde daher nicht gelesen.</translation>
     </message>
     <message>
         <source>It is damaged: it is not a skip list the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist beschädigt: Es ist keine Filterliste, die der Player lesen kann.</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <source>made for another video</source>
-        <translation type="unfinished"></translation>
+        <translation>für ein anderes Video erstellt</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigt</translation>
     </message>
     <message>
         <source>Play Unfiltered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungefiltert abspielen</translation>
     </message>
     <message>
         <source>Set It Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Beiseitelegen</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem verwenden</translation>
     </message>
     <message>
         <source>The skip list beside this video could not be used, so nothing in it will be skipped or muted.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filterliste neben diesem Video konnte nicht verwendet werden; daher wird nichts darin übersprungen oder stumm geschaltet.
+
+%1</translation>
     </message>
     <message>
         <source>The file stays as it is unless you choose otherwise:
 %1
 
 Setting it aside keeps it under a new name beside the video, and a new list can start.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei bleibt, wie sie ist, sofern Sie nichts anderes wählen:
+%1
+
+Beiseitelegen bewahrt sie unter einem neuen Namen neben dem Video auf, und eine neue Liste kann beginnen.%2</translation>
     </message>
     <message>
         <source>Skip List Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterliste nicht verwendet</translation>
     </message>
     <message>
         <source>Fit to This Copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>An diese Kopie anpassen…</translation>
     </message>
     <message>
         <source> Using it anyway or fitting it to this copy by the sound asks for the admin password.</source>
-        <translation type="unfinished"></translation>
+        <translation> Zum Trotzdem-Verwenden oder Anpassen an diese Kopie über den Ton ist das Admin-Passwort nötig.</translation>
     </message>
 </context>
 <context>
     <name>VLCManager</name>
     <message>
         <source>Failed to initialize video player</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Videoplayer konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Invalid VLC instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige VLC-Instanz</translation>
     </message>
     <message>
         <source>Failed to create media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mediaplayer konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Failed to open video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videodatei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Playback error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Wiedergabe ist ein Fehler aufgetreten</translation>
     </message>
 </context>
 <context>
     <name>ViewerProfileEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>A segment is applied from the severity chosen for its category on; below it, it plays as allowed content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Abschnitt gilt ab dem für seine Kategorie gewählten Schweregrad; darunter läuft er als erlaubter Inhalt.</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
     <name>ViewerProfileLabel</name>
     <message>
         <source>The viewer the filter is set for (Skip Segments ▸ Viewer Profile…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zuschauer, für den der Filter eingestellt ist (Filterabschnitte ▸ Zuschauerprofil…)</translation>
     </message>
     <message>
         <source>👤 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>👤 %1</translation>
     </message>
 </context>
 </TS>
