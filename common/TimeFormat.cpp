@@ -70,15 +70,15 @@ QString format(qint64 ms)
     return QStringLiteral("%1:%2:%3").arg(two(hours), two(minutes), two(seconds));
 }
 
-QString withMilliseconds(qint64 ms)
+QString withMilliseconds(qint64 ms, const QLocale &locale)
 {
     const qint64 magnitude = ms < 0 ? -ms : ms;
-    return QStringLiteral("%1%2.%3")
-        .arg(ms < 0 ? QStringLiteral("-") : QString(), format(magnitude))
+    return QStringLiteral("%1%2%3%4")
+        .arg(ms < 0 ? QStringLiteral("-") : QString(), format(magnitude), locale.decimalPoint())
         .arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
 }
 
-QString formatPrecise(qint64 ms)
+QString formatPrecise(qint64 ms, const QLocale &locale)
 {
     const qint64 millis = ms % 1000;
     if (millis <= 0)
@@ -86,15 +86,16 @@ QString formatPrecise(qint64 ms)
     QString fraction = QStringLiteral("%1").arg(millis, fractionDigits, 10, QLatin1Char('0'));
     while (fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
-    return format(ms) + QLatin1Char('.') + fraction;
+    return format(ms) + locale.decimalPoint() + fraction;
 }
 
-QString formatDuration(qint64 ms)
+QString formatDuration(qint64 ms, const QLocale &locale)
 {
     const qint64 tenths = (std::max<qint64>(ms, 0) + 50) / 100;
     const qint64 minutes = tenths / 600;
     const qint64 rest = tenths % 600;
-    const QString seconds = QStringLiteral("%1.%2s").arg(rest / 10).arg(rest % 10);
+    const QString seconds
+        = QStringLiteral("%1%2%3s").arg(rest / 10).arg(locale.decimalPoint()).arg(rest % 10);
     if (minutes <= 0)
         return seconds;
     return QStringLiteral("%1m %2").arg(minutes).arg(seconds);

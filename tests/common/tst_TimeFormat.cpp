@@ -16,6 +16,7 @@ private slots:
     void parse_data();
     void parse();
     void preciseTextReadsBack();
+    void germanTimesShowTheDecimalComma();
 };
 
 void tst_TimeFormat::format_data()
@@ -53,7 +54,7 @@ void tst_TimeFormat::formatPrecise()
 {
     QFETCH(qint64, ms);
     QFETCH(QString, text);
-    QCOMPARE(TimeFormat::formatPrecise(ms), text);
+    QCOMPARE(TimeFormat::formatPrecise(ms, QLocale::c()), text);
 }
 
 void tst_TimeFormat::formatDuration_data()
@@ -72,7 +73,7 @@ void tst_TimeFormat::formatDuration()
 {
     QFETCH(qint64, ms);
     QFETCH(QString, text);
-    QCOMPARE(TimeFormat::formatDuration(ms), text);
+    QCOMPARE(TimeFormat::formatDuration(ms, QLocale::c()), text);
 }
 
 void tst_TimeFormat::parse_data()
@@ -125,8 +126,22 @@ void tst_TimeFormat::parse()
 void tst_TimeFormat::preciseTextReadsBack()
 {
     for (const qint64 ms : { qint64(0), qint64(1), qint64(62480), qint64(62500), qint64(3599999),
-                             qint64(3723045), qint64(360000001) })
-        QCOMPARE(TimeFormat::parse(TimeFormat::formatPrecise(ms), QLocale(QLocale::German)), ms);
+                             qint64(3723045), qint64(360000001) }) {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QCOMPARE(TimeFormat::parse(TimeFormat::formatPrecise(ms, german), german), ms);
+        QCOMPARE(TimeFormat::parse(TimeFormat::formatPrecise(ms, QLocale::c()), QLocale::c()), ms);
+    }
+}
+
+// A German parent reads and types "1:02,5"; the seconds stay "s" and the fields stay ':'.
+void tst_TimeFormat::germanTimesShowTheDecimalComma()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QCOMPARE(TimeFormat::formatPrecise(62480, german), QStringLiteral("01:02,48"));
+    QCOMPARE(TimeFormat::withMilliseconds(62480, german), QStringLiteral("01:02,480"));
+    QCOMPARE(TimeFormat::formatDuration(90000, german), QStringLiteral("1m 30,0s"));
+    QCOMPARE(TimeFormat::parse(QStringLiteral("01:02,48"), german), qint64(62480));
+    QCOMPARE(TimeFormat::parse(QStringLiteral("66,5"), german), qint64(66500));
 }
 
 QTEST_GUILESS_MAIN(tst_TimeFormat)
