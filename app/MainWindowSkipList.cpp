@@ -3,6 +3,7 @@
 // doing what the parent set up, for as long as that lasts.
 #include "MainWindow.h"
 
+#include "Announcement.h"
 #include "ControlPanel.h"
 #include "FamilyProtection.h"
 #include "FilterEnforcer.h"
@@ -131,6 +132,8 @@ void MainWindow::updateFilterStatus()
     filterStatus.setBesideListChanged(!currentVideoPath.isEmpty() && besideListChanged);
 
     const QString text = filterStatus.text();
+    if (text != filterStatusLabel->toolTip())
+        Announcement::alert(filterStatusLabel, text);
     filterStatusLabel->setText(QStringLiteral("⚠️ ") + text);
     filterStatusLabel->setToolTip(text);
     filterStatusLabel->setVisible(!text.isEmpty());

@@ -350,6 +350,10 @@ void ControlPanel::setupUI()
     // whatever the user clicked last.
     for (QWidget *child : findChildren<QWidget *>())
         child->setFocusPolicy(Qt::NoFocus);
+    // Except the position and the volume, which Tab reaches for a parent without a mouse; a
+    // click still leaves the keys with the window.
+    segmentTimeline->setFocusPolicy(Qt::TabFocus);
+    volumeSlider->setFocusPolicy(Qt::TabFocus);
 
     jumpBackwardButton->setEnabled(false);
     jumpForwardButton->setEnabled(false);
@@ -378,6 +382,12 @@ void ControlPanel::setupConnections()
     // Only a released handle seeks; while it is held the engine's position updates are
     // ignored so the handle and the engine never fight.
     connect(segmentTimeline, &QSlider::sliderPressed, this, [this] { isSliderPressed = true; });
+    // Page Up/Down, Home and End on the focused strip seek; a drag reports on release.
+    connect(segmentTimeline, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove || isSliderPressed)
+            return;
+        emit positionChanged(float(segmentTimeline->sliderPosition() / double(perMille)));
+    });
     connect(segmentTimeline, &QSlider::sliderReleased, this, [this] {
         emit positionChanged(float(segmentTimeline->value() / double(perMille)));
         isSliderPressed = false;

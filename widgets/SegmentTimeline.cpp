@@ -39,6 +39,22 @@ QColor fillColor(SegmentStripLayout::Fill fill)
     return SegmentColors::of(Segment::Action::Skip, segmentFillAlpha);
 }
 
+// Colour is not the only thing telling the kinds apart: a mute is hatched, a hidden picture
+// dotted, a skip solid.
+Qt::BrushStyle fillPattern(SegmentStripLayout::Fill fill)
+{
+    switch (fill) {
+    case SegmentStripLayout::Fill::Mute:
+        return Qt::BDiagPattern;
+    case SegmentStripLayout::Fill::Blank:
+        return Qt::Dense5Pattern;
+    case SegmentStripLayout::Fill::Skip:
+    case SegmentStripLayout::Fill::Selected:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
 void outline(QPainter &painter, const QRect &rect, const QColor &colour)
 {
     painter.setPen(QPen(colour, 2));
@@ -198,6 +214,12 @@ void SegmentTimeline::mouseMoveEvent(QMouseEvent *event)
 void SegmentTimeline::paintEvent(QPaintEvent *event)
 {
     QSlider::paintEvent(event);
+    if (hasFocus()) {
+        // The style sheet draws no focus frame; a keyboard user must see where the keys go.
+        QPainter frame(this);
+        frame.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        frame.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
     if (!hasVideo())
         return;
 
@@ -328,8 +350,11 @@ void SegmentTimeline::paintSegments(QPainter &painter, const StripGeometry &geom
                      geometry.groove.height());
     };
     const int left = exposed.left() - geometry.origin;
-    for (const SegmentStripLayout::Run &run : layout.visible(left, left + exposed.width()))
+    for (const SegmentStripLayout::Run &run : layout.visible(left, left + exposed.width())) {
         painter.fillRect(rectOf(run), fillColor(run.fill));
+        if (const Qt::BrushStyle pattern = fillPattern(run.fill); pattern != Qt::NoBrush)
+            painter.fillRect(rectOf(run), QBrush(QColor(0, 0, 0, 150), pattern));
+    }
     if (const SegmentStripLayout::Run *selected = layout.selectedRun()) {
         painter.fillRect(rectOf(*selected), selectedFill);
         outline(painter, rectOf(*selected), selectedOutline);

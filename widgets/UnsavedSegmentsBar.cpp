@@ -1,5 +1,6 @@
 #include "UnsavedSegmentsBar.h"
 
+#include "Announcement.h"
 #include "Styles.h"
 
 #include <QHBoxLayout>
@@ -55,4 +56,5 @@ void UnsavedSegmentsBar::showFailure(const QString &location)
            "closes unless they are saved or exported.")
             .arg(location));
     show();
+    Announcement::alert(this, message->text());
 }

@@ -103,6 +103,7 @@ private slots:
     void buttonsEmitTheirSignals_data();
     void buttonsEmitTheirSignals();
     void controlsNeverTakeFocus();
+    void tabReachesThePositionWhichPageKeysMove();
     void narrowBarPutsSegmentButtonsOnASecondRow_data();
     void narrowBarPutsSegmentButtonsOnASecondRow();
     void toolTipsNameTheKeysGiven_data();
@@ -607,8 +608,9 @@ void tst_ControlPanel::controlsNeverTakeFocus()
     QCOMPARE(sliders.size(), 2);
     for (const QAbstractButton *button : buttons)
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    // The position and the volume only by Tab, for a parent without a mouse.
     for (const QAbstractSlider *slider : sliders)
-        QCOMPARE(slider->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(slider->focusPolicy(), Qt::TabFocus);
 
     // A click leaves the keyboard focus where it was.
     auto *keyTaker = new QWidget(window);
@@ -622,6 +624,31 @@ void tst_ControlPanel::controlsNeverTakeFocus()
     for (QAbstractSlider *slider : sliders)
         QTest::mouseClick(slider, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), keyTaker);
+}
+
+// Tab moves into the strip; Page Up and End seek there as a drag would, and Tab leads on to
+// the volume.
+void tst_ControlPanel::tabReachesThePositionWhichPageKeysMove()
+{
+    auto *before = new QWidget(window);
+    before->setFocusPolicy(Qt::StrongFocus);
+    before->show();
+    panel->setVideoLoaded(true);
+    panel->setVideoDuration(600000);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    before->setFocus();
+    auto *strip = panel->findChild<QAbstractSlider *>(QStringLiteral("segmentTimeline"));
+    QVERIFY(strip);
+    QSignalSpy seeks(panel, &ControlPanel::positionChanged);
+    for (int tab = 0; tab < 10 && QApplication::focusWidget() != strip; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), strip);
+
+    QTest::keyClick(strip, Qt::Key_PageUp);
+    QCOMPARE(seeks.count(), 1);
+    QVERIFY(seeks.last().at(0).toFloat() > 0.0f);
+    QTest::keyClick(strip, Qt::Key_End);
+    QCOMPARE(seeks.last().at(0).toFloat(), 1.0f);
 }
 
 void tst_ControlPanel::narrowBarPutsSegmentButtonsOnASecondRow_data()
