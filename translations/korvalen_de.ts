@@ -3027,6 +3027,14 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
         <source>Play Preview</source>
         <translation>Vorschau abspielen</translation>
     </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Abschnittsbereich</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Start- und Endmarke des Abschnitts und die Abspielposition auf der Länge des Videos</translation>
+    </message>
 </context>
 <context>
     <name>SegmentFiles</name>

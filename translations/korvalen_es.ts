@@ -3027,6 +3027,14 @@ Useful for content with inappropriate language but acceptable visuals.</source>
         <source>Play Preview</source>
         <translation>Reproducir la vista previa</translation>
     </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Intervalo del fragmento</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Las marcas de inicio y final del fragmento y el cabezal sobre la duración del vídeo</translation>
+    </message>
 </context>
 <context>
     <name>SegmentFiles</name>

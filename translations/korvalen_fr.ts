@@ -3027,6 +3027,14 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
         <source>Play Preview</source>
         <translation>Lire l’aperçu</translation>
     </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Plage du passage</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Les repères de début et de fin du passage et la tête de lecture sur la durée de la vidéo</translation>
+    </message>
 </context>
 <context>
     <name>SegmentFiles</name>

@@ -97,6 +97,8 @@ QPushButton *stepButton(const QString &arrow, const QString &toolTip)
     auto *button = new QPushButton(arrow);
     button->setFixedSize(30, 20);
     button->setToolTip(toolTip);
+    // The arrow alone tells a screen reader nothing.
+    button->setAccessibleName(toolTip);
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(500);
     button->setAutoRepeatInterval(100);
@@ -226,6 +228,9 @@ QWidget *SegmentEditorDialog::createPreviewGroup()
 
     timelineWidget = new SegmentTimelineWidget;
     timelineWidget->setObjectName(QStringLiteral("timelineWidget"));
+    timelineWidget->setAccessibleName(tr("Segment range"));
+    timelineWidget->setAccessibleDescription(
+        tr("The segment's start and end markers and the scrubber on the video's length"));
     timelineWidget->setVideoDuration(videoDuration);
 
     const auto pointButton = [](const QString &text, const QString &toolTip) {

@@ -114,8 +114,10 @@ void SubtitleScanDialog::setupUI()
     layout->addWidget(createWordListBox());
 
     auto *offsetRow = new QHBoxLayout;
-    offsetRow->addWidget(new QLabel(tr("Shift subtitle times by:")));
+    auto *offsetLabel = new QLabel(tr("Shift subtitle times by:"));
+    offsetRow->addWidget(offsetLabel);
     offsetSpinBox = new QSpinBox;
+    offsetLabel->setBuddy(offsetSpinBox);
     offsetSpinBox->setObjectName(QStringLiteral("offsetSpinBox"));
     offsetSpinBox->setRange(-maximumOffsetMs, maximumOffsetMs);
     offsetSpinBox->setSingleStep(offsetStepMs);
