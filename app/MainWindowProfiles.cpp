@@ -4,6 +4,7 @@
 #include "AdminGate.h"
 #include "FamilyProtection.h"
 #include "SegmentManager.h"
+#include "ViewerProfile.h"
 #include "Settings.h"
 #include "StyledMessageBox.h"
 
@@ -53,5 +54,7 @@ void MainWindow::chooseViewerProfile()
                                      .arg(chosen),
                                  QMessageBox::Warning);
     applyActiveViewerProfile();
-    showMessage(tr("👤 Viewer profile: %1").arg(segmentManager->viewerProfile().name()), 3000);
+    showMessage(tr("👤 Viewer profile: %1")
+                    .arg(ViewerProfile::displayName(segmentManager->viewerProfile().name())),
+                3000);
 }

@@ -1,5 +1,6 @@
 #include "ViewerProfile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -25,6 +26,11 @@ ViewerProfile ViewerProfile::everyone()
 QString ViewerProfile::everyoneName()
 {
     return QStringLiteral("Everyone");
+}
+
+QString ViewerProfile::displayName(const QString &name)
+{
+    return name == everyoneName() ? QCoreApplication::translate("ViewerProfile", "Everyone") : name;
 }
 
 int ViewerProfile::threshold(SegmentCategory category) const

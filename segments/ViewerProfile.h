@@ -25,6 +25,8 @@ public:
     // "Everyone": applies every segment; the profile of a user who never chose one.
     static ViewerProfile everyone();
     static QString everyoneName();
+    // The name as shown: "Everyone" in the interface's language, a parent's own names as given.
+    static QString displayName(const QString &name);
 
     QString name() const { return profileName; }
     void setName(const QString &name) { profileName = name; }

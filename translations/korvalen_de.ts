@@ -3710,6 +3710,13 @@ Beiseitelegen bewahrt sie unter einem neuen Namen neben dem Video auf, und eine 
     </message>
 </context>
 <context>
+    <name>ViewerProfile</name>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
     <name>ViewerProfileEditor</name>
     <message>
         <source>Add</source>

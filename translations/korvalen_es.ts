@@ -3710,6 +3710,13 @@ Apartarlo lo guarda con otro nombre junto al vídeo, y se puede empezar una list
     </message>
 </context>
 <context>
+    <name>ViewerProfile</name>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
     <name>ViewerProfileEditor</name>
     <message>
         <source>Add</source>

@@ -3710,6 +3710,13 @@ Le mettre de côté le conserve sous un nouveau nom à côté de la vidéo, et u
     </message>
 </context>
 <context>
+    <name>ViewerProfile</name>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
+</context>
+<context>
     <name>ViewerProfileEditor</name>
     <message>
         <source>Add</source>

@@ -1,6 +1,7 @@
 #include "ViewerProfileLabel.h"
 
 #include "SegmentManager.h"
+#include "ViewerProfile.h"
 
 ViewerProfileLabel::ViewerProfileLabel(const SegmentManager *segments, QWidget *parent)
     : QLabel(parent)
@@ -16,5 +17,5 @@ ViewerProfileLabel::ViewerProfileLabel(const SegmentManager *segments, QWidget *
 
 void ViewerProfileLabel::showProfile()
 {
-    setText(tr("👤 %1").arg(segments->viewerProfile().name()));
+    setText(tr("👤 %1").arg(ViewerProfile::displayName(segments->viewerProfile().name())));
 }
