@@ -10,16 +10,19 @@
 #include "TestSegments.h"
 
 #include <QAccessible>
+#include <QDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
-// What a screen reader finds in each dialog: every control it can act on has a name that says
-// what it does.
+// What a screen reader and a keyboard find in each dialog: every control it can act on has a
+// name that says what it does, and Tab goes through them as the layout reads.
 class tst_DialogAccessibility : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,7 @@ private slots:
     void segmentEditor();
     void subtitleScan();
     void resume();
+    void checksCatchTheirFaults();
 
 private:
     static QStringList unnamedControls(QWidget *dialog);
@@ -40,6 +44,15 @@ private:
 namespace {
 
 constexpr qint64 clipLength = 120000;
+
+// Widgets on one row may sit a few pixels apart in height.
+constexpr int rowTolerance = 6;
+
+QString describe(const QWidget *widget)
+{
+    return QString::fromUtf8(widget->metaObject()->className()) + QLatin1Char('#')
+        + widget->objectName();
+}
 
 bool isControl(QAccessible::Role role)
 {
@@ -75,6 +88,29 @@ void walk(QAccessibleInterface *node, const QString &path, QStringList &found)
         found << here;
     for (int i = 0; i < node->childCount(); ++i)
         walk(node->child(i), here, found);
+}
+
+// Where Tab goes against the layout: a stop above and not right of the one before it (beside it
+// on one row, or the top of the next column, is fine), as "from -> to" pairs.
+QStringList tabStepsBackwards(QWidget *dialog)
+{
+    QStringList backwards;
+    QWidget *previous = nullptr;
+    QPoint previousAt;
+    for (QWidget *widget = dialog->nextInFocusChain(); widget && widget != dialog;
+         widget = widget->nextInFocusChain()) {
+        if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus)
+            || widget->focusProxy())
+            continue;
+        const QPoint at = widget->mapTo(dialog, QPoint());
+        // A spin box's own line edit sits inside it, a few pixels lower.
+        if (previous && at.y() + rowTolerance < previousAt.y() && at.x() <= previousAt.x()
+            && !previous->isAncestorOf(widget))
+            backwards << QStringLiteral("%1 -> %2").arg(describe(previous), describe(widget));
+        previous = widget;
+        previousAt = at;
+    }
+    return backwards;
 }
 
 } // namespace
@@ -121,6 +157,8 @@ void tst_DialogAccessibility::segmentManager()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList unnamed = unnamedControls(&dialog);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    const QStringList backwards = tabStepsBackwards(&dialog);
+    QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join(QLatin1String(", "))));
 }
 
 void tst_DialogAccessibility::segmentEditor()
@@ -130,6 +168,8 @@ void tst_DialogAccessibility::segmentEditor()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList unnamed = unnamedControls(&dialog);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    const QStringList backwards = tabStepsBackwards(&dialog);
+    QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join(QLatin1String(", "))));
 }
 
 void tst_DialogAccessibility::subtitleScan()
@@ -145,6 +185,8 @@ void tst_DialogAccessibility::subtitleScan()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList unnamed = unnamedControls(&dialog);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    const QStringList backwards = tabStepsBackwards(&dialog);
+    QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join(QLatin1String(", "))));
 }
 
 void tst_DialogAccessibility::resume()
@@ -154,6 +196,33 @@ void tst_DialogAccessibility::resume()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList unnamed = unnamedControls(&dialog);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    const QStringList backwards = tabStepsBackwards(&dialog);
+    QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join(QLatin1String(", "))));
+}
+
+// The checks themselves: an arrow-only button and a Tab order running upwards are found.
+void tst_DialogAccessibility::checksCatchTheirFaults()
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *top = new QPushButton(QStringLiteral("Top"));
+    auto *middle = new QPushButton(QStringLiteral("Middle"));
+    auto *bottom = new QPushButton(QStringLiteral("▼"));
+    layout->addWidget(top);
+    layout->addWidget(middle);
+    layout->addWidget(bottom);
+    QWidget::setTabOrder(top, bottom);
+    QWidget::setTabOrder(bottom, middle);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(unnamedControls(&dialog).size(), 1);
+    QCOMPARE(tabStepsBackwards(&dialog).size(), 1);
+
+    bottom->setAccessibleName(QStringLiteral("Move down"));
+    QWidget::setTabOrder(top, middle);
+    QWidget::setTabOrder(middle, bottom);
+    QVERIFY(unnamedControls(&dialog).isEmpty());
+    QVERIFY(tabStepsBackwards(&dialog).isEmpty());
 }
 
 QTEST_MAIN(tst_DialogAccessibility)
