@@ -461,6 +461,10 @@
         <source>Mark segment end as a mute</source>
         <translation>Abschnittsende als Stummschaltung markieren</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>EdlReader</name>

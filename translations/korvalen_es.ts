@@ -461,6 +461,10 @@
         <source>Mark segment end as a mute</source>
         <translation>Marcar el final del fragmento como silencio</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>EdlReader</name>

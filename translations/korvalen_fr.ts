@@ -461,6 +461,10 @@
         <source>Mark segment end as a mute</source>
         <translation>Marquer la fin du passage comme son coupé</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>EdlReader</name>

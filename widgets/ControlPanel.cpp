@@ -1,10 +1,12 @@
 #include "ControlPanel.h"
 
 #include "KeyText.h"
+#include "PositionAccessible.h"
 #include "SegmentTimeline.h"
 #include "SettingsTable.h"
 #include "TimeFormat.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,6 +160,12 @@ const QString volumeSliderSheet = QStringLiteral(
 ControlPanel::ControlPanel(QWidget *parent)
     : QWidget(parent)
 {
+    // Once per program, before the strip exists: its value is read out as a time.
+    static const bool positionReadAsTime = [] {
+        QAccessible::installFactory(PositionAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(positionReadAsTime);
     setupUI();
     nameForScreenReaders();
     setupConnections();

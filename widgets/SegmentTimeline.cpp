@@ -211,6 +211,12 @@ void SegmentTimeline::mouseMoveEvent(QMouseEvent *event)
     QSlider::mouseMoveEvent(event);
 }
 
+qint64 SegmentTimeline::positionMs() const
+{
+    const int steps = maximum() - minimum();
+    return steps > 0 ? videoDuration * (value() - minimum()) / steps : 0;
+}
+
 void SegmentTimeline::paintEvent(QPaintEvent *event)
 {
     QSlider::paintEvent(event);

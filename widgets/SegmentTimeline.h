@@ -30,6 +30,9 @@ public:
     explicit SegmentTimeline(Qt::Orientation orientation, QWidget *parent = nullptr);
 
     void setSegments(const QList<Segment> &newSegments);
+    // The video's length, and the time the handle stands at.
+    qint64 durationMs() const { return videoDuration; }
+    qint64 positionMs() const;
     void setVideoDuration(qint64 duration);
     void setCurrentMarkingStart(qint64 startTime);
     void clearCurrentMarking();

@@ -8,6 +8,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QAccessible>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStyle>
@@ -104,6 +105,7 @@ private slots:
     void buttonsEmitTheirSignals();
     void controlsNeverTakeFocus();
     void tabReachesThePositionWhichPageKeysMove();
+    void screenReaderHearsThePositionAsATime();
     void narrowBarPutsSegmentButtonsOnASecondRow_data();
     void narrowBarPutsSegmentButtonsOnASecondRow();
     void toolTipsNameTheKeysGiven_data();
@@ -649,6 +651,24 @@ void tst_ControlPanel::tabReachesThePositionWhichPageKeysMove()
     QVERIFY(seeks.last().at(0).toFloat() > 0.0f);
     QTest::keyClick(strip, Qt::Key_End);
     QCOMPARE(seeks.last().at(0).toFloat(), 1.0f);
+}
+
+// The strip's value is the video's time, not its per-mille steps.
+void tst_ControlPanel::screenReaderHearsThePositionAsATime()
+{
+    panel->setVideoLoaded(true);
+    panel->setVideoDuration(600000);
+    panel->setPosition(0.25f);
+    auto *strip = panel->findChild<QAbstractSlider *>(QStringLiteral("segmentTimeline"));
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(strip);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::Slider);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Position"));
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("02:30 of 10:00"));
+    QAccessibleValueInterface *value = reader->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), 150.0);
+    QCOMPARE(value->maximumValue().toDouble(), 600.0);
 }
 
 void tst_ControlPanel::narrowBarPutsSegmentButtonsOnASecondRow_data()

@@ -1,0 +1,58 @@
+#include "PositionAccessible.h"
+
+#include "SegmentTimeline.h"
+#include "TimeFormat.h"
+
+#include <QCoreApplication>
+
+PositionAccessible::PositionAccessible(SegmentTimeline *strip)
+    : QAccessibleWidget(strip, QAccessible::Slider)
+{
+}
+
+QAccessibleInterface *PositionAccessible::create(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SegmentTimeline") && object && object->isWidgetType())
+        return new PositionAccessible(static_cast<SegmentTimeline *>(object));
+    return nullptr;
+}
+
+void *PositionAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString PositionAccessible::text(QAccessible::Text kind) const
+{
+    if (kind != QAccessible::Value)
+        return QAccessibleWidget::text(kind);
+    return QCoreApplication::translate("ControlPanel", "%1 of %2")
+        .arg(TimeFormat::format(strip()->positionMs()), TimeFormat::format(strip()->durationMs()));
+}
+
+QVariant PositionAccessible::currentValue() const
+{
+    return double(strip()->positionMs()) / 1000.0;
+}
+
+QVariant PositionAccessible::maximumValue() const
+{
+    return double(strip()->durationMs()) / 1000.0;
+}
+
+QVariant PositionAccessible::minimumValue() const
+{
+    return 0.0;
+}
+
+QVariant PositionAccessible::minimumStepSize() const
+{
+    return 1.0;
+}
+
+SegmentTimeline *PositionAccessible::strip() const
+{
+    return static_cast<SegmentTimeline *>(widget());
+}
