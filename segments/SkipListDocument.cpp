@@ -1,5 +1,7 @@
 #include "SkipListDocument.h"
 
+#include <QCoreApplication>
+
 #include "JsonNumber.h"
 #include "SegmentStorage.h"
 
@@ -29,19 +31,22 @@ SkipListDocument SkipListDocument::fromBytes(const QByteArray &bytes)
     // Qt's parser takes broken UTF-8 in strings as replacement characters: a list would then
     // come back other than it was sent.
     if (!isUtf8(bytes)) {
-        read.problem = QStringLiteral("the document is not valid UTF-8");
+        read.problem
+            = QCoreApplication::translate("SkipListDocument", "the document is not valid UTF-8");
         return read;
     }
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        read.problem = QStringLiteral("the document is not JSON: %1 at byte %2")
+        read.problem = QCoreApplication::translate("SkipListDocument",
+                                                   "the document is not JSON: %1 at byte %2")
                            .arg(error.errorString())
                            .arg(error.offset);
         return read;
     }
     if (!json.isObject()) {
-        read.problem = QStringLiteral("the document is not a JSON object");
+        read.problem
+            = QCoreApplication::translate("SkipListDocument", "the document is not a JSON object");
         return read;
     }
     return fromObject(json.object());
@@ -52,7 +57,7 @@ SkipListDocument SkipListDocument::fromObject(const QJsonObject &document)
     SkipListDocument read;
     read.document = document;
     if (document.isEmpty()) {
-        read.problem = QStringLiteral("the document is empty");
+        read.problem = QCoreApplication::translate("SkipListDocument", "the document is empty");
         return read;
     }
     if (!document.value(keySegments).isArray()) {

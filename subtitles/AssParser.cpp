@@ -1,5 +1,7 @@
 #include "AssParser.h"
 
+#include <QCoreApplication>
+
 #include "SubtitleText.h"
 #include "SubtitleTime.h"
 
@@ -63,14 +65,17 @@ SubtitleParse AssParser::parse(const QString &text)
         const qsizetype textField = format.indexOf(QLatin1String("text"));
         if (startField < 0 || endField < 0 || textField != format.size() - 1) {
             result.problems.append(
-                { lineNumber, QStringLiteral("the Format line lacks Start, End or a last Text") });
+                { lineNumber,
+                  QCoreApplication::translate("SubtitleFile",
+                                              "the Format line lacks Start, End or a last Text") });
             continue;
         }
         // The text is the last field and may itself hold commas.
         const QString body = line.mid(dialoguePrefix.size());
         const QStringList fields = body.split(QLatin1Char(','));
         if (fields.size() < format.size()) {
-            result.problems.append({ lineNumber, QStringLiteral("too few fields") });
+            result.problems.append(
+                { lineNumber, QCoreApplication::translate("SubtitleFile", "too few fields") });
             continue;
         }
         QString reason;

@@ -1,5 +1,7 @@
 #include "SubtitleFile.h"
 
+#include <QCoreApplication>
+
 #include "AssParser.h"
 #include "SrtParser.h"
 #include "VttParser.h"
@@ -42,11 +44,14 @@ SubtitleFile SubtitleFile::read(const QString &path)
     QFile source(path);
     if (!extensions().contains(QFileInfo(path).suffix().toLower())) {
         file.parsed.problems.append(
-            { 0, QStringLiteral("not a subtitle format that can be read") });
+            { 0,
+              QCoreApplication::translate("SubtitleFile",
+                                          "not a subtitle format that can be read") });
         return file;
     }
     if (source.size() > maximumFileSize) {
-        file.parsed.problems.append({ 0, QStringLiteral("the file is too large") });
+        file.parsed.problems.append(
+            { 0, QCoreApplication::translate("SubtitleFile", "the file is too large") });
         return file;
     }
     if (!source.open(QIODevice::ReadOnly)) {

@@ -1,5 +1,6 @@
 #include "SubtitleTime.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace SubtitleTime {
@@ -44,15 +45,15 @@ std::optional<Range> checked(std::optional<qint64> start, std::optional<qint64> 
                              QString *reason)
 {
     if (!start) {
-        *reason = QStringLiteral("unreadable start time");
+        *reason = QCoreApplication::translate("SubtitleFile", "unreadable start time");
         return std::nullopt;
     }
     if (!end) {
-        *reason = QStringLiteral("unreadable end time");
+        *reason = QCoreApplication::translate("SubtitleFile", "unreadable end time");
         return std::nullopt;
     }
     if (*end <= *start) {
-        *reason = QStringLiteral("ends before it starts");
+        *reason = QCoreApplication::translate("SubtitleFile", "ends before it starts");
         return std::nullopt;
     }
     return Range { *start, *end };

@@ -3503,6 +3503,25 @@ Zum aktuellen Video hinzufügen?</numerusform>
     </message>
 </context>
 <context>
+    <name>SkipListDocument</name>
+    <message>
+        <source>the document is not valid UTF-8</source>
+        <translation>das Dokument ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the document is not JSON: %1 at byte %2</source>
+        <translation>das Dokument ist kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the document is not a JSON object</source>
+        <translation>das Dokument ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the document is empty</source>
+        <translation>das Dokument ist leer</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -3515,6 +3534,37 @@ Zum aktuellen Video hinzufügen?</numerusform>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleFile</name>
+    <message>
+        <source>the Format line lacks Start, End or a last Text</source>
+        <translation>der Format-Zeile fehlen Start, End oder ein letztes Text-Feld</translation>
+    </message>
+    <message>
+        <source>too few fields</source>
+        <translation>zu wenige Felder</translation>
+    </message>
+    <message>
+        <source>not a subtitle format that can be read</source>
+        <translation>kein lesbares Untertitelformat</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>unreadable start time</source>
+        <translation>unlesbare Startzeit</translation>
+    </message>
+    <message>
+        <source>unreadable end time</source>
+        <translation>unlesbare Endzeit</translation>
+    </message>
+    <message>
+        <source>ends before it starts</source>
+        <translation>endet, bevor er beginnt</translation>
     </message>
 </context>
 <context>

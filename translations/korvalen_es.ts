@@ -3503,6 +3503,25 @@ Add to current video?</source>
     </message>
 </context>
 <context>
+    <name>SkipListDocument</name>
+    <message>
+        <source>the document is not valid UTF-8</source>
+        <translation>el documento no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the document is not JSON: %1 at byte %2</source>
+        <translation>el documento no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>the document is not a JSON object</source>
+        <translation>el documento no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>the document is empty</source>
+        <translation>el documento está vacío</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -3515,6 +3534,37 @@ Add to current video?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleFile</name>
+    <message>
+        <source>the Format line lacks Start, End or a last Text</source>
+        <translation>a la línea Format le falta Start, End o un Text final</translation>
+    </message>
+    <message>
+        <source>too few fields</source>
+        <translation>faltan campos</translation>
+    </message>
+    <message>
+        <source>not a subtitle format that can be read</source>
+        <translation>no es un formato de subtítulos legible</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>unreadable start time</source>
+        <translation>tiempo inicial ilegible</translation>
+    </message>
+    <message>
+        <source>unreadable end time</source>
+        <translation>tiempo final ilegible</translation>
+    </message>
+    <message>
+        <source>ends before it starts</source>
+        <translation>termina antes de empezar</translation>
     </message>
 </context>
 <context>

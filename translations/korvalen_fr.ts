@@ -3503,6 +3503,25 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     </message>
 </context>
 <context>
+    <name>SkipListDocument</name>
+    <message>
+        <source>the document is not valid UTF-8</source>
+        <translation>le document n’est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the document is not JSON: %1 at byte %2</source>
+        <translation>le document n’est pas du JSON : %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>the document is not a JSON object</source>
+        <translation>le document n’est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>the document is empty</source>
+        <translation>le document est vide</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -3515,6 +3534,37 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleFile</name>
+    <message>
+        <source>the Format line lacks Start, End or a last Text</source>
+        <translation>la ligne Format n’a pas de Start, de End ou de Text en dernier</translation>
+    </message>
+    <message>
+        <source>too few fields</source>
+        <translation>trop peu de champs</translation>
+    </message>
+    <message>
+        <source>not a subtitle format that can be read</source>
+        <translation>pas un format de sous-titres lisible</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop grand</translation>
+    </message>
+    <message>
+        <source>unreadable start time</source>
+        <translation>heure de début illisible</translation>
+    </message>
+    <message>
+        <source>unreadable end time</source>
+        <translation>heure de fin illisible</translation>
+    </message>
+    <message>
+        <source>ends before it starts</source>
+        <translation>finit avant de commencer</translation>
     </message>
 </context>
 <context>
