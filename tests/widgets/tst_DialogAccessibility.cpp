@@ -1,3 +1,7 @@
+#include "CatalogAccountDialog.h"
+#include "CatalogClient.h"
+#include "CatalogShareDialog.h"
+#include "CatalogTokenStore.h"
 #include "PreferencesDialog.h"
 #include "ResumeDialog.h"
 #include "SegmentEditorDialog.h"
@@ -11,6 +15,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -34,6 +39,7 @@ private slots:
     void segmentEditor();
     void subtitleScan();
     void resume();
+    void catalogDialogs();
     void checksCatchTheirFaults();
 
 private:
@@ -198,6 +204,23 @@ void tst_DialogAccessibility::resume()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
     const QStringList backwards = tabStepsBackwards(&dialog);
     QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join(QLatin1String(", "))));
+}
+
+void tst_DialogAccessibility::catalogDialogs()
+{
+    CatalogClient client;
+    CatalogTokenStore tokens;
+    CatalogAccountDialog account(&client, &tokens);
+    CatalogShareDialog share(&client, QJsonObject(), QStringLiteral("Harbour"), 0);
+    for (QDialog *dialog : { static_cast<QDialog *>(&account), static_cast<QDialog *>(&share) }) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QStringList unnamed = unnamedControls(dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+        const QStringList backwards = tabStepsBackwards(dialog);
+        QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join(QLatin1String(", "))));
+        dialog->hide();
+    }
 }
 
 // The checks themselves: an arrow-only button and a Tab order running upwards are found.
