@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
@@ -322,7 +323,7 @@ void MainWindow::changePlaybackSpeed(float speed)
         vlcManager->setRate(speed);
         filterScheduler->notePlaybackRate(vlcManager->getRate());
     }
-    const QString factor = QString::number(speed, 'f', 2);
+    const QString factor = QLocale().toString(speed, 'f', 2);
     if (speed == 1.0f)
         showMessage(tr("Normal speed"), 3000);
     else if (speed < 1.0f)

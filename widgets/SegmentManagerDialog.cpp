@@ -27,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -366,7 +367,7 @@ void SegmentManagerDialog::updateStatistics()
     const QList<Segment> &segments = segmentManager->segments();
     const SegmentTotals totals = SegmentTotals::of(segments);
     const auto percent = [this](qint64 ms) {
-        return QString::number(SegmentTotals::percentOf(ms, videoDuration), 'f', 1);
+        return QLocale().toString(SegmentTotals::percentOf(ms, videoDuration), 'f', 1);
     };
     // Skipped and muted apart: a muted scene is still seen.
     QString text = tr("Total Segments: %1 | Skipped: %2 (%3%) | Muted: %4 (%5%)")
