@@ -11,8 +11,6 @@ void alert(QWidget *widget, const QString &text)
         return;
     // The name is what the reader speaks for the alert.
     widget->setAccessibleName(text);
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent event(widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
 }
