@@ -41,6 +41,7 @@ private slots:
 
     void parsesFieldText_data();
     void parsesFieldText();
+    void germanFieldsUseTheDecimalComma();
     void showsSegmentTimesToTheMillisecond_data();
     void showsSegmentTimesToTheMillisecond();
     void durationText_data();
@@ -105,6 +106,25 @@ void tst_SegmentEditorDialog::parsesFieldText_data()
     QTest::newRow("plain seconds") << "5" << qint64(5000);
     QTest::newRow("a fraction") << "01:02.5" << qint64(62500);
     QTest::newRow("letters") << "1:0a" << qint64(-1);
+}
+
+// On a German desktop the fields show "01:02,5" and read it back, and a typed point still works.
+void tst_SegmentEditorDialog::germanFieldsUseTheDecimalComma()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        SegmentEditorDialog dialog(clip(), makeSegment(62500, 70250), tenHours);
+        SegmentEditorProbe editor(dialog);
+        QVERIFY(editor.complete());
+        QCOMPARE(editor.startEdit->text(), QStringLiteral("01:02,5"));
+        QCOMPARE(editor.endEdit->text(), QStringLiteral("01:10,25"));
+        editor.startEdit->setText(QStringLiteral("1:03,75"));
+        QCOMPARE(editor.timeline->getStartTime(), qint64(63750));
+        editor.startEdit->setText(QStringLiteral("1:03.5"));
+        QCOMPARE(editor.timeline->getStartTime(), qint64(63500));
+    }
+    QLocale::setDefault(before);
 }
 
 // The timeline follows every field that parses; one that does not fails validation.
