@@ -68,7 +68,7 @@ LoadingSplash::LoadingSplash(QWidget *parent)
     quote->setWordWrap(true);
     layout->addWidget(quote);
     layout->addSpacing(30);
-    QLabel *loading = makeLabel(QStringLiteral("LOADING..."), { "#52a8db", 13, true }, this);
+    QLabel *loading = makeLabel(tr("LOADING..."), { "#52a8db", 13, true }, this);
     QFont spaced = loading->font();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     loading->setFont(spaced);

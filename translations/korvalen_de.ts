@@ -827,6 +827,10 @@
         <source>Initializing application...</source>
         <translation>Anwendung wird gestartet...</translation>
     </message>
+    <message>
+        <source>LOADING...</source>
+        <translation>WIRD GELADEN...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2700,6 +2704,18 @@ Alle geschützten Funktionen sind jetzt ohne Passwort zugänglich.</translation>
         <source>A new language takes effect the next time the player starts.</source>
         <translation>Eine neue Sprache gilt ab dem nächsten Start des Players.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3039,6 +3055,14 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
         <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
         <translation>Start- und Endmarke des Abschnitts und die Abspielposition auf der Länge des Videos</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>SegmentFiles</name>
@@ -3344,6 +3368,26 @@ Zum aktuellen Video hinzufügen?</numerusform>
         <source>Your changes still apply while this video stays open, but they may not be on disk. Check that the folder can be written to and that the disk is not full. Further save errors in this window are not reported.</source>
         <translation>Ihre Änderungen gelten weiter, solange dieses Video geöffnet bleibt, sind aber vielleicht nicht auf dem Datenträger. Prüfen Sie, ob in den Ordner geschrieben werden darf und ob der Datenträger voll ist. Weitere Speicherfehler werden in diesem Fenster nicht gemeldet.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>stumm schalten</translation>
+    </message>
+    <message>
+        <source>hide picture</source>
+        <translation>Bild ausblenden</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>überspringen</translation>
+    </message>
+    <message>
+        <source>“%1” (%2 – %3, %4)</source>
+        <translation>„%1“ (%2 – %3, %4)</translation>
+    </message>
 </context>
 <context>
     <name>SegmentStorage</name>
@@ -3644,6 +3688,10 @@ Zum aktuellen Video hinzufügen?</numerusform>
             <numerusform>%1 von %n Vorschlag ausgewählt.</numerusform>
             <numerusform>%1 von %n Vorschlägen ausgewählt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)</source>
+        <translation>Untertiteldateien (*.srt *.ass *.ssa *.vtt);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>

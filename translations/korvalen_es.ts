@@ -827,6 +827,10 @@
         <source>Initializing application...</source>
         <translation>Iniciando la aplicación...</translation>
     </message>
+    <message>
+        <source>LOADING...</source>
+        <translation>CARGANDO...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2700,6 +2704,18 @@ Todas las funciones protegidas son accesibles ahora sin contraseña.</translatio
         <source>A new language takes effect the next time the player starts.</source>
         <translation>Un idioma nuevo se aplica la próxima vez que se inicie el reproductor.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3039,6 +3055,14 @@ Useful for content with inappropriate language but acceptable visuals.</source>
         <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
         <translation>Las marcas de inicio y final del fragmento y el cabezal sobre la duración del vídeo</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>SegmentFiles</name>
@@ -3344,6 +3368,26 @@ Add to current video?</source>
         <source>Your changes still apply while this video stays open, but they may not be on disk. Check that the folder can be written to and that the disk is not full. Further save errors in this window are not reported.</source>
         <translation>Sus cambios se siguen aplicando mientras este vídeo esté abierto, pero puede que no estén en el disco. Compruebe que se pueda escribir en la carpeta y que el disco no esté lleno. En esta ventana no se avisará de más errores al guardar.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>silenciar</translation>
+    </message>
+    <message>
+        <source>hide picture</source>
+        <translation>ocultar la imagen</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>saltar</translation>
+    </message>
+    <message>
+        <source>“%1” (%2 – %3, %4)</source>
+        <translation>«%1» (%2 – %3, %4)</translation>
+    </message>
 </context>
 <context>
     <name>SegmentStorage</name>
@@ -3644,6 +3688,10 @@ Add to current video?</source>
             <numerusform>%1 de %n propuesta marcada.</numerusform>
             <numerusform>%1 de %n propuestas marcadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)</source>
+        <translation>Archivos de subtítulos (*.srt *.ass *.ssa *.vtt);;Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>

@@ -827,6 +827,10 @@
         <source>Initializing application...</source>
         <translation>Initialisation de l’application...</translation>
     </message>
+    <message>
+        <source>LOADING...</source>
+        <translation>CHARGEMENT...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2700,6 +2704,18 @@ Toutes les fonctions protégées sont désormais accessibles sans mot de passe.<
         <source>A new language takes effect the next time the player starts.</source>
         <translation>Une nouvelle langue s’applique au prochain démarrage du lecteur.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3039,6 +3055,14 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
         <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
         <translation>Les repères de début et de fin du passage et la tête de lecture sur la durée de la vidéo</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>SegmentFiles</name>
@@ -3344,6 +3368,26 @@ Les ajouter à la vidéo actuelle ?</numerusform>
         <source>Your changes still apply while this video stays open, but they may not be on disk. Check that the folder can be written to and that the disk is not full. Further save errors in this window are not reported.</source>
         <translation>Vos modifications s’appliquent tant que cette vidéo reste ouverte, mais elles ne sont peut-être pas sur le disque. Vérifiez que le dossier est accessible en écriture et que le disque n’est pas plein. Les erreurs d’enregistrement suivantes ne seront pas signalées dans cette fenêtre.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>couper le son</translation>
+    </message>
+    <message>
+        <source>hide picture</source>
+        <translation>masquer l’image</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>sauter</translation>
+    </message>
+    <message>
+        <source>“%1” (%2 – %3, %4)</source>
+        <translation>« %1 » (%2 – %3, %4)</translation>
+    </message>
 </context>
 <context>
     <name>SegmentStorage</name>
@@ -3644,6 +3688,10 @@ Les ajouter à la vidéo actuelle ?</numerusform>
             <numerusform>%1 proposition cochée sur %n.</numerusform>
             <numerusform>%1 propositions cochées sur %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)</source>
+        <translation>Fichiers de sous-titres (*.srt *.ass *.ssa *.vtt);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>

@@ -95,12 +95,12 @@ void PreferencesDialog::setupUI()
                        " border: 2px solid transparent; }"
                        "QPushButton:hover { border: 2px solid #f44336; }"
                        "QPushButton:pressed { background-color: rgba(244, 67, 54, 10%); }"));
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setDefault(true);
     okButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Green));
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Grey));
-    applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton = new QPushButton(tr("Apply"), this);
     applyButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Blue));
 
     auto *buttons = new QHBoxLayout;

@@ -191,11 +191,11 @@ void SegmentEditorDialog::setupUI()
     errorLabel->setStyleSheet(QStringLiteral("color: #f48771; font-weight: bold;"));
     errorLabel->hide();
 
-    okButton = new QPushButton(QStringLiteral("OK"));
+    okButton = new QPushButton(tr("OK"));
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     okButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Green));
-    cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    cancelButton = new QPushButton(tr("Cancel"));
     cancelButton->setAutoDefault(false);
     cancelButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Grey));
     auto *buttonRow = new QHBoxLayout;

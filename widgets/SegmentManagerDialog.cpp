@@ -70,13 +70,25 @@ QPushButton *flatButton(const QString &name, const QString &text, Styles::FlatCo
 // No more segments than this are named in a delete question; the count says how many there are.
 constexpr int maxNamedSegments = 10;
 
+QString kindWord(Segment::Action action)
+{
+    switch (action) {
+    case Segment::Action::Mute:
+        return QCoreApplication::translate("SegmentManagerDialog", "mute");
+    case Segment::Action::Blank:
+        return QCoreApplication::translate("SegmentManagerDialog", "hide picture");
+    case Segment::Action::Skip:
+        break;
+    }
+    return QCoreApplication::translate("SegmentManagerDialog", "skip");
+}
+
 // "“fight” (00:10 – 00:20, skip)": which segment a question is about.
 QString describe(const Segment &segment)
 {
-    return QStringLiteral("“%1” (%2 – %3, %4)")
+    return QCoreApplication::translate("SegmentManagerDialog", "“%1” (%2 – %3, %4)")
         .arg(segment.label, TimeFormat::format(segment.startTime),
-             TimeFormat::format(segment.endTime),
-             segment.muteAudio ? QStringLiteral("mute") : QStringLiteral("skip"));
+             TimeFormat::format(segment.endTime), kindWord(segment.action()));
 }
 
 // The delete question, naming the segments.
@@ -724,7 +736,7 @@ void SegmentManagerDialog::saveSegments()
         this, QMessageBox::Warning, tr("Skip List Not Saved"),
         tr("The skip list could not be saved to:\n%1")
             .arg(segmentStorage->skipListLocationForUser(videoPath)),
-        { { QStringLiteral("OK"), QMessageBox::AcceptRole, Styles::confirmButton() } }, true, 0,
+        { { tr("OK"), QMessageBox::AcceptRole, Styles::confirmButton() } }, true, 0,
         tr("Your changes still apply while this video stays open, but they may not "
            "be on disk. Check that the folder can be written to and that the disk is "
            "not full. Further save errors in this window are not reported."));

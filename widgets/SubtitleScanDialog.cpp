@@ -28,9 +28,6 @@ constexpr int offsetStepMs = 100;
 // How many malformed cues the tooltip lists before it only counts the rest.
 constexpr int listedProblems = 20;
 
-const QString subtitleFilter
-    = QStringLiteral("Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)");
-
 QString cueTime(qint64 ms)
 {
     return QStringLiteral("%1.%2")
@@ -82,8 +79,9 @@ QString SubtitleScanDialog::chooseSubtitleFile(const QString &videoPath, QWidget
     const QStringList beside = SubtitleFile::filesBeside(videoPath);
     if (beside.size() == 1)
         return beside.first();
-    return QFileDialog::getOpenFileName(parent, tr("Choose Subtitle File"),
-                                        QFileInfo(videoPath).absolutePath(), subtitleFilter);
+    return QFileDialog::getOpenFileName(
+        parent, tr("Choose Subtitle File"), QFileInfo(videoPath).absolutePath(),
+        tr("Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)"));
 }
 
 QList<Segment> SubtitleScanDialog::checkedSegments() const
