@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the player with Qt's AT-SPI bridge on a private accessibility bus and walks its window.
+# Starts the player with Qt's AT-SPI bridge on a private accessibility bus and walks its window
+# and its preferences.
 set -euo pipefail
 player="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
