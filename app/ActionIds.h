@@ -32,6 +32,7 @@ inline constexpr char MarkEnd[] = "markEndAction";
 inline constexpr char ManageSegments[] = "manageSegmentsAction";
 inline constexpr char AutoSkip[] = "autoSkipAction";
 inline constexpr char ViewerProfile[] = "viewerProfileAction";
+inline constexpr char ShowLibraryFolder[] = "showLibraryFolderAction";
 // The strip's keys, while the lock is off.
 inline constexpr char SelectPreviousSegment[] = "selectPreviousSegmentAction";
 inline constexpr char SelectNextSegment[] = "selectNextSegmentAction";

@@ -168,15 +168,25 @@ private:
     // The skip list of the open video (MainWindowSkipList.cpp): in force before it plays, a
     // list that cannot be used left untouched until the parent decides, and the top bar's word
     // whenever the filter is not doing what the parent set up.
-    void loadStoredSegments(const QString &path);
-    SegmentStorage::LoadResult resolveUnusableSkipList(const QString &path,
-                                                       SegmentStorage::LoadResult result,
+    // False when another video opened while the parent was asked about this one's list.
+    bool loadStoredSegments(const QString &path);
+    SegmentStorage::LoadResult resolveUnusableSkipList(SegmentStorage::LoadResult result,
                                                        QList<Segment> &stored);
+    void tellWhereTheListCameFrom();
+    void noteListSaved();
+    FilterStatus::Home currentListHome() const;
     void updateFilterStatus();
+    // The library's folder in the file manager, behind the password.
+    void showLibraryFolder();
 
     FilterStatus filterStatus;
     QLabel *filterStatusLabel = nullptr;
+    // Where the list in force is kept, when not beside the video: quiet, nothing is lost.
+    QLabel *skipListHomeLabel = nullptr;
     QString unusableSkipListReason;
+    // What the load of the open video found, and whether its list was saved since.
+    SegmentStorage::Found listFound;
+    bool listSavedSinceLoad = false;
 
     // Engine and loading (MainWindowLoading.cpp)
     void startEngine();

@@ -163,6 +163,9 @@ void MainWindow::registerSegmentCommands()
     connect(actions->add(id(ActionId::ViewerProfile), tr("Viewer Profile..."),
                          tr("Choose whom the segments are applied for")),
             &QAction::triggered, this, &MainWindow::chooseViewerProfile);
+    connect(actions->add(id(ActionId::ShowLibraryFolder), tr("Show Library Folder"),
+                         tr("Show the folder where every skip list is also kept")),
+            &QAction::triggered, this, &MainWindow::showLibraryFolder);
     registerStripKeys();
 }
 
@@ -290,7 +293,8 @@ void MainWindow::setupSegmentsMenu()
 {
     addCommandMenu("segmentsMenu", tr("Skip &Segments"),
                    { ActionId::MarkStart, ActionId::MarkEnd, nullptr, ActionId::ManageSegments,
-                     nullptr, ActionId::AutoSkip, ActionId::ViewerProfile });
+                     ActionId::ShowLibraryFolder, nullptr, ActionId::AutoSkip,
+                     ActionId::ViewerProfile });
 }
 
 void MainWindow::setupSupportMenu()

@@ -1,46 +1,58 @@
-// The skip list of the open video: read and in force before the video plays; one that cannot be
-// used is left untouched until the parent decides; the top bar says whenever the filter is not
-// doing what the parent set up, for as long as that lasts.
+// The skip list of the open video: read and in force before the video plays, from beside it or
+// from the list library; one that cannot be used is left untouched until the parent decides;
+// the top bar says whenever the filter is not doing what the parent set up, for as long as that
+// lasts, and quietly where the list in force is kept when that is not beside the video.
 #include "MainWindow.h"
 
 #include "FilterEnforcer.h"
 #include "SegmentManager.h"
 #include "UnusableSkipListPrompt.h"
+#include "VideoQuestion.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
-void MainWindow::loadStoredSegments(const QString &path)
+bool MainWindow::loadStoredSegments(const QString &path)
 {
     segmentStorage->releaseUntouched();
     unusableSkipListReason.clear();
+    listSavedSinceLoad = false;
     QList<Segment> stored;
-    SegmentStorage::LoadResult result = segmentStorage->loadSegments(path, stored);
-    if (result != SegmentStorage::LoadResult::Loaded)
-        result = resolveUnusableSkipList(path, result, stored);
+    listFound = segmentStorage->findSegments(path, stored);
+    SegmentStorage::LoadResult result = listFound.result;
     if (result != SegmentStorage::LoadResult::Loaded) {
-        segmentStorage->keepUntouched(path);
+        VideoQuestion question;
+        result = resolveUnusableSkipList(result, stored);
+        // Another video opened while the parent was asked: the answer is not for it.
+        if (question.isCancelled())
+            return false;
+    }
+    if (result != SegmentStorage::LoadResult::Loaded) {
         unusableSkipListReason = UnusableSkipListPrompt::shortReason(result);
         stored.clear();
     }
     // One step: a large list is not handed round once per segment, and undoing past this point
     // would put the previous video's segments into this one.
     segmentManager->setSegments(stored);
+    return true;
 }
 
-SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(const QString &path,
-                                                               SegmentStorage::LoadResult result,
+SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(SegmentStorage::LoadResult result,
                                                                QList<Segment> &stored)
 {
-    const QString skipList = segmentStorage->skipListLocationForUser(path);
-    switch (UnusableSkipListPrompt::ask(this, skipList, result)) {
+    const QString listPath = listFound.unusablePath;
+    const bool inLibrary = listFound.unusablePlace == SegmentStorage::Place::Library;
+    switch (UnusableSkipListPrompt::ask(this, listPath, result, inLibrary)) {
     case UnusableSkipListPrompt::Choice::PlayUnfiltered:
         break;
     case UnusableSkipListPrompt::Choice::UseAnyway:
         if (gate->requestPassword(this, tr("Use Skip List Anyway"))
-            && segmentStorage->loadSegmentsOfAnyVideo(path, stored)
+            && segmentStorage->readListOfAnyVideo(listPath, stored)
                 == SegmentStorage::LoadResult::Loaded) {
+            // The parent's choice: from now on it is this video's list.
+            segmentStorage->releaseListUntouched(listPath);
+            listFound.place = listFound.unusablePlace;
             showMessage(tr("Using the skip list made for another file"), 5000);
             return SegmentStorage::LoadResult::Loaded;
         }
@@ -48,7 +60,7 @@ SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(const QString &pa
     case UnusableSkipListPrompt::Choice::SetAside: {
         if (!gate->requestPassword(this, tr("Set Skip List Aside")))
             break;
-        const QString aside = segmentStorage->setSkipListAside(path);
+        const QString aside = segmentStorage->setListAside(listPath);
         if (aside.isEmpty()) {
             showMessage(tr("⚠️ The skip list could not be set aside: it stays as it is"), 8000);
             break;
@@ -62,21 +74,86 @@ SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(const QString &pa
     return result;
 }
 
+void MainWindow::tellWhereTheListCameFrom()
+{
+    if (!listFound.tellDiffer)
+        return;
+    const bool library = listFound.place == SegmentStorage::Place::Library;
+    showMessage(library ? tr("The skip list in your library is newer than the one beside the video "
+                             "and is in force; the other is kept as it is")
+                        : tr("The skip list beside the video is newer than the one in your library "
+                             "and is in force; the other is kept as it is"),
+                10000);
+}
+
+void MainWindow::noteListSaved()
+{
+    if (segmentStorage->lastSavedVideo() == SegmentStorage::videoFile(currentVideoPath))
+        listSavedSinceLoad = true;
+    updateFilterStatus();
+}
+
+FilterStatus::Home MainWindow::currentListHome() const
+{
+    using Home = FilterStatus::Home;
+    using Write = SegmentStorage::Write;
+    if (currentVideoPath.isEmpty())
+        return Home::BesideVideo;
+    Home home = Home::BesideVideo;
+    if (listSavedSinceLoad) {
+        const SegmentStorage::Saved &saved = segmentStorage->lastSave();
+        if (!saved.kept())
+            return Home::BesideVideo; // the red bar says it
+        if (saved.besideVideo == Write::Written)
+            home = saved.library == Write::Written ? Home::BesideVideo : Home::SavedNotInLibrary;
+        else if (saved.besideVideo == Write::ReadOnly)
+            home = Home::SavedReadOnlyFolder;
+        else if (saved.besideVideo == Write::KeptAsItIs)
+            home = Home::SavedBesideKept;
+        else
+            home = Home::SavedBesideFailed;
+    } else if (listFound.place == SegmentStorage::Place::Library) {
+        if (!segmentStorage->skipListExists(currentVideoPath))
+            home = Home::LibraryOnly;
+        else
+            home = listFound.copiesDiffer ? Home::LibraryNewer : Home::LibraryBesideUnusable;
+    } else if (listFound.place == SegmentStorage::Place::None) {
+        return Home::BesideVideo; // nothing in force
+    }
+    // What the disks hold now: the video's folder may have gone while the video is open.
+    const bool besideExists = segmentStorage->skipListExists(currentVideoPath);
+    const bool inLibrary = !segmentStorage->libraryListPath(currentVideoPath).isEmpty();
+    const bool keptBeside = home == Home::BesideVideo || home == Home::SavedNotInLibrary;
+    if (keptBeside && !besideExists)
+        return inLibrary ? Home::LibraryOnly : Home::Nowhere;
+    if (!keptBeside && !inLibrary)
+        return besideExists ? Home::BesideVideo : Home::Nowhere;
+    return home;
+}
+
 void MainWindow::updateFilterStatus()
 {
     filterStatus.setAutoSkip(filterEnforcer->isSkipModeEnabled());
+    const bool listInForce = listFound.place != SegmentStorage::Place::None || listSavedSinceLoad
+        || !segmentManager->segments().isEmpty();
     if (currentVideoPath.isEmpty())
         filterStatus.setSkipList(FilterStatus::SkipList::NoVideo);
     else if (!unusableSkipListReason.isEmpty())
         filterStatus.setSkipList(FilterStatus::SkipList::Unusable, unusableSkipListReason);
-    else if (!segmentStorage->skipListExists(currentVideoPath))
+    else if (!listInForce)
         filterStatus.setSkipList(FilterStatus::SkipList::Missing);
     else
         filterStatus.setSkipList(FilterStatus::SkipList::InUse);
     filterStatus.setDisabledSegments(segmentManager->disabledSegmentCount());
+    filterStatus.setHome(currentListHome());
 
     const QString text = filterStatus.text();
     filterStatusLabel->setText(QStringLiteral("⚠️ ") + text);
     filterStatusLabel->setToolTip(text);
     filterStatusLabel->setVisible(!text.isEmpty());
+
+    const QString home = filterStatus.homeText();
+    skipListHomeLabel->setText(home);
+    skipListHomeLabel->setToolTip(home);
+    skipListHomeLabel->setVisible(!home.isEmpty());
 }

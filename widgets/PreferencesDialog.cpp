@@ -1,6 +1,7 @@
 #include "PreferencesDialog.h"
 
 #include "AdminGate.h"
+#include "ListLibraryPanel.h"
 #include "PasswordManager.h"
 #include "PasswordPrompts.h"
 #include "Settings.h"
@@ -231,6 +232,7 @@ QWidget *PreferencesDialog::setupSegmentsTab()
                        "the start and end points, and Korvalen Player will jump over them "
                        "during playback.</p>"),
         Panel::Information, page));
+    layout->addWidget(new ListLibraryPanel(page));
 
     layout->addStretch();
     return page;

@@ -19,7 +19,9 @@ enum class Choice {
 // Why, in a few words for the top bar ("damaged").
 QString shortReason(SegmentStorage::LoadResult result);
 
-// "Use It Anyway" is offered only for a list made for another file.
-Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result);
+// "Use It Anyway" is offered only for a list made for another file. inLibrary: the list is the
+// video's copy in the list library, not the file beside it.
+Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result,
+           bool inLibrary = false);
 
 } // namespace UnusableSkipListPrompt

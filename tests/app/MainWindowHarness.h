@@ -10,6 +10,7 @@
 #include "ResumeManager.h"
 #include "SegmentManager.h"
 #include "SegmentTimeline.h"
+#include "TestLibrary.h"
 #include "TestMedia.h"
 #include "VLCManager.h"
 
@@ -40,6 +41,8 @@ inline std::unique_ptr<MainWindow> startedWindow(StartupPrompt prompt = StartupP
 {
     if (prompt == StartupPrompt::Skipped)
         ResumeManager().setShouldAskOnStartup(false);
+    // Lists a test kept beside its copy of the media must not be found for the next test's copy.
+    TestLibrary::clear();
     auto window = std::make_unique<MainWindow>();
     // Shown the moment the engine is ready, before the prompt comes, as main() shows it.
     QObject::connect(window.get(), &MainWindow::loadingComplete, window.get(),

@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "TestLibrary.h"
 #include "SegmentStorage.h"
 #include "TestMedia.h"
 
@@ -422,6 +423,7 @@ void tst_MainWindowMarking::failedSaveIsReported()
     // Where the skip list belongs stands a folder: no file can be written there.
     const QString skipList = SegmentStorage().getSkipListPath(video);
     QVERIFY(QDir().mkpath(skipList));
+    QVERIFY(TestLibrary::block()); // nor can the library keep it
     pauseAt(40000);
     SegmentTimeline *timeline = strip(*window);
 

@@ -67,6 +67,7 @@ constexpr MenuItem menuTree[] = {
     { "segmentsMenu", ActionId::MarkEnd, "Mark End", "Ctrl+]", false, false },
     { "segmentsMenu", nullptr, nullptr, "", false, false },
     { "segmentsMenu", ActionId::ManageSegments, "Manage Segments...", "Ctrl+S", false, false },
+    { "segmentsMenu", ActionId::ShowLibraryFolder, "Show Library Folder", "", false, false },
     { "segmentsMenu", nullptr, nullptr, "", false, false },
     { "segmentsMenu", ActionId::AutoSkip, "Enable Auto-Skip", "Ctrl+Shift+K", true, true },
     { "segmentsMenu", ActionId::ViewerProfile, "Viewer Profile...", "", false, false },

@@ -53,6 +53,13 @@ QString filterStatus(const MainWindow &window)
     return label && label->isVisible() ? label->text() : QString();
 }
 
+// Where the top bar says the list in force is kept; empty while it says nothing.
+QString skipListHome(const MainWindow &window)
+{
+    const auto *label = window.findChild<QLabel *>(QStringLiteral("skipListHomeLabel"));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
 // Answers the question about an unusable skip list with the button of that name, and remembers
 // that it was asked.
 void answerSkipListQuestion(const QString &buttonName, bool *asked)
@@ -184,12 +191,16 @@ void tst_MainWindowSkipList::unusableListIsKeptAndSaid()
     QVERIFY2(filterStatus(*window).contains(QStringLiteral("Skip list not used (%1)").arg(why)),
              qPrintable(filterStatus(*window)));
 
-    // A new segment is not written over the parent's file.
+    // A new segment is not written over the parent's file: the library keeps it.
     QVERIFY(markSegment());
     QCOMPARE(segments(*window)->segments().size(), 1);
-    QTRY_VERIFY(statusText(*window).contains(QStringLiteral("NOT saved")));
+    QTRY_COMPARE(skipListHome(*window),
+                 QStringLiteral("Saved in your library; the skip list beside the video is kept as "
+                                "it is"));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("unsavedSegmentsWarning"))->isVisible());
     QCOMPARE(contents(skipList), before);
     QCOMPARE(QFileInfo(skipList).isDir(), kind == ListKind::Unreadable);
+    QVERIFY(!SegmentStorage().libraryListPath(video).isEmpty());
 }
 
 void tst_MainWindowSkipList::setAsideStartsANewList()

@@ -132,7 +132,8 @@ struct ManagerFixture
     QTemporaryDir dir;
     QString video;
     SegmentManager manager;
-    SegmentStorage storage;
+    // A library of the fixture's own: the same clip is copied for every test.
+    SegmentStorage storage { dir.filePath(QStringLiteral("library")), nullptr };
     std::unique_ptr<SegmentManagerDialog> dialog;
     QTableView *table = nullptr;
     QLabel *statistics = nullptr;
@@ -180,7 +181,6 @@ private slots:
     void importOfAnotherVideosList();
 
     void doubleClickEmitsStartAndKeepsDialogOpen();
-    void failedSaveIsReportedOncePerDialog_data();
     void failedSaveIsReportedOncePerDialog();
 };
 
@@ -796,26 +796,15 @@ void tst_SegmentManagerDialog::doubleClickEmitsStartAndKeepsDialogOpen()
     QVERIFY(fixture.dialog->isVisible());
 }
 
-void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog_data()
-{
-    QTest::addColumn<bool>("pathWithDots");
-    QTest::newRow("skip-list name taken by a folder") << false;
-    QTest::newRow("video path with ..") << true;
-}
-
 void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog()
 {
-    QFETCH(bool, pathWithDots);
     ManagerFixture fixture;
     const QDir folder(fixture.dir.path());
-    QString path = fixture.video;
-    if (pathWithDots) {
-        QVERIFY(folder.mkdir(QStringLiteral("sub")));
-        path = folder.filePath(QStringLiteral("sub/../clip.mp4"));
-    } else {
-        QVERIFY(folder.mkdir(QStringLiteral("clip.korvalen.json")));
-    }
-    fixture.open(path);
+    QVERIFY(folder.mkdir(QStringLiteral("clip.korvalen.json")));
+    // Nor can the library keep it.
+    QFile blocked(folder.filePath(QStringLiteral("library")));
+    QVERIFY(blocked.open(QIODevice::WriteOnly));
+    fixture.open(fixture.video);
 
     QStringList seen;
     answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
@@ -838,7 +827,7 @@ void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog()
     cancelPending();
 
     // A new dialog tells again.
-    fixture.open(path);
+    fixture.open();
     answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
     fixture.button("undoButton")->click();
     QCOMPARE(seen.size(), 1);
