@@ -4,6 +4,7 @@
 #include "EdlOffer.h"
 #include "FilterStatus.h"
 #include "SegmentStorage.h"
+#include "UnusableSkipListPrompt.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -21,6 +22,7 @@ class FilterEnforcer;
 class MarkingController;
 class Playlist;
 class PlaylistController;
+class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -170,9 +172,12 @@ private:
     // whenever the filter is not doing what the parent set up.
     // False when another video opened while the parent was asked about this one's list.
     bool loadStoredSegments(const QString &path);
-    SegmentStorage::LoadResult resolveUnusableSkipList(SegmentStorage::LoadResult result,
+    SegmentStorage::LoadResult resolveUnusableSkipList(UnusableSkipListPrompt::Choice choice,
+                                                       SegmentStorage::LoadResult result,
                                                        QList<Segment> &stored);
     void tellWhereTheListCameFrom();
+    // The top bar follows the disk: a folder or a list removed while the video is open.
+    void watchListPlaces(const QString &path);
     void noteListSaved();
     FilterStatus::Home currentListHome() const;
     void updateFilterStatus();
@@ -187,6 +192,7 @@ private:
     // What the load of the open video found, and whether its list was saved since.
     SegmentStorage::Found listFound;
     bool listSavedSinceLoad = false;
+    QFileSystemWatcher *listWatcher = nullptr;
 
     // Engine and loading (MainWindowLoading.cpp)
     void startEngine();

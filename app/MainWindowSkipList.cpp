@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLabel>
 
 bool MainWindow::loadStoredSegments(const QString &path)
@@ -22,9 +23,15 @@ bool MainWindow::loadStoredSegments(const QString &path)
     listFound = segmentStorage->findSegments(path, stored);
     SegmentStorage::LoadResult result = listFound.result;
     if (result != SegmentStorage::LoadResult::Loaded) {
-        VideoQuestion question;
-        result = resolveUnusableSkipList(result, stored);
-        // Another video opened while the parent was asked: the answer is not for it.
+        // Another video opening while the parent is asked answers "Cancel": the answer, and the
+        // password asked for after it, are not for that video.
+        const VideoQuestion question;
+        const UnusableSkipListPrompt::Choice choice = UnusableSkipListPrompt::ask(
+            this, listFound.unusablePath, result,
+            listFound.unusablePlace == SegmentStorage::Place::Library);
+        if (question.isCancelled())
+            return false;
+        result = resolveUnusableSkipList(choice, result, stored);
         if (question.isCancelled())
             return false;
     }
@@ -35,15 +42,38 @@ bool MainWindow::loadStoredSegments(const QString &path)
     // One step: a large list is not handed round once per segment, and undoing past this point
     // would put the previous video's segments into this one.
     segmentManager->setSegments(stored);
+    watchListPlaces(path);
     return true;
 }
 
-SegmentStorage::LoadResult MainWindow::resolveUnusableSkipList(SegmentStorage::LoadResult result,
-                                                               QList<Segment> &stored)
+void MainWindow::watchListPlaces(const QString &path)
+{
+    if (!listWatcher) {
+        listWatcher = new QFileSystemWatcher(this);
+        connect(listWatcher, &QFileSystemWatcher::directoryChanged, this,
+                &MainWindow::updateFilterStatus);
+        connect(listWatcher, &QFileSystemWatcher::fileChanged, this,
+                &MainWindow::updateFilterStatus);
+    }
+    const QStringList watched = listWatcher->files() + listWatcher->directories();
+    if (!watched.isEmpty())
+        listWatcher->removePaths(watched);
+    const QString beside = segmentStorage->getSkipListPath(path);
+    QStringList places { QFileInfo(beside).path(), segmentStorage->listLibrary().folder() };
+    if (QFileInfo::exists(beside))
+        places << beside;
+    for (const QString &place : std::as_const(places)) {
+        if (QFileInfo::exists(place))
+            listWatcher->addPath(place);
+    }
+}
+
+SegmentStorage::LoadResult
+MainWindow::resolveUnusableSkipList(UnusableSkipListPrompt::Choice choice,
+                                    SegmentStorage::LoadResult result, QList<Segment> &stored)
 {
     const QString listPath = listFound.unusablePath;
-    const bool inLibrary = listFound.unusablePlace == SegmentStorage::Place::Library;
-    switch (UnusableSkipListPrompt::ask(this, listPath, result, inLibrary)) {
+    switch (choice) {
     case UnusableSkipListPrompt::Choice::PlayUnfiltered:
         break;
     case UnusableSkipListPrompt::Choice::UseAnyway:

@@ -451,6 +451,9 @@ VideoFingerprint SegmentStorage::fingerprintOf(const QString &videoPath) const
     const QString video = videoFile(videoPath);
     const QFileInfo file(video);
     CachedFingerprint &cached = cachedFingerprint;
+    // A video deleted while it is open is still the video it was: its list stays findable.
+    if (cached.path == video && !file.exists())
+        return cached.print;
     if (cached.path != video || cached.size != file.size() || cached.modified != file.lastModified()
         || !cached.print.isValid()) {
         cached = { video, file.size(), file.lastModified(), VideoFingerprint::ofFile(video) };

@@ -50,8 +50,9 @@ public:
     // Writable again.
     void release()
     {
-        if (mounted)
-            QProcess::execute(QStringLiteral("umount"), { path });
+        // Lazily when busy: a file of the folder may still be open.
+        if (mounted && QProcess::execute(QStringLiteral("umount"), { path }) != 0)
+            QProcess::execute(QStringLiteral("umount"), { QStringLiteral("-l"), path });
         else if (readOnly)
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         mounted = false;

@@ -1,0 +1,279 @@
+// The list library as a parent meets it: segments marked on a video in a folder that cannot be
+// written are kept and in force the next time; a copy, a link or a URL of a video finds its
+// list; the top bar says where the list in force is kept, also after the video's folder went;
+// and a question about one video's list never answers for the next video opened.
+#include "MainWindowHarness.h"
+#include "ReadOnlyFolder.h"
+#include "SegmentStorage.h"
+#include "StandInGate.h"
+#include "TestLibrary.h"
+#include "TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace MainWindowHarness;
+
+namespace {
+
+constexpr int PlayTimeout = 15000;
+
+QList<Segment> twoSegments()
+{
+    return { Segment(20000, 25000, QStringLiteral("first")),
+             Segment(40000, 45000, QStringLiteral("second")) };
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString labelText(const MainWindow &window, const char *name)
+{
+    const auto *label = window.findChild<QLabel *>(QLatin1String(name));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+// Where the top bar says the list in force is kept; empty while it says nothing.
+QString skipListHome(const MainWindow &window)
+{
+    return labelText(window, "skipListHomeLabel");
+}
+
+QString filterStatus(const MainWindow &window)
+{
+    return labelText(window, "filterStatusLabel");
+}
+
+bool unsavedBarShown(const MainWindow &window)
+{
+    return window.findChild<QWidget *>(QStringLiteral("unsavedSegmentsWarning"))->isVisible();
+}
+
+} // namespace
+
+class tst_MainWindowLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readOnlyFolderKeepsWhatIsMarked();
+    void listFoundByAnyPath_data();
+    void listFoundByAnyPath();
+    void topBarFollowsAFolderThatWent();
+    void staleQuestionNeverAnswersForTheNextVideo();
+
+private:
+    // Opens the video and counts the segments in force when the first time is reported.
+    bool playCountingFirstTick(const QString &path, qsizetype &atFirstTick);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_MainWindowLibrary::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_MainWindowLibrary::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void tst_MainWindowLibrary::cleanup()
+{
+    ModalAnswerer::cancelPending();
+    window.reset();
+    dir.reset();
+}
+
+bool tst_MainWindowLibrary::playCountingFirstTick(const QString &path, qsizetype &atFirstTick)
+{
+    atFirstTick = -1;
+    const QMetaObject::Connection first
+        = connect(player(*window), &VLCManager::timeChanged, this, [&](qint64 time) {
+              if (atFirstTick < 0 && time > 0)
+                  atFirstTick = segments(*window)->segments().size();
+          });
+    const bool playing = playVideo(*window, path, PlayTimeout);
+    disconnect(first);
+    return playing;
+}
+
+void tst_MainWindowLibrary::readOnlyFolderKeepsWhatIsMarked()
+{
+    const QString folder = dir->filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), folder);
+    ReadOnlyFolder readOnly(folder);
+    if (!readOnly.isReadOnly())
+        QSKIP("the folder could not be made read-only (neither mode 0555 nor a bind mount)");
+    window = startedWindow();
+    QVERIFY(window);
+    QVERIFY(playVideo(*window, video, PlayTimeout));
+
+    VLCManager *engine = player(*window);
+    const qint64 from = engine->getTime();
+    window->markSegmentStart();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > from + 1000, PlayTimeout);
+    window->markSegmentEnd();
+
+    QTRY_COMPARE(skipListHome(*window),
+                 QStringLiteral("Saved in your library; the video's folder is read-only"));
+    QVERIFY(!unsavedBarShown(*window));
+    QVERIFY(!statusText(*window).contains(QStringLiteral("NOT saved")));
+    // Nothing is lost, so quitting asks nothing.
+    window->close();
+    QTRY_VERIFY(!window->isVisible());
+    window.reset();
+
+    window = startedWindow(StartupPrompt::Skipped, ListLibraryAtStart::Kept);
+    QVERIFY(window);
+    qsizetype atFirstTick = -1;
+    QVERIFY(playCountingFirstTick(video, atFirstTick));
+    QCOMPARE(atFirstTick, 1);
+    QCOMPARE(segments(*window)->segments().size(), 1);
+    QCOMPARE(skipListHome(*window),
+             QStringLiteral("Skip list from your library: the video's folder has none"));
+    QCOMPARE(filterStatus(*window), QString());
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("clip.mp4") });
+    window.reset(); // lets go of the video before the folder is writable again
+    readOnly.release();
+}
+
+void tst_MainWindowLibrary::listFoundByAnyPath_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("home");
+    QTest::newRow("a copy elsewhere") << "copy"
+                                      << "Skip list from your library: the video's folder has none";
+    QTest::newRow("a renamed copy") << "renamed"
+                                    << "Skip list from your library: the video's folder has none";
+    QTest::newRow("a link to it") << "link" << QString();
+    QTest::newRow("a file URL") << "url" << QString();
+}
+
+void tst_MainWindowLibrary::listFoundByAnyPath()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, home);
+    const QString original = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    window = startedWindow();
+    QVERIFY(window);
+    QVERIFY(SegmentStorage().saveSegments(original, twoSegments()));
+    const QString elsewhere = dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+
+    QString path;
+    if (how == QLatin1String("copy"))
+        path = TestMedia::copyTo(QStringLiteral("clip.mp4"), elsewhere);
+    else if (how == QLatin1String("renamed"))
+        path = TestMedia::copyTo(QStringLiteral("clip.mp4"), elsewhere,
+                                 QStringLiteral("Holiday.mp4"));
+    else if (how == QLatin1String("link"))
+        QVERIFY(QFile::link(original, path = QDir(elsewhere).filePath(QStringLiteral("x.mp4"))));
+    else
+        path = QUrl::fromLocalFile(original).toString();
+
+    qsizetype atFirstTick = -1;
+    QVERIFY(playCountingFirstTick(path, atFirstTick));
+
+    QCOMPARE(atFirstTick, 2);
+    QCOMPARE(filterStatus(*window), QString());
+    QCOMPARE(skipListHome(*window), home);
+}
+
+void tst_MainWindowLibrary::topBarFollowsAFolderThatWent()
+{
+    const QString folder = dir->filePath(QStringLiteral("videos"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), folder);
+    window = startedWindow();
+    QVERIFY(window);
+    QVERIFY(SegmentStorage().saveSegments(video, twoSegments()));
+    QVERIFY(playVideo(*window, video, PlayTimeout));
+    QCOMPARE(skipListHome(*window), QString());
+    QCOMPARE(filterStatus(*window), QString());
+
+    // The video plays on from the open file; its folder and the list beside it are gone.
+    QVERIFY(QDir(folder).removeRecursively());
+
+    QTRY_COMPARE(skipListHome(*window),
+                 QStringLiteral("Skip list from your library: the video's folder has none"));
+    QCOMPARE(filterStatus(*window), QString()); // not "No skip list"
+    QCOMPARE(segments(*window)->segments().size(), 2);
+
+    // And when the library's copy goes too, it says so.
+    TestLibrary::clear();
+    QTRY_COMPARE(
+        skipListHome(*window),
+        QStringLiteral("The skip list in force is no longer on disk: save it again or export it"));
+}
+
+void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo()
+{
+    // The first video's list was made for another file: the parent is asked about it.
+    const QString first = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    const QString second
+        = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(), QStringLiteral("copy.mp4"));
+    window = startedWindow();
+    QVERIFY(window);
+    {
+        QTemporaryDir other;
+        SegmentStorage storage;
+        const QString source
+            = TestMedia::copyTo(QStringLiteral("silent.mp4"), other.path(), "clip.mp4");
+        QList<Segment> five;
+        for (int i = 0; i < 5; ++i)
+            five << Segment(5000 * (i + 1), 5000 * (i + 1) + 1000, QStringLiteral("S%1").arg(i));
+        QVERIFY(storage.saveSegments(source, five));
+        QVERIFY(QFile::copy(storage.getSkipListPath(source), storage.getSkipListPath(first)));
+        TestLibrary::clear();
+    }
+    const QString firstList = SegmentStorage().getSkipListPath(first);
+    const QByteArray before = contents(firstList);
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(true, &reasons));
+
+    // While the question is up, a second start opens the other video; then "Use It Anyway" is
+    // clicked as the question goes.
+    bool asked = false;
+    ModalAnswerer::onNextModal([&](QWidget *box) {
+        auto *useAnyway = box->findChild<QPushButton *>(QStringLiteral("useAnywayButton"));
+        asked = useAnyway != nullptr;
+        window->openPaths({ second });
+        if (useAnyway)
+            useAnyway->click();
+    });
+    window->loadVideo(first);
+
+    QTRY_VERIFY_WITH_TIMEOUT(asked, PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying()
+                                 && window->windowTitle().contains(QStringLiteral("copy.mp4")),
+                             PlayTimeout);
+    QTRY_VERIFY(filterStatus(*window).contains(
+        QStringLiteral("No skip list: this video plays unfiltered")));
+    QVERIFY(segments(*window)->segments().isEmpty());
+    QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral(", "))));
+    QCOMPARE(contents(firstList), before);
+    // Nothing of the answer stays behind for the second video.
+    QTest::qWait(500);
+    QVERIFY(segments(*window)->segments().isEmpty());
+    QVERIFY(!QFileInfo::exists(SegmentStorage().getSkipListPath(second)));
+}
+
+QTEST_MAIN(tst_MainWindowLibrary)
+#include "tst_MainWindowLibrary.moc"
