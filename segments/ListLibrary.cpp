@@ -6,26 +6,20 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
 const QString listSuffix = QStringLiteral(".korvalen.json");
-const QString indexName = QStringLiteral("index.json");
-// The index is small beside any limit: about 150 bytes a list.
+const QString indexName = QStringLiteral("index.txt");
+// Its first line; fingerprint, bytes, written and last seen (ms since the epoch) and the
+// differing copy told about follow, one list a line, separated by tabs.
+const QByteArray indexHeader = QByteArrayLiteral("korvalen list index 1");
+// The index is small beside any limit: about 110 bytes a list.
 constexpr qint64 maxIndexBytes = 256 * 1024 * 1024;
-
-const QString keyLists = QStringLiteral("lists");
-const QString keyBytes = QStringLiteral("bytes");
-const QString keyModified = QStringLiteral("modified");
-const QString keySeen = QStringLiteral("seen");
-const QString keyToldDiffer = QStringLiteral("toldDiffer");
-
-QDateTime fromMs(const QJsonValue &value)
-{
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value.toDouble()));
-}
+// A video seen again within this is not written down again: the year rule needs no more.
+constexpr qint64 seenResolutionMs = 24 * 3600 * 1000;
 
 } // namespace
 
@@ -104,10 +98,10 @@ bool ListLibrary::write(const VideoFingerprint &video, const QJsonObject &docume
         return false;
     ensureLoaded();
     Entry &entry = entries[video.key()];
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     entry.bytes = QFileInfo(path).size();
-    entry.modified = now;
-    entry.seen = now;
+    entry.modifiedMs = now.toMSecsSinceEpoch();
+    entry.seenMs = entry.modifiedMs;
     saveIndex();
     return true;
 }
@@ -118,11 +112,16 @@ JsonFile::Read ListLibrary::read(const VideoFingerprint &video, QJsonObject &doc
     return JsonFile::read(pathFor(video), document, maxBytes);
 }
 
-void ListLibrary::noteSeen(const VideoFingerprint &video)
+void ListLibrary::noteSeen(const VideoFingerprint &video, const QDateTime &when)
 {
     if (find(video).isEmpty())
         return;
-    entries[video.key()].seen = QDateTime::currentDateTime();
+    Entry &entry = entries[video.key()];
+    const qint64 whenMs = when.toMSecsSinceEpoch();
+    const qint64 since = whenMs - entry.seenMs;
+    if (since >= 0 && since < seenResolutionMs)
+        return;
+    entry.seenMs = whenMs;
     saveIndex();
 }
 
@@ -159,19 +158,21 @@ qint64 ListLibrary::totalBytes()
 int ListLibrary::countNotSeenSince(const QDateTime &cutoff)
 {
     ensureLoaded();
+    const qint64 cutoffMs = cutoff.toMSecsSinceEpoch();
     int old = 0;
     for (const Entry &entry : std::as_const(entries))
-        old += entry.seen < cutoff ? 1 : 0;
+        old += entry.seenMs < cutoffMs ? 1 : 0;
     return old;
 }
 
 int ListLibrary::removeNotSeenSince(const QDateTime &cutoff)
 {
     ensureLoaded();
+    const qint64 cutoffMs = cutoff.toMSecsSinceEpoch();
     int removed = 0;
     for (auto it = entries.begin(); it != entries.end();) {
         const QString path = pathFor(VideoFingerprint::fromKey(it.key()));
-        if (it->seen < cutoff && (QFile::remove(path) || !QFileInfo::exists(path))) {
+        if (it->seenMs < cutoffMs && (QFile::remove(path) || !QFileInfo::exists(path))) {
             it = entries.erase(it);
             ++removed;
         } else {
@@ -195,25 +196,32 @@ void ListLibrary::ensureLoaded()
 void ListLibrary::loadIndex()
 {
     entries.clear();
-    QJsonObject index;
-    const JsonFile::Read read = JsonFile::read(indexPath(), index, maxIndexBytes);
-    if (read != JsonFile::Read::Ok) {
+    QFile file(indexPath());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxIndexBytes) {
         // No index yet, or one that cannot be used: the lists themselves are the truth.
         rebuildIndex();
         return;
     }
-    const QJsonObject lists = index.value(keyLists).toObject();
-    entries.reserve(lists.size());
-    for (auto it = lists.begin(); it != lists.end(); ++it) {
-        if (!VideoFingerprint::fromKey(it.key()).isValid())
+    const QByteArray text = file.readAll();
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.value(0) != indexHeader) {
+        rebuildIndex();
+        return;
+    }
+    entries.reserve(lines.size());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines.at(i).split('\t');
+        if (fields.size() < 4)
             continue;
-        const QJsonObject stored = it.value().toObject();
+        const QString key = QString::fromLatin1(fields.at(0));
+        if (!VideoFingerprint::fromKey(key).isValid())
+            continue;
         Entry entry;
-        entry.bytes = static_cast<qint64>(stored.value(keyBytes).toDouble());
-        entry.modified = fromMs(stored.value(keyModified));
-        entry.seen = fromMs(stored.value(keySeen));
-        entry.toldDiffer = stored.value(keyToldDiffer).toString();
-        entries.insert(it.key(), entry);
+        entry.bytes = fields.at(1).toLongLong();
+        entry.modifiedMs = fields.at(2).toLongLong();
+        entry.seenMs = fields.at(3).toLongLong();
+        entry.toldDiffer = QString::fromUtf8(fields.value(4));
+        entries.insert(key, entry);
     }
     indexStamp = QFileInfo(indexPath()).lastModified();
 }
@@ -234,20 +242,21 @@ void ListLibrary::rebuildIndex()
 
 bool ListLibrary::saveIndex()
 {
-    QJsonObject lists;
+    // One line a list: read and written in a few milliseconds for ten thousand lists.
+    QByteArray text = indexHeader + '\n';
+    text.reserve(entries.size() * 120);
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        QJsonObject stored {
-            { keyBytes, it->bytes },
-            { keyModified, it->modified.toMSecsSinceEpoch() },
-            { keySeen, it->seen.toMSecsSinceEpoch() },
-        };
+        text += it.key().toLatin1() + '\t' + QByteArray::number(it->bytes) + '\t'
+            + QByteArray::number(it->modifiedMs) + '\t' + QByteArray::number(it->seenMs);
         if (!it->toldDiffer.isEmpty())
-            stored.insert(keyToldDiffer, it->toldDiffer);
-        lists.insert(it.key(), stored);
+            text += '\t' + it->toldDiffer.toUtf8();
+        text += '\n';
     }
-    const bool written = QDir().mkpath(folderPath)
-        && JsonFile::write(indexPath(),
-                           QJsonObject { { QStringLiteral("version"), 1 }, { keyLists, lists } });
+    QSaveFile file(indexPath());
+    const bool written = QDir().mkpath(folderPath) && file.open(QIODevice::WriteOnly)
+        && file.write(text) == text.size() && file.commit();
+    if (!written)
+        qCWarning(lcStorage).noquote() << "Cannot write the list library's index:" << indexPath();
     indexStamp = QFileInfo(indexPath()).lastModified();
     return written;
 }
@@ -262,7 +271,7 @@ ListLibrary::Entry ListLibrary::entryFromFile(const QString &path) const
     const QFileInfo file(path);
     Entry entry;
     entry.bytes = file.size();
-    entry.modified = file.lastModified();
-    entry.seen = file.lastModified();
+    entry.modifiedMs = file.lastModified().toMSecsSinceEpoch();
+    entry.seenMs = entry.modifiedMs;
     return entry;
 }

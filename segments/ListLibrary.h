@@ -19,8 +19,9 @@ public:
     struct Entry
     {
         qint64 bytes = 0;
-        QDateTime modified;
-        QDateTime seen;
+        // Milliseconds since the epoch: ten thousand QDateTimes cost more than the rest of a load.
+        qint64 modifiedMs = 0;
+        qint64 seenMs = 0;
         // The "modified" stamp of a differing copy beside the video the parent was told about.
         QString toldDiffer;
     };
@@ -44,7 +45,8 @@ public:
     JsonFile::Read read(const VideoFingerprint &video, QJsonObject &document,
                         qint64 maxBytes) const;
     // The video was opened: its list is not one of those "not seen for a year".
-    void noteSeen(const VideoFingerprint &video);
+    void noteSeen(const VideoFingerprint &video,
+                  const QDateTime &when = QDateTime::currentDateTime());
 
     // Whether the parent was told that the copy beside the video, stamped so, differs.
     bool wasToldDiffer(const VideoFingerprint &video, const QString &besideStamp);

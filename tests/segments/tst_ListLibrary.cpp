@@ -47,8 +47,6 @@ private slots:
 
 private:
     QString folder() const { return dir->filePath(QStringLiteral("lists")); }
-    // Makes the index say the video was last seen at seen.
-    void setSeen(const VideoFingerprint &print, const QDateTime &seen);
 
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -66,7 +64,7 @@ void tst_ListLibrary::namesAreTheFingerprint_data()
     const QString hex(64, QLatin1Char('a'));
     QTest::newRow("a list") << "1234-" + hex + ".korvalen.json"
                             << "1234:" + hex;
-    QTest::newRow("the index") << "index.json" << QString();
+    QTest::newRow("the index") << "index.txt" << QString();
     QTest::newRow("set aside") << "1234-" + hex + ".korvalen.json.unused-20270101-120000"
                                << QString();
     QTest::newRow("upper-case checksum") << "1234-" + hex.toUpper() + ".korvalen.json" << QString();
@@ -105,10 +103,10 @@ void tst_ListLibrary::writtenListIsFoundByAnotherLibrary()
 
 void tst_ListLibrary::lostOrDamagedIndexIsBuiltAgain_data()
 {
-    QTest::addColumn<QByteArray>("index"); // empty: deleted
+    QTest::addColumn<QByteArray>("index"); // null: deleted
     QTest::newRow("deleted") << QByteArray();
-    QTest::newRow("not JSON") << QByteArray("{\"lists\": {");
-    QTest::newRow("empty object") << QByteArray("{}");
+    QTest::newRow("not an index") << QByteArray("{\"lists\": {");
+    QTest::newRow("empty") << QByteArray("");
 }
 
 void tst_ListLibrary::lostOrDamagedIndexIsBuiltAgain()
@@ -119,9 +117,9 @@ void tst_ListLibrary::lostOrDamagedIndexIsBuiltAgain()
         for (const char hex : { 'a', 'b', 'c' })
             QVERIFY(library.write(video(500, hex), listDocument(1)));
     }
-    const QString indexPath = QDir(folder()).filePath(QStringLiteral("index.json"));
+    const QString indexPath = QDir(folder()).filePath(QStringLiteral("index.txt"));
     QVERIFY(QFile::remove(indexPath));
-    if (!index.isEmpty()) {
+    if (!index.isNull()) {
         QFile file(indexPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(index);
@@ -178,20 +176,6 @@ void tst_ListLibrary::twoLibrariesOnOneFolderKeepEachOthersLists()
     QCOMPARE(second.count(), 3);
 }
 
-void tst_ListLibrary::setSeen(const VideoFingerprint &print, const QDateTime &seen)
-{
-    const QString indexPath = QDir(folder()).filePath(QStringLiteral("index.json"));
-    QJsonObject index;
-    QCOMPARE(JsonFile::read(indexPath, index, 1 << 20), JsonFile::Read::Ok);
-    QJsonObject lists = index.value(QStringLiteral("lists")).toObject();
-    QJsonObject entry = lists.value(print.key()).toObject();
-    QVERIFY(!entry.isEmpty());
-    entry.insert(QStringLiteral("seen"), seen.toMSecsSinceEpoch());
-    lists.insert(print.key(), entry);
-    index.insert(QStringLiteral("lists"), lists);
-    QVERIFY(JsonFile::write(indexPath, index));
-}
-
 void tst_ListLibrary::listsNotSeenForAYearAreRemoved()
 {
     const VideoFingerprint old = video(100, 'a');
@@ -203,9 +187,12 @@ void tst_ListLibrary::listsNotSeenForAYearAreRemoved()
             QVERIFY(library.write(print, listDocument(1)));
     }
     const QDateTime now = QDateTime::currentDateTime();
-    setSeen(old, now.addDays(-400));
-    setSeen(seenAgain, now.addDays(-400));
-    setSeen(recent, now.addDays(-300));
+    {
+        ListLibrary library(folder());
+        library.noteSeen(old, now.addDays(-400));
+        library.noteSeen(seenAgain, now.addDays(-400));
+        library.noteSeen(recent, now.addDays(-300));
+    }
 
     ListLibrary library(folder());
     library.noteSeen(seenAgain); // opened today

@@ -1,6 +1,5 @@
 // The list library in the preferences: its size, and removing the lists of videos not seen for
 // a year only when the parent says yes.
-#include "JsonFile.h"
 #include "ListLibrary.h"
 #include "ListLibraryPanel.h"
 #include "ModalAnswerer.h"
@@ -45,18 +44,8 @@ void tst_ListLibraryPanel::init()
     for (const char hex : { 'a', 'b', 'c' })
         QVERIFY(library.write(video(hex), { { QStringLiteral("segments"), 1 } }));
     // Two were last seen more than a year ago.
-    const QString indexPath = QDir(folder()).filePath(QStringLiteral("index.json"));
-    QJsonObject index;
-    QCOMPARE(JsonFile::read(indexPath, index, 1 << 20), JsonFile::Read::Ok);
-    QJsonObject lists = index.value(QStringLiteral("lists")).toObject();
-    for (const char hex : { 'a', 'b' }) {
-        QJsonObject entry = lists.value(video(hex).key()).toObject();
-        entry.insert(QStringLiteral("seen"),
-                     QDateTime::currentDateTime().addDays(-500).toMSecsSinceEpoch());
-        lists.insert(video(hex).key(), entry);
-    }
-    index.insert(QStringLiteral("lists"), lists);
-    QVERIFY(JsonFile::write(indexPath, index));
+    for (const char hex : { 'a', 'b' })
+        library.noteSeen(video(hex), QDateTime::currentDateTime().addDays(-500));
 }
 
 void tst_ListLibraryPanel::cleanup()
