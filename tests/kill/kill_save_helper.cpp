@@ -22,6 +22,12 @@ QString videoIn(const QString &dir)
     return QDir(dir).filePath(QStringLiteral("film.mkv"));
 }
 
+// The test's own list library, never the user's.
+QString libraryIn(const QString &dir)
+{
+    return QDir(dir).filePath(QStringLiteral("library"));
+}
+
 QList<Segment> segments(const QString &label)
 {
     QList<Segment> list;
@@ -34,7 +40,7 @@ QList<Segment> segments(const QString &label)
 // "old" or "new" for a whole list of one kind, anything else for a broken file.
 QString check(const QString &dir)
 {
-    SegmentStorage storage;
+    SegmentStorage storage(libraryIn(dir), nullptr);
     QFile file(storage.getSkipListPath(videoIn(dir)));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("missing");
@@ -67,7 +73,7 @@ int main(int argc, char **argv)
     }
     const QString mode = arguments.at(1);
     const QString dir = arguments.at(2);
-    SegmentStorage storage;
+    SegmentStorage storage(libraryIn(dir), nullptr);
     if (mode == QLatin1String("prepare")) {
         QFile video(videoIn(dir));
         if (!video.open(QIODevice::WriteOnly) || video.write("kill test video") < 0)
