@@ -4,7 +4,6 @@
 #include "EdlOffer.h"
 #include "FilterStatus.h"
 #include "SegmentStorage.h"
-#include "UnusableSkipListPrompt.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -36,6 +35,7 @@ class UnsavedSegmentsBar;
 class VLCInitializer;
 class VLCManager;
 class VideoLoader;
+class VideoQuestion;
 class VideoWidget;
 
 // The player's one window: owns the engine, the segments, the stores and every control, and
@@ -172,11 +172,13 @@ private:
     // whenever the filter is not doing what the parent set up.
     // False when another video opened while the parent was asked about this one's list.
     bool loadStoredSegments(const QString &path);
-    SegmentStorage::LoadResult resolveUnusableSkipList(UnusableSkipListPrompt::Choice choice,
+    SegmentStorage::LoadResult resolveUnusableSkipList(const QString &path,
                                                        SegmentStorage::LoadResult result,
-                                                       QList<Segment> &stored);
+                                                       QList<Segment> &stored,
+                                                       const VideoQuestion &question);
     void tellWhereTheListCameFrom();
-    // The top bar follows the disk: a folder or a list removed while the video is open.
+    // Where the list in force is kept (MainWindowListHome.cpp); the top bar follows the disk: a
+    // folder or a list removed while the video is open.
     void watchListPlaces(const QString &path);
     void noteListSaved();
     FilterStatus::Home currentListHome() const;

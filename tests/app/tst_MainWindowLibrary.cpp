@@ -10,6 +10,7 @@
 #include "TestMedia.h"
 
 #include <QDir>
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
@@ -72,6 +73,7 @@ private slots:
     void listFoundByAnyPath_data();
     void listFoundByAnyPath();
     void topBarFollowsAFolderThatWent();
+    void staleQuestionNeverAnswersForTheNextVideo_data();
     void staleQuestionNeverAnswersForTheNextVideo();
 
 private:
@@ -223,40 +225,57 @@ void tst_MainWindowLibrary::topBarFollowsAFolderThatWent()
         QStringLiteral("The skip list in force is no longer on disk: save it again or export it"));
 }
 
+void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::newRow("a list made for another file") << "unusable";
+    QTest::newRow("an EDL beside the video") << "edl";
+}
+
 void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo()
 {
-    // The first video's list was made for another file: the parent is asked about it.
+    QFETCH(QString, question);
     const QString first = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
     const QString second
         = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(), QStringLiteral("copy.mp4"));
     window = startedWindow();
     QVERIFY(window);
-    {
+    const QString firstList = SegmentStorage().getSkipListPath(first);
+    const QString edl = dir->filePath(QStringLiteral("clip.edl"));
+    if (question == QLatin1String("unusable")) {
+        // Made for another file: the parent is asked whether to use it anyway.
         QTemporaryDir other;
         SegmentStorage storage;
-        const QString source
-            = TestMedia::copyTo(QStringLiteral("silent.mp4"), other.path(), "clip.mp4");
+        const QString source = TestMedia::copyTo(QStringLiteral("silent.mp4"), other.path(),
+                                                 QStringLiteral("clip.mp4"));
         QList<Segment> five;
         for (int i = 0; i < 5; ++i)
             five << Segment(5000 * (i + 1), 5000 * (i + 1) + 1000, QStringLiteral("S%1").arg(i));
         QVERIFY(storage.saveSegments(source, five));
-        QVERIFY(QFile::copy(storage.getSkipListPath(source), storage.getSkipListPath(first)));
+        QVERIFY(QFile::copy(storage.getSkipListPath(source), firstList));
         TestLibrary::clear();
+    } else {
+        QFile file(edl);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("10 11 0\n11.5 12.5 1\n");
     }
-    const QString firstList = SegmentStorage().getSkipListPath(first);
     const QByteArray before = contents(firstList);
     QStringList reasons;
     window->setAdminGate(std::make_unique<StandInGate>(true, &reasons));
 
-    // While the question is up, a second start opens the other video; then "Use It Anyway" is
-    // clicked as the question goes.
+    // While the question is up, a second start opens the other video; then the answer that
+    // would use the first video's list is clicked as the question goes.
     bool asked = false;
     ModalAnswerer::onNextModal([&](QWidget *box) {
-        auto *useAnyway = box->findChild<QPushButton *>(QStringLiteral("useAnywayButton"));
-        asked = useAnyway != nullptr;
+        QAbstractButton *use = box->findChild<QPushButton *>(QStringLiteral("useAnywayButton"));
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+            if (!use && button->text() == QLatin1String("Import"))
+                use = button;
+        }
+        asked = use != nullptr;
         window->openPaths({ second });
-        if (useAnyway)
-            useAnyway->click();
+        if (use)
+            use->click();
     });
     window->loadVideo(first);
 
@@ -269,7 +288,7 @@ void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo()
     QVERIFY(segments(*window)->segments().isEmpty());
     QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral(", "))));
     QCOMPARE(contents(firstList), before);
-    // Nothing of the answer stays behind for the second video.
+    // Nothing of the answer comes late to the second video.
     QTest::qWait(500);
     QVERIFY(segments(*window)->segments().isEmpty());
     QVERIFY(!QFileInfo::exists(SegmentStorage().getSkipListPath(second)));
