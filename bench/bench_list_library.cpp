@@ -2,6 +2,7 @@
 // up (with its index, and with the index lost and built again from the names), a lookup in an
 // open library, the whole load of a video's list through the storage, and a save.
 
+#include "BenchTiming.h"
 #include "JsonFile.h"
 #include "ListLibrary.h"
 #include "SegmentStorage.h"
@@ -22,19 +23,6 @@ namespace {
 
 constexpr int libraryLists = 10000;
 constexpr int segmentsPerList = 40;
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 VideoFingerprint randomVideo(QRandomGenerator &random)
 {

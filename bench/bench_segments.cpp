@@ -2,6 +2,7 @@
 // and the per-tick time queries on a long list.
 
 #include "SegmentManager.h"
+#include "BenchTiming.h"
 #include "SegmentStorage.h"
 
 #include <QCoreApplication>
@@ -17,20 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Median wall time of a few runs, in milliseconds.
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Mean microseconds per call of a query over the given times.
 double microsPerCall(const std::function<bool(qint64)> &query, const std::vector<qint64> &times)

@@ -480,7 +480,7 @@ QJsonObject SegmentStorage::videoMetadata(const QString &video, const VideoFinge
 
 QString SegmentStorage::calculateChecksum(const QString &videoPath) const
 {
-    return fingerprintOf(videoPath).checksum();
+    return VideoFingerprint::sampledSha256(videoFile(videoPath));
 }
 
 bool SegmentStorage::compareVideoMetadata(const QJsonObject &stored,

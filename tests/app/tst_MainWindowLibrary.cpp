@@ -8,6 +8,7 @@
 #include "StandInGate.h"
 #include "TestLibrary.h"
 #include "TestMedia.h"
+#include "TestSegments.h"
 
 #include <QDir>
 #include <QAbstractButton>
@@ -24,10 +25,10 @@ namespace {
 
 constexpr int PlayTimeout = 15000;
 
-QList<Segment> twoSegments()
+QList<Segment> scenes()
 {
-    return { Segment(20000, 25000, QStringLiteral("first")),
-             Segment(40000, 45000, QStringLiteral("second")) };
+    using TestSegments::skip;
+    return { skip(20000, 25000), skip(40000, 45000) };
 }
 
 QByteArray contents(const QString &path)
@@ -175,7 +176,7 @@ void tst_MainWindowLibrary::listFoundByAnyPath()
     const QString original = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
     window = startedWindow();
     QVERIFY(window);
-    QVERIFY(SegmentStorage().saveSegments(original, twoSegments()));
+    QVERIFY(SegmentStorage().saveSegments(original, scenes()));
     const QString elsewhere = dir->filePath(QStringLiteral("elsewhere"));
     QVERIFY(QDir().mkpath(elsewhere));
 
@@ -205,7 +206,7 @@ void tst_MainWindowLibrary::topBarFollowsAFolderThatWent()
     const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), folder);
     window = startedWindow();
     QVERIFY(window);
-    QVERIFY(SegmentStorage().saveSegments(video, twoSegments()));
+    QVERIFY(SegmentStorage().saveSegments(video, scenes()));
     QVERIFY(playVideo(*window, video, PlayTimeout));
     QCOMPARE(skipListHome(*window), QString());
     QCOMPARE(filterStatus(*window), QString());

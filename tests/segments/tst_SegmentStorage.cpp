@@ -1,4 +1,5 @@
 #include "SegmentStorage.h"
+#include "TestFiles.h"
 
 #include "TestMedia.h"
 
@@ -20,32 +21,11 @@
 #include <sys/resource.h>
 #endif
 
+using namespace TestFiles;
+
 namespace {
 
 constexpr qint64 sample = 512 * 1024;
-
-QByteArray randomBytes(qint64 size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(42);
-    for (char &byte : bytes)
-        byte = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("Cannot write %s", qPrintable(path));
-    return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeDocument(const QString &path, const QJsonObject &document)
 {

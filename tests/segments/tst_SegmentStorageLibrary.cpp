@@ -4,6 +4,7 @@
 #include "JsonFile.h"
 #include "ReadOnlyFolder.h"
 #include "SegmentStorage.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,30 +15,9 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace TestFiles;
+
 namespace {
-
-QByteArray randomBytes(qint64 size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (char &byte : bytes)
-        byte = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("Cannot write %s", qPrintable(path));
-    return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QList<Segment> someSegments(int count = 2)
 {
