@@ -111,7 +111,9 @@ bool tst_MainWindowLibrary::playCountingFirstTick(const QString &path, qsizetype
               if (atFirstTick < 0 && time > 0)
                   atFirstTick = segments(*window)->segments().size();
           });
-    const bool playing = playVideo(*window, path, PlayTimeout);
+    // The tick comes queued, possibly after the engine already answers with a time.
+    const bool playing = playVideo(*window, path, PlayTimeout)
+        && QTest::qWaitFor([&] { return atFirstTick >= 0; }, PlayTimeout);
     disconnect(first);
     return playing;
 }
