@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,7 @@ private slots:
     void listFoundByAnyPath_data();
     void listFoundByAnyPath();
     void topBarFollowsAFolderThatWent();
+    void damagedLibraryCopyIsSaidAndKept();
     void staleQuestionNeverAnswersForTheNextVideo_data();
     void staleQuestionNeverAnswersForTheNextVideo();
 
@@ -226,6 +228,44 @@ void tst_MainWindowLibrary::topBarFollowsAFolderThatWent()
     QTRY_COMPARE(
         skipListHome(*window),
         QStringLiteral("The skip list in force is no longer on disk: save it again or export it"));
+}
+
+// With nothing beside the video, the parent is asked about the library's copy as about a list
+// beside it, and it is not written over.
+void tst_MainWindowLibrary::damagedLibraryCopyIsSaidAndKept()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    window = startedWindow();
+    QVERIFY(window);
+    SegmentStorage storage;
+    QVERIFY(storage.saveSegments(video, scenes()));
+    QVERIFY(QFile::remove(storage.getSkipListPath(video)));
+    const QString kept = storage.libraryListPath(video);
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+    file.close();
+    const QByteArray damaged = contents(kept);
+    QString asked;
+    ModalAnswerer::onNextModal([&asked](QWidget *box) {
+        if (const auto *question = qobject_cast<QMessageBox *>(box))
+            asked = question->text();
+        if (auto *button = box->findChild<QPushButton *>(QStringLiteral("playUnfilteredButton")))
+            button->click();
+    });
+
+    QVERIFY(playVideo(*window, video, PlayTimeout));
+
+    QVERIFY2(asked.contains(QStringLiteral("in your library")), qPrintable(asked));
+    QVERIFY(segments(*window)->segments().isEmpty());
+    QVERIFY(filterStatus(*window).contains(QStringLiteral("Skip list not used (damaged)")));
+    // A new segment goes beside the video; the library's copy stays as it is.
+    window->markSegmentStart();
+    const qint64 from = player(*window)->getTime();
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() > from + 1000, PlayTimeout);
+    window->markSegmentEnd();
+    QTRY_VERIFY(QFileInfo::exists(storage.getSkipListPath(video)));
+    QCOMPARE(contents(kept), damaged);
 }
 
 void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo_data()
