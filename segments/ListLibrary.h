@@ -22,7 +22,7 @@ public:
         // Milliseconds since the epoch: ten thousand QDateTimes cost more than the rest of a load.
         qint64 modifiedMs = 0;
         qint64 seenMs = 0;
-        // The "modified" stamp of a differing copy beside the video the parent was told about.
+        // The differing copies the parent was told about, as a token of their "modified" stamps.
         QString toldDiffer;
     };
 
@@ -48,7 +48,8 @@ public:
     void noteSeen(const VideoFingerprint &video,
                   const QDateTime &when = QDateTime::currentDateTime());
 
-    // Whether the parent was told that the copy beside the video, stamped so, differs.
+    // Whether the parent was told that these two copies (a token without tabs or line breaks)
+    // differ.
     bool wasToldDiffer(const VideoFingerprint &video, const QString &besideStamp);
     void noteToldDiffer(const VideoFingerprint &video, const QString &besideStamp);
 

@@ -4,6 +4,7 @@
 #include "JsonNumber.h"
 #include "Logging.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -150,10 +151,15 @@ SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
             if (isNewer(kept.document, beside.document))
                 inForce = &kept;
             asideBeforeWriting.insert(inForce == &kept ? beside.path : kept.path);
-            const QString pair
-                = beside.document.value(keyMetadata).toObject().value(keyModified).toString()
-                + QLatin1Char('|')
-                + kept.document.value(keyMetadata).toObject().value(keyModified).toString();
+            // The two stamps as one short token: the index keeps it on one line whatever a
+            // hand-edited file holds.
+            const QByteArray stamps
+                = (beside.document.value(keyMetadata).toObject().value(keyModified).toString()
+                   + QLatin1Char('|')
+                   + kept.document.value(keyMetadata).toObject().value(keyModified).toString())
+                      .toUtf8();
+            const QString pair = QString::fromLatin1(
+                QCryptographicHash::hash(stamps, QCryptographicHash::Sha1).toHex());
             found.tellDiffer = !library.wasToldDiffer(print, pair);
             library.noteToldDiffer(print, pair);
         }
