@@ -23,9 +23,9 @@ class SegmentStorage final : public QObject
 public:
     // Why a skip list was or was not used, so that the window can say it in plain words.
     enum class LoadResult {
-        Loaded, // read, matching the video (also: no skip list beside it)
+        Loaded, // read, matching the video (also: no list anywhere)
         Unreadable, // cannot be opened or read
-        OtherVideo, // made for another file: name, size or checksum differ
+        OtherVideo, // made for another file: name (beside it only), size or checksum differ
         Damaged, // not a skip-list document
         TooLarge, // larger than maxFileBytes
     };
@@ -121,8 +121,8 @@ public:
 
     QString getSkipListPath(const QString &videoPath) const;
     static QString getSkipListFileName(const QString &videoPath);
-    // Where the skip list is, or would be for a path the store refuses: the place a failed save
-    // names to the user, in native separators.
+    // Where the skip list beside the video is or would be, in native separators: the place a
+    // failed save names to the user.
     QString skipListLocationForUser(const QString &videoPath) const;
     bool skipListExists(const QString &videoPath) const;
     // The video's list in the library, or empty when it has none there.
