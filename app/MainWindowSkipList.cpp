@@ -26,8 +26,10 @@ bool MainWindow::loadStoredSegments(const QString &path)
         // nor the password asked for after it are for that video.
         const VideoQuestion question;
         result = resolveUnusableSkipList(path, result, stored, question);
-        if (question.isCancelled())
+        if (question.isCancelled()) {
+            segmentManager->setSegments({}); // nor do the last video's segments stay
             return false;
+        }
     }
     if (result != SegmentStorage::LoadResult::Loaded) {
         unusableSkipListReason = UnusableSkipListPrompt::shortReason(result);
