@@ -2,6 +2,7 @@
 // written are kept and in force the next time; a copy, a link or a URL of a video finds its
 // list; the top bar says where the list in force is kept, also after the video's folder went;
 // and a question about one video's list never answers for the next video opened.
+#include "JsonFile.h"
 #include "MainWindowHarness.h"
 #include "ReadOnlyFolder.h"
 #include "SegmentStorage.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,7 @@ private slots:
     void listFoundByAnyPath();
     void topBarFollowsAFolderThatWent();
     void damagedLibraryCopyIsSaidAndKept();
+    void newerLibraryCopyIsUsedAndToldOnce();
     void staleQuestionNeverAnswersForTheNextVideo_data();
     void staleQuestionNeverAnswersForTheNextVideo();
 
@@ -266,6 +269,46 @@ void tst_MainWindowLibrary::damagedLibraryCopyIsSaidAndKept()
     window->markSegmentEnd();
     QTRY_VERIFY(QFileInfo::exists(storage.getSkipListPath(video)));
     QCOMPARE(contents(kept), damaged);
+}
+
+void tst_MainWindowLibrary::newerLibraryCopyIsUsedAndToldOnce()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    window = startedWindow();
+    QVERIFY(window);
+    SegmentStorage storage;
+    QVERIFY(storage.saveSegments(video, scenes()));
+    // Edited later where the folder could not be written: the library's copy is newer.
+    QJsonObject newer
+        = storage.createSkipListJson(video, scenes() << TestSegments::skip(60000, 61000));
+    QJsonObject metadata = newer.value(QStringLiteral("metadata")).toObject();
+    metadata.insert(QStringLiteral("modified"),
+                    QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate));
+    newer.insert(QStringLiteral("metadata"), metadata);
+    QVERIFY(JsonFile::write(storage.libraryListPath(video), newer));
+    const QString beside = storage.getSkipListPath(video);
+    const QByteArray older = contents(beside);
+    QStringList notices;
+    connect(window->statusBar(), &QStatusBar::messageChanged, this,
+            [&notices](const QString &text) { notices << text; });
+
+    QVERIFY(playVideo(*window, video, PlayTimeout));
+
+    QCOMPARE(segments(*window)->segments().size(), 3);
+    QCOMPARE(skipListHome(*window),
+             QStringLiteral("Skip list from your library: newer than the one beside the video"));
+    QCOMPARE(notices.filter(QStringLiteral("is newer than the one beside the video")).size(), 1);
+    QCOMPARE(contents(beside), older);
+
+    // Told once: opened again, the same two copies are not announced again.
+    notices.clear();
+    QVERIFY(playVideo(*window, TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path()),
+                      PlayTimeout));
+    QVERIFY(playVideo(*window, video, PlayTimeout));
+    QCOMPARE(segments(*window)->segments().size(), 3);
+    QVERIFY2(notices.filter(QStringLiteral("is newer")).isEmpty(),
+             qPrintable(notices.join(QLatin1Char('\n'))));
+    QCOMPARE(contents(beside), older);
 }
 
 void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo_data()
