@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -64,6 +65,18 @@ bool unsavedBarShown(const MainWindow &window)
 
 } // namespace
 
+// Takes the desktop's file URLs instead of the file manager.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
 class tst_MainWindowLibrary : public QObject
 {
     Q_OBJECT
@@ -79,6 +92,8 @@ private slots:
     void topBarFollowsAFolderThatWent();
     void damagedLibraryCopyIsSaidAndKept();
     void newerLibraryCopyIsUsedAndToldOnce();
+    void libraryFolderShownBehindThePassword_data();
+    void libraryFolderShownBehindThePassword();
     void staleQuestionNeverAnswersForTheNextVideo_data();
     void staleQuestionNeverAnswersForTheNextVideo();
 
@@ -309,6 +324,32 @@ void tst_MainWindowLibrary::newerLibraryCopyIsUsedAndToldOnce()
     QVERIFY2(notices.filter(QStringLiteral("is newer")).isEmpty(),
              qPrintable(notices.join(QLatin1Char('\n'))));
     QCOMPARE(contents(beside), older);
+}
+
+void tst_MainWindowLibrary::libraryFolderShownBehindThePassword_data()
+{
+    QTest::addColumn<bool>("passwordGiven");
+    QTest::newRow("password given") << true;
+    QTest::newRow("password refused") << false;
+}
+
+void tst_MainWindowLibrary::libraryFolderShownBehindThePassword()
+{
+    QFETCH(bool, passwordGiven);
+    window = startedWindow();
+    QVERIFY(window);
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(passwordGiven, &reasons));
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+
+    command(*window, ActionId::ShowLibraryFolder)->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(reasons, QStringList { QStringLiteral("Show Library Folder") });
+    QCOMPARE(catcher.urls,
+             passwordGiven ? QList<QUrl> { QUrl::fromLocalFile(ListLibrary::defaultFolder()) }
+                           : QList<QUrl>());
 }
 
 void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo_data()
