@@ -48,7 +48,7 @@ QString makeFile(const QString &path, qint64 size, bool sparse)
 
 void benchChecksum(const QDir &dir)
 {
-    SegmentStorage storage;
+    SegmentStorage storage(dir.filePath(QStringLiteral("lists")), nullptr);
     const auto timeChecksum = [&](const QString &name, qint64 size, bool sparse) {
         const QString path = makeFile(dir.filePath(name), size, sparse);
         return medianMs(21, [&] { storage.calculateChecksum(path); });
@@ -79,7 +79,8 @@ QList<Segment> shuffledSegments(int count)
 
 void benchLoad(const QDir &dir, int count, double targetMs)
 {
-    SegmentStorage storage;
+    // A list library of the run's own, as the player keeps one: a load reads both copies.
+    SegmentStorage storage(dir.filePath(QStringLiteral("lists")), nullptr);
     const QString video
         = makeFile(dir.filePath(QStringLiteral("video%1.mp4").arg(count)), 4 * 1024 * 1024, false);
     if (!storage.saveSegments(video, shuffledSegments(count)))
