@@ -69,6 +69,9 @@ QLabel {
     padding: 2px 10px;
 })";
 
+// Quiet: the list is kept, only not where the parent may look for it.
+const char *const skipListHomeStyle = "QLabel { color: #B0BEC5; padding: 2px 6px; }";
+
 const char *const exitStyle = R"(
 QPushButton {
     background-color: #37474F;
@@ -214,9 +217,15 @@ QWidget *MainWindow::createTopBar(int barHeight)
     filterStatusLabel->setMaximumHeight(barHeight);
     filterStatusLabel->setStyleSheet(QLatin1String(filterStatusStyle));
     filterStatusLabel->hide();
+    skipListHomeLabel = new QLabel(bar);
+    skipListHomeLabel->setObjectName(QStringLiteral("skipListHomeLabel"));
+    skipListHomeLabel->setMaximumHeight(barHeight);
+    skipListHomeLabel->setStyleSheet(QLatin1String(skipListHomeStyle));
+    skipListHomeLabel->hide();
 
     layout->addWidget(titleLabel, 1);
     layout->addWidget(filterStatusLabel);
+    layout->addWidget(skipListHomeLabel);
     layout->addWidget(approveBesideListButton = makeApproveBesideListButton(bar));
     // Takes the title's room when fullscreen hides it, so the buttons stay at the right.
     layout->addStretch();

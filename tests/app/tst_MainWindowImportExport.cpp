@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "TestLibrary.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
 #include "SegmentStorage.h"
@@ -368,6 +369,7 @@ void tst_MainWindowImportExport::failedSaveAfterImportWarns()
     // A folder where the skip list belongs: no one, not even root, can write the file there.
     const QString skipList = SegmentStorage().getSkipListPath(video);
     QVERIFY(QDir().mkpath(skipList));
+    QVERIFY(TestLibrary::block()); // nor can the library keep it
 
     importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
 
@@ -468,7 +470,8 @@ QString tst_MainWindowImportExport::playWithUnsavedSegments()
         return {};
     // A folder where the skip list belongs: no one, not even root, can write the file there.
     const QString skipList = SegmentStorage().getSkipListPath(video);
-    if (!QDir().mkpath(skipList))
+    // Nor can the library keep it.
+    if (!QDir().mkpath(skipList) || !TestLibrary::block())
         return {};
     importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
     return skipList;

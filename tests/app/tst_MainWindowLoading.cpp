@@ -233,8 +233,9 @@ void tst_MainWindowLoading::undoStaysWithinTheVideo()
 {
     const QString first
         = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path(), QStringLiteral("first.mp4"));
-    const QString second
-        = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path(), QStringLiteral("second.mp4"));
+    // Another video: a copy of the first would find the first's list in the library.
+    const QString second = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(),
+                                             QStringLiteral("second.mp4"));
     QVERIFY(SegmentStorage().saveSegments(first, twoSegments()));
     window->loadVideo(first);
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
