@@ -94,6 +94,7 @@ private slots:
     void newerLibraryCopyIsUsedAndToldOnce();
     void libraryFolderShownBehindThePassword_data();
     void libraryFolderShownBehindThePassword();
+    void unsavedSegmentsQuestionNeverOpensItsVideoLate();
     void staleQuestionNeverAnswersForTheNextVideo_data();
     void staleQuestionNeverAnswersForTheNextVideo();
 
@@ -350,6 +351,55 @@ void tst_MainWindowLibrary::libraryFolderShownBehindThePassword()
     QCOMPARE(catcher.urls,
              passwordGiven ? QList<QUrl> { QUrl::fromLocalFile(ListLibrary::defaultFolder()) }
                            : QList<QUrl>());
+}
+
+// Segments that could not be kept anywhere: opening another video asks first. A second start
+// meanwhile opens a third video; the first question, answered late, opens nothing.
+void tst_MainWindowLibrary::unsavedSegmentsQuestionNeverOpensItsVideoLate()
+{
+    const QString first = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    const QString second = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(),
+                                             QStringLiteral("second.mp4"));
+    const QString third
+        = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(), QStringLiteral("third.mp4"));
+    window = startedWindow();
+    QVERIFY(window);
+    QVERIFY(playVideo(*window, first, PlayTimeout));
+    QVERIFY(QDir().mkpath(SegmentStorage().getSkipListPath(first)));
+    QVERIFY(TestLibrary::block());
+    window->markSegmentStart();
+    const qint64 from = player(*window)->getTime();
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() > from + 1000, PlayTimeout);
+    window->markSegmentEnd();
+    QTRY_VERIFY(unsavedBarShown(*window));
+    QStringList titles;
+    connect(window.get(), &QWidget::windowTitleChanged, this,
+            [&titles](const QString &title) { titles << title; });
+
+    QStringList seen;
+    ModalAnswerer::answerInTurn({ [&](QWidget *question) {
+                                     QAbstractButton *openAnyway = nullptr;
+                                     for (QAbstractButton *button :
+                                          question->findChildren<QAbstractButton *>()) {
+                                         if (button->text() == QLatin1String("Open Anyway"))
+                                             openAnyway = button;
+                                     }
+                                     window->openPaths({ third });
+                                     if (openAnyway)
+                                         openAnyway->click();
+                                 },
+                                  ModalAnswerer::clicking(QStringLiteral("Open Anyway")) },
+                                &seen);
+    window->loadVideo(second);
+
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying()
+                                 && window->windowTitle().contains(QStringLiteral("third.mp4")),
+                             PlayTimeout);
+    QCOMPARE(seen.size(), 2);
+    QTest::qWait(1000);
+    QVERIFY(window->windowTitle().contains(QStringLiteral("third.mp4")));
+    QVERIFY2(titles.filter(QStringLiteral("second.mp4")).isEmpty(),
+             qPrintable(titles.join(QStringLiteral(", "))));
 }
 
 void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo_data()
