@@ -2,11 +2,13 @@
 // account: the settings file edited or deleted, the skip list beside the video edited, damaged or
 // deleted, the video copied elsewhere. The guard runs on a system bus of the test's own.
 #include "FamilyProtection.h"
+#include "FilterEnforcer.h"
 #include "GuardClient.h"
 #include "GuardFixture.h"
 #include "MainWindowHarness.h"
 #include "PasswordDigest.h"
 #include "PasswordManager.h"
+#include "SegmentLock.h"
 #include "SegmentStorage.h"
 #include "SkipListProbe.h"
 #include "Settings.h"
@@ -61,6 +63,8 @@ private slots:
 
     void settingsFileDecidesNothing_data();
     void settingsFileDecidesNothing();
+    void policyDecidesTheStart_data();
+    void policyDecidesTheStart();
     void approvedListHoldsWhateverHappensBeside_data();
     void approvedListHoldsWhateverHappensBeside();
     void parentApprovesTheChangedFile();
@@ -192,6 +196,37 @@ void tst_MainWindowProtection::settingsFileDecidesNothing()
     QVERIFY(passwords->verifyPassword(parentPassword));
     QVERIFY(Settings::instance()->skipModeEnabledByDefault());
     QVERIFY(Settings::instance()->isFixedByFamilyPolicy());
+}
+
+void tst_MainWindowProtection::policyDecidesTheStart_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("auto-skip and the lock on") << true;
+    QTest::newRow("both off") << false;
+}
+
+// The family policy, not the settings file, says how the player starts.
+void tst_MainWindowProtection::policyDecidesTheStart()
+{
+    QFETCH(bool, on);
+    {
+        QSettings ini(Settings::settingsFilePath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("segments/skipModeDefault"), !on);
+    }
+    GuardClient parent(fixture->busAddress(), QStringLiteral("parent"));
+    FamilyPolicy policy;
+    policy.autoSkip = on;
+    policy.lockAtStart = on;
+    QVERIFY(parent.setPolicy(parent.checkPassword(parentPassword)->token, policy));
+
+    window = startedWindow();
+    QVERIFY(window);
+
+    const auto *enforcer = window->findChild<FilterEnforcer *>(QStringLiteral("filterEnforcer"));
+    const auto *lock = window->findChild<SegmentLock *>(QStringLiteral("segmentLock"));
+    QVERIFY(enforcer && lock);
+    QCOMPARE(enforcer->isSkipModeEnabled(), on);
+    QCOMPARE(lock->isEnabled(), on);
 }
 
 void tst_MainWindowProtection::approvedListHoldsWhateverHappensBeside_data()
