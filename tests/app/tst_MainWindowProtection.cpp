@@ -51,6 +51,7 @@ enum class Edit { Deleted, Damaged, Disabled, Shrunk, Turned, OneRemoved, Unread
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(FamilyPolicy::Unlisted)
 
 class tst_MainWindowProtection : public QObject
 {
@@ -70,8 +71,8 @@ private slots:
     void parentApprovesTheChangedFile();
     void copiedVideoKeepsItsList();
     void listThatFiltersMoreIsTaken();
-    void unlistedVideoAsksForThePassword_data();
-    void unlistedVideoAsksForThePassword();
+    void unlistedVideoPlaysAsThePolicySays_data();
+    void unlistedVideoPlaysAsThePolicySays();
     void skipHoldsWithTheListAndTheSettingsDeleted();
 
 private:
@@ -326,17 +327,33 @@ void tst_MainWindowProtection::listThatFiltersMoreIsTaken()
     QVERIFY(!filterStatus(*window).contains(changedText));
 }
 
-void tst_MainWindowProtection::unlistedVideoAsksForThePassword_data()
+void tst_MainWindowProtection::unlistedVideoPlaysAsThePolicySays_data()
 {
+    QTest::addColumn<FamilyPolicy::Unlisted>("unlisted");
     QTest::addColumn<bool>("given");
-    QTest::newRow("password given") << true;
-    QTest::newRow("password refused") << false;
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("played");
+    const QStringList password { QStringLiteral("Play Without an Approved Skip List") };
+    QTest::newRow("play, with the notice")
+        << FamilyPolicy::Unlisted::Play << false << QStringList() << true;
+    // The default.
+    QTest::newRow("ask, password given") << FamilyPolicy::Unlisted::Ask << true << password << true;
+    QTest::newRow("ask, password refused")
+        << FamilyPolicy::Unlisted::Ask << false << password << false;
+    QTest::newRow("refuse") << FamilyPolicy::Unlisted::Refuse << true << QStringList() << false;
 }
 
-// The family policy's default: a video without an approved list asks for the password.
-void tst_MainWindowProtection::unlistedVideoAsksForThePassword()
+void tst_MainWindowProtection::unlistedVideoPlaysAsThePolicySays()
 {
+    QFETCH(FamilyPolicy::Unlisted, unlisted);
     QFETCH(bool, given);
+    QFETCH(bool, played);
+    if (unlisted != FamilyPolicy::Unlisted::Ask) {
+        GuardClient parent(fixture->busAddress(), QStringLiteral("parent"));
+        FamilyPolicy policy;
+        policy.unlisted = unlisted;
+        QVERIFY(parent.setPolicy(parent.checkPassword(parentPassword)->token, policy));
+    }
     const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
     window = startedWindow();
     QVERIFY(window);
@@ -345,13 +362,15 @@ void tst_MainWindowProtection::unlistedVideoAsksForThePassword()
 
     window->loadVideo(video);
 
-    if (given)
+    if (played)
         QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
     else
         QTRY_VERIFY_WITH_TIMEOUT(statusText(*window).contains(QStringLiteral("Not played")),
                                  PlayTimeout);
-    QCOMPARE(reasons, QStringList { QStringLiteral("Play Without an Approved Skip List") });
-    QCOMPARE(player(*window)->isPlaying(), given);
+    QTEST(reasons, "asked");
+    QCOMPARE(player(*window)->isPlaying(), played);
+    if (played)
+        QVERIFY(filterStatus(*window).contains(QStringLiteral("No skip list")));
 }
 
 // The real engine: the list beside the video and the settings file both deleted, the approved
