@@ -69,6 +69,7 @@ private slots:
     void approvedListHoldsWhateverHappensBeside_data();
     void approvedListHoldsWhateverHappensBeside();
     void parentApprovesTheChangedFile();
+    void markingIsApprovedAsItIsSaved();
     void copiedVideoKeepsItsList();
     void listThatFiltersMoreIsTaken();
     void unlistedVideoPlaysAsThePolicySays_data();
@@ -290,6 +291,32 @@ void tst_MainWindowProtection::parentApprovesTheChangedFile()
     QCOMPARE(segments(*window)->disabledSegmentCount(), 1);
     QVERIFY(!approveButton->isVisible());
     QVERIFY(!filterStatus(*window).contains(changedText));
+}
+
+// A segment marked in the player filters more: the guard takes it without the password.
+void tst_MainWindowProtection::markingIsApprovedAsItIsSaved()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    window = startedWindow();
+    QVERIFY(window);
+    QVERIFY(playVideo(*window, video));
+    VLCManager *engine = player(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > 7000, PlayTimeout);
+    const qint64 from = engine->getTime();
+
+    window->markSegmentStart();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > from + 1000, PlayTimeout);
+    window->markSegmentEnd();
+
+    QTRY_COMPARE(segments(*window)->segments().size(), approvedSegments().size() + 1);
+    GuardClient guard(fixture->busAddress(), QStringLiteral("reader"));
+    const QJsonObject approved
+        = QJsonDocument::fromJson(*guard.approvedList(VideoFingerprint::ofFile(video).key()))
+              .object();
+    // Offered as it was written, within the same save.
+    QCOMPARE(approved.value(QStringLiteral("segments")).toArray().size(),
+             approvedSegments().size() + 1);
 }
 
 // Found by its content, not by its place or name.
