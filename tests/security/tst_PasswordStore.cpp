@@ -64,6 +64,7 @@ private slots:
     void everySetDrawsAFreshSalt();
     void storedFormat();
     void nothingIsStoredInTheClear();
+    void fileIsTheOwnersAlone();
     void brokenSaltFailsVerification();
     void digestOfUnknownLengthIsRefused_data();
     void digestOfUnknownLengthIsRefused();
@@ -377,6 +378,13 @@ void tst_PasswordStore::nothingIsStoredInTheClear()
     QVERIFY(content.contains("childhood nickname"));
     QVERIFY(!content.contains("correcthorse"));
     QVERIFY(!content.contains("sparky"));
+}
+
+void tst_PasswordStore::fileIsTheOwnersAlone()
+{
+    QVERIFY(manager->setPassword(QStringLiteral("secret")));
+    QCOMPARE(QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void tst_PasswordStore::brokenSaltFailsVerification()
