@@ -383,8 +383,16 @@ void tst_PasswordStore::nothingIsStoredInTheClear()
 void tst_PasswordStore::fileIsTheOwnersAlone()
 {
     QVERIFY(manager->setPassword(QStringLiteral("secret")));
-    QCOMPARE(QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto ownerAlone = [this] {
+        return (QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser))
+            == (QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    QVERIFY(ownerAlone());
+    // The preferences written into the same file later keep it so.
+    QSettings preferences = file();
+    preferences.setValue(QStringLiteral("playback/defaultVolume"), 40);
+    preferences.sync();
+    QVERIFY(ownerAlone());
 }
 
 void tst_PasswordStore::brokenSaltFailsVerification()
