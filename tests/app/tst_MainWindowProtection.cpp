@@ -7,6 +7,7 @@
 #include "GuardFixture.h"
 #include "MainWindowHarness.h"
 #include "PasswordDigest.h"
+#include "ModalAnswerer.h"
 #include "PasswordManager.h"
 #include "SegmentLock.h"
 #include "SegmentStorage.h"
@@ -64,6 +65,9 @@ private slots:
 
     void settingsFileDecidesNothing_data();
     void settingsFileDecidesNothing();
+    void gateAsksTheGuard_data();
+    void gateAsksTheGuard();
+    void forgottenPasswordIsTheAdministrators();
     void policyDecidesTheStart_data();
     void policyDecidesTheStart();
     void approvedListHoldsWhateverHappensBeside_data();
@@ -198,6 +202,52 @@ void tst_MainWindowProtection::settingsFileDecidesNothing()
     QVERIFY(passwords->verifyPassword(parentPassword));
     QVERIFY(Settings::instance()->skipModeEnabledByDefault());
     QVERIFY(Settings::instance()->isFixedByFamilyPolicy());
+}
+
+void tst_MainWindowProtection::gateAsksTheGuard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("the parent's password") << parentPassword << true;
+    QTest::newRow("the child's own, written into the settings file") << "child" << false;
+}
+
+// The real prompts in front of the guard: the password typed goes to the guard, and its token
+// stays for the approvals that follow.
+void tst_MainWindowProtection::gateAsksTheGuard()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, allowed);
+    PasswordManager::instance()->store().setPassword(QStringLiteral("child"));
+    QWidget parent;
+    QList<ModalAnswerer::Answer> answers {
+        ModalAnswerer::clicking(QStringLiteral("Enter Password")), ModalAnswerer::typing(typed)
+    };
+    if (!allowed)
+        answers << ModalAnswerer::clicking(QStringLiteral("OK"));
+    QStringList seen;
+    ModalAnswerer::answerInTurn(answers, &seen);
+
+    const bool result
+        = PasswordManager::instance()->requestPassword(&parent, QStringLiteral("Unlock Segments"));
+
+    QCOMPARE(result, allowed);
+    QCOMPARE(seen.size(), answers.size());
+    QCOMPARE(FamilyProtection::player().passwords().token().isEmpty(), !allowed);
+}
+
+void tst_MainWindowProtection::forgottenPasswordIsTheAdministrators()
+{
+    QWidget parent;
+    QStringList seen;
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("Forgot Password?")),
+                                  ModalAnswerer::clicking(QStringLiteral("OK")) },
+                                &seen);
+
+    QVERIFY(!PasswordManager::instance()->requestPassword(&parent, QStringLiteral("Unlock")));
+
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen.at(1).contains(QStringLiteral("korvalen-protect reset")), qPrintable(seen.at(1)));
 }
 
 void tst_MainWindowProtection::policyDecidesTheStart_data()
