@@ -4,6 +4,7 @@
 
 #include "BoundaryScheduler.h"
 #include "ControlPanel.h"
+#include "FamilyProtection.h"
 #include "FilterEnforcer.h"
 #include "FilterLogging.h"
 #include "PictureCover.h"
@@ -33,6 +34,11 @@ void MainWindow::setupFilter()
             &MainWindow::updateFilterStatus);
     connect(segmentManager, &SegmentManager::segmentsChanged, this,
             &MainWindow::updateFilterStatus);
+    // The family policy may start a computer unlocked; without protection the lock is on at
+    // every start.
+    FamilyProtection &protection = FamilyProtection::player();
+    if (protection.isOn() && !protection.policy().lockAtStart)
+        filterLock->unlock();
     updateFilterStatus();
 }
 
