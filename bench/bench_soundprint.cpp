@@ -179,6 +179,27 @@ void speed(const QDir &media)
                 "| all five speeds (a copy to fit) | %.1f s | %.0f |\n",
                 prints.front().durationSeconds(), own, prints.front().durationSeconds() / own,
                 allSpeeds, prints.front().durationSeconds() / allSpeeds);
+
+    // A list of 100 segments over the whole film, fitted to the film itself: every boundary
+    // should stay where it is, the last as surely as the first.
+    QList<Segment> segments;
+    for (int i = 0; i < 100; ++i)
+        segments.append(Segment(60000 + i * 70000, 64000 + i * 70000, {}));
+    QTemporaryDir cacheDir;
+    timer.restart();
+    const ListFit fit
+        = ListFitter(SoundprintCache(cacheDir.path())).fit(segments, prints.front(), {}, film);
+    const double fitSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
+    std::vector<double> errors;
+    for (const SegmentFit &segment : fit.segments)
+        if (segment.matched) {
+            errors.push_back(std::abs(segment.fitted.startTime - segment.original.startTime) * 1.0);
+            errors.push_back(std::abs(segment.fitted.endTime - segment.original.endTime) * 1.0);
+        }
+    std::printf("\n100 segments over the two-hour film fitted to itself: %lld matched, boundary "
+                "error p95 %.1f ms, max %.1f ms, %.1f s (listening at five speeds included)\n",
+                static_cast<long long>(fit.matchedCount()), percentile(errors, 0.95),
+                percentile(errors, 1.0), fitSeconds);
 }
 
 } // namespace
