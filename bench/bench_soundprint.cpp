@@ -69,6 +69,10 @@ const std::vector<Copy> copies {
               return std::nullopt;
           return t - 25.0;
       } },
+    { "breaks.mp4", "19 breaks of 2.5 s, one every 12.25 s",
+      [](double t) -> std::optional<double> {
+          return t + 2.5 * std::min(19.0, std::floor(t / 12.25));
+      } },
     { "different.mp4", "a different film", [](double) { return std::nullopt; }, false },
 };
 
