@@ -134,7 +134,7 @@ void ListFitter::place(ListFit &fit, const Soundprint &listPrint, const QString 
             return std::nullopt;
         const BoundaryRefiner::Result placed = refiner.refine(time, *rough);
         confidence = placed.placed
-            ? confidenceOf(std::max(placed.bitErrorRate, 0.0))
+            ? confidenceOf(placed.bitErrorRate)
             : std::min(unplacedConfidenceLimit, confidenceOf(rough->bitErrorRate));
         // Right at a cut in this copy, the side a boundary falls on is not sure.
         const double fromEdge = std::min(time - rough->pieceStart, rough->pieceEnd - time);
