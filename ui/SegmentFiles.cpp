@@ -82,8 +82,7 @@ OtherVideoChoice askImportOtherVideo(QWidget *parent, const QString &title,
         { tr("Cancel"), QMessageBox::RejectRole, Styles::cancelButton(), {} },
     };
     if (offerFit)
-        buttons.prepend({ tr("Fit to This Copy…"), QMessageBox::AcceptRole,
-                          Styles::flatButton(Styles::FlatColor::Blue),
+        buttons.prepend({ tr("Fit to This Copy…"), QMessageBox::AcceptRole, Styles::confirmButton(),
                           QStringLiteral("fitToThisCopyButton") });
     const int first = offerFit ? 1 : 0;
     const int chosen = StyledMessageBox::exec(parent, QMessageBox::Warning, title, text, buttons,

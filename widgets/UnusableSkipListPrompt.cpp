@@ -65,8 +65,7 @@ Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadRes
     if (otherVideo) {
         buttons.append({ tr("Use It Anyway"), QMessageBox::AcceptRole, Styles::confirmButton(),
                          QStringLiteral("useAnywayButton") });
-        buttons.append({ tr("Fit to This Copy…"), QMessageBox::AcceptRole,
-                         Styles::flatButton(Styles::FlatColor::Blue),
+        buttons.append({ tr("Fit to This Copy…"), QMessageBox::AcceptRole, Styles::confirmButton(),
                          QStringLiteral("fitToThisCopyButton") });
     }
 
