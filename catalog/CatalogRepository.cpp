@@ -42,20 +42,23 @@ CatalogRepository::CatalogRepository(CatalogDatabase &database)
 
 QSqlQuery *CatalogRepository::run(const QString &sql, std::initializer_list<QVariant> values)
 {
-    QSqlQuery *query = db.prepared(sql);
-    if (!query)
-        return nullptr;
-    int position = 0;
-    for (const QVariant &value : values)
-        query->bindValue(position++, value);
-    if (!query->exec()) {
-        qWarning("catalog: query failed: %s", qPrintable(query->lastError().text()));
-        // A lost connection: the next request opens it again.
-        if (!db.connection().isValid() || query->lastError().type() == QSqlError::ConnectionError)
-            db.connection().close();
-        return nullptr;
+    // A read that met a connection the server had ended is asked once more on a new one; a
+    // write is not, since it may have been done.
+    const bool read = sql.startsWith(QLatin1String("SELECT"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery *query = db.prepared(sql);
+        if (query) {
+            int position = 0;
+            for (const QVariant &value : values)
+                query->bindValue(position++, value);
+            if (query->exec())
+                return query;
+            qWarning("catalog: query failed: %s", qPrintable(query->lastError().text()));
+        }
+        if (db.isReachable() || !read)
+            return nullptr;
     }
-    return query;
+    return nullptr;
 }
 
 CatalogRepository::Outcome CatalogRepository::fail()

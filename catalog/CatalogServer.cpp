@@ -235,7 +235,7 @@ void CatalogServer::routes()
 void CatalogServer::health(const Request &, Response &response)
 {
     // A process that cannot reach its database is taken out of the proxy's rotation.
-    if (!database.connection().isOpen()) {
+    if (!database.isReachable()) {
         sendJson(response, 503, { { QStringLiteral("status"), QStringLiteral("unavailable") } });
         return;
     }

@@ -80,6 +80,7 @@ private slots:
     void addressRateLimit();
     void slowClientIsDropped();
     void signInGivesAToken();
+    void lostDatabaseConnectionsAreOpenedAgain();
     void migrationsRunOnceAndRefuseNewerSchema();
 
 private:
@@ -508,6 +509,22 @@ void TestCatalogServer::signInGivesAToken()
         QVERIFY(query.value(0).toString() != fresh);
         QCOMPARE(query.value(0).toString().size(), 64);
     }
+}
+
+void TestCatalogServer::lostDatabaseConnectionsAreOpenedAgain()
+{
+    if (!catalog->isPostgresql())
+        QSKIP("SQLite has no connections to lose");
+    QCOMPARE(post("/v1/lists", publishBody(), token)->status, 201);
+    const std::string search = "/v1/lists?fingerprint=" + fingerprint.toStdString();
+    QCOMPARE(json(get(search)).value("lists").toArray().size(), 1);
+
+    QVERIFY2(catalog->endDatabaseConnections(), qPrintable(catalog->error()));
+    // A request may meet the dead connection once; the next ones are answered again.
+    QTRY_COMPARE_WITH_TIMEOUT(get("/v1/health")->status, 200, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(get(search)->status, 200, 10000);
+    QCOMPARE(json(get(search)).value("lists").toArray().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(post("/v1/lists", publishBody(), token)->status, 201, 10000);
 }
 
 void TestCatalogServer::migrationsRunOnceAndRefuseNewerSchema()
