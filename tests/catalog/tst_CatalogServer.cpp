@@ -482,6 +482,8 @@ void TestCatalogServer::slowClientIsDropped()
     // Others are served while it waits; then the server gives up on it (1 s here).
     QCOMPARE(get("/v1/health")->status, 200);
     QTRY_COMPARE_WITH_TIMEOUT(slow.state(), QAbstractSocket::UnconnectedState, 15000);
+    const QByteArray answer = slow.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 400") && answer.contains("cannot be read"), answer);
     QCOMPARE(snapshot(), before);
 }
 
