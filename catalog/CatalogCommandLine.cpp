@@ -22,10 +22,18 @@ namespace {
 constexpr int exitUsage = 2;
 constexpr int exitFailure = 1;
 
-QString defaultDatabase()
+QString householdDatabase()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("korvalen-catalog/catalog.db"));
+}
+
+// KORVALEN_CATALOG_DATABASE keeps a database password off the command line, where every user
+// of the machine can read it.
+QString defaultDatabase()
+{
+    const QString fromEnvironment = qEnvironmentVariable("KORVALEN_CATALOG_DATABASE");
+    return fromEnvironment.isEmpty() ? householdDatabase() : fromEnvironment;
 }
 
 bool validAccountName(const QString &name)
@@ -111,8 +119,9 @@ int CatalogCommandLine::run(const QStringList &arguments, FILE *in, FILE *out, F
     parser.addHelpOption();
     const QCommandLineOption databaseOption(
         QStringLiteral("database"),
-        QStringLiteral("postgresql://user:password@host:port/name or a SQLite file (default %1)")
-            .arg(defaultDatabase()),
+        QStringLiteral("postgresql://user:password@host:port/name or a SQLite file (default: "
+                       "$KORVALEN_CATALOG_DATABASE, else %1)")
+            .arg(householdDatabase()),
         QStringLiteral("url"), defaultDatabase());
     const QCommandLineOption hostOption(QStringLiteral("host"),
                                         QStringLiteral("Address to listen on (127.0.0.1)."),
