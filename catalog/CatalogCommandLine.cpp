@@ -109,13 +109,14 @@ int CatalogCommandLine::run(const QStringList &arguments, FILE *in, FILE *out, F
 {
     Output output(out, err);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The Korvalen skip-list catalog.\n\n"
-                       "  korvalen-catalog [serve]                     serve the HTTP API\n"
-                       "  korvalen-catalog account add NAME --password-stdin\n"
-                       "  korvalen-catalog token create NAME [--days N] (prints the token once)\n"
-                       "  korvalen-catalog moderation list | keep ID | remove ID\n"
-                       "  korvalen-catalog migrate"));
+    parser.setApplicationDescription(QStringLiteral(
+        "The Korvalen skip-list catalog.\n\n"
+        "  korvalen-catalog [serve]                     serve the HTTP API\n"
+        "  korvalen-catalog account add NAME --password-stdin\n"
+        "  korvalen-catalog token create NAME [--days N] (prints the token once)\n"
+        "  korvalen-catalog token revoke NAME            (every token of the account)\n"
+        "  korvalen-catalog moderation list | keep ID | remove ID\n"
+        "  korvalen-catalog migrate"));
     parser.addHelpOption();
     const QCommandLineOption databaseOption(
         QStringLiteral("database"),
@@ -262,6 +263,18 @@ int CatalogCommandLine::run(const QStringList &arguments, FILE *in, FILE *out, F
             return output.fail(database.lastError());
         // Shown this once; the catalog keeps only its hash.
         output.line(token);
+        return 0;
+    }
+
+    if (command == QLatin1String("token") && words.value(1) == QLatin1String("revoke")
+        && words.size() == 3) {
+        const std::optional<CatalogAccount> account = repository.accountByName(words[2]);
+        if (!account)
+            return output.fail(QStringLiteral("no account %1").arg(words[2]));
+        const int revoked = repository.revokeTokens(account->id);
+        if (revoked < 0)
+            return output.fail(database.lastError());
+        output.line(QStringLiteral("%1 token(s) of %2 revoked").arg(revoked).arg(words[2]));
         return 0;
     }
 

@@ -96,6 +96,14 @@ bool CatalogRepository::addToken(qint64 accountId, const QString &tokenHash, qin
                { accountId, tokenHash, now(), expiresAt });
 }
 
+int CatalogRepository::revokeTokens(qint64 accountId)
+{
+    QSqlQuery *query = run(QStringLiteral("UPDATE api_tokens SET revoked_at = ? WHERE "
+                                          "account_id = ? AND revoked_at IS NULL"),
+                           { now(), accountId });
+    return query ? query->numRowsAffected() : -1;
+}
+
 std::optional<CatalogAccount> CatalogRepository::accountForToken(const QString &tokenHash)
 {
     QSqlQuery *query

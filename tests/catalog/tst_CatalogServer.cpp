@@ -281,6 +281,7 @@ void TestCatalogServer::badPublishLeavesDatabaseUnchanged_data()
     QTest::newRow("no token") << good << "" << 401 << "token";
     QTest::newRow("wrong token") << good << "kvc_not-a-token" << 401 << "token";
     QTest::newRow("expired token") << good << "expired" << 401 << "token";
+    QTest::newRow("revoked token") << good << "revoked" << 401 << "token";
 }
 
 void TestCatalogServer::badPublishLeavesDatabaseUnchanged()
@@ -295,6 +296,11 @@ void TestCatalogServer::badPublishLeavesDatabaseUnchanged()
         bearer = token;
     else if (bearer == QLatin1String("expired"))
         bearer = catalog->addAccountWithToken(QStringLiteral("late-family"), -1);
+    else if (bearer == QLatin1String("revoked")) {
+        bearer = catalog->addAccountWithToken(QStringLiteral("leaked-family"));
+        QCOMPARE(post("/v1/lists", publishBody(), bearer)->status, 201);
+        QCOMPARE(catalog->command({ "token", "revoke", "leaked-family" }), 0);
+    }
     const QString before = snapshot();
 
     const httplib::Result answer = post("/v1/lists", body, bearer);
