@@ -313,7 +313,9 @@ void CatalogServer::version(const Request &request, Response &response)
     const std::string etag = "\"" + document->sha256.left(32).toStdString() + "\"";
     response.set_header("ETag", etag);
     response.set_header("Cache-Control", "public, max-age=31536000, immutable");
-    if (request.get_header_value("If-None-Match") == etag) {
+    // One tag, a list of them, or any.
+    const std::string cached = request.get_header_value("If-None-Match");
+    if (cached == "*" || cached.find(etag) != std::string::npos) {
         response.status = 304;
         return;
     }

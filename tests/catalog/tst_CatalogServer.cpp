@@ -209,6 +209,8 @@ void TestCatalogServer::publishSearchFetch()
     QVERIFY(!etag.empty());
     const httplib::Result cached = get(versionPath, { { "If-None-Match", etag } });
     QCOMPARE(cached->status, 304);
+    QCOMPARE(get(versionPath, { { "If-None-Match", "\"0123\", " + etag } })->status, 304);
+    QCOMPARE(get(versionPath, { { "If-None-Match", "\"0123\"" } })->status, 200);
     QCOMPARE(get(QStringLiteral("/v1/lists/%1/versions/2").arg(id).toStdString())->status, 404);
 }
 
