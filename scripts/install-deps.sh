@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     libssl-dev libswscale-dev libxcb1-dev libxcb-shm0-dev libxcb-xv0-dev
+    libavformat-dev libavcodec-dev libavutil-dev
     fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
