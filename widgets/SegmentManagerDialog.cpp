@@ -689,10 +689,11 @@ void SegmentManagerDialog::onImportSkipList()
 // The proposals the parent keeps become segments in one undo step.
 void SegmentManagerDialog::onScanSubtitles()
 {
-    const QString subtitlePath = SubtitleScanDialog::chooseSubtitleFile(videoPath, this);
-    if (subtitlePath.isEmpty())
+    const std::optional<SubtitleSource> subtitles
+        = SubtitleScanDialog::chooseSource(videoPath, this);
+    if (!subtitles)
         return;
-    SubtitleScanDialog scan(subtitlePath, this);
+    SubtitleScanDialog scan(*subtitles, this);
     if (scan.exec() != QDialog::Accepted)
         return;
     const QList<Segment> proposed = scan.checkedSegments();
