@@ -278,7 +278,7 @@ void VideoFrameSink::show(int index)
 // it again, and comparing it would only cost the time.
 bool VideoFrameSink::knownRepeat()
 {
-    if (!settled || !paused || changes != settledAt || uncomparedLeft <= 0)
+    if (shown < 0 || !settled || !paused || changes != settledAt || uncomparedLeft <= 0)
         return false;
     --uncomparedLeft;
     return true;
