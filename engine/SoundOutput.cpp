@@ -305,6 +305,7 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         std::copy_n(block.samples.data() + qsizetype(block.used) * channels,
                     qsizetype(count) * channels, out);
         const qint64 media = timeline.mediaAt(due);
+        gate.setUncertainty(timeline.isPlacedBySeek() ? seekLandingUncertaintyUs : 0);
         // Sound of no known time is not let through where anything is forbidden.
         if (media < 0 && !gate.ranges().empty())
             std::fill_n(out, qsizetype(count) * channels, qint16(0));

@@ -64,6 +64,10 @@ public:
     // A sample this far off its time while the sound runs on is put back in place; nearer, the
     // sound is left alone rather than broken up for a drift nobody hears.
     static constexpr qint64 driftToleranceUs = 20000;
+    // After a seek LibVLC's sound starts at the first block at or past the target, up to a
+    // block later (49 ms of AAC seen; a FLAC block is 85 ms): until the reports place it, a range
+    // starts this much earlier.
+    static constexpr qint64 seekLandingUncertaintyUs = 100000;
 
 private:
     struct Block
