@@ -53,7 +53,7 @@ public:
     static constexpr qint64 rangeLagUs = 12000;
     static constexpr qint64 muteRampUs = 5000;
     // Where the reports lead the sound (MPEG-TS), the lead is estimated from the file's first
-    // timestamps, and the sound came up to 60 ms later than it says: the end of a range waits
+    // timestamps, and the sound comes later than it says: the end of a range waits
     // this much longer.
     static constexpr qint64 leadingReportsLagUs = 70000;
     // Sound that comes out later than its timestamps: through LibVLC's time stretcher (at any
@@ -65,7 +65,7 @@ public:
     // sound is left alone rather than broken up for a drift nobody hears.
     static constexpr qint64 driftToleranceUs = 20000;
     // After a seek LibVLC's sound starts at the first block at or past the target, up to a
-    // block later (49 ms of AAC seen; a FLAC block is 85 ms): until the reports place it, a range
+    // block later (a FLAC block is the longest): until the reports place it, a range
     // starts this much earlier.
     static constexpr qint64 seekLandingUncertaintyUs = 100000;
 
