@@ -20,6 +20,8 @@ public:
     void setRanges(std::vector<Range> ranges);
     const std::vector<Range> &ranges() const { return forbidden; }
     void setMuted(bool muted) { mutedNow = muted; }
+    // A stream that starts has no sound to ramp from: the mute holds from its first sample.
+    void settle() { muteGain = mutedNow ? 0.0f : 1.0f; }
     bool isMuted() const { return mutedNow; }
     // The media times given may be up to this much earlier than the sound's own: each range
     // then starts that much earlier.

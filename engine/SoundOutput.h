@@ -40,6 +40,13 @@ public:
     void noteSeek(qint64 targetMs);
     void setRate(float rate);
 
+    // The player's volume (percent) and mute, applied here: LibVLC's volume calls do not reach
+    // its audio callbacks reliably, nor does it report them back.
+    void setVolume(int percent);
+    int volume() const;
+    void setMuted(bool muted);
+    bool isMuted() const;
+
     // Forbidden media ranges in ms, [start, end): their sound is never heard.
     void setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges);
 
@@ -92,7 +99,6 @@ private:
     static void onResume(void *opaque, int64_t pts);
     static void onFlush(void *opaque, int64_t pts);
     static void onDrain(void *opaque);
-    static void onVolume(void *opaque, float volume, bool mute);
 
     void fill(qint16 *samples, int frames, qint64 heardInUs);
     void noteHeard(qint64 atUs, qint64 mediaUs, int frames);
@@ -112,7 +118,7 @@ private:
     bool aviFile = false;
     int sampleRate = 0;
     int channels = 0;
-    float volume = 1.0f;
+    int volumePercent = 100;
     // The sound written last ran on from a block without a gap.
     bool continuous = false;
     qint64 pausedAtUs = -1;

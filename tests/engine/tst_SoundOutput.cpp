@@ -40,6 +40,7 @@ private slots:
     void chosenOutput_data();
     void chosenOutput();
     void silencesARangeAndKnowsWhatIsHeard();
+    void volumeAndMuteAreTheOutputsOwn();
 };
 
 void tst_SoundOutput::cleanup()
@@ -103,6 +104,33 @@ void tst_SoundOutput::silencesARangeAndKnowsWhatIsHeard()
     QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() >= 6500, playbackTimeoutMs);
     bool back = false;
     QTRY_VERIFY_WITH_TIMEOUT(back = back || anyTone(sink.takeSamples()), playbackTimeoutMs);
+}
+
+void tst_SoundOutput::volumeAndMuteAreTheOutputsOwn()
+{
+    SinkListener sink;
+    if (!sink.start())
+        QSKIP("parec is not there to listen to the sound sink");
+    const std::unique_ptr<VLCManager> manager = playerWithOutput("own");
+    if (!manager->silencesRanges())
+        QSKIP("no PulseAudio server answers here");
+    manager->setVolume(130);
+    QCOMPARE(manager->getVolume(), 100);
+    manager->setVolume(40);
+    QCOMPARE(manager->getVolume(), 40);
+
+    QVERIFY(manager->openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
+    manager->setMute(true);
+    QVERIFY(manager->isMuted());
+    manager->play();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() > 1000, playbackTimeoutMs);
+    QVERIFY(!anyTone(sink.takeSamples()));
+
+    manager->setVolume(100);
+    manager->setMute(false);
+    QVERIFY(!manager->isMuted());
+    bool heard = false;
+    QTRY_VERIFY_WITH_TIMEOUT(heard = heard || anyTone(sink.takeSamples()), playbackTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(tst_SoundOutput)
