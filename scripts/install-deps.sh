@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the player, its tests and its benchmarks need; skips what is present.
 # Calls apt-get through sudo when not run as root.
-#   usage: bash scripts/install-deps.sh [--test | --bench]
+#   usage: bash scripts/install-deps.sh [--test | --bench | --ci]
 #   (none) what building and running the player needs; --test also the test suite's; --bench also
-#   the benchmarks' (the tests' as well)
+#   the benchmarks' (the tests' as well); --ci the tests' and the checks' of .ci/run
 set -euo pipefail
 . "$(dirname "$0")/help.sh" "$@"
 
@@ -15,7 +15,11 @@ packages=(
     libssl-dev libswscale-dev libxcb1-dev libxcb-shm0-dev libxcb-xv0-dev
     fonts-noto-color-emoji
 )
-if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
+case "${1:-}" in
+"" | --test | --bench | --ci) ;;
+*) echo "install-deps.sh: unknown option '$1' (see --help)" >&2; exit 2 ;;
+esac
+if [ -n "${1:-}" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)
     # A headless Wayland session, to check that the player still chooses X11 there.
     packages+=(weston qt6-wayland)
@@ -23,6 +27,10 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(dbus-daemon dbus-bin)
     # The validators of the desktop entry and the AppStream file.
     packages+=(desktop-file-utils appstream)
+fi
+if [ "${1:-}" = "--ci" ]; then
+    # The format and lint gates.
+    packages+=(clang-format clang-tidy)
 fi
 if [ "${1:-}" = "--bench" ]; then
     # The peers the cost benchmark measures beside the player.

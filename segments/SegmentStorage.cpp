@@ -38,7 +38,7 @@ QList<Segment> validSegments(const QJsonObject &document)
     QList<Segment> segments;
     QSet<QString> ids;
     const QJsonArray array = document.value(keySegments).toArray();
-    for (const QJsonValue &value : array) {
+    for (const QJsonValue value : array) {
         Segment segment = Segment::fromJson(value.toObject());
         if (!segment.isValid())
             continue;
