@@ -277,7 +277,6 @@ void MainWindow::stop()
 
 void MainWindow::onMediaChanged(const QString &filePath)
 {
-    filterScheduler->notePlaybackReset();
     // The segments shown from now on are the new video's, read from its own skip list.
     showSaveState(true);
     const QString fileName = QFileInfo(filePath).fileName();
@@ -287,7 +286,6 @@ void MainWindow::onMediaChanged(const QString &filePath)
 
 void MainWindow::onStateChanged(int state)
 {
-    filterScheduler->notePlaybackState(state);
     controlPanel->setPlayPauseState(state == EngineState::Playing);
     if (state != EngineState::EndReached)
         return;

@@ -19,6 +19,7 @@ class ControlPanel;
 enum class EdlFormat;
 class FilterEnforcer;
 class MarkingController;
+class PlaybackFilter;
 class Playlist;
 class PlaylistController;
 class QKeyEvent;
@@ -220,6 +221,8 @@ private:
     ControlPanel *controlPanel = nullptr;
     SegmentManager *segmentManager = nullptr;
     SegmentStorage *segmentStorage = nullptr;
+    // The filter and its parts, which the window shows and asks.
+    PlaybackFilter *playbackFilter = nullptr;
     SegmentLock *filterLock = nullptr;
     BoundaryScheduler *filterScheduler = nullptr;
     FilterEnforcer *filterEnforcer = nullptr;
