@@ -289,7 +289,6 @@ void MainWindow::stop()
 
 void MainWindow::onMediaChanged(const QString &filePath)
 {
-    filterScheduler->notePlaybackReset();
     // The segments shown from now on are the new video's, read from its own skip list.
     showSaveState(true);
     const QString fileName = QFileInfo(filePath).fileName();
@@ -299,7 +298,6 @@ void MainWindow::onMediaChanged(const QString &filePath)
 
 void MainWindow::onStateChanged(int state)
 {
-    filterScheduler->notePlaybackState(state);
     controlPanel->setPlayPauseState(state == EngineState::Playing);
     if (state != EngineState::EndReached)
         return;

@@ -23,6 +23,7 @@ class ControlPanel;
 enum class EdlFormat;
 class FilterEnforcer;
 class MarkingController;
+class PlaybackFilter;
 class Playlist;
 class PlaylistController;
 class QFileSystemWatcher;
@@ -263,6 +264,8 @@ private:
     ControlPanel *controlPanel = nullptr;
     SegmentManager *segmentManager = nullptr;
     SegmentStorage *segmentStorage = nullptr;
+    // The filter and its parts, which the window shows and asks.
+    PlaybackFilter *playbackFilter = nullptr;
     SegmentLock *filterLock = nullptr;
     BoundaryScheduler *filterScheduler = nullptr;
     FilterEnforcer *filterEnforcer = nullptr;

@@ -152,8 +152,9 @@ void VideoFrameSink::setAspectRatio(const QString &ratio)
 unsigned VideoFrameSink::formatCallback(void **opaque, char *chroma, unsigned *width,
                                         unsigned *height, unsigned *pitches, unsigned *lines)
 {
-    // Planar 4:2:0 is what the decoders give; LibVLC converts anything else.
-    std::memcpy(chroma, "I420", 4);
+    // Planar 4:2:0 is what the decoders give; LibVLC converts anything else. A four-letter code,
+    // not a string: no terminator.
+    std::memcpy(chroma, "I420", 4); // NOLINT(bugprone-not-null-terminated-result)
     return static_cast<VideoFrameSink *>(*opaque)->setFormat(width, height, pitches, lines);
 }
 
@@ -207,7 +208,8 @@ void *VideoFrameSink::lockCallback(void *opaque, void **planes)
         planes[i] = data;
         data += size_t(sink->pitches[i]) * size_t(sink->lines[i]);
     }
-    return reinterpret_cast<void *>(intptr_t(index));
+    // LibVLC hands the picture's handle back to unlock and display: the buffer's index.
+    return reinterpret_cast<void *>(intptr_t(index)); // NOLINT(performance-no-int-to-ptr)
 }
 
 int VideoFrameSink::takeBuffer()

@@ -52,7 +52,7 @@ SegmentStorage::ReadSegments SegmentStorage::readSegments(const QJsonObject &doc
     ReadSegments read;
     QSet<QString> ids;
     const QJsonArray array = document.value(keySegments).toArray();
-    for (const QJsonValue &value : array) {
+    for (const QJsonValue value : array) {
         const QJsonObject json = value.toObject();
         Segment segment = Segment::fromJson(json);
         if (!value.isObject() || !segment.isValid() || !hasKnownAction(json)) {

@@ -131,7 +131,10 @@ void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
     silenced.muteAudio = true;
     segments(*window)->addSegment(silenced);
     QPushButton *mute = namedButton(*window, "muteButton");
-    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isMuted(), PlayTimeout);
+    // The segment's own mute, not the hold a loss of audio timing may still keep: that mutes the
+    // player as well, and the button meets the hold's answer.
+    QTRY_VERIFY_WITH_TIMEOUT(enforcer(*window)->isMutedBySegment(), PlayTimeout);
+    QTRY_VERIFY(player(*window)->isMuted());
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
 
     mute->click();
