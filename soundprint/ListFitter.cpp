@@ -6,6 +6,7 @@
 #include "VideoFingerprint.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ std::vector<Soundprint> ListFitter::listenTo(const QString &videoPath,
         videoPath, speedRatios,
         [&](int permille) {
             if (progress)
-                progress(permille, tr("Listening to %1").arg(videoPath));
+                progress(permille, tr("Listening to %1…").arg(QFileInfo(videoPath).fileName()));
         },
         cancel, error);
     if (prints.empty() || prints.front().isEmpty()) {
