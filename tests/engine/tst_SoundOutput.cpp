@@ -24,6 +24,16 @@ std::unique_ptr<VLCManager> playerWithOutput(const QByteArray &output)
     return manager;
 }
 
+// A player with its own sound output, and the sink it plays to listened to; null where either
+// is missing.
+std::unique_ptr<VLCManager> ownPlayerListenedTo(SinkListener &sink)
+{
+    if (!sink.start())
+        return nullptr;
+    std::unique_ptr<VLCManager> manager = playerWithOutput("own");
+    return manager->silencesRanges() ? std::move(manager) : nullptr;
+}
+
 bool anyTone(const QList<qint16> &samples)
 {
     return std::any_of(samples.cbegin(), samples.cend(), &SinkListener::isTone);
@@ -77,11 +87,9 @@ void tst_SoundOutput::chosenOutput()
 void tst_SoundOutput::silencesARangeAndKnowsWhatIsHeard()
 {
     SinkListener sink;
-    if (!sink.start())
-        QSKIP("parec is not there to listen to the sound sink");
-    const std::unique_ptr<VLCManager> manager = playerWithOutput("own");
-    if (!manager->silencesRanges())
-        QSKIP("no PulseAudio server answers here");
+    const std::unique_ptr<VLCManager> manager = ownPlayerListenedTo(sink);
+    if (!manager)
+        QSKIP("no sound sink to listen to, or no PulseAudio server for the player's own output");
     QVERIFY(manager->openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
     manager->setSilencedRanges({ { 2000, 6000 } });
     QSignalSpy states(manager.get(), &VLCManager::stateChanged);
@@ -109,11 +117,9 @@ void tst_SoundOutput::silencesARangeAndKnowsWhatIsHeard()
 void tst_SoundOutput::volumeAndMuteAreTheOutputsOwn()
 {
     SinkListener sink;
-    if (!sink.start())
-        QSKIP("parec is not there to listen to the sound sink");
-    const std::unique_ptr<VLCManager> manager = playerWithOutput("own");
-    if (!manager->silencesRanges())
-        QSKIP("no PulseAudio server answers here");
+    const std::unique_ptr<VLCManager> manager = ownPlayerListenedTo(sink);
+    if (!manager)
+        QSKIP("no sound sink to listen to, or no PulseAudio server for the player's own output");
     manager->setVolume(130);
     QCOMPARE(manager->getVolume(), 100);
     manager->setVolume(40);
