@@ -143,8 +143,11 @@ void tst_MainWindowImportExport::addSegments(const QList<Segment> &segments)
         MainWindowHarness::segments(*window)->addSegment(segment);
 }
 
+// Each transfer meets the gate afresh, as after the parent locked up again: a password given
+// for the one before would otherwise hold.
 void tst_MainWindowImportExport::exportTo(const QString &path)
 {
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(path) }));
     emit controls(*window)->exportSegmentsClicked();
     QCOMPARE(notices().last(), QStringLiteral("✓ Segments exported successfully!"));
@@ -153,6 +156,7 @@ void tst_MainWindowImportExport::exportTo(const QString &path)
 void tst_MainWindowImportExport::importFrom(const QString &path, const Answer &choice,
                                             QStringList *seen)
 {
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(path), choice }), seen);
     emit controls(*window)->importSegmentsClicked();
 }
