@@ -243,6 +243,7 @@ void tst_MainWindowImportExport::allInvalidImportsNothing()
     QStringList seen;
 
     // Made for another video: asked first.
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(
         grantedThen({ ModalAnswerer::choosingFile(file),
                       ModalAnswerer::clicking(QStringLiteral("Import anyway")),
@@ -315,6 +316,7 @@ void tst_MainWindowImportExport::refusedPasswordStopsBeforeTheFile()
     QStringList seen;
     // Should a file dialog follow the refusal, this answer takes it and the test fails.
     bool fileDialogShown = false;
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(refusal + QList<Answer> { [&fileDialogShown](QWidget *modal) {
                                     fileDialogShown = true;
                                     ModalAnswerer::escaping()(modal);
@@ -434,6 +436,7 @@ void tst_MainWindowImportExport::otherVideosList()
         ModalAnswerer::clickButtonIn(
             modal, importAnyway ? QStringLiteral("Import anyway") : QStringLiteral("Cancel"));
     };
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(file), whose,
                                               ModalAnswerer::clicking(QStringLiteral("Add")) }),
                                 &seen, 3000);
@@ -505,6 +508,7 @@ void tst_MainWindowImportExport::unsavedWarningOffersExport()
     auto *bar = window->findChild<UnsavedSegmentsBar *>(QStringLiteral("unsavedSegmentsWarning"));
     const QString exported = dir->filePath(QStringLiteral("rescued.json"));
     QStringList seen;
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(exported) }), &seen);
 
     bar->findChild<QPushButton *>(QStringLiteral("exportUnsavedSegmentsButton"))->click();
@@ -522,6 +526,7 @@ void tst_MainWindowImportExport::closingOffersExport()
     QVERIFY(!playWithUnsavedSegments().isEmpty());
     const QString exported = dir->filePath(QStringLiteral("rescued.json"));
     QStringList seen;
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("Export…")),
                                   ModalAnswerer::clicking(QStringLiteral("Enter Password")),
                                   ModalAnswerer::typing(Password),
