@@ -15,28 +15,22 @@ constexpr double controlShareLimit = 0.02;
 
 std::optional<Encoding> fromByteOrderMark(const QByteArray &bytes, qsizetype *markSize)
 {
-    const auto startsWith = [&bytes](std::initializer_list<unsigned char> mark) {
-        if (bytes.size() < qsizetype(mark.size()))
-            return false;
-        qsizetype i = 0;
-        for (const unsigned char byte : mark) {
-            if (static_cast<unsigned char>(bytes.at(i++)) != byte)
-                return false;
-        }
-        return true;
+    struct Mark
+    {
+        const char *bytes;
+        qsizetype size;
+        Encoding encoding;
     };
     // UTF-32 LE begins like UTF-16 LE: it is asked first.
-    const std::pair<std::initializer_list<unsigned char>, Encoding> marks[] = {
-        { { 0xFF, 0xFE, 0x00, 0x00 }, Encoding::Utf32LE },
-        { { 0x00, 0x00, 0xFE, 0xFF }, Encoding::Utf32BE },
-        { { 0xEF, 0xBB, 0xBF }, Encoding::Utf8 },
-        { { 0xFF, 0xFE }, Encoding::Utf16LE },
-        { { 0xFE, 0xFF }, Encoding::Utf16BE },
+    static const Mark marks[] = {
+        { "\xFF\xFE\x00\x00", 4, Encoding::Utf32LE }, { "\x00\x00\xFE\xFF", 4, Encoding::Utf32BE },
+        { "\xEF\xBB\xBF", 3, Encoding::Utf8 },        { "\xFF\xFE", 2, Encoding::Utf16LE },
+        { "\xFE\xFF", 2, Encoding::Utf16BE },
     };
-    for (const auto &[mark, encoding] : marks) {
-        if (startsWith(mark)) {
-            *markSize = qsizetype(mark.size());
-            return encoding;
+    for (const Mark &mark : marks) {
+        if (bytes.startsWith(QByteArrayView(mark.bytes, mark.size))) {
+            *markSize = mark.size;
+            return mark.encoding;
         }
     }
     return std::nullopt;

@@ -167,6 +167,8 @@ void tst_MainWindowMenus::cleanup()
 {
     ModalAnswerer::cancelPending();
     PasswordManager::instance()->clearPassword();
+    // Each row asks the gate afresh, as after the parent locked up again.
+    window->adminGate().endSession();
 }
 
 void tst_MainWindowMenus::menuBarOrder()
