@@ -7,6 +7,7 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "SegmentTableDelegate.h"
+#include "SoundprintCache.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
 #include "SubtitleScanDialog.h"
@@ -500,7 +501,8 @@ void SegmentManagerDialog::onExportSkipList()
     }
     if (!fileName.endsWith(skipListSuffix, Qt::CaseSensitive))
         fileName += skipListSuffix;
-    if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName))
+    if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName,
+                                       SoundprintCache().knownFor(videoPath)))
         StyledMessageBox::inform(this, QStringLiteral("Success"),
                                  QStringLiteral("Skip list exported successfully!"));
     else
