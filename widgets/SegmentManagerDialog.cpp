@@ -9,6 +9,7 @@
 #include "SegmentStorage.h"
 #include "SegmentTableDelegate.h"
 #include "SegmentTotals.h"
+#include "SoundprintCache.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
 #include "SubtitleScanDialog.h"
@@ -645,7 +646,8 @@ void SegmentManagerDialog::onExportSkipList()
     }
     if (!fileName.endsWith(skipListSuffix, Qt::CaseSensitive))
         fileName += skipListSuffix;
-    if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName))
+    if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName,
+                                       SoundprintCache().knownFor(videoPath)))
         StyledMessageBox::inform(this, QStringLiteral("Success"),
                                  QStringLiteral("Skip list exported successfully!"));
     else
