@@ -140,8 +140,9 @@ void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
     mute->click();
 
     QCOMPARE(statusText(*window), QStringLiteral("🔇 Sound stays off until the mute segment ends"));
-    // Checks that the sound does not come back: no condition to wait for, only time.
-    QTest::qWait(300);
+    // The click changed nothing, and only the end of the segment can lift its mute.
+    QCoreApplication::processEvents();
+    QVERIFY(enforcer(*window)->isMutedBySegment());
     QVERIFY(player(*window)->isMuted());
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
 
