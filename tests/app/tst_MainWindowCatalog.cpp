@@ -106,8 +106,11 @@ qint64 tst_MainWindowCatalog::publish(const QList<Segment> &segments, qint64 new
     return published[0][0].toLongLong();
 }
 
+// Each search meets the gate afresh, as after the parent locked up again: a password given for
+// the one before would otherwise hold.
 void tst_MainWindowCatalog::findOnline(const Answer &inDialog, const QList<Answer> &after)
 {
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen(QList<Answer> { inDialog } + after));
     window->findChild<QAction *>(QStringLiteral("findSkipListsOnlineAction"))->trigger();
 }
