@@ -249,6 +249,9 @@ void SoundOutput::onFlush(void *opaque, int64_t)
     SoundOutput *output = outputOf(opaque);
     const QMutexLocker locker(&output->mutex);
     output->queue.clear();
+    // What the sink still plays from before is not where playback now is: heardTime() says
+    // nothing until the new sound comes.
+    output->heard.clear();
     output->continuous = false;
     output->timeline.noteFlush();
     qCDebug(lcSound) << "flush";
