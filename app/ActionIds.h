@@ -36,6 +36,7 @@ inline constexpr char ShareSkipList[] = "shareSkipListAction";
 inline constexpr char CatalogAccount[] = "catalogAccountAction";
 inline constexpr char AutoSkip[] = "autoSkipAction";
 inline constexpr char ViewerProfile[] = "viewerProfileAction";
+inline constexpr char ShowLibraryFolder[] = "showLibraryFolderAction";
 // The strip's keys, while the lock is off.
 inline constexpr char SelectPreviousSegment[] = "selectPreviousSegmentAction";
 inline constexpr char SelectNextSegment[] = "selectNextSegmentAction";

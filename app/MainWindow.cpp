@@ -69,6 +69,9 @@ QLabel {
     padding: 2px 10px;
 })";
 
+// Quiet: the list is kept, only not where the parent may look for it.
+const char *const skipListHomeStyle = "QLabel { color: #B0BEC5; padding: 2px 6px; }";
+
 const char *const exitStyle = R"(
 QPushButton {
     background-color: #37474F;
@@ -214,9 +217,15 @@ QWidget *MainWindow::createTopBar(int barHeight)
     filterStatusLabel->setMaximumHeight(barHeight);
     filterStatusLabel->setStyleSheet(QLatin1String(filterStatusStyle));
     filterStatusLabel->hide();
+    skipListHomeLabel = new QLabel(bar);
+    skipListHomeLabel->setObjectName(QStringLiteral("skipListHomeLabel"));
+    skipListHomeLabel->setMaximumHeight(barHeight);
+    skipListHomeLabel->setStyleSheet(QLatin1String(skipListHomeStyle));
+    skipListHomeLabel->hide();
 
     layout->addWidget(titleLabel, 1);
     layout->addWidget(filterStatusLabel);
+    layout->addWidget(skipListHomeLabel);
     layout->addWidget(approveBesideListButton = makeApproveBesideListButton(bar));
     // Takes the title's room when fullscreen hides it, so the buttons stay at the right.
     layout->addStretch();
@@ -280,7 +289,6 @@ void MainWindow::stop()
 
 void MainWindow::onMediaChanged(const QString &filePath)
 {
-    filterScheduler->notePlaybackReset();
     // The segments shown from now on are the new video's, read from its own skip list.
     showSaveState(true);
     const QString fileName = QFileInfo(filePath).fileName();
@@ -290,7 +298,6 @@ void MainWindow::onMediaChanged(const QString &filePath)
 
 void MainWindow::onStateChanged(int state)
 {
-    filterScheduler->notePlaybackState(state);
     controlPanel->setPlayPauseState(state == EngineState::Playing);
     if (state != EngineState::EndReached)
         return;

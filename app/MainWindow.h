@@ -23,8 +23,10 @@ class ControlPanel;
 enum class EdlFormat;
 class FilterEnforcer;
 class MarkingController;
+class PlaybackFilter;
 class Playlist;
 class PlaylistController;
+class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -38,6 +40,7 @@ class UnsavedSegmentsBar;
 class VLCInitializer;
 class VLCManager;
 class VideoLoader;
+class VideoQuestion;
 class VideoWidget;
 
 // The player's one window: owns the engine, the segments, the stores and every control, and
@@ -175,12 +178,14 @@ private:
     // The skip list of the open video (MainWindowSkipList.cpp): in force before it plays, a
     // list that cannot be used left untouched until the parent decides, and the top bar's word
     // whenever the filter is not doing what the parent set up.
-    // False when the video must not play: the parent's password was not given.
-    bool loadStoredSegments(const QString &path);
+    // Refused: the video must not play (the parent's password was not given); superseded:
+    // another video opened while the parent was asked about this one's list.
+    enum class StoredList { InForce, Refused, Superseded };
+    StoredList loadStoredSegments(const QString &path);
     // Nothing when the video must not play.
     std::optional<SegmentStorage::LoadResult>
     resolveUnusableSkipList(const QString &path, SegmentStorage::LoadResult result,
-                            QList<Segment> &stored);
+                            QList<Segment> &stored, const VideoQuestion &question);
     std::optional<SegmentStorage::LoadResult>
     refusedUnlessUnprotected(SegmentStorage::LoadResult result) const;
     void refuseLoadedVideo();
@@ -197,11 +202,25 @@ private:
     bool besideListApprovable = false;
     bool approvedListInForce = false;
     QString refusalText;
+    void tellWhereTheListCameFrom();
+    // Where the list in force is kept (MainWindowListHome.cpp); the top bar follows the disk: a
+    // folder or a list removed while the video is open.
+    void watchListPlaces(const QString &path);
+    void noteListSaved();
+    FilterStatus::Home currentListHome() const;
     void updateFilterStatus();
+    // The library's folder in the file manager, behind the password.
+    void showLibraryFolder();
 
     FilterStatus filterStatus;
     QLabel *filterStatusLabel = nullptr;
+    // Where the list in force is kept, when not beside the video: quiet, nothing is lost.
+    QLabel *skipListHomeLabel = nullptr;
     QString unusableSkipListReason;
+    // What the load of the open video found, and whether its list was saved since.
+    SegmentStorage::Found listFound;
+    bool listSavedSinceLoad = false;
+    QFileSystemWatcher *listWatcher = nullptr;
 
     // Engine and loading (MainWindowLoading.cpp)
     void startEngine();
@@ -245,6 +264,8 @@ private:
     ControlPanel *controlPanel = nullptr;
     SegmentManager *segmentManager = nullptr;
     SegmentStorage *segmentStorage = nullptr;
+    // The filter and its parts, which the window shows and asks.
+    PlaybackFilter *playbackFilter = nullptr;
     SegmentLock *filterLock = nullptr;
     BoundaryScheduler *filterScheduler = nullptr;
     FilterEnforcer *filterEnforcer = nullptr;

@@ -1,12 +1,14 @@
-// The control bar's playback and sound controls, and the wiring of the filter: the lock, the
-// scheduler and the enforcer decide; the window shows what they did.
+// The control bar's playback and sound controls, and the wiring of the filter: the filter decides
+// and takes the engine's reports itself; the window shows what it did.
 #include "MainWindow.h"
 
 #include "BoundaryScheduler.h"
 #include "ControlPanel.h"
+#include "FamilyProtection.h"
 #include "FilterEnforcer.h"
 #include "FilterLogging.h"
 #include "PictureCover.h"
+#include "PlaybackFilter.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "Settings.h"
@@ -15,12 +17,10 @@
 
 void MainWindow::setupFilter()
 {
-    filterLock = new SegmentLock(segmentManager, {}, this);
-    filterLock->setObjectName(QStringLiteral("segmentLock"));
-    filterScheduler = new BoundaryScheduler(segmentManager, filterLock, {}, this);
-    filterScheduler->setObjectName(QStringLiteral("boundaryScheduler"));
-    filterEnforcer = new FilterEnforcer(segmentManager, filterLock, filterScheduler, this);
-    filterEnforcer->setObjectName(QStringLiteral("filterEnforcer"));
+    playbackFilter = new PlaybackFilter(segmentManager, this);
+    filterLock = playbackFilter->lock();
+    filterScheduler = playbackFilter->scheduler();
+    filterEnforcer = playbackFilter->enforcer();
     filterEnforcer->setSkipModeEnabled(Settings::instance()->skipModeEnabledByDefault());
     applyActiveViewerProfile();
 
@@ -33,23 +33,24 @@ void MainWindow::setupFilter()
             &MainWindow::updateFilterStatus);
     connect(segmentManager, &SegmentManager::segmentsChanged, this,
             &MainWindow::updateFilterStatus);
+    // The family policy may start a computer unlocked; without protection the lock is on at
+    // every start.
+    FamilyProtection &protection = FamilyProtection::player();
+    if (protection.isOn() && !protection.policy().lockAtStart)
+        filterLock->unlock();
     updateFilterStatus();
 }
 
-// Once the engine runs: every engine signal reaches the filter queued, as it does the window.
+// Once the engine runs.
 void MainWindow::connectFilter()
 {
-    filterLock->setEngine(vlcManager);
-    filterScheduler->setEngine(vlcManager);
-    filterEnforcer->setEngine(vlcManager);
+    playbackFilter->attach(vlcManager);
     connect(filterEnforcer, &FilterEnforcer::playerMuteSet, controlPanel,
             &ControlPanel::setMuteState);
     auto *cover = new PictureCover(videoWidget);
     connect(filterEnforcer, &FilterEnforcer::pictureHidden, cover, &PictureCover::setCovering);
     connect(vlcManager, &VLCManager::stateChanged, cover, &PictureCover::keepAbove,
             Qt::QueuedConnection);
-    connect(vlcManager, &VLCManager::audioTimingLost, filterScheduler,
-            &BoundaryScheduler::onAudioTimingLost, Qt::QueuedConnection);
 }
 
 void MainWindow::connectControlPanel()
@@ -97,7 +98,6 @@ void MainWindow::onTimeChanged(qint64 time)
     if (time > 0)
         currentVideoPlayed = true;
     controlPanel->setTime(time, vlcManager->getLength());
-    filterEnforcer->onTimeReport(time);
 }
 
 void MainWindow::toggleSkipMode()

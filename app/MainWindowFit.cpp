@@ -11,7 +11,6 @@
 #include "SoundprintCache.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
-#include "VideoFingerprint.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -36,10 +35,7 @@ QString listVideoHere(const QString &listVideo, const QString &openVideo)
 
 QJsonObject MainWindow::knownSoundprint() const
 {
-    if (currentVideoPath.isEmpty())
-        return {};
-    const Soundprint print = SoundprintCache().find(VideoFingerprint::ofFile(currentVideoPath));
-    return print.isEmpty() ? QJsonObject() : print.toJson();
+    return SoundprintCache().knownFor(currentVideoPath);
 }
 
 QJsonObject MainWindow::soundprintToExport()

@@ -12,6 +12,7 @@
 #include "Styles.h"
 #include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
+#include "VideoQuestion.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -71,12 +72,16 @@ bool MainWindow::exportSegments()
 void MainWindow::importSegments()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty() || !gate->requestPassword(this, tr("Import Segments")))
+    if (currentVideoPath.isEmpty())
+        return;
+    // Every step asks about the open video; another video opening answers "Cancel".
+    const VideoQuestion question;
+    if (!gate->requestPassword(this, tr("Import Segments")))
         return;
     QString filter = SegmentFiles::allSupported();
     const QString path = QFileDialog::getOpenFileName(this, tr("Import Segments"), QDir::homePath(),
                                                       SegmentFiles::forImport(), &filter);
-    if (path.isEmpty())
+    if (path.isEmpty() || question.isCancelled())
         return;
     QList<Segment> imported;
     QString note;
@@ -85,6 +90,8 @@ void MainWindow::importSegments()
         this, tr("Import Segments"), *segmentStorage, path,
         { currentVideoPath, vlcManager->getLength(), vlcManager->frameRate() }, imported, note,
         &toFit);
+    if (question.isCancelled())
+        return;
     if (read == SegmentFiles::ImportRead::Fit)
         return fitToThisCopy(toFit.segments, toFit.soundprint, toFit.sourcePath);
     if (read == SegmentFiles::ImportRead::Declined)
@@ -95,6 +102,8 @@ void MainWindow::importSegments()
     }
 
     const ImportChoice choice = askImportChoice(imported.size(), note, SegmentFiles::isEdl(path));
+    if (question.isCancelled())
+        return;
     if (choice == ImportChoice::Fit) {
         // Read again as made for its own copy: no record cut at this copy's end.
         QList<Segment> asMade;
@@ -203,8 +212,10 @@ UnsavedSegmentsBar *MainWindow::createSaveWarning()
 // Every save of the skip list, the window's and the segment manager's, shows or clears the bar.
 void MainWindow::connectSaveWarning()
 {
-    connect(segmentStorage, &SegmentStorage::saveCompleted, this,
-            [this](bool saved) { showSaveState(saved); });
+    connect(segmentStorage, &SegmentStorage::saveCompleted, this, [this](bool saved) {
+        showSaveState(saved);
+        noteListSaved();
+    });
 }
 
 void MainWindow::showSaveState(bool saved)
@@ -230,6 +241,7 @@ bool MainWindow::mayOpenAnotherWithUnsavedSegments()
 bool MainWindow::mayLeaveUnsavedSegments(const QString &leaveText, const QString &consequence)
 {
     enum Choice { SaveAgain, Export, LeaveAnyway };
+    const VideoQuestion question;
     // Asked again after a save or an export that did not work out.
     while (!unsavedBar->isHidden() && !currentVideoPath.isEmpty()) {
         const int chosen = StyledMessageBox::exec(
@@ -246,6 +258,9 @@ bool MainWindow::mayLeaveUnsavedSegments(const QString &leaveText, const QString
               { tr("Cancel"), QMessageBox::RejectRole,
                 Styles::flatButton(Styles::FlatColor::Grey) } },
             false, 3, consequence);
+        // Another video opened meanwhile: this answer was about the one before it.
+        if (question.isCancelled())
+            return false;
         switch (chosen) {
         case SaveAgain:
             if (saveSegmentsOrWarn())
@@ -266,17 +281,23 @@ bool MainWindow::mayLeaveUnsavedSegments(const QString &leaveText, const QString
 
 void MainWindow::offerEdlBesideVideo(const QString &path)
 {
-    const QString edl = edlOffer.offerFor(path, segmentStorage->skipListExists(path),
-                                          Settings::instance()->edlOfferDeclinedVideos());
+    // A list in the library rules the offer out as one beside the video does.
+    const bool hasList = segmentStorage->skipListExists(path)
+        || listFound.place != SegmentStorage::Place::None
+        || listFound.unusablePlace != SegmentStorage::Place::None;
+    const QString edl
+        = edlOffer.offerFor(path, hasList, Settings::instance()->edlOfferDeclinedVideos());
     if (edl.isEmpty())
         return;
+    const VideoQuestion question;
     bool dontAskAgain = false;
     const bool wanted = askToImportEdl(this, edl, dontAskAgain);
+    // Another video may have opened while the box was up.
+    if (question.isCancelled())
+        return;
     if (dontAskAgain)
         Settings::instance()->declineEdlOffer(path);
-    // Another video may have opened while the box was up.
-    if (!wanted || currentVideoPath != path || !gate->requestPassword(this, tr("Import Segments"))
-        || currentVideoPath != path)
+    if (!wanted || !gate->requestPassword(this, tr("Import Segments")) || question.isCancelled())
         return;
     // Read now, not before the questions: by now the engine knows the length and frame rate.
     QList<Segment> imported;

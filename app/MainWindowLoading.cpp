@@ -13,6 +13,7 @@
 #include "VLCInitializer.h"
 #include "VLCManager.h"
 #include "VideoLoader.h"
+#include "VideoQuestion.h"
 #include "VideoWidget.h"
 
 #include <QDir>
@@ -130,6 +131,8 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
     // The segments that could not be written live only in this video's list in memory.
     if (!mayOpenAnotherWithUnsavedSegments())
         return;
+    // Whatever is still asked about the open video's list is not for this one.
+    VideoQuestion::cancelAll();
     if (loadInProgress && currentLoader) {
         discardLoader(currentLoader);
         currentLoader = nullptr;
@@ -185,9 +188,14 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     unsavedBar->hide();
     // The filter holds from the first frame: the skip list is in (and any question about it
     // answered) and the start lies past a skip segment there before the video plays.
-    if (!loadStoredSegments(path)) {
+    switch (loadStoredSegments(path)) {
+    case StoredList::Refused:
         refuseLoadedVideo();
         return;
+    case StoredList::Superseded:
+        return; // another video is on its way
+    case StoredList::InForce:
+        break;
     }
     vlcManager->setStartTime(filterEnforcer->prepareStart(0));
     // Before play() as well: LibVLC drops a ratio that arrives while it creates the video output,
@@ -215,6 +223,7 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     controlPanel->updateSegmentDisplay(segments);
     if (!segments.isEmpty())
         showMessage(tr("Loaded %n skip segment(s)", nullptr, int(segments.size())), 3000);
+    tellWhereTheListCameFrom();
 
     setFocus(Qt::OtherFocusReason);
     activateWindow();

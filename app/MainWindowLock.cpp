@@ -43,6 +43,9 @@ void MainWindow::unlockSegments()
 void MainWindow::showLockState(bool locked)
 {
     lockButton->setChecked(locked);
+    // The parent locked up: the admin actions ask for the password again.
+    if (locked)
+        gate->endSession();
     if (locked) {
         lockButton->setText(tr("🔒 LOCKED"));
         lockButton->setToolTip(tr("Click to UNLOCK (requires password)\n"

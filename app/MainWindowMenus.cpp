@@ -171,6 +171,9 @@ void MainWindow::registerSegmentCommands()
     connect(actions->add(id(ActionId::ViewerProfile), tr("Viewer Profile..."),
                          tr("Choose whom the segments are applied for")),
             &QAction::triggered, this, &MainWindow::chooseViewerProfile);
+    connect(actions->add(id(ActionId::ShowLibraryFolder), tr("Show Library Folder"),
+                         tr("Show the folder where every skip list is also kept")),
+            &QAction::triggered, this, &MainWindow::showLibraryFolder);
     registerStripKeys();
 }
 
@@ -298,8 +301,9 @@ void MainWindow::setupSegmentsMenu()
 {
     addCommandMenu("segmentsMenu", tr("Skip &Segments"),
                    { ActionId::MarkStart, ActionId::MarkEnd, ActionId::MarkMuteEnd, nullptr,
-                     ActionId::ManageSegments, nullptr, ActionId::FindSkipListsOnline,
-                     ActionId::ShareSkipList, ActionId::CatalogAccount, nullptr, ActionId::AutoSkip,
+                     ActionId::ManageSegments, ActionId::ShowLibraryFolder, nullptr,
+                     ActionId::FindSkipListsOnline, ActionId::ShareSkipList,
+                     ActionId::CatalogAccount, nullptr, ActionId::AutoSkip,
                      ActionId::ViewerProfile });
 }
 

@@ -8,6 +8,7 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 
+#include <QFont>
 #include <QPushButton>
 
 std::optional<bool> MainWindow::loadApprovedSegments(const QString &path)
@@ -69,10 +70,15 @@ void MainWindow::approveSavedSkipList(bool success, const QString &filePath)
 
 QPushButton *MainWindow::makeApproveBesideListButton(QWidget *bar)
 {
-    auto *button = new QPushButton(tr("Approve the File…"), bar);
+    auto *button = new QPushButton(tr("Approve…"), bar);
     button->setObjectName(QStringLiteral("approveBesideListButton"));
     button->setToolTip(tr("Put the skip list beside this video in force (admin password)"));
     button->setCursor(Qt::PointingHandCursor);
+    button->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    // Beside the amber notice it answers.
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: #C68400; color: #1A1A1A;"
+                                         " border: none; border-radius: 5px; padding: 4px 10px; }"
+                                         " QPushButton:hover { background-color: #FFB300; }"));
     button->hide();
     connect(button, &QPushButton::clicked, this, &MainWindow::approveBesideList);
     return button;

@@ -9,6 +9,7 @@
 #include "SegmentManager.h"
 #include "SegmentManagerDialog.h"
 #include "VLCManager.h"
+#include "VideoQuestion.h"
 
 #include <QMessageBox>
 
@@ -19,6 +20,8 @@ void MainWindow::openSegmentManager()
         QMessageBox::information(this, tr("No Video"), tr("Please open a video first."));
         return;
     }
+    // The dialog saves under this video's path: another video opening closes it.
+    const VideoQuestion question;
     if (!gate->requestPassword(this, tr("Segment Manager Access")))
         return;
 
@@ -40,6 +43,6 @@ void MainWindow::openSegmentManager()
             [this] { controlPanel->updateSegmentDisplay(segmentManager->segments()); });
     dialog.exec();
 
-    if (wasPlaying)
+    if (wasPlaying && !question.isCancelled())
         vlcManager->play();
 }

@@ -1,6 +1,7 @@
-// The skip list of the open video: read and in force before the video plays; one that cannot be
-// used is left untouched until the parent decides; the top bar says whenever the filter is not
-// doing what the parent set up, for as long as that lasts.
+// The skip list of the open video: read and in force before the video plays, from beside it or
+// from the list library; one that cannot be used is left untouched until the parent decides;
+// the top bar says whenever the filter is not doing what the parent set up, for as long as that
+// lasts, and quietly where the list in force is kept when that is not beside the video.
 #include "MainWindow.h"
 
 #include "Announcement.h"
@@ -10,6 +11,7 @@
 #include "SegmentManager.h"
 #include "UnusableSkipListPrompt.h"
 #include "VLCManager.h"
+#include "VideoQuestion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,44 +20,61 @@
 
 #include <algorithm>
 
-bool MainWindow::loadStoredSegments(const QString &path)
+MainWindow::StoredList MainWindow::loadStoredSegments(const QString &path)
 {
     segmentStorage->releaseUntouched();
     unusableSkipListReason.clear();
+    listSavedSinceLoad = false;
     besideListChanged = false;
     besideListApprovable = false;
     approvedListInForce = false;
     refusalText.clear();
+    listFound = {};
     if (FamilyProtection::player().isOn()) {
         if (const std::optional<bool> decided = loadApprovedSegments(path))
-            return *decided;
+            return *decided ? StoredList::InForce : StoredList::Refused;
     }
     QList<Segment> stored;
-    SegmentStorage::LoadResult result = segmentStorage->loadSegments(path, stored);
+    listFound = segmentStorage->findSegments(path, stored);
+    SegmentStorage::LoadResult result = listFound.result;
     if (result != SegmentStorage::LoadResult::Loaded) {
+        // Another video opening while the parent is asked answers "Cancel": neither the answer
+        // nor the password asked for after it are for that video.
+        const VideoQuestion question;
         const std::optional<SegmentStorage::LoadResult> resolved
-            = resolveUnusableSkipList(path, result, stored);
+            = resolveUnusableSkipList(path, result, stored, question);
+        if (question.isCancelled()) {
+            segmentManager->setSegments({}); // nor do the last video's segments stay
+            return StoredList::Superseded;
+        }
         if (!resolved)
-            return false;
+            return StoredList::Refused;
         result = *resolved;
     }
     if (result != SegmentStorage::LoadResult::Loaded) {
-        segmentStorage->keepUntouched(path);
         unusableSkipListReason = UnusableSkipListPrompt::shortReason(result);
         stored.clear();
     }
     // One step: a large list is not handed round once per segment, and undoing past this point
     // would put the previous video's segments into this one.
     segmentManager->setSegments(stored);
-    return true;
+    watchListPlaces(path);
+    return StoredList::InForce;
 }
 
 std::optional<SegmentStorage::LoadResult>
 MainWindow::resolveUnusableSkipList(const QString &path, SegmentStorage::LoadResult result,
-                                    QList<Segment> &stored)
+                                    QList<Segment> &stored, const VideoQuestion &question)
 {
-    const QString skipList = segmentStorage->skipListLocationForUser(path);
-    switch (UnusableSkipListPrompt::ask(this, skipList, result)) {
+    // Beside the video, or the video's copy in the library.
+    const QString listPath = listFound.unusablePath.isEmpty()
+        ? segmentStorage->getSkipListPath(path)
+        : listFound.unusablePath;
+    const UnusableSkipListPrompt::Choice choice = UnusableSkipListPrompt::ask(
+        this, listPath, result, listFound.unusablePlace == SegmentStorage::Place::Library);
+    if (question.isCancelled())
+        return result;
+    switch (choice) {
     case UnusableSkipListPrompt::Choice::PlayUnfiltered:
         // Once a password is set, no choice of this question plays the video unfiltered without it.
         if (gate->isPasswordSet() && !gate->requestPassword(this, tr("Play Unfiltered")))
@@ -64,21 +83,27 @@ MainWindow::resolveUnusableSkipList(const QString &path, SegmentStorage::LoadRes
     case UnusableSkipListPrompt::Choice::UseAnyway:
         if (!gate->requestPassword(this, tr("Use Skip List Anyway")))
             return refusedUnlessUnprotected(result);
-        if (segmentStorage->loadSegmentsOfAnyVideo(path, stored)
+        if (segmentStorage->readListOfAnyVideo(listPath, stored)
             == SegmentStorage::LoadResult::Loaded) {
+            // The parent's choice: from now on it is this video's list.
+            segmentStorage->releaseListUntouched(listPath);
+            listFound.place = listFound.unusablePlace;
             showMessage(tr("Using the skip list made for another file"), 5000);
             return SegmentStorage::LoadResult::Loaded;
         }
         break;
     case UnusableSkipListPrompt::Choice::FitToCopy:
         if (gate->requestPassword(this, tr("Fit Skip List to This Copy"))
-            && fitStoredList(path, stored))
+            && fitStoredList(path, stored)) {
+            segmentStorage->releaseListUntouched(listPath);
+            listFound.place = listFound.unusablePlace;
             return SegmentStorage::LoadResult::Loaded;
+        }
         break;
     case UnusableSkipListPrompt::Choice::SetAside: {
         if (!gate->requestPassword(this, tr("Set Skip List Aside")))
             return refusedUnlessUnprotected(result);
-        const QString aside = segmentStorage->setSkipListAside(path);
+        const QString aside = segmentStorage->setListAside(listPath);
         if (aside.isEmpty()) {
             showMessage(tr("⚠️ The skip list could not be set aside: it stays as it is"), 8000);
             break;
@@ -119,17 +144,20 @@ void MainWindow::refuseLoadedVideo()
 void MainWindow::updateFilterStatus()
 {
     filterStatus.setAutoSkip(filterEnforcer->isSkipModeEnabled());
+    const bool listInForce = approvedListInForce || listFound.place != SegmentStorage::Place::None
+        || listSavedSinceLoad || !segmentManager->segments().isEmpty();
     if (currentVideoPath.isEmpty())
         filterStatus.setSkipList(FilterStatus::SkipList::NoVideo);
     else if (!unusableSkipListReason.isEmpty())
         filterStatus.setSkipList(FilterStatus::SkipList::Unusable, unusableSkipListReason);
-    else if (!approvedListInForce && !segmentStorage->skipListExists(currentVideoPath))
+    else if (!listInForce)
         filterStatus.setSkipList(FilterStatus::SkipList::Missing);
     else
         filterStatus.setSkipList(FilterStatus::SkipList::InUse);
     filterStatus.setDisabledSegments(segmentManager->disabledSegmentCount());
     filterStatus.setUnusableSegments(unusableSegmentCount());
     filterStatus.setBesideListChanged(!currentVideoPath.isEmpty() && besideListChanged);
+    filterStatus.setHome(approvedListInForce ? FilterStatus::Home::BesideVideo : currentListHome());
 
     const QString text = filterStatus.text();
     if (text != filterStatusLabel->toolTip())
@@ -139,6 +167,11 @@ void MainWindow::updateFilterStatus()
     filterStatusLabel->setVisible(!text.isEmpty());
     approveBesideListButton->setVisible(!currentVideoPath.isEmpty() && besideListChanged
                                         && besideListApprovable);
+
+    const QString home = filterStatus.homeText();
+    skipListHomeLabel->setText(home);
+    skipListHomeLabel->setToolTip(home);
+    skipListHomeLabel->setVisible(!home.isEmpty());
 }
 
 // Those the file holds but the filter cannot use, and those that start past the video's end: a

@@ -3,6 +3,7 @@
 #include "LoadingSplash.h"
 #include "Logging.h"
 #include "MainWindow.h"
+#include "MemoryTuning.h"
 #include "MprisService.h"
 #include "ScreenSaverInhibitor.h"
 #include "OpenGlRenderer.h"
@@ -59,6 +60,7 @@ void cacheLocalTimeZone()
 
 int main(int argc, char *argv[])
 {
+    MemoryTuning::apply();
     const CommandLine commandLine(argc, argv);
     if (commandLine.shouldExit())
         return commandLine.exitCode();

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -81,23 +82,23 @@ Timing timed(const std::function<void()> &work)
 }
 
 // The import of one file (or the proposals) into a fresh player, the way MainWindow does it:
-// the read, the step, the save and the strip, each timed.
-std::array<Timing, 4> importOnce(const QString &video, const QString &file,
-                                 const QList<Segment> *proposals)
+// the read, the step, the save and the strip, each timed; none when the file was not read.
+std::optional<std::array<Timing, 4>> importOnce(const QString &video, const QString &file,
+                                                const QList<Segment> *proposals)
 {
     Player player;
     QApplication::processEvents();
     std::array<Timing, 4> phases;
     QList<Segment> imported;
     if (!proposals) {
+        auto read = SegmentFiles::ImportRead::Failed;
         phases[0] = timed([&] {
             QString note;
-            const auto read
-                = SegmentFiles::readForImport(nullptr, QStringLiteral("Import"), player.storage,
-                                              file, { video, videoLength, 25.0 }, imported, note);
-            if (read != SegmentFiles::ImportRead::Read)
-                qFatal("Cannot import %s", qPrintable(file));
+            read = SegmentFiles::readForImport(nullptr, QStringLiteral("Import"), player.storage,
+                                               file, { video, videoLength, 25.0 }, imported, note);
         });
+        if (read != SegmentFiles::ImportRead::Read)
+            return std::nullopt;
     }
     phases[1] = timed([&] {
         if (proposals)
@@ -170,7 +171,13 @@ int main(int argc, char **argv)
             std::vector<std::array<Timing, 4>> runs;
             for (int run = 0; run < (count >= 1000000 ? 1 : 3); ++run) {
                 QFile::remove(SegmentStorage().getSkipListPath(video));
-                runs.push_back(importOnce(video, source.file, source.proposals));
+                if (const auto phases = importOnce(video, source.file, source.proposals))
+                    runs.push_back(*phases);
+            }
+            if (runs.empty()) {
+                std::printf("%-9d %-10s not read (the player refuses a file this large)\n", count,
+                            source.name);
+                continue;
             }
             std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) {
                 return total(a, &Timing::wallMs) < total(b, &Timing::wallMs);

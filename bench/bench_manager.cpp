@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString video = copyClip(dir);
     SegmentManager manager;
-    SegmentStorage storage;
+    SegmentStorage storage(dir.filePath(QStringLiteral("lists")), nullptr);
     fill(manager);
 
     std::unique_ptr<SegmentManagerDialog> dialog;

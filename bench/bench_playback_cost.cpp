@@ -7,6 +7,7 @@
 
 #include "ControlPanel.h"
 #include "MainWindow.h"
+#include "MemoryTuning.h"
 #include "OpenGlRenderer.h"
 #include "ResumeManager.h"
 #include "SegmentTimeline.h"
@@ -108,6 +109,7 @@ void require(bool met, const char *what)
 
 int main(int argc, char *argv[])
 {
+    MemoryTuning::apply(); // as the player's own main() does
 #ifdef KORVALEN_HAVE_XLIB
     XInitThreads(); // as the player's own main() does
     OpenGlRenderer::startCheck(argc, argv);

@@ -2,6 +2,7 @@
 // and the per-tick time queries on a long list.
 
 #include "SegmentManager.h"
+#include "BenchTiming.h"
 #include "SegmentStorage.h"
 
 #include <QCoreApplication>
@@ -17,20 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Median wall time of a few runs, in milliseconds.
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Mean microseconds per call of a query over the given times.
 double microsPerCall(const std::function<bool(qint64)> &query, const std::vector<qint64> &times)
@@ -61,7 +48,7 @@ QString makeFile(const QString &path, qint64 size, bool sparse)
 
 void benchChecksum(const QDir &dir)
 {
-    SegmentStorage storage;
+    SegmentStorage storage(dir.filePath(QStringLiteral("lists")), nullptr);
     const auto timeChecksum = [&](const QString &name, qint64 size, bool sparse) {
         const QString path = makeFile(dir.filePath(name), size, sparse);
         return medianMs(21, [&] { storage.calculateChecksum(path); });
@@ -92,7 +79,8 @@ QList<Segment> shuffledSegments(int count)
 
 void benchLoad(const QDir &dir, int count, double targetMs)
 {
-    SegmentStorage storage;
+    // A list library of the run's own, as the player keeps one: a load reads both copies.
+    SegmentStorage storage(dir.filePath(QStringLiteral("lists")), nullptr);
     const QString video
         = makeFile(dir.filePath(QStringLiteral("video%1.mp4").arg(count)), 4 * 1024 * 1024, false);
     if (!storage.saveSegments(video, shuffledSegments(count)))

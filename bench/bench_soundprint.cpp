@@ -69,6 +69,10 @@ const std::vector<Copy> copies {
               return std::nullopt;
           return t - 25.0;
       } },
+    { "breaks.mp4", "19 breaks of 2.5 s, one every 12.25 s",
+      [](double t) -> std::optional<double> {
+          return t + 2.5 * std::min(19.0, std::floor(t / 12.25));
+      } },
     { "different.mp4", "a different film", [](double) { return std::nullopt; }, false },
 };
 
@@ -179,6 +183,27 @@ void speed(const QDir &media)
                 "| all five speeds (a copy to fit) | %.1f s | %.0f |\n",
                 prints.front().durationSeconds(), own, prints.front().durationSeconds() / own,
                 allSpeeds, prints.front().durationSeconds() / allSpeeds);
+
+    // A list of 100 segments over the whole film, fitted to the film itself: every boundary
+    // should stay where it is, the last as surely as the first.
+    QList<Segment> segments;
+    for (int i = 0; i < 100; ++i)
+        segments.append(Segment(60000 + i * 70000, 64000 + i * 70000, {}));
+    QTemporaryDir cacheDir;
+    timer.restart();
+    const ListFit fit
+        = ListFitter(SoundprintCache(cacheDir.path())).fit(segments, prints.front(), {}, film);
+    const double fitSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
+    std::vector<double> errors;
+    for (const SegmentFit &segment : fit.segments)
+        if (segment.matched) {
+            errors.push_back(std::abs(segment.fitted.startTime - segment.original.startTime) * 1.0);
+            errors.push_back(std::abs(segment.fitted.endTime - segment.original.endTime) * 1.0);
+        }
+    std::printf("\n100 segments over the two-hour film fitted to itself: %lld matched, boundary "
+                "error p95 %.1f ms, max %.1f ms, %.1f s (listening at five speeds included)\n",
+                static_cast<long long>(fit.matchedCount()), percentile(errors, 0.95),
+                percentile(errors, 1.0), fitSeconds);
 }
 
 } // namespace

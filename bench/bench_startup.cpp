@@ -4,6 +4,7 @@
 #include "AppStyle.h"
 #include "LoadingSplash.h"
 #include "MainWindow.h"
+#include "MemoryTuning.h"
 #include "ResumeManager.h"
 #include "VLCManager.h"
 
@@ -348,6 +349,7 @@ int compare(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    MemoryTuning::apply(); // as the player's own main() does
     if (argc == 4) {
         const QString mode = QString::fromLocal8Bit(argv[1]);
         const QString clip = QString::fromLocal8Bit(argv[2]);

@@ -10,4 +10,5 @@ export KORVALEN_TEST_MEDIA="${KORVALEN_TEST_MEDIA:-$(dirname "$bench")/test-medi
 bash "$root/scripts/make-test-media.sh" "$KORVALEN_TEST_MEDIA"
 export HOME="$(mktemp -d)"
 export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_DATA_HOME="$HOME/.local/share"
 exec bash "$root/scripts/with-display.sh" "$bench" "$@"

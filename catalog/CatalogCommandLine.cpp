@@ -22,10 +22,18 @@ namespace {
 constexpr int exitUsage = 2;
 constexpr int exitFailure = 1;
 
-QString defaultDatabase()
+QString householdDatabase()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("korvalen-catalog/catalog.db"));
+}
+
+// KORVALEN_CATALOG_DATABASE keeps a database password off the command line, where every user
+// of the machine can read it.
+QString defaultDatabase()
+{
+    const QString fromEnvironment = qEnvironmentVariable("KORVALEN_CATALOG_DATABASE");
+    return fromEnvironment.isEmpty() ? householdDatabase() : fromEnvironment;
 }
 
 bool validAccountName(const QString &name)
@@ -101,18 +109,20 @@ int CatalogCommandLine::run(const QStringList &arguments, FILE *in, FILE *out, F
 {
     Output output(out, err);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The Korvalen skip-list catalog.\n\n"
-                       "  korvalen-catalog [serve]                     serve the HTTP API\n"
-                       "  korvalen-catalog account add NAME --password-stdin\n"
-                       "  korvalen-catalog token create NAME [--days N] (prints the token once)\n"
-                       "  korvalen-catalog moderation list | keep ID | remove ID\n"
-                       "  korvalen-catalog migrate"));
+    parser.setApplicationDescription(QStringLiteral(
+        "The Korvalen skip-list catalog.\n\n"
+        "  korvalen-catalog [serve]                     serve the HTTP API\n"
+        "  korvalen-catalog account add NAME --password-stdin\n"
+        "  korvalen-catalog token create NAME [--days N] (prints the token once)\n"
+        "  korvalen-catalog token revoke NAME            (every token of the account)\n"
+        "  korvalen-catalog moderation list | keep ID | remove ID\n"
+        "  korvalen-catalog migrate"));
     parser.addHelpOption();
     const QCommandLineOption databaseOption(
         QStringLiteral("database"),
-        QStringLiteral("postgresql://user:password@host:port/name or a SQLite file (default %1)")
-            .arg(defaultDatabase()),
+        QStringLiteral("postgresql://user:password@host:port/name or a SQLite file (default: "
+                       "$KORVALEN_CATALOG_DATABASE, else %1)")
+            .arg(householdDatabase()),
         QStringLiteral("url"), defaultDatabase());
     const QCommandLineOption hostOption(QStringLiteral("host"),
                                         QStringLiteral("Address to listen on (127.0.0.1)."),
@@ -253,6 +263,18 @@ int CatalogCommandLine::run(const QStringList &arguments, FILE *in, FILE *out, F
             return output.fail(database.lastError());
         // Shown this once; the catalog keeps only its hash.
         output.line(token);
+        return 0;
+    }
+
+    if (command == QLatin1String("token") && words.value(1) == QLatin1String("revoke")
+        && words.size() == 3) {
+        const std::optional<CatalogAccount> account = repository.accountByName(words[2]);
+        if (!account)
+            return output.fail(QStringLiteral("no account %1").arg(words[2]));
+        const int revoked = repository.revokeTokens(account->id);
+        if (revoked < 0)
+            return output.fail(database.lastError());
+        output.line(QStringLiteral("%1 token(s) of %2 revoked").arg(revoked).arg(words[2]));
         return 0;
     }
 

@@ -24,6 +24,7 @@ struct CatalogDatabase::ThreadConnection
     QString name;
     QHash<QString, QSqlQuery *> statements;
     QString error;
+    bool inTransaction = false;
 
     ~ThreadConnection()
     {
@@ -76,6 +77,9 @@ QSqlDatabase CatalogDatabase::connection()
         if (db.isOpen())
             return db;
     }
+    // Statements prepared on a connection that closed cannot run on the new one.
+    qDeleteAll(thread->statements);
+    thread->statements.clear();
     QSqlDatabase db = QSqlDatabase::contains(thread->name)
         ? QSqlDatabase::database(thread->name, false)
         : QSqlDatabase::addDatabase(address.driver(), thread->name);
@@ -131,6 +135,24 @@ QSqlQuery *CatalogDatabase::prepared(const QString &sql)
     return query;
 }
 
+bool CatalogDatabase::isReachable()
+{
+    // A statement that failed in a transaction fails every other until the rollback.
+    if (threadConnection()->inTransaction)
+        return true;
+    QSqlDatabase db = connection();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery ping(db);
+    if (ping.exec(QStringLiteral("SELECT 1")))
+        return true;
+    // A server that restarted leaves a connection that looks open: the next use opens anew.
+    setError(ping.lastError().text());
+    ping.clear();
+    db.close();
+    return false;
+}
+
 bool CatalogDatabase::begin()
 {
     QSqlDatabase db = connection();
@@ -143,11 +165,13 @@ bool CatalogDatabase::begin()
         setError(query.lastError().text());
         return false;
     }
+    threadConnection()->inTransaction = true;
     return true;
 }
 
 bool CatalogDatabase::commit()
 {
+    threadConnection()->inTransaction = false;
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("COMMIT"))) {
         setError(query.lastError().text());
@@ -159,6 +183,7 @@ bool CatalogDatabase::commit()
 
 void CatalogDatabase::rollback()
 {
+    threadConnection()->inTransaction = false;
     QSqlQuery query(connection());
     query.exec(QStringLiteral("ROLLBACK"));
 }

@@ -30,6 +30,10 @@ public:
     // bound values are replaced by the caller's.
     QSqlQuery *prepared(const QString &sql);
 
+    // Whether this thread's connection answers; one that does not is closed, to be opened
+    // again on the next use.
+    bool isReachable();
+
     // Applies the migrations not applied yet, each in a transaction of its own. Refuses a
     // database that a newer catalog has migrated further.
     bool migrate();

@@ -42,20 +42,23 @@ CatalogRepository::CatalogRepository(CatalogDatabase &database)
 
 QSqlQuery *CatalogRepository::run(const QString &sql, std::initializer_list<QVariant> values)
 {
-    QSqlQuery *query = db.prepared(sql);
-    if (!query)
-        return nullptr;
-    int position = 0;
-    for (const QVariant &value : values)
-        query->bindValue(position++, value);
-    if (!query->exec()) {
-        qWarning("catalog: query failed: %s", qPrintable(query->lastError().text()));
-        // A lost connection: the next request opens it again.
-        if (!db.connection().isValid() || query->lastError().type() == QSqlError::ConnectionError)
-            db.connection().close();
-        return nullptr;
+    // A read that met a connection the server had ended is asked once more on a new one; a
+    // write is not, since it may have been done.
+    const bool read = sql.startsWith(QLatin1String("SELECT"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery *query = db.prepared(sql);
+        if (query) {
+            int position = 0;
+            for (const QVariant &value : values)
+                query->bindValue(position++, value);
+            if (query->exec())
+                return query;
+            qWarning("catalog: query failed: %s", qPrintable(query->lastError().text()));
+        }
+        if (db.isReachable() || !read)
+            return nullptr;
     }
-    return query;
+    return nullptr;
 }
 
 CatalogRepository::Outcome CatalogRepository::fail()
@@ -91,6 +94,14 @@ bool CatalogRepository::addToken(qint64 accountId, const QString &tokenHash, qin
     return run(QStringLiteral("INSERT INTO api_tokens (account_id, token_hash, created_at, "
                               "expires_at) VALUES (?, ?, ?, ?)"),
                { accountId, tokenHash, now(), expiresAt });
+}
+
+int CatalogRepository::revokeTokens(qint64 accountId)
+{
+    QSqlQuery *query = run(QStringLiteral("UPDATE api_tokens SET revoked_at = ? WHERE "
+                                          "account_id = ? AND revoked_at IS NULL"),
+                           { now(), accountId });
+    return query ? query->numRowsAffected() : -1;
 }
 
 std::optional<CatalogAccount> CatalogRepository::accountForToken(const QString &tokenHash)

@@ -39,6 +39,8 @@ public:
     Outcome addAccount(const QString &name, const QString &passwordHash);
     std::optional<CatalogAccount> accountByName(const QString &name);
     bool addToken(qint64 accountId, const QString &tokenHash, qint64 expiresAt);
+    // Every token of the account stops working; the number revoked, or -1.
+    int revokeTokens(qint64 accountId);
     // The account of a token that is neither expired nor revoked.
     std::optional<CatalogAccount> accountForToken(const QString &tokenHash);
     // Lists, versions, votes and reports the account made since then (seconds since 1970).

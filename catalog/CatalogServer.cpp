@@ -235,7 +235,7 @@ void CatalogServer::routes()
 void CatalogServer::health(const Request &, Response &response)
 {
     // A process that cannot reach its database is taken out of the proxy's rotation.
-    if (!database.connection().isOpen()) {
+    if (!database.isReachable()) {
         sendJson(response, 503, { { QStringLiteral("status"), QStringLiteral("unavailable") } });
         return;
     }
@@ -313,7 +313,9 @@ void CatalogServer::version(const Request &request, Response &response)
     const std::string etag = "\"" + document->sha256.left(32).toStdString() + "\"";
     response.set_header("ETag", etag);
     response.set_header("Cache-Control", "public, max-age=31536000, immutable");
-    if (request.get_header_value("If-None-Match") == etag) {
+    // One tag, a list of them, or any.
+    const std::string cached = request.get_header_value("If-None-Match");
+    if (cached == "*" || cached.find(etag) != std::string::npos) {
         response.status = 304;
         return;
     }

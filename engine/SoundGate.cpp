@@ -27,11 +27,13 @@ float SoundGate::rangeGain(qint64 mediaUs) const
         = std::lower_bound(forbidden.begin(), forbidden.end(), mediaUs,
                            [](const Range &r, qint64 time) { return r.end + rampUs <= time; });
     float gain = 1.0f;
-    for (auto it = after; it != forbidden.end() && it->start - rampUs < mediaUs; ++it) {
-        if (mediaUs >= it->start && mediaUs < it->end)
+    for (auto it = after; it != forbidden.end() && it->start - uncertaintyUs - rampUs < mediaUs;
+         ++it) {
+        const qint64 start = it->start - uncertaintyUs;
+        if (mediaUs >= start && mediaUs < it->end)
             return 0.0f;
-        if (mediaUs < it->start)
-            gain = std::min(gain, float(it->start - mediaUs) / float(rampUs));
+        if (mediaUs < start)
+            gain = std::min(gain, float(start - mediaUs) / float(rampUs));
         else
             gain = std::min(gain, float(mediaUs - it->end) / float(rampUs));
     }

@@ -20,7 +20,12 @@ public:
     void setRanges(std::vector<Range> ranges);
     const std::vector<Range> &ranges() const { return forbidden; }
     void setMuted(bool muted) { mutedNow = muted; }
+    // A stream that starts has no sound to ramp from: the mute holds from its first sample.
+    void settle() { muteGain = mutedNow ? 0.0f : 1.0f; }
     bool isMuted() const { return mutedNow; }
+    // The media times given may be up to this much earlier than the sound's own: each range
+    // then starts that much earlier.
+    void setUncertainty(qint64 us) { uncertaintyUs = us; }
     // The player's volume, 0 to 1, on top of the gate.
     void setVolume(float volume) { volumeGain = volume; }
 
@@ -43,4 +48,5 @@ private:
     // The mute's gain as it ramps towards 0 or 1.
     float muteGain = 1.0f;
     float volumeGain = 1.0f;
+    qint64 uncertaintyUs = 0;
 };

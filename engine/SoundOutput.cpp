@@ -40,7 +40,6 @@ void SoundOutput::attach(libvlc_media_player_t *player)
                                &SoundOutput::onResume, &SoundOutput::onFlush, &SoundOutput::onDrain,
                                this);
     libvlc_audio_set_format_callbacks(player, &SoundOutput::onSetup, &SoundOutput::onCleanup);
-    libvlc_audio_set_volume_callback(player, &SoundOutput::onVolume);
 }
 
 qint64 SoundOutput::frameUs(qint64 frames) const
@@ -99,6 +98,31 @@ void SoundOutput::setRate(float rate)
     updateGate();
 }
 
+void SoundOutput::setVolume(int percent)
+{
+    const QMutexLocker locker(&mutex);
+    volumePercent = std::clamp(percent, 0, 100);
+    gate.setVolume(float(volumePercent) / 100.0f);
+}
+
+int SoundOutput::volume() const
+{
+    const QMutexLocker locker(&mutex);
+    return volumePercent;
+}
+
+void SoundOutput::setMuted(bool muted)
+{
+    const QMutexLocker locker(&mutex);
+    gate.setMuted(muted);
+}
+
+bool SoundOutput::isMuted() const
+{
+    const QMutexLocker locker(&mutex);
+    return gate.isMuted();
+}
+
 void SoundOutput::setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges)
 {
     const QMutexLocker locker(&mutex);
@@ -146,6 +170,7 @@ int SoundOutput::onSetup(void **opaque, char *format, unsigned *rate, unsigned *
         output->heard.clear();
         output->continuous = false;
         output->pausedAtUs = -1;
+        output->gate.settle();
         output->sampleRate = int(*rate);
         output->channels = int(*channelCount);
     }
@@ -224,6 +249,9 @@ void SoundOutput::onFlush(void *opaque, int64_t)
     SoundOutput *output = outputOf(opaque);
     const QMutexLocker locker(&output->mutex);
     output->queue.clear();
+    // What the sink still plays from before is not where playback now is: heardTime() says
+    // nothing until the new sound comes.
+    output->heard.clear();
     output->continuous = false;
     output->timeline.noteFlush();
     qCDebug(lcSound) << "flush";
@@ -232,14 +260,6 @@ void SoundOutput::onFlush(void *opaque, int64_t)
 void SoundOutput::onDrain(void *)
 {
     // What is queued plays out while the sink runs; LibVLC stops it at the end of the media.
-}
-
-void SoundOutput::onVolume(void *opaque, float volume, bool mute)
-{
-    SoundOutput *output = outputOf(opaque);
-    const QMutexLocker locker(&output->mutex);
-    output->gate.setMuted(mute);
-    output->gate.setVolume(std::clamp(volume, 0.0f, 1.0f));
 }
 
 // --- The sink's thread ------------------------------------------------------------------------
@@ -305,6 +325,7 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         std::copy_n(block.samples.data() + qsizetype(block.used) * channels,
                     qsizetype(count) * channels, out);
         const qint64 media = timeline.mediaAt(due);
+        gate.setUncertainty(timeline.isPlacedBySeek() ? seekLandingUncertaintyUs : 0);
         // Sound of no known time is not let through where anything is forbidden.
         if (media < 0 && !gate.ranges().empty())
             std::fill_n(out, qsizetype(count) * channels, qint16(0));

@@ -40,6 +40,13 @@ public:
     void noteSeek(qint64 targetMs);
     void setRate(float rate);
 
+    // The player's volume (percent) and mute, applied here: LibVLC's volume calls do not reach
+    // its audio callbacks reliably, nor does it report them back.
+    void setVolume(int percent);
+    int volume() const;
+    void setMuted(bool muted);
+    bool isMuted() const;
+
     // Forbidden media ranges in ms, [start, end): their sound is never heard.
     void setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges);
 
@@ -53,7 +60,7 @@ public:
     static constexpr qint64 rangeLagUs = 12000;
     static constexpr qint64 muteRampUs = 5000;
     // Where the reports lead the sound (MPEG-TS), the lead is estimated from the file's first
-    // timestamps, and the sound came up to 60 ms later than it says: the end of a range waits
+    // timestamps, and the sound comes later than it says: the end of a range waits
     // this much longer.
     static constexpr qint64 leadingReportsLagUs = 70000;
     // Sound that comes out later than its timestamps: through LibVLC's time stretcher (at any
@@ -64,6 +71,10 @@ public:
     // A sample this far off its time while the sound runs on is put back in place; nearer, the
     // sound is left alone rather than broken up for a drift nobody hears.
     static constexpr qint64 driftToleranceUs = 20000;
+    // After a seek LibVLC's sound starts at the first block at or past the target, up to a
+    // block later (a FLAC block is the longest): until the reports place it, a range
+    // starts this much earlier.
+    static constexpr qint64 seekLandingUncertaintyUs = 100000;
 
 private:
     struct Block
@@ -88,7 +99,6 @@ private:
     static void onResume(void *opaque, int64_t pts);
     static void onFlush(void *opaque, int64_t pts);
     static void onDrain(void *opaque);
-    static void onVolume(void *opaque, float volume, bool mute);
 
     void fill(qint16 *samples, int frames, qint64 heardInUs);
     void noteHeard(qint64 atUs, qint64 mediaUs, int frames);
@@ -108,7 +118,7 @@ private:
     bool aviFile = false;
     int sampleRate = 0;
     int channels = 0;
-    float volume = 1.0f;
+    int volumePercent = 100;
     // The sound written last ran on from a block without a gap.
     bool continuous = false;
     qint64 pausedAtUs = -1;

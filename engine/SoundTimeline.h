@@ -32,6 +32,8 @@ public:
     // The media time of sound due at this system time; -1 while nothing is known.
     qint64 mediaAt(qint64 systemUs) const;
     float rate() const { return playbackRate; }
+    // Whether the time comes from a seek's target, not yet from the reports.
+    bool isPlacedBySeek() const { return placedBySeek; }
 
     // How many of the latest reports are taken together: each is exact to the millisecond of
     // the demuxer's time, which moves in steps of a packet.

@@ -430,23 +430,31 @@ double VLCManager::frameRate() const
 
 void VLCManager::setVolume(int volume)
 {
-    if (mediaPlayer)
+    if (soundOutput)
+        soundOutput->setVolume(volume);
+    else if (mediaPlayer)
         libvlc_audio_set_volume(mediaPlayer, qBound(0, volume, 100));
 }
 
 int VLCManager::getVolume() const
 {
+    if (soundOutput)
+        return soundOutput->volume();
     return mediaPlayer ? libvlc_audio_get_volume(mediaPlayer) : 50;
 }
 
 void VLCManager::setMute(bool mute)
 {
-    if (mediaPlayer)
+    if (soundOutput)
+        soundOutput->setMuted(mute);
+    else if (mediaPlayer)
         libvlc_audio_set_mute(mediaPlayer, mute ? 1 : 0);
 }
 
 bool VLCManager::isMuted() const
 {
+    if (soundOutput)
+        return soundOutput->isMuted();
     return mediaPlayer && libvlc_audio_get_mute(mediaPlayer) == 1;
 }
 

@@ -20,7 +20,10 @@ struct libvlc_media_t;
 
 // The program's one gateway to LibVLC: owns a media player and turns its events into signals.
 // Every signal that stems from a LibVLC event is emitted on the thread this object lives in,
-// from its event loop.
+// from its event loop: this is the one queue between LibVLC's threads and the program, and a
+// receiver on that thread is called directly, never inside a LibVLC call, so it may call LibVLC
+// again. The signals of an open (mediaChanged, error) come from the thread that opens, a loader's
+// among them.
 class VLCManager final : public QObject, public PlaybackEngine
 {
     Q_OBJECT

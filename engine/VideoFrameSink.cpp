@@ -16,6 +16,15 @@ constexpr size_t planeAlignment = 32;
 // LibVLC holds one or two pictures at a time; a few more cover a decoder that runs ahead.
 constexpr size_t maxBuffers = 8;
 constexpr unsigned pictureCount = 3;
+// A paused picture found repeated is compared again after this many redraws (about a second),
+// should a change come without an event LibVLC reports.
+constexpr int uncomparedRepeats = 12;
+// What LibVLC reports that may bring another picture while paused.
+constexpr libvlc_event_e pictureChangingEvents[] = {
+    libvlc_MediaPlayerPlaying,    libvlc_MediaPlayerPaused,      libvlc_MediaPlayerStopped,
+    libvlc_MediaPlayerEndReached, libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerPositionChanged,
+    libvlc_MediaPlayerESSelected, libvlc_MediaPlayerVout,        libvlc_MediaPlayerMediaChanged
+};
 
 unsigned alignedTo(unsigned value, unsigned alignment)
 {
@@ -96,6 +105,19 @@ void VideoFrameSink::attach(libvlc_media_player_t *mediaPlayer)
     player = mediaPlayer;
     libvlc_video_set_callbacks(player, &lockCallback, &unlockCallback, &displayCallback, this);
     libvlc_video_set_format_callbacks(player, &formatCallback, &cleanupCallback);
+    // The player is released before the sink, so the handlers need no detaching.
+    libvlc_event_manager_t *events = libvlc_media_player_event_manager(player);
+    for (const libvlc_event_e type : pictureChangingEvents)
+        libvlc_event_attach(events, type, &playerEvent, this);
+}
+
+void VideoFrameSink::playerEvent(const libvlc_event_t *event, void *opaque)
+{
+    auto *sink = static_cast<VideoFrameSink *>(opaque);
+    if (event->type == libvlc_MediaPlayerPaused || event->type == libvlc_MediaPlayerPlaying
+        || event->type == libvlc_MediaPlayerStopped || event->type == libvlc_MediaPlayerEndReached)
+        sink->paused = event->type == libvlc_MediaPlayerPaused;
+    ++sink->changes;
 }
 
 void VideoFrameSink::setPresenter(FramePresenter *newPresenter)
@@ -130,8 +152,9 @@ void VideoFrameSink::setAspectRatio(const QString &ratio)
 unsigned VideoFrameSink::formatCallback(void **opaque, char *chroma, unsigned *width,
                                         unsigned *height, unsigned *pitches, unsigned *lines)
 {
-    // Planar 4:2:0 is what the decoders give; LibVLC converts anything else.
-    std::memcpy(chroma, "I420", 4);
+    // Planar 4:2:0 is what the decoders give; LibVLC converts anything else. A four-letter code,
+    // not a string: no terminator.
+    std::memcpy(chroma, "I420", 4); // NOLINT(bugprone-not-null-terminated-result)
     return static_cast<VideoFrameSink *>(*opaque)->setFormat(width, height, pitches, lines);
 }
 
@@ -185,7 +208,8 @@ void *VideoFrameSink::lockCallback(void *opaque, void **planes)
         planes[i] = data;
         data += size_t(sink->pitches[i]) * size_t(sink->lines[i]);
     }
-    return reinterpret_cast<void *>(intptr_t(index));
+    // LibVLC hands the picture's handle back to unlock and display: the buffer's index.
+    return reinterpret_cast<void *>(intptr_t(index)); // NOLINT(performance-no-int-to-ptr)
 }
 
 int VideoFrameSink::takeBuffer()
@@ -230,6 +254,7 @@ void VideoFrameSink::displayCallback(void *opaque, void *picture)
     auto *sink = static_cast<VideoFrameSink *>(opaque);
     const QMutexLocker locker(&sink->mutex);
     const auto index = int(reinterpret_cast<intptr_t>(picture));
+    ++sink->displayed;
     if (index >= 0 && size_t(index) < sink->buffers.size())
         sink->show(index);
 }
@@ -238,11 +263,12 @@ void VideoFrameSink::show(int index)
 {
     if (index == shown)
         return;
-    if (sameAsShown(index)) {
+    if (knownRepeat() || sameAsShown(index)) {
         // LibVLC showing a halted picture again: nothing changed on screen.
         buffers[size_t(index)]->state = State::Free;
         return;
     }
+    settled = false;
     if (shown >= 0)
         buffers[size_t(shown)]->state = State::Free;
     shown = index;
@@ -250,14 +276,32 @@ void VideoFrameSink::show(int index)
     presentLocked();
 }
 
-bool VideoFrameSink::sameAsShown(int index) const
+// Paused, with nothing reported since the picture was last found repeated: LibVLC is redrawing
+// it again, and comparing it would only cost the time.
+bool VideoFrameSink::knownRepeat()
+{
+    if (shown < 0 || !settled || !paused || changes != settledAt || uncomparedLeft <= 0)
+        return false;
+    --uncomparedLeft;
+    return true;
+}
+
+bool VideoFrameSink::sameAsShown(int index)
 {
     if (shown < 0)
         return false;
+    ++compared;
+    const unsigned changesNow = changes;
     const Buffer &candidate = *buffers[size_t(index)];
     const Buffer &onScreen = *buffers[size_t(shown)];
-    return candidate.bytes == onScreen.bytes
+    const bool same = candidate.bytes == onScreen.bytes
         && std::memcmp(candidate.data(), onScreen.data(), candidate.bytes) == 0;
+    if (same && paused) {
+        settled = true;
+        settledAt = changesNow;
+        uncomparedLeft = uncomparedRepeats;
+    }
+    return same;
 }
 
 PlanarFrame VideoFrameSink::frameOf(int index) const

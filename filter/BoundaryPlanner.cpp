@@ -65,10 +65,20 @@ void BoundaryPlanner::setSegments(const QList<Segment> &segments)
     muteEnds.clear();
     blankStarts.clear();
     blankEnds.clear();
+    const auto countedHere = [](const Segment &segment) {
+        return segment.enabled && segment.startTime < segment.endTime;
+    };
+    // A list of counted segments in start order, as the manager's mostly is, is shared, not
+    // copied.
+    const bool sharable = std::all_of(segments.cbegin(), segments.cend(), countedHere)
+        && std::is_sorted(segments.cbegin(), segments.cend());
+    if (sharable)
+        counted = segments;
     for (const Segment &segment : segments) {
-        if (!segment.enabled || segment.startTime >= segment.endTime)
+        if (!countedHere(segment))
             continue;
-        counted.append(segment);
+        if (!sharable)
+            counted.append(segment);
         lockTimes.push_back(segment.isSkip() ? segment.startTime : segment.endTime);
         if (segment.action() == Segment::Action::Mute) {
             muteStarts.push_back(segment.startTime);
@@ -79,7 +89,8 @@ void BoundaryPlanner::setSegments(const QList<Segment> &segments)
         }
     }
     // The manager keeps its list in start order; a list from elsewhere is put in it.
-    std::stable_sort(counted.begin(), counted.end());
+    if (!sharable)
+        std::stable_sort(counted.begin(), counted.end());
     for (std::vector<qint64> *times :
          { &lockTimes, &muteStarts, &muteEnds, &blankStarts, &blankEnds })
         sortUnique(*times);

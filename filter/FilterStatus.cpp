@@ -45,3 +45,31 @@ QString FilterStatus::text() const
     }
     return parts.join(QStringLiteral("  ·  "));
 }
+
+QString FilterStatus::homeText() const
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("FilterStatus", text);
+    };
+    switch (home) {
+    case Home::BesideVideo:
+        break;
+    case Home::LibraryOnly:
+        return tr("Skip list from your library: the video's folder has none");
+    case Home::LibraryNewer:
+        return tr("Skip list from your library: newer than the one beside the video");
+    case Home::LibraryBesideUnusable:
+        return tr("Skip list from your library: the one beside the video could not be used");
+    case Home::SavedReadOnlyFolder:
+        return tr("Saved in your library; the video's folder is read-only");
+    case Home::SavedBesideKept:
+        return tr("Saved in your library; the skip list beside the video is kept as it is");
+    case Home::SavedBesideFailed:
+        return tr("Saved in your library; the skip list beside the video could not be written");
+    case Home::SavedNotInLibrary:
+        return tr("Saved beside the video; your library could not be written");
+    case Home::Nowhere:
+        return tr("The skip list in force is no longer on disk: save it again or export it");
+    }
+    return {};
+}

@@ -15,6 +15,23 @@ public:
         InUse,
     };
 
+    // Where the list in force is kept, when it is not simply the file beside the video: said
+    // quietly beside the amber box, since nothing is lost.
+    enum class Home {
+        BesideVideo, // or no list at all: nothing to say
+        LibraryOnly,
+        LibraryNewer,
+        LibraryBesideUnusable,
+        SavedReadOnlyFolder,
+        SavedBesideKept,
+        SavedBesideFailed,
+        SavedNotInLibrary,
+        Nowhere, // in force, but on neither disk any more
+    };
+
+    void setHome(Home where) { home = where; }
+    QString homeText() const;
+
     void setAutoSkip(bool on) { autoSkip = on; }
     void setSkipList(SkipList state, const QString &why = {});
     void setDisabledSegments(int count) { disabledSegments = count; }
@@ -30,6 +47,7 @@ private:
     bool autoSkip = true;
     SkipList skipList = SkipList::NoVideo;
     QString unusableWhy;
+    Home home = Home::BesideVideo;
     int disabledSegments = 0;
     int unusableSegments = 0;
     bool besideListChanged = false;

@@ -47,6 +47,11 @@ QString skipListPath()
     return folder().filePath(SegmentStorage::getSkipListFileName(videoPath()));
 }
 
+QString noLibrary()
+{
+    return folder().filePath(QStringLiteral("film.mkv/lists"));
+}
+
 QString importPath()
 {
     return folder().filePath(QStringLiteral("shared.json"));

@@ -13,6 +13,9 @@ void setUp();
 QString videoPath();
 QString skipListPath();
 QString importPath();
+// A list library that cannot be made: every run starts from the same state, and nothing is
+// written to the user's own library.
+QString noLibrary();
 
 void writeFile(const QString &path, const QByteArray &bytes);
 

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzFixture::writeFile(FuzzFixture::importPath(),
                            QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    SegmentStorage storage;
+    SegmentStorage storage(FuzzFixture::noLibrary(), nullptr);
     QString videoPath;
     QList<Segment> imported;
     if (!storage.importSkipList(FuzzFixture::importPath(), videoPath, imported))

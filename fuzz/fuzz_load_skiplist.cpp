@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzFixture::writeFile(FuzzFixture::skipListPath(),
                            QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    SegmentStorage storage;
+    SegmentStorage storage(FuzzFixture::noLibrary(), nullptr);
     QList<Segment> loaded;
     storage.loadSegments(FuzzFixture::videoPath(), loaded);
 

@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     FuzzFixture::setUp();
     const QDir corpus(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(corpus.path());
-    SegmentStorage storage;
+    SegmentStorage storage(FuzzFixture::noLibrary(), nullptr);
     const struct
     {
         const char *name;

@@ -10,7 +10,9 @@
 #include <QDBusServiceWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QEvent>
 #include <QRandomGenerator>
+#include <QTimer>
 
 namespace {
 
@@ -41,7 +43,35 @@ GuardService::GuardService(GuardState &state, uint adminUid, QObject *parent)
     : QObject(parent)
     , state(state)
     , adminUid(adminUid)
+    , idleTimer(new QTimer(this))
 {
+    idleTimer->setSingleShot(true);
+    connect(idleTimer, &QTimer::timeout, this, [this] {
+        // A token still valid is the parent's unlocked session: it is not cut short.
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = tokens.begin(); it != tokens.end();)
+            it = it->expiry < now ? tokens.erase(it) : std::next(it);
+        if (tokens.isEmpty())
+            emit idle();
+        else
+            idleTimer->start();
+    });
+}
+
+void GuardService::setIdleExit(std::chrono::milliseconds after)
+{
+    idleTimer->setInterval(after);
+    if (after.count() > 0)
+        idleTimer->start();
+    else
+        idleTimer->stop();
+}
+
+bool GuardService::event(QEvent *event)
+{
+    if (event->type() == QEvent::MetaCall && idleTimer->interval() > 0)
+        idleTimer->start();
+    return QObject::event(event);
 }
 
 GuardService::~GuardService() = default;

@@ -10,6 +10,7 @@
 
 class GuardState;
 class QDBusServiceWatcher;
+class QTimer;
 
 // The guard's face on the system bus (org.korvalen.Guard1): a password goes in and only an answer
 // comes out, with, when right, an admin token bound to the caller's bus connection; the approved
@@ -26,8 +27,15 @@ public:
     GuardService(GuardState &state, uint adminUid, QObject *parent = nullptr);
     ~GuardService() override;
 
+    // Started by the bus when asked, it may end after this long without a call while it holds
+    // no token; zero: never.
+    void setIdleExit(std::chrono::milliseconds after);
+
     static QString serviceName();
     static QString objectPath();
+
+signals:
+    void idle();
 
 public slots:
     Q_SCRIPTABLE bool IsProtected();
@@ -55,6 +63,10 @@ public slots:
     Q_SCRIPTABLE bool Disable(const QString &password);
     Q_SCRIPTABLE bool Reset(const QString &newPassword);
 
+protected:
+    // Every call from the bus arrives as an event: it keeps the service alive.
+    bool event(QEvent *event) override;
+
 private:
     struct Token
     {
@@ -73,4 +85,5 @@ private:
     const uint adminUid;
     QHash<QString, Token> tokens;
     QDBusServiceWatcher *watcher = nullptr;
+    QTimer *idleTimer = nullptr;
 };

@@ -122,20 +122,6 @@ bool GuardState::approve(const QString &fingerprintKey, const QByteArray &docume
     return !path.isEmpty() && document.size() <= maxListBytes && writeWhole(path, document);
 }
 
-bool GuardState::clearAll()
-{
-    QDir lists(QDir(folder).filePath(listsFolder));
-    bool removed = true;
-    for (const QString &name : lists.entryList(QDir::Files))
-        removed = lists.remove(name) && removed;
-    removed = passwordStore->clearPassword() && removed;
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    settings.remove(policyGroup);
-    settings.remove(protectedKey);
-    settings.sync();
-    return removed && settings.status() == QSettings::NoError;
-}
-
 // Named by the fingerprint alone, and only by a well-formed one: nothing the caller sends can
 // name another path.
 QString GuardState::listPath(const QString &fingerprintKey) const

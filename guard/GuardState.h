@@ -36,11 +36,6 @@ public:
     std::optional<QByteArray> approvedList(const QString &fingerprintKey) const;
     bool approve(const QString &fingerprintKey, const QByteArray &document);
 
-    // Forgets every approved list, the policy and the password: what disabling does not keep.
-    bool clearAll();
-
-    QString folderPath() const { return folder; }
-
 private:
     QString listPath(const QString &fingerprintKey) const;
     QString settingsPath() const;

@@ -27,6 +27,10 @@ install(FILES "${KORVALEN_GUARD_OUT}/org.korvalen.guard.policy"
 install(FILES "${KORVALEN_GUARD_DIR}/korvalen-guard.sysusers"
     DESTINATION "lib/sysusers.d" RENAME korvalen-guard.conf)
 
+configure_file("${KORVALEN_GUARD_DIR}/korvalen-protect.8" "${KORVALEN_GUARD_OUT}/korvalen-protect.8"
+    @ONLY)
+install(FILES "${KORVALEN_GUARD_OUT}/korvalen-protect.8" DESTINATION "${CMAKE_INSTALL_MANDIR}/man8")
+
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${KORVALEN_GUARD_DIR}/postinst;${KORVALEN_GUARD_DIR}/postrm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -51,6 +51,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvalen.example/")
 # Chromaprint hear a video's sound to fit a list made on another copy.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.34), libstdc++6 (>= 12), libx11-6, libxcb1, libxcb-shm0, libxcb-xv0, libswscale6,"
+    " libavformat59, libavcodec59, libavutil57,"
     " libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4),"
     " libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins (>= 6.4),"
     " libssl3 (>= 3.0), libvlc5 (>= 3.0), libvlccore9 (>= 3.0), libvlc-bin (>= 3.0),"

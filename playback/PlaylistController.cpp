@@ -33,9 +33,14 @@ int PlaylistController::openFolder(const QString &folder)
 
 void PlaylistController::addOpened(const QString &path, bool withFolder)
 {
-    if (indexOf(path) >= 0)
+    if (const int listed = indexOf(path); listed >= 0) {
+        if (list->currentFile() != path)
+            list->setCurrentIndex(listed);
         return;
+    }
+    // One file opened opens alone: a playlist running before ends.
     if (!withFolder || !Playlist::isVideoFile(path)) {
+        list->clear();
         list->addFile(path);
         return;
     }

@@ -30,8 +30,8 @@ public:
 
     // The folder's videos become the playlist, the first one current; returns how many.
     int openFolder(const QString &folder);
-    // A video opened any other way joins the playlist; with withFolder a video not in it yet
-    // brings the rest of its folder along and becomes current.
+    // A video opened any other way: one in the playlist becomes its current video; one not in it
+    // opens alone (the list becomes that video), or with withFolder with the rest of its folder.
     void addOpened(const QString &path, bool withFolder);
     // The video to step to, or a null string at that end of the list; Repeat All goes round.
     QString previous(Repeat repeat);

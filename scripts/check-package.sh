@@ -97,6 +97,7 @@ in_root sh -c 'getent passwd korvalen-guard >/dev/null'
 test "$(in_root stat -c %a:%U /var/lib/korvalen-guard)" = "700:korvalen-guard"
 in_root test -f /usr/share/dbus-1/system.d/org.korvalen.Guard1.conf
 in_root test -f /usr/share/polkit-1/actions/org.korvalen.guard.policy
+in_root sh -c 'test -f /usr/share/man/man8/korvalen-protect.8*'
 cat >"$chroot_dir/tmp/check-guard.sh" <<'GUARD'
 #!/bin/sh
 # A system bus of the clean root's own; the first call activates the guard as its own user.

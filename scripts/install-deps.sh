@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the player, its tests and its benchmarks need; skips what is present.
 # Calls apt-get through sudo when not run as root.
-#   usage: bash scripts/install-deps.sh [--test | --bench]
+#   usage: bash scripts/install-deps.sh [--test | --bench | --ci]
 #   (none) what building and running the player needs; --test also the test suite's; --bench also
-#   the benchmarks' (the tests' as well)
+#   the benchmarks' (the tests' as well); --ci the tests' and the checks' of .ci/run
 set -euo pipefail
 . "$(dirname "$0")/help.sh" "$@"
 
@@ -22,7 +22,11 @@ packages=(
     # The player keeps the catalog account's token in the system keyring.
     qtkeychain-qt6-dev
 )
-if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
+case "${1:-}" in
+"" | --test | --bench | --ci) ;;
+*) echo "install-deps.sh: unknown option '$1' (see --help)" >&2; exit 2 ;;
+esac
+if [ -n "${1:-}" ]; then
     packages+=(xvfb xauth ffmpeg pulseaudio pulseaudio-utils xdotool x11-utils imagemagick)
     # Speech and synthesized music for the films the sound-fitting tests and benchmark make.
     packages+=(espeak-ng sox)
@@ -36,6 +40,10 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--bench" ]; then
     packages+=(desktop-file-utils appstream)
     # A private PostgreSQL server for the catalog's tests (pg_trgm is in its contrib).
     packages+=(postgresql postgresql-contrib)
+fi
+if [ "${1:-}" = "--ci" ]; then
+    # The format and lint gates.
+    packages+=(clang-format clang-tidy)
 fi
 if [ "${1:-}" = "--bench" ]; then
     # The peers the cost benchmark measures beside the player.

@@ -32,6 +32,27 @@ ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=30" \
    -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -c:s srt \
    -t 30 subs.mkv
 
+# 30 s clips whose own subtitle tracks hold words a scan proposes, at known times: SubRip and
+# ASS in Matroska, mov_text in MP4. Without sound, whose encoder delay would shift the cues.
+cat > swearing.srt <<'SRT'
+1
+00:00:02,250 --> 00:00:04,000
+What the hell is this?
+
+2
+00:00:10,000 --> 00:00:12,500
+A clean line.
+
+3
+00:00:20,100 --> 00:00:21,750
+<i>Oh, damn it!</i>
+SRT
+ff -i clip.mp4 -i swearing.srt -map 0:v -map 1:s -map 1:s -c:v copy \
+   -c:s:0 srt -c:s:1 ass -metadata:s:s:0 language=eng -metadata:s:s:1 language=eng \
+   -t 30 swearing.mkv
+ff -i clip.mp4 -i swearing.srt -map 0:v -map 1:s -c:v copy -c:s mov_text \
+   -t 30 swearing.mp4
+
 # 10 s clip without audio or subtitle tracks.
 ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=10" \
    -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p silent.mp4

@@ -3,6 +3,7 @@
 #include "PasswordDigest.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -298,8 +299,11 @@ bool PasswordStore::write(const Values &values, const QStringList &removed)
     for (const QString &key : removed)
         file.remove(key);
     file.sync();
-    if (file.status() == QSettings::NoError)
+    if (file.status() == QSettings::NoError) {
+        // The digests are for no other account to attack at leisure.
+        QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return true;
+    }
     for (const auto &[key, value] : before)
         file.setValue(key, value);
     for (const QString &key : absent)

@@ -112,7 +112,10 @@ QStringList EdlReader::fields(const QString &line, EdlFormat format)
     if (format == EdlFormat::Kodi)
         text = text.section(kodiComment, 0, 0);
     text = text.trimmed();
-    if (text.isEmpty() || (format == EdlFormat::MPlayer && text.startsWith(QLatin1Char('#'))))
+    // A hand-written Kodi list comments with '#' too; "#1234" is a frame number.
+    const bool comment
+        = format == EdlFormat::MPlayer ? text.startsWith(QLatin1Char('#')) : isHashComment(text);
+    if (text.isEmpty() || comment)
         return {};
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     return text.split(whitespace, Qt::SkipEmptyParts);

@@ -16,6 +16,16 @@ const QString severityKey = QStringLiteral("severity");
 const QString actionKey = QStringLiteral("action");
 const QString blankAction = QStringLiteral("blank");
 
+// The labels the player gives share one text instead of holding a copy each.
+QString sharedLabel(const QString &label)
+{
+    for (const QString *shared : { &skipLabel, &muteLabel, &blankLabel, &defaultLabel }) {
+        if (label == *shared)
+            return *shared;
+    }
+    return label;
+}
+
 QString newId()
 {
     return QUuid::createUuid().toString();
@@ -136,7 +146,7 @@ Segment Segment::fromJson(const QJsonObject &json)
         segment.startTime = -1;
         segment.endTime = -1;
     }
-    segment.label = json.value(QStringLiteral("label")).toString();
+    segment.label = sharedLabel(json.value(QStringLiteral("label")).toString());
     segment.enabled = json.value(QStringLiteral("enabled")).toBool(false);
     segment.muteAudio = json.value(QStringLiteral("muteAudio")).toBool(false);
     segment.locked = json.value(QStringLiteral("locked")).toBool(false);

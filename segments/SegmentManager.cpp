@@ -292,9 +292,17 @@ bool SegmentManager::isApplied(const Segment &segment) const
 QList<Segment> SegmentManager::appliedSegments() const
 {
     if (appliedStale) {
-        appliedCache.clear();
-        std::copy_if(segmentList.cbegin(), segmentList.cend(), std::back_inserter(appliedCache),
-                     [this](const Segment &segment) { return isApplied(segment); });
+        const auto applied = [this](const Segment &segment) {
+            return isApplied(segment);
+        };
+        // Most often every segment is applied: the list is then shared, not copied.
+        if (std::all_of(segmentList.cbegin(), segmentList.cend(), applied)) {
+            appliedCache = segmentList;
+        } else {
+            appliedCache.clear();
+            std::copy_if(segmentList.cbegin(), segmentList.cend(), std::back_inserter(appliedCache),
+                         applied);
+        }
         appliedStale = false;
     }
     return appliedCache;

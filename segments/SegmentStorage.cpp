@@ -1,17 +1,19 @@
 #include "SegmentStorage.h"
 
+#include "JsonFile.h"
 #include "JsonNumber.h"
 #include "Logging.h"
-#include "RegularFileRead.h"
 #include "VideoFingerprint.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QSaveFile>
+#include <QSet>
+#include <QUrl>
+#include <QUuid>
 
 namespace {
 
@@ -21,6 +23,8 @@ const QString keyPath = QStringLiteral("path");
 const QString keyFileName = QStringLiteral("fileName");
 const QString keyFileSize = QStringLiteral("fileSize");
 const QString keyChecksum = QStringLiteral("checksum");
+const QString keyMetadata = QStringLiteral("metadata");
+const QString keyModified = QStringLiteral("modified");
 const QString keySoundprint = QStringLiteral("soundprint");
 const QString keyCatalog = QStringLiteral("catalog");
 
@@ -48,7 +52,7 @@ SegmentStorage::ReadSegments SegmentStorage::readSegments(const QJsonObject &doc
     ReadSegments read;
     QSet<QString> ids;
     const QJsonArray array = document.value(keySegments).toArray();
-    for (const QJsonValue &value : array) {
+    for (const QJsonValue value : array) {
         const QJsonObject json = value.toObject();
         Segment segment = Segment::fromJson(json);
         if (!value.isObject() || !segment.isValid() || !hasKnownAction(json)) {
@@ -77,6 +81,25 @@ SegmentStorage::SegmentStorage(QObject *parent)
 {
 }
 
+SegmentStorage::SegmentStorage(const QString &libraryFolder, QObject *parent)
+    : QObject(parent)
+    , library(libraryFolder)
+{
+}
+
+QString SegmentStorage::videoFile(const QString &videoPath)
+{
+    QString local = videoPath;
+    if (videoPath.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(videoPath);
+        if (url.isLocalFile())
+            local = url.toLocalFile();
+    }
+    const QFileInfo video(local);
+    const QString canonical = video.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(video.absoluteFilePath()) : canonical;
+}
+
 QList<Segment> SegmentStorage::loadSegments(const QString &videoPath)
 {
     QList<Segment> segments;
@@ -87,109 +110,280 @@ QList<Segment> SegmentStorage::loadSegments(const QString &videoPath)
 SegmentStorage::LoadResult SegmentStorage::loadSegments(const QString &videoPath,
                                                         QList<Segment> &segments)
 {
-    return load(videoPath, segments, true);
+    return findSegments(videoPath, segments).result;
 }
 
 SegmentStorage::LoadResult SegmentStorage::loadSegmentsOfAnyVideo(const QString &videoPath,
                                                                   QList<Segment> &segments)
 {
-    return load(videoPath, segments, false);
+    return readListOfAnyVideo(getSkipListPath(videoPath), segments);
+}
+
+SegmentStorage::LoadResult SegmentStorage::readListOfAnyVideo(const QString &listPath,
+                                                              QList<Segment> &segments)
+{
+    segments.clear();
+    QJsonObject document;
+    const LoadResult read = readDocument(listPath, document);
+    if (read == LoadResult::Loaded)
+        segments = validSegments(document);
+    return read;
 }
 
 QString SegmentStorage::setSkipListAside(const QString &videoPath)
 {
-    const QString skipListPath = getSkipListPath(videoPath);
-    if (skipListPath.isEmpty() || !QFileInfo::exists(skipListPath))
-        return {};
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = QStringLiteral("%1.unused-%2").arg(skipListPath, stamp);
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = QStringLiteral("%1.unused-%2-%3").arg(skipListPath, stamp).arg(n);
-    return QFile::rename(skipListPath, aside) ? aside : QString();
+    return setListAside(getSkipListPath(videoPath));
 }
 
-SegmentStorage::LoadResult SegmentStorage::load(const QString &videoPath, QList<Segment> &segments,
-                                                bool checkVideo)
+QString SegmentStorage::setListAside(const QString &listPath)
+{
+    if (listPath.isEmpty() || !QFileInfo::exists(listPath))
+        return {};
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = QStringLiteral("%1.unused-%2").arg(listPath, stamp);
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = QStringLiteral("%1.unused-%2-%3").arg(listPath, stamp).arg(n);
+    if (!QFile::rename(listPath, aside))
+        return {};
+    untouchedLists.remove(listPath);
+    asideBeforeWriting.remove(listPath);
+    return aside;
+}
+
+SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
+                                                   QList<Segment> &segments)
 {
     segments.clear();
+    releaseUntouched();
+    asideBeforeWriting.clear();
     unusableEntries = {};
     unusableOf.clear();
-    setCatalogOrigin(videoPath, {});
-    if (videoPath.isEmpty())
-        return failLoad(LoadResult::Unreadable, tr("Video path is empty"));
-
-    // A video without a skip list is the normal case.
-    const QString skipListPath = getSkipListPath(videoPath);
-    if (!QFileInfo::exists(skipListPath)) {
-        emit loadCompleted(true, 0);
-        return LoadResult::Loaded;
+    Found found;
+    if (videoPath.isEmpty()) {
+        found.result = failLoad(LoadResult::Unreadable, tr("Video path is empty"));
+        return found;
     }
+    const QString video = videoFile(videoPath);
+    setCatalogOrigin(video, {});
+    const VideoFingerprint print = fingerprintOf(video);
+    const Copy beside = readBeside(video, print);
+    const Copy kept = readInLibrary(print);
 
-    QJsonObject document;
-    const LoadResult read = readDocument(skipListPath, document);
-    if (read == LoadResult::TooLarge)
-        return failLoad(read,
-                        tr("Skip list is larger than %1 MiB and was not read: %2")
-                            .arg(maxFileBytes / (1024 * 1024))
-                            .arg(skipListPath));
-    if (read != LoadResult::Loaded)
-        return failLoad(read, tr("Failed to read skip list from: %1").arg(skipListPath));
-    if (checkVideo && !validateVideoMatch(videoPath, document))
-        return failLoad(LoadResult::OtherVideo,
-                        tr("Skip list does not match the current video file"));
+    const Copy *inForce = nullptr;
+    if (beside.usable() && kept.usable()) {
+        inForce = &beside;
+        if (beside.document.value(keySegments) != kept.document.value(keySegments)) {
+            // Neither is written over unasked: the newer is in force, the other is kept as it
+            // is until a save, which sets it aside first.
+            found.copiesDiffer = true;
+            if (isNewer(kept.document, beside.document))
+                inForce = &kept;
+            asideBeforeWriting.insert(inForce == &kept ? beside.path : kept.path);
+            // The two stamps as one short token: the index keeps it on one line whatever a
+            // hand-edited file holds.
+            const QByteArray stamps
+                = (beside.document.value(keyMetadata).toObject().value(keyModified).toString()
+                   + QLatin1Char('|')
+                   + kept.document.value(keyMetadata).toObject().value(keyModified).toString())
+                      .toUtf8();
+            const QString pair = QString::fromLatin1(
+                QCryptographicHash::hash(stamps, QCryptographicHash::Sha1).toHex());
+            found.tellDiffer = !library.wasToldDiffer(print, pair);
+            library.noteToldDiffer(print, pair);
+        }
+    } else if (beside.usable()) {
+        inForce = &beside;
+        if (kept.exists)
+            noteUnusable(found, Place::Library, kept);
+        else if (print.isValid())
+            library.write(print, beside.document); // its second home, for copies and links
+    } else if (kept.usable()) {
+        inForce = &kept;
+        if (beside.exists)
+            noteUnusable(found, Place::BesideVideo, beside);
+    } else {
+        if (kept.exists)
+            noteUnusable(found, Place::Library, kept);
+        if (beside.exists)
+            noteUnusable(found, Place::BesideVideo, beside);
+    }
+    library.noteSeen(print);
 
-    ReadSegments found = readSegments(document);
-    segments = found.usable;
-    unusableEntries = found.unusable;
-    unusableOf = skipListPath;
-    setCatalogOrigin(videoPath, document.value(keyCatalog).toObject());
+    if (!inForce) {
+        if (found.unusablePlace == Place::None) {
+            // A video without a skip list is the normal case.
+            emit loadCompleted(true, 0);
+            return found;
+        }
+        const QString listPath = found.unusablePath;
+        if (found.unusableResult == LoadResult::TooLarge)
+            found.result = failLoad(found.unusableResult,
+                                    tr("Skip list is larger than %1 MiB and was not read: %2")
+                                        .arg(maxFileBytes / (1024 * 1024))
+                                        .arg(listPath));
+        else if (found.unusableResult == LoadResult::OtherVideo)
+            found.result = failLoad(found.unusableResult,
+                                    tr("Skip list does not match the current video file"));
+        else
+            found.result = failLoad(found.unusableResult,
+                                    tr("Failed to read skip list from: %1").arg(listPath));
+        return found;
+    }
+    found.place = inForce == &beside ? Place::BesideVideo : Place::Library;
+    ReadSegments read = readSegments(inForce->document);
+    segments = read.usable;
+    unusableEntries = read.unusable;
+    unusableOf = video;
+    setCatalogOrigin(video, inForce->document.value(keyCatalog).toObject());
     emit loadCompleted(true, static_cast<int>(segments.size()));
-    return LoadResult::Loaded;
+    return found;
 }
 
 int SegmentStorage::unusableSegmentCount(const QString &videoPath) const
 {
-    return !unusableOf.isEmpty() && getSkipListPath(videoPath) == unusableOf
-        ? int(unusableEntries.size())
-        : 0;
+    return !unusableOf.isEmpty() && videoFile(videoPath) == unusableOf ? int(unusableEntries.size())
+                                                                       : 0;
+}
+
+void SegmentStorage::noteUnusable(Found &found, Place place, const Copy &copy)
+{
+    // Beside the video comes first in what the parent is asked about.
+    found.unusablePlace = place;
+    found.unusablePath = copy.path;
+    found.unusableResult = copy.result;
+    keepListUntouched(copy.path);
+}
+
+SegmentStorage::Copy SegmentStorage::readBeside(const QString &video,
+                                                const VideoFingerprint &print) const
+{
+    Copy copy;
+    copy.path = getSkipListPath(video);
+    copy.exists = QFileInfo::exists(copy.path);
+    if (!copy.exists)
+        return copy;
+    copy.result = readDocument(copy.path, copy.document);
+    if (copy.result == LoadResult::Loaded
+        && !compareVideoMetadata(copy.document.value(keyVideoFile).toObject(),
+                                 videoMetadata(video, print)))
+        copy.result = LoadResult::OtherVideo;
+    return copy;
+}
+
+SegmentStorage::Copy SegmentStorage::readInLibrary(const VideoFingerprint &print)
+{
+    Copy copy;
+    copy.path = library.find(print);
+    copy.exists = !copy.path.isEmpty();
+    if (!copy.exists)
+        return copy;
+    copy.result = readDocument(copy.path, copy.document);
+    if (copy.result != LoadResult::Loaded)
+        return copy;
+    // Found by content: the name the video has now takes no part.
+    const QJsonObject stored = copy.document.value(keyVideoFile).toObject();
+    const std::optional<qint64> size = JsonNumber::toInt64(stored.value(keyFileSize));
+    if (!size || *size != print.fileSize()
+        || stored.value(keyChecksum).toString().toLower() != print.checksum())
+        copy.result = LoadResult::OtherVideo;
+    return copy;
+}
+
+bool SegmentStorage::isNewer(const QJsonObject &document, const QJsonObject &than)
+{
+    const auto modified = [](const QJsonObject &of) {
+        return QDateTime::fromString(of.value(keyMetadata).toObject().value(keyModified).toString(),
+                                     Qt::ISODate);
+    };
+    const QDateTime mine = modified(document);
+    const QDateTime theirs = modified(than);
+    return mine.isValid() && (!theirs.isValid() || mine > theirs);
 }
 
 void SegmentStorage::keepUntouched(const QString &videoPath)
 {
-    untouchedSkipList = getSkipListPath(videoPath);
+    keepListUntouched(getSkipListPath(videoPath));
+}
+
+void SegmentStorage::keepListUntouched(const QString &listPath)
+{
+    if (!listPath.isEmpty())
+        untouchedLists.insert(listPath);
 }
 
 void SegmentStorage::releaseUntouched()
 {
-    untouchedSkipList.clear();
+    untouchedLists.clear();
+}
+
+void SegmentStorage::releaseListUntouched(const QString &listPath)
+{
+    untouchedLists.remove(listPath);
 }
 
 bool SegmentStorage::isKeptUntouched(const QString &videoPath) const
 {
-    return !untouchedSkipList.isEmpty() && getSkipListPath(videoPath) == untouchedSkipList;
+    return untouchedLists.contains(getSkipListPath(videoPath));
 }
 
 bool SegmentStorage::saveSegments(const QString &videoPath, const QList<Segment> &segments)
 {
-    if (isKeptUntouched(videoPath)) {
-        emit error(tr("Skip list is kept untouched: %1").arg(untouchedSkipList));
-        return false;
-    }
+    return save(videoPath, segments).kept();
+}
+
+SegmentStorage::Saved SegmentStorage::save(const QString &videoPath, const QList<Segment> &segments)
+{
+    Saved saved;
     if (videoPath.isEmpty()) {
         emit error(tr("Video path is empty"));
-        return false;
+        return saved;
     }
-    const QString skipListPath = getSkipListPath(videoPath);
-    if (skipListPath.isEmpty()) {
-        emit error(tr("Invalid or unsafe video path"));
-        return false;
-    }
+    const QString video = videoFile(videoPath);
+    const QString besidePath = getSkipListPath(video);
+    const VideoFingerprint print = fingerprintOf(video);
+    // One document for both places: the same bytes, the same "modified".
+    const QJsonObject document = createSkipListJson(video, segments);
+    saved.besideVideo = writeBeside(besidePath, document);
+    saved.library = writeInLibrary(print, document);
+    lastSaved = saved;
+    lastSavedVideoFile = video;
 
-    const bool written = writeJsonToFile(skipListPath, createSkipListJson(videoPath, segments));
-    emit saveCompleted(written, skipListPath);
-    if (!written)
-        emit error(tr("Failed to save skip list to: %1").arg(skipListPath));
-    return written;
+    const bool kept = saved.kept();
+    emit saveCompleted(
+        kept, saved.besideVideo == Write::Written || !kept ? besidePath : library.pathFor(print));
+    if (kept)
+        return saved;
+    if (saved.besideVideo == Write::KeptAsItIs)
+        emit error(tr("Skip list is kept untouched: %1").arg(besidePath));
+    else
+        emit error(tr("Failed to save skip list to: %1").arg(besidePath));
+    return saved;
+}
+
+SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
+                                                  const QJsonObject &document)
+{
+    if (untouchedLists.contains(besidePath))
+        return Write::KeptAsItIs;
+    const QFileInfo folder(QFileInfo(besidePath).path());
+    if (folder.isDir() && !folder.isWritable())
+        return Write::ReadOnly;
+    if (asideBeforeWriting.contains(besidePath) && setListAside(besidePath).isEmpty())
+        return Write::KeptAsItIs;
+    return JsonFile::write(besidePath, document) ? Write::Written : Write::Failed;
+}
+
+SegmentStorage::Write SegmentStorage::writeInLibrary(const VideoFingerprint &print,
+                                                     const QJsonObject &document)
+{
+    const QString path = library.pathFor(print);
+    if (path.isEmpty())
+        return Write::Failed;
+    if (untouchedLists.contains(path))
+        return Write::KeptAsItIs;
+    if (asideBeforeWriting.contains(path) && setListAside(path).isEmpty())
+        return Write::KeptAsItIs;
+    return library.write(print, document) ? Write::Written : Write::Failed;
 }
 
 bool SegmentStorage::exportSkipList(const QString &videoPath, const QList<Segment> &segments,
@@ -274,17 +468,9 @@ QString SegmentStorage::getSkipListPath(const QString &videoPath) const
 {
     if (videoPath.isEmpty())
         return {};
-    const QFileInfo video(videoPath);
-    QString resolved = video.canonicalFilePath();
-    if (resolved.isEmpty())
-        resolved = video.absoluteFilePath();
-    // A plain substring rule: it also refuses names that merely hold two dots in a row.
-    if (resolved.contains(QLatin1String("..")) || videoPath.contains(QLatin1String(".."))) {
-        qCWarning(lcStorage).noquote()
-            << "SECURITY WARNING: Rejected path with traversal sequence:" << videoPath;
-        return {};
-    }
-    return QFileInfo(resolved).dir().filePath(getSkipListFileName(resolved));
+    // The target of a link, "..", a relative path or a URL: its own folder and its own name.
+    const QString video = videoFile(videoPath);
+    return QFileInfo(video).dir().filePath(getSkipListFileName(video));
 }
 
 QString SegmentStorage::getSkipListFileName(const QString &videoPath)
@@ -294,11 +480,7 @@ QString SegmentStorage::getSkipListFileName(const QString &videoPath)
 
 QString SegmentStorage::skipListLocationForUser(const QString &videoPath) const
 {
-    QString path = getSkipListPath(videoPath);
-    if (path.isEmpty())
-        path = QDir::cleanPath(
-            QFileInfo(videoPath).absoluteDir().filePath(getSkipListFileName(videoPath)));
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(getSkipListPath(videoPath));
 }
 
 bool SegmentStorage::skipListExists(const QString &videoPath) const
@@ -306,20 +488,46 @@ bool SegmentStorage::skipListExists(const QString &videoPath) const
     return QFileInfo::exists(getSkipListPath(videoPath));
 }
 
+QString SegmentStorage::libraryListPath(const QString &videoPath)
+{
+    return library.find(fingerprintOf(videoFile(videoPath)));
+}
+
+VideoFingerprint SegmentStorage::fingerprintOf(const QString &videoPath) const
+{
+    const QString video = videoFile(videoPath);
+    const QFileInfo file(video);
+    CachedFingerprint &cached = cachedFingerprint;
+    // A video deleted while it is open is still the video it was: its list stays findable.
+    if (cached.path == video && !file.exists())
+        return cached.print;
+    if (cached.path != video || cached.size != file.size() || cached.modified != file.lastModified()
+        || !cached.print.isValid()) {
+        cached = { video, file.size(), file.lastModified(), VideoFingerprint::ofFile(video) };
+    }
+    return cached.print;
+}
+
 QJsonObject SegmentStorage::getVideoMetadata(const QString &videoPath) const
 {
-    const QFileInfo video(videoPath);
+    const QString video = videoFile(videoPath);
+    return videoMetadata(video, fingerprintOf(video));
+}
+
+QJsonObject SegmentStorage::videoMetadata(const QString &video, const VideoFingerprint &print) const
+{
+    const QFileInfo file(video);
     return QJsonObject {
-        { keyPath, video.absoluteFilePath() },
-        { keyFileName, video.fileName() },
-        { keyFileSize, getFileSize(videoPath) },
-        { keyChecksum, calculateChecksum(videoPath) },
+        { keyPath, video },
+        { keyFileName, file.fileName() },
+        { keyFileSize, file.size() },
+        { keyChecksum, print.checksum() },
     };
 }
 
 QString SegmentStorage::calculateChecksum(const QString &videoPath) const
 {
-    return VideoFingerprint::sampledSha256(videoPath);
+    return VideoFingerprint::sampledSha256(videoFile(videoPath));
 }
 
 bool SegmentStorage::compareVideoMetadata(const QJsonObject &stored,
@@ -359,7 +567,7 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
     for (const Segment &segment : segments)
         segmentArray.append(segment.toJson());
     // What could not be used is written back as it was read, never dropped in silence.
-    if (!unusableOf.isEmpty() && getSkipListPath(videoPath) == unusableOf) {
+    if (!unusableOf.isEmpty() && videoFile(videoPath) == unusableOf) {
         for (const QJsonValue &entry : unusableEntries)
             segmentArray.append(entry);
     }
@@ -384,12 +592,12 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
 
 QJsonObject SegmentStorage::catalogOrigin(const QString &videoPath) const
 {
-    return catalogOrigins.value(QFileInfo(videoPath).absoluteFilePath());
+    return catalogOrigins.value(videoFile(videoPath));
 }
 
 void SegmentStorage::setCatalogOrigin(const QString &videoPath, const QJsonObject &origin)
 {
-    const QString video = QFileInfo(videoPath).absoluteFilePath();
+    const QString video = videoFile(videoPath);
     if (origin.isEmpty())
         catalogOrigins.remove(video);
     else
@@ -398,36 +606,7 @@ void SegmentStorage::setCatalogOrigin(const QString &videoPath, const QJsonObjec
 
 bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject &json) const
 {
-    // The data goes to a temporary file that replaces the target only on commit, so a failed
-    // write leaves the previous file as it was.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcStorage).noquote()
-            << "Failed to open file for writing:" << filePath << file.errorString();
-        return false;
-    }
-    const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Compact);
-    const qint64 written = file.write(data);
-    if (written != data.size()) {
-        qCWarning(lcStorage).noquote() << "Partial write detected! Expected:" << data.size()
-                                       << "Written:" << written << "- Disk may be full";
-        file.cancelWriting();
-        return false;
-    }
-    // A small document sits in the write buffer until commit(), whose own flush can fail (a full
-    // disk) and still let the short temporary file replace the good one: flush and check first.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        qCWarning(lcStorage).noquote()
-            << "Failed to write file:" << filePath << file.errorString() << "- Disk may be full";
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcStorage).noquote()
-            << "Failed to commit file:" << filePath << file.errorString();
-        return false;
-    }
-    return true;
+    return JsonFile::write(filePath, json);
 }
 
 QJsonObject SegmentStorage::readJsonFromFile(const QString &filePath) const
@@ -438,29 +617,19 @@ QJsonObject SegmentStorage::readJsonFromFile(const QString &filePath) const
 }
 
 SegmentStorage::LoadResult SegmentStorage::readDocument(const QString &filePath,
-                                                        QJsonObject &document) const
+                                                        QJsonObject &document)
 {
-    document = {};
-    // Only a regular file, read within a time limit: a FIFO planted in its place would otherwise
-    // hold the window (and the single-instance socket) until someone writes to it.
-    const RegularFileRead::Result read = RegularFileRead::read(filePath, maxFileBytes);
-    switch (read.outcome) {
-    case RegularFileRead::Outcome::Read:
-        break;
-    case RegularFileRead::Outcome::TooLarge:
+    switch (JsonFile::read(filePath, document, maxFileBytes)) {
+    case JsonFile::Read::Ok:
+        return LoadResult::Loaded;
+    case JsonFile::Read::Unreadable:
+        return LoadResult::Unreadable;
+    case JsonFile::Read::TooLarge:
         return LoadResult::TooLarge;
-    case RegularFileRead::Outcome::TimedOut:
-        qCWarning(lcStorage).noquote() << "Reading took too long, given up:" << filePath;
-        return LoadResult::Unreadable;
-    case RegularFileRead::Outcome::NotRegular:
-        qCWarning(lcStorage).noquote() << "Not a regular file, not read:" << filePath;
-        return LoadResult::Unreadable;
-    case RegularFileRead::Outcome::Missing:
-    case RegularFileRead::Outcome::Unreadable:
-        return LoadResult::Unreadable;
+    case JsonFile::Read::Damaged:
+        break;
     }
-    document = QJsonDocument::fromJson(read.data).object();
-    return document.isEmpty() ? LoadResult::Damaged : LoadResult::Loaded;
+    return LoadResult::Damaged;
 }
 
 qint64 SegmentStorage::getFileSize(const QString &filePath) const

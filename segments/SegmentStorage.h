@@ -1,17 +1,23 @@
 #pragma once
 
+#include "ListLibrary.h"
 #include "Segment.h"
 #include "SkipListImport.h"
+#include "VideoFingerprint.h"
 
-#include <QJsonArray>
+#include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
-// Reads and writes each video's skip list beside it, and only hands back a skip list that still
-// matches the video (name, size and a sampled checksum); also exports and imports skip lists.
+// Reads and writes each video's skip list beside it and in the list library, and only hands
+// back a skip list that still matches the video (beside it: name, size and a sampled checksum;
+// in the library: size and checksum); also exports and imports skip lists. A video given by a
+// link, a relative path, ".." or a file:// URL is its target.
 class SegmentStorage final : public QObject
 {
     Q_OBJECT
@@ -19,9 +25,9 @@ class SegmentStorage final : public QObject
 public:
     // Why a skip list was or was not used, so that the window can say it in plain words.
     enum class LoadResult {
-        Loaded, // read, matching the video (also: no skip list beside it)
+        Loaded, // read, matching the video (also: no list anywhere)
         Unreadable, // cannot be opened or read
-        OtherVideo, // made for another file: name, size or checksum differ
+        OtherVideo, // made for another file: name (beside it only), size or checksum differ
         Damaged, // not a skip-list document
         TooLarge, // larger than maxFileBytes
     };
@@ -30,7 +36,54 @@ public:
     // No skip list or import file comes near this; a larger one is refused before it is read.
     static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
 
+    // Where a list is kept.
+    enum class Place {
+        None,
+        BesideVideo,
+        Library,
+    };
+    Q_ENUM(Place)
+
+    // What a load found, and where.
+    struct Found
+    {
+        LoadResult result = LoadResult::Loaded;
+        // Where the list in force came from; None when there is none.
+        Place place = Place::None;
+        // A copy that could not be used (and is kept untouched), and why; also when the other
+        // copy is in force.
+        Place unusablePlace = Place::None;
+        QString unusablePath;
+        LoadResult unusableResult = LoadResult::Loaded;
+        // Both copies can be used but differ: the newer is in force, the other is kept as it is
+        // and set aside (not written over) by the next save.
+        bool copiesDiffer = false;
+        // The parent has not yet been told about these two differing copies.
+        bool tellDiffer = false;
+    };
+
+    // How the copies fared in a save.
+    enum class Write {
+        Written,
+        ReadOnly, // the video's folder cannot be written
+        KeptAsItIs, // a list there that could not be used is not written over
+        Failed,
+    };
+    Q_ENUM(Write)
+
+    struct Saved
+    {
+        Write besideVideo = Write::Failed;
+        Write library = Write::Failed;
+        bool kept() const { return besideVideo == Write::Written || library == Write::Written; }
+    };
+
+    // libraryFolder: where the library is; the user's data folder unless given.
     explicit SegmentStorage(QObject *parent = nullptr);
+    SegmentStorage(const QString &libraryFolder, QObject *parent);
+
+    // The file a video path stands for: a file:// URL as a local path, links resolved, absolute.
+    static QString videoFile(const QString &videoPath);
 
     // A document's segments: those the filter can use, and the entries it cannot, as read.
     struct ReadSegments
@@ -41,24 +94,36 @@ public:
     static ReadSegments readSegments(const QJsonObject &document);
 
     QList<Segment> loadSegments(const QString &videoPath);
+    // Beside the video first, then in the library by its fingerprint.
+    Found findSegments(const QString &videoPath, QList<Segment> &segments);
     // The same load, telling why it failed; segments holds what was loaded.
     LoadResult loadSegments(const QString &videoPath, QList<Segment> &segments);
     // The skip list beside the video even where it was made for another file (a video moved or
     // encoded again): the parent's choice, after the admin password.
     LoadResult loadSegmentsOfAnyVideo(const QString &videoPath, QList<Segment> &segments);
+    // The same for a list at listPath (beside the video or in the library).
+    LoadResult readListOfAnyVideo(const QString &listPath, QList<Segment> &segments);
     // Renames a skip list that could not be used, so that a new one can start without losing
     // it; returns the new path, or an empty string when it could not be renamed.
     QString setSkipListAside(const QString &videoPath);
     // Entries of the video's loaded skip list that cannot be used (no range, an unknown action);
     // they are written back with every save of that list.
     int unusableSegmentCount(const QString &videoPath) const;
+    QString setListAside(const QString &listPath);
     // A skip list that could not be used is never overwritten behind the parent's back: saves
     // for its video are refused until it is released (another video opened, or the parent's
     // choice).
     void keepUntouched(const QString &videoPath);
+    void keepListUntouched(const QString &listPath);
     void releaseUntouched();
+    void releaseListUntouched(const QString &listPath);
     bool isKeptUntouched(const QString &videoPath) const;
+    // True when the list is kept somewhere: beside the video or in the library.
     bool saveSegments(const QString &videoPath, const QList<Segment> &segments);
+    Saved save(const QString &videoPath, const QList<Segment> &segments);
+    // The outcome of the last save, for the video it was made for.
+    const Saved &lastSave() const { return lastSaved; }
+    QString lastSavedVideo() const { return lastSavedVideoFile; }
     // soundprint: the video's sound fingerprint, written as "soundprint" when not empty.
     bool exportSkipList(const QString &videoPath, const QList<Segment> &segments,
                         const QString &exportPath, const QJsonObject &soundprint = {});
@@ -70,10 +135,15 @@ public:
 
     QString getSkipListPath(const QString &videoPath) const;
     static QString getSkipListFileName(const QString &videoPath);
-    // Where the skip list is, or would be for a path the store refuses: the place a failed save
-    // names to the user, in native separators.
+    // Where the skip list beside the video is or would be, in native separators: the place a
+    // failed save names to the user.
     QString skipListLocationForUser(const QString &videoPath) const;
     bool skipListExists(const QString &videoPath) const;
+    // The video's list in the library, or empty when it has none there.
+    QString libraryListPath(const QString &videoPath);
+    ListLibrary &listLibrary() { return library; }
+    // The video's size and sampled checksum, read once while the file stays the same.
+    VideoFingerprint fingerprintOf(const QString &videoPath) const;
 
     QJsonObject getVideoMetadata(const QString &videoPath) const;
     QString calculateChecksum(const QString &videoPath) const;
@@ -96,13 +166,45 @@ signals:
     void error(const QString &errorMessage);
 
 private:
-    QString untouchedSkipList;
     QJsonArray unusableEntries;
+    // The video (canonical path) whose list the unusable entries came from.
     QString unusableOf;
     QHash<QString, QJsonObject> catalogOrigins;
+    // One copy of a list as read for a video.
+    struct Copy
+    {
+        QString path;
+        bool exists = false;
+        LoadResult result = LoadResult::Loaded;
+        QJsonObject document;
+        bool usable() const { return exists && result == LoadResult::Loaded; }
+    };
 
-    LoadResult load(const QString &videoPath, QList<Segment> &segments, bool checkVideo);
-    LoadResult readDocument(const QString &filePath, QJsonObject &document) const;
+    Copy readBeside(const QString &video, const VideoFingerprint &print) const;
+    Copy readInLibrary(const VideoFingerprint &print);
+    static bool isNewer(const QJsonObject &document, const QJsonObject &than);
+    void noteUnusable(Found &found, Place place, const Copy &copy);
+    Write writeBeside(const QString &besidePath, const QJsonObject &document);
+    Write writeInLibrary(const VideoFingerprint &print, const QJsonObject &document);
+    QJsonObject videoMetadata(const QString &video, const VideoFingerprint &print) const;
+
+    ListLibrary library;
+    QSet<QString> untouchedLists;
+    // Differing copies not in force: set aside before a save writes there.
+    QSet<QString> asideBeforeWriting;
+    Saved lastSaved;
+    QString lastSavedVideoFile;
+
+    struct CachedFingerprint
+    {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        VideoFingerprint print;
+    };
+    mutable CachedFingerprint cachedFingerprint;
+
+    static LoadResult readDocument(const QString &filePath, QJsonObject &document);
     bool readImportDocument(const QString &importPath, QJsonObject &document);
     static QString storedVideoPath(const QJsonObject &document);
     LoadResult failLoad(LoadResult result, const QString &message);

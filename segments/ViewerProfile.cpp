@@ -99,7 +99,7 @@ QList<ViewerProfile> fromText(const QString &text)
 {
     QList<ViewerProfile> profiles { ViewerProfile::everyone() };
     const QJsonArray array = QJsonDocument::fromJson(text.toUtf8()).array();
-    for (const QJsonValue &value : array) {
+    for (const QJsonValue value : array) {
         const ViewerProfile profile = ViewerProfile::fromJson(value.toObject());
         // A nameless or repeated profile could not be chosen by its name.
         if (!profile.name().trimmed().isEmpty() && !find(profiles, profile.name()))

@@ -14,6 +14,8 @@ constexpr int phases = 16;
 constexpr double compareSeconds = 8.0;
 // How far from the rough place the boundary is looked for, in items.
 constexpr int searchItems = 3;
+// Less of the list's sound than this in the boundary's piece: nothing to place it by.
+constexpr double minCompareSeconds = 3.0;
 // Fewer different items than this around the boundary: nothing to place it by.
 constexpr int minDistinctItems = 12;
 
@@ -28,14 +30,21 @@ BoundaryRefiner::BoundaryRefiner(const Soundprint &listPrint, const QString &cop
 {
 }
 
-BoundaryRefiner::Result BoundaryRefiner::refine(double listTime, double roughCopyTime) const
+BoundaryRefiner::Result BoundaryRefiner::refine(double listTime, const SoundMap::Point &rough) const
 {
+    const double roughCopyTime = rough.time;
     Result result { roughCopyTime, 0.5, false };
     const auto &list = listPrint.items();
     std::vector<size_t> compared;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (std::abs(listPrint.itemTime(static_cast<double>(i)) - listTime) <= compareSeconds)
+    for (size_t i = 0; i < list.size(); ++i) {
+        const double time = listPrint.itemTime(static_cast<double>(i));
+        if (std::abs(time - listTime) <= compareSeconds
+            && listPrint.itemWithin(i, rough.pieceStart, rough.pieceEnd))
             compared.push_back(i);
+    }
+    // Too little of the piece around the boundary to place it by.
+    if (static_cast<double>(compared.size()) * listPrint.secondsPerItem() < minCompareSeconds)
+        return result;
     std::vector<uint32_t> distinct;
     for (const size_t i : compared)
         distinct.push_back(list[i]);
@@ -90,7 +99,7 @@ BoundaryRefiner::Result BoundaryRefiner::refine(double listTime, double roughCop
             const long m = std::lround((copyTime - printStart) / step);
             if (m < 0 || m >= static_cast<long>(interleaved.size()))
                 continue;
-            errors += __builtin_popcount(list[i] ^ interleaved[static_cast<size_t>(m)]);
+            errors += Soundprint::bitErrors(list[i], interleaved[static_cast<size_t>(m)]);
             bits += 32;
         }
         return bits > 0 ? static_cast<double>(errors) / bits : 0.5;

@@ -24,7 +24,8 @@ public:
 
     BoundaryRefiner(const Soundprint &listPrint, const QString &copyPath, const SoundMap &map);
 
-    Result refine(double listTime, double roughCopyTime) const;
+    // Only the list's sound within the rough place's piece is compared.
+    Result refine(double listTime, const SoundMap::Point &rough) const;
 
 private:
     const Soundprint &listPrint;

@@ -10,7 +10,9 @@ qsizetype ListFit::matchedCount() const
 
 bool ListFit::isConfident() const
 {
-    if (failed() || map.matchedSeconds() < minMatchedSeconds || matchedCount() == 0)
+    const double matched = map.matchedSeconds();
+    if (failed() || matched < minMatchedSeconds || matched < minMatchedShare * listSeconds
+        || matchedCount() == 0)
         return false;
     for (const SegmentFit &fit : segments)
         if (fit.matched && fit.confidence < confidentLevel)

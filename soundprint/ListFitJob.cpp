@@ -40,6 +40,9 @@ void ListFitJob::start()
             this,
             [this, made = std::move(made)] {
                 fit = made;
+                // A cancelled job reports no fit, however far it had got.
+                if (cancelled.load() && fit.error.isEmpty())
+                    fit.error = tr("Cancelled");
                 emit finished();
             },
             Qt::QueuedConnection);

@@ -29,7 +29,7 @@ public:
     void cancel();
     bool isCancelled() const { return cancelled.load(); }
 
-    // Once finished() was emitted.
+    // Once finished() was emitted; failed when cancelled.
     const ListFit &result() const { return fit; }
 
 signals:

@@ -6,6 +6,7 @@
 #include "VideoFingerprint.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@ constexpr double sureBitErrorRate = 0.15;
 constexpr double unrelatedBitErrorRate = 0.40;
 // A boundary in silence is placed by the sound around it, never surely.
 constexpr double unplacedConfidenceLimit = 0.7;
+// A boundary nearer than this to a cut in this copy is not surely on its side of it.
+constexpr double sureFromEdgeSeconds = 0.25;
 // A copy that matched at its own speed over this share of the list needs no other speed.
 constexpr double ownSpeedShare = 0.5;
 
@@ -49,7 +52,7 @@ std::vector<Soundprint> ListFitter::listenTo(const QString &videoPath,
         videoPath, speedRatios,
         [&](int permille) {
             if (progress)
-                progress(permille, tr("Listening to %1").arg(videoPath));
+                progress(permille, tr("Listening to %1…").arg(QFileInfo(videoPath).fileName()));
         },
         cancel, error);
     if (prints.empty() || prints.front().isEmpty()) {
@@ -114,6 +117,7 @@ ListFit ListFitter::fit(const QList<Segment> &segments, Soundprint listPrint,
     if (prints.empty())
         return fit;
     fit.map = SoundAligner::align(listPrint, prints);
+    fit.listSeconds = listPrint.durationSeconds();
     for (const Segment &segment : segments)
         fit.segments.append(SegmentFit { segment, segment, false, 0.0 });
     place(fit, listPrint, copyVideo, part(800, 1000), cancel);
@@ -129,10 +133,13 @@ void ListFitter::place(ListFit &fit, const Soundprint &listPrint, const QString 
         const std::optional<SoundMap::Point> rough = fit.map.map(time);
         if (!rough)
             return std::nullopt;
-        const BoundaryRefiner::Result placed = refiner.refine(time, rough->time);
+        const BoundaryRefiner::Result placed = refiner.refine(time, *rough);
         confidence = placed.placed
-            ? confidenceOf(std::max(placed.bitErrorRate, 0.0))
+            ? confidenceOf(placed.bitErrorRate)
             : std::min(unplacedConfidenceLimit, confidenceOf(rough->bitErrorRate));
+        // Right at a cut in this copy, the side a boundary falls on is not sure.
+        const double fromEdge = std::min(time - rough->pieceStart, rough->pieceEnd - time);
+        confidence *= std::clamp(fromEdge / sureFromEdgeSeconds, 0.0, 1.0);
         return std::llround(placed.time * 1000.0);
     };
     for (qsizetype i = 0; i < fit.segments.size(); ++i) {

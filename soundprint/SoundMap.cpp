@@ -8,6 +8,8 @@ namespace {
 // Anchors each side of a moment whose shifts decide where it goes: enough to outvote one odd
 // block, few enough to follow a slow drift.
 constexpr int anchorsEachSide = 4;
+// An anchor stands for a block of this much sound each side of it.
+constexpr double anchorReachSeconds = 2.0;
 
 } // namespace
 
@@ -21,9 +23,12 @@ SoundMap::SoundMap(double ratio, bool pitchKept, int printIndex, std::vector<Pie
 
 double SoundMap::matchedSeconds() const
 {
+    // The pieces' outer ends run on without limit: their anchors tell how far they reach.
     double seconds = 0.0;
     for (const Piece &piece : stretches)
-        seconds += piece.end - piece.start;
+        if (!piece.anchors.empty())
+            seconds += std::min(piece.end, piece.anchors.back().time + anchorReachSeconds)
+                - std::max(piece.start, piece.anchors.front().time - anchorReachSeconds);
     return seconds;
 }
 
@@ -49,7 +54,8 @@ std::optional<SoundMap::Point> SoundMap::map(double time) const
                          shifts.begin() + static_cast<std::ptrdiff_t>(shifts.size() / 2),
                          shifts.end());
         const double shift = shifts[shifts.size() / 2];
-        return Point { time / ratio + shift, errors / static_cast<double>(shifts.size()) };
+        return Point { time / ratio + shift, errors / static_cast<double>(shifts.size()),
+                       piece.start, piece.end };
     }
     return std::nullopt;
 }

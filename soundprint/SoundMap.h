@@ -27,6 +27,10 @@ public:
     {
         double time = 0.0;
         double bitErrorRate = 0.5;
+        // The piece the moment lies in, in the first copy's seconds: the sound beyond it is
+        // elsewhere in the second copy, or not in it.
+        double pieceStart = 0.0;
+        double pieceEnd = 0.0;
     };
 
     SoundMap() = default;

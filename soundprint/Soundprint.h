@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -20,9 +21,18 @@ public:
     // copy played at another speed with its pitch kept needs it exactly; measured on such copies
     // (sox tempo), where 0.1 s off moves every boundary by 4 ms.
     static constexpr double itemCentreSeconds = 0.82;
+    // The sound an item sums up, from its first sample (Chromaprint's delay): where a copy
+    // changes from one piece to another, the items this long before the change are mixed.
+    static constexpr double itemSpanSeconds = 2.6;
 
     Soundprint() = default;
     Soundprint(std::vector<uint32_t> items, double secondsPerItem, double centreSeconds);
+
+    // How many of two items' 32 bits differ: how unlike the sound they sum up is.
+    static int bitErrors(uint32_t a, uint32_t b)
+    {
+        return static_cast<int>(std::bitset<32>(a ^ b).count());
+    }
 
     bool isEmpty() const { return raw.empty(); }
     const std::vector<uint32_t> &items() const { return raw; }
@@ -30,6 +40,15 @@ public:
     double secondsPerItem() const { return itemSeconds; }
     double centreSeconds() const { return centre; }
     double itemTime(double index) const { return centre + index * itemSeconds; }
+    // Where the sound changes when items before index sum up one thing and those from it on
+    // another: midway between the two items' middles.
+    double edgeTime(int index) const { return (index - 0.5) * itemSeconds + itemSpanSeconds / 2; }
+    // Whether the whole sound item index sums up lies within [from, to).
+    bool itemWithin(size_t index, double from, double to) const
+    {
+        const double start = itemTime(static_cast<double>(index)) - centre;
+        return start >= from && start + itemSpanSeconds <= to;
+    }
     double durationSeconds() const { return static_cast<double>(raw.size()) * itemSeconds; }
 
     // Chromaprint's compressed text; an empty print for text it cannot read.

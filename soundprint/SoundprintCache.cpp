@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -32,6 +33,14 @@ Soundprint SoundprintCache::find(const VideoFingerprint &video) const
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes)
         return {};
     return Soundprint::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+}
+
+QJsonObject SoundprintCache::knownFor(const QString &videoPath) const
+{
+    if (!QFileInfo(videoPath).isFile())
+        return {};
+    const Soundprint print = find(VideoFingerprint::ofFile(videoPath));
+    return print.isEmpty() ? QJsonObject() : print.toJson();
 }
 
 bool SoundprintCache::store(const VideoFingerprint &video, const Soundprint &print) const

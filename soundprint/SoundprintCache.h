@@ -3,6 +3,7 @@
 #include "Soundprint.h"
 #include "VideoFingerprint.h"
 
+#include <QJsonObject>
 #include <QString>
 
 // Sound fingerprints already made, one file a video, found by the video's own fingerprint (its
@@ -16,6 +17,9 @@ public:
     explicit SoundprintCache(const QString &folder = defaultFolder());
 
     Soundprint find(const VideoFingerprint &video) const;
+    // The same for the video at a path, as a skip list's "soundprint" object; empty when the
+    // print is not known (or the path is no local file).
+    QJsonObject knownFor(const QString &videoPath) const;
     bool store(const VideoFingerprint &video, const Soundprint &print) const;
 
 private:

@@ -12,4 +12,6 @@ struct MuteProposal
     SubtitleCue cue;
     Segment segment;
     QString maskedText;
+    // The word list could not be tested against this cue: proposed, so that a parent looks.
+    bool undecided = false;
 };

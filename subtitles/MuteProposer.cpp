@@ -31,17 +31,37 @@ QList<MuteProposal> MuteProposer::propose(const QList<SubtitleCue> &cues,
     QList<MuteProposal> proposals;
     for (const SubtitleCue &cue : cues) {
         const QString text = WordMatcher::normalized(cue.text);
-        if (!matcher.matchesAny(text))
+        const WordMatcher::Outcome outcome = matcher.test(text);
+        if (outcome == WordMatcher::Outcome::NoMatch)
             continue;
+        const bool undecided = outcome == WordMatcher::Outcome::Undecided;
         const qint64 start = std::max<qint64>(0, cue.startTime + offsetMs);
         const qint64 end = std::max<qint64>(0, cue.endTime + offsetMs);
         if (end <= start)
             continue; // shifted wholly before the start of the video
-        Segment segment(start, end, maskedWords(text, matcher));
+        Segment segment(start, end,
+                        undecided ? QStringLiteral("Not checked: please listen")
+                                  : maskedWords(text, matcher));
         segment.muteAudio = true;
         segment.category = SegmentCategory::Language;
         segment.severity = proposedSeverity;
-        proposals.append({ cue, segment, matcher.masked(text) });
+        // An undecided text is shown masked whole: it may hold any word of the list.
+        const QString shown
+            = undecided ? QString(text.size(), QLatin1Char('*')) : matcher.masked(text);
+        proposals.append({ cue, segment, shown, undecided });
     }
     return proposals;
+}
+
+QList<MuteProposal> MuteProposer::shifted(const QList<MuteProposal> &proposals, qint64 offsetMs)
+{
+    QList<MuteProposal> moved;
+    for (const MuteProposal &proposal : proposals) {
+        MuteProposal copy = proposal;
+        copy.segment.startTime = std::max<qint64>(0, proposal.cue.startTime + offsetMs);
+        copy.segment.endTime = std::max<qint64>(0, proposal.cue.endTime + offsetMs);
+        if (copy.segment.endTime > copy.segment.startTime)
+            moved.append(copy);
+    }
+    return moved;
 }

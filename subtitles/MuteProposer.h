@@ -14,4 +14,7 @@ class MuteProposer final
 public:
     static QList<MuteProposal> propose(const QList<SubtitleCue> &cues, const WordMatcher &matcher,
                                        qint64 offsetMs);
+    // The same proposals moved by the offset, clamped at 0; those moved wholly before the start
+    // of the video go.
+    static QList<MuteProposal> shifted(const QList<MuteProposal> &proposals, qint64 offsetMs);
 };

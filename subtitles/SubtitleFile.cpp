@@ -49,6 +49,11 @@ SubtitleFile SubtitleFile::read(const QString &path)
                                           "not a subtitle format that can be read") });
         return file;
     }
+    // A FIFO or a device would block the reader for good, or never end.
+    if (!QFileInfo(path).isFile()) {
+        file.parsed.problems.append({ 0, QStringLiteral("not a regular file") });
+        return file;
+    }
     if (source.size() > maximumFileSize) {
         file.parsed.problems.append(
             { 0, QCoreApplication::translate("SubtitleFile", "the file is too large") });
@@ -59,6 +64,11 @@ SubtitleFile SubtitleFile::read(const QString &path)
         return file;
     }
     const QString text = SubtitleDecoder::decode(source.readAll(), &file.encoding);
+    if (file.encoding == SubtitleDecoder::Encoding::Unreadable) {
+        file.parsed.problems.append(
+            { 0, QStringLiteral("not text in UTF-8, UTF-16, UTF-32 or Latin-1") });
+        return file;
+    }
     file.parsed = parse(text, path);
     file.readable = true;
     return file;

@@ -79,9 +79,20 @@ QList<WordMatcher::Match> WordMatcher::matches(const QString &text) const
     return found;
 }
 
+WordMatcher::Outcome WordMatcher::test(const QString &text) const
+{
+    if (isEmpty())
+        return Outcome::NoMatch;
+    const QRegularExpressionMatch match = expression.match(text);
+    // A match the engine abandoned (its match limit) is not valid.
+    if (!match.isValid())
+        return Outcome::Undecided;
+    return match.hasMatch() ? Outcome::Match : Outcome::NoMatch;
+}
+
 bool WordMatcher::matchesAny(const QString &text) const
 {
-    return !isEmpty() && expression.match(text).hasMatch();
+    return test(text) != Outcome::NoMatch;
 }
 
 QString WordMatcher::masked(const QString &text) const

@@ -17,10 +17,16 @@ public:
         qsizetype length = 0;
     };
 
+    // Undecided: the expression engine gave up on the text (a long text against a long list),
+    // which is no "no match".
+    enum class Outcome { NoMatch, Match, Undecided };
+
     explicit WordMatcher(const QStringList &words);
 
     bool isEmpty() const;
     QList<Match> matches(const QString &text) const;
+    Outcome test(const QString &text) const;
+    // Whether the text may hold a word of the list: an undecided text may.
     bool matchesAny(const QString &text) const;
     // The text with each matched word's first letter kept and its other letters as '*'.
     QString masked(const QString &text) const;

@@ -87,10 +87,6 @@
         <translation>Die Antwort des Katalogs ist größer als jede Filterliste.</translation>
     </message>
     <message>
-        <source>The catalog did not answer within %1 seconds.</source>
-        <translation>Der Katalog hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
-    </message>
-    <message>
         <source>The catalog cannot be reached: %1</source>
         <translation>Der Katalog ist nicht erreichbar: %1</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>The catalog refused (%1): %2</source>
         <translation>Der Katalog hat abgelehnt (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The catalog did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Der Katalog hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der Katalog hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -673,6 +676,38 @@
             <numerusform>%n Abschnitte können nicht verwendet werden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Skip list from your library: the video&apos;s folder has none</source>
+        <translation>Filterliste aus Ihrer Bibliothek: Der Ordner des Videos hat keine</translation>
+    </message>
+    <message>
+        <source>Skip list from your library: newer than the one beside the video</source>
+        <translation>Filterliste aus Ihrer Bibliothek: neuer als die neben dem Video</translation>
+    </message>
+    <message>
+        <source>Skip list from your library: the one beside the video could not be used</source>
+        <translation>Filterliste aus Ihrer Bibliothek: Die neben dem Video konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the video&apos;s folder is read-only</source>
+        <translation>In Ihrer Bibliothek gespeichert; der Ordner des Videos ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the skip list beside the video is kept as it is</source>
+        <translation>In Ihrer Bibliothek gespeichert; die Filterliste neben dem Video bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the skip list beside the video could not be written</source>
+        <translation>In Ihrer Bibliothek gespeichert; die Filterliste neben dem Video konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Saved beside the video; your library could not be written</source>
+        <translation>Neben dem Video gespeichert; Ihre Bibliothek konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The skip list in force is no longer on disk: save it again or export it</source>
+        <translation>Die geltende Filterliste ist nicht mehr auf dem Datenträger: Speichern Sie sie erneut oder exportieren Sie sie</translation>
+    </message>
 </context>
 <context>
     <name>FitListCommand</name>
@@ -791,11 +826,14 @@
     </message>
 </context>
 <context>
-    <name>ListFitter</name>
+    <name>ListFitJob</name>
     <message>
-        <source>Listening to %1</source>
-        <translation>%1 wird angehört</translation>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
     </message>
+</context>
+<context>
+    <name>ListFitter</name>
     <message>
         <source>%1 has no sound to fit by</source>
         <translation>%1 hat keinen Ton zum Anpassen</translation>
@@ -807,6 +845,55 @@
     <message>
         <source>Placing segment %1 of %2</source>
         <translation>Abschnitt %1 von %2 wird platziert</translation>
+    </message>
+    <message>
+        <source>Listening to %1…</source>
+        <translation>%1 wird angehört…</translation>
+    </message>
+</context>
+<context>
+    <name>ListLibraryPanel</name>
+    <message>
+        <source>Skip List Library</source>
+        <translation>Filterlisten-Bibliothek</translation>
+    </message>
+    <message>
+        <source>Remove lists of videos not seen for a year…</source>
+        <translation>Listen von Videos entfernen, die seit einem Jahr nicht gesehen wurden…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every skip list is also kept here, found by the video&apos;s content: %n list(s), %1.
+%2</source>
+        <translation>
+            <numerusform>Jede Filterliste wird auch hier aufbewahrt, gefunden über den Inhalt des Videos: %n Liste, %1.
+%2</numerusform>
+            <numerusform>Jede Filterliste wird auch hier aufbewahrt, gefunden über den Inhalt des Videos: %n Listen, %1.
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every list in your library belongs to a video seen within the last year.</source>
+        <translation>Jede Liste in Ihrer Bibliothek gehört zu einem Video, das im letzten Jahr gesehen wurde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n list(s) of videos not seen for a year from your library?
+
+Skip lists beside the videos stay as they are.</source>
+        <translation>
+            <numerusform>%n Liste eines Videos, das seit einem Jahr nicht gesehen wurde, aus Ihrer Bibliothek entfernen?
+
+Filterlisten neben den Videos bleiben, wie sie sind.</numerusform>
+            <numerusform>%n Listen von Videos, die seit einem Jahr nicht gesehen wurden, aus Ihrer Bibliothek entfernen?
+
+Filterlisten neben den Videos bleiben, wie sie sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n Liste konnte nicht entfernt werden.</numerusform>
+            <numerusform>%n Listen konnten nicht entfernt werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1898,10 +1985,6 @@ Was möchten Sie tun?</numerusform>
         <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
     </message>
     <message>
-        <source>Approve the File…</source>
-        <translation>Die Datei freigeben…</translation>
-    </message>
-    <message>
         <source>Put the skip list beside this video in force (admin password)</source>
         <translation>Die Filterliste neben diesem Video in Kraft setzen (Admin-Passwort)</translation>
     </message>
@@ -1928,6 +2011,30 @@ Was möchten Sie tun?</numerusform>
     <message>
         <source>⛔ Not played: its skip list could not be used</source>
         <translation>⛔ Nicht abgespielt: Seine Filterliste konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>Show Library Folder</source>
+        <translation>Bibliotheksordner zeigen</translation>
+    </message>
+    <message>
+        <source>⚠️ The library folder could not be shown: %1</source>
+        <translation>⚠️ Der Bibliotheksordner konnte nicht gezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>Die Filterliste in Ihrer Bibliothek ist neuer als die neben dem Video und gilt; die andere bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>Die Filterliste neben dem Video ist neuer als die in Ihrer Bibliothek und gilt; die andere bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Show the folder where every skip list is also kept</source>
+        <translation>Den Ordner zeigen, in dem jede Filterliste auch aufbewahrt wird</translation>
+    </message>
+    <message>
+        <source>Approve…</source>
+        <translation>Freigeben…</translation>
     </message>
 </context>
 <context>
@@ -2319,6 +2426,18 @@ This computer&apos;s family guard keeps the password: an administrator sets a ne
         <translation>Für dieses Passwort wurde keine Sicherheitsfrage festgelegt.
 
 Das Passwort verwahrt der Familienwächter dieses Computers: Ein Administrator legt ein neues fest mit
+
+    sudo korvalen-protect reset</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum number of security answer attempts.
+
+An administrator sets a new password with
+
+    sudo korvalen-protect reset</source>
+        <translation>Sie haben die größte Zahl an Versuchen für die Sicherheitsantwort überschritten.
+
+Ein Administrator legt ein neues Passwort fest mit
 
     sudo korvalen-protect reset</translation>
     </message>
@@ -3087,6 +3206,12 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>
+…</source>
+        <translation>
+…</translation>
+    </message>
 </context>
 <context>
     <name>SegmentLock</name>
@@ -3412,10 +3537,6 @@ Zum aktuellen Video hinzufügen?</numerusform>
         <translation>Die Filterliste bleibt unverändert: %1</translation>
     </message>
     <message>
-        <source>Invalid or unsafe video path</source>
-        <translation>Ungültiger oder unsicherer Videopfad</translation>
-    </message>
-    <message>
         <source>Failed to save skip list to: %1</source>
         <translation>Die Filterliste konnte nicht gespeichert werden unter: %1</translation>
     </message>
@@ -3610,6 +3731,18 @@ Zum aktuellen Video hinzufügen?</numerusform>
         <source>ends before it starts</source>
         <translation>endet, bevor er beginnt</translation>
     </message>
+    <message>
+        <source>the video&apos;s subtitle track cannot be opened</source>
+        <translation>die Untertitelspur des Videos kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the track holds pictures, not text</source>
+        <translation>die Spur enthält Bilder, keinen Text</translation>
+    </message>
+    <message>
+        <source>a time before the start</source>
+        <translation>eine Zeit vor dem Beginn</translation>
+    </message>
 </context>
 <context>
     <name>SubtitleScanDialog</name>
@@ -3692,6 +3825,68 @@ Zum aktuellen Video hinzufügen?</numerusform>
     <message>
         <source>Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)</source>
         <translation>Untertiteldateien (*.srt *.ass *.ssa *.vtt);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>unbekannte Sprache</translation>
+    </message>
+    <message>
+        <source>Track %1: %2 (%3)</source>
+        <translation>Spur %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Track %1: %2, %3 (%4)</source>
+        <translation>Spur %1: %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Choose Subtitles</source>
+        <translation>Untertitel wählen</translation>
+    </message>
+    <message>
+        <source>This video has no subtitle track, and no subtitle file is beside it. Choose a subtitle file:</source>
+        <translation>Dieses Video hat keine Untertitelspur, und neben ihm liegt keine Untertiteldatei. Wählen Sie eine Untertiteldatei:</translation>
+    </message>
+    <message>
+        <source>Which subtitles should be scanned?</source>
+        <translation>Welche Untertitel sollen durchsucht werden?</translation>
+    </message>
+    <message>
+        <source>%1: pictures, cannot be read as text</source>
+        <translation>%1: Bilder, nicht als Text lesbar</translation>
+    </message>
+    <message>
+        <source>Another subtitle file…</source>
+        <translation>Andere Untertiteldatei…</translation>
+    </message>
+    <message>
+        <source>Stop Reading</source>
+        <translation>Lesen abbrechen</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Reading %1 was stopped: nothing was checked.</source>
+        <translation>Das Lesen von %1 wurde abgebrochen: Nichts wurde geprüft.</translation>
+    </message>
+    <message>
+        <source>No subtitle in %1 could be read, so nothing was checked.</source>
+        <translation>Kein Untertitel in %1 konnte gelesen werden, daher wurde nichts geprüft.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n cue(s)</source>
+        <translation>
+            <numerusform>%1: %n Untertitel</numerusform>
+            <numerusform>%1: %n Untertitel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cue(s) could not be checked against the word list; they are proposed so that you can listen to them.</source>
+        <translation>
+            <numerusform>%n Untertitel konnte nicht mit der Wortliste abgeglichen werden; er wird vorgeschlagen, damit Sie ihn anhören können.</numerusform>
+            <numerusform>%n Untertitel konnten nicht mit der Wortliste abgeglichen werden; sie werden vorgeschlagen, damit Sie sie anhören können.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3982,24 @@ Beiseitelegen bewahrt sie unter einem neuen Namen neben dem Video auf, und eine 
         <source> Using it anyway or fitting it to this copy by the sound asks for the admin password.</source>
         <translation> Zum Trotzdem-Verwenden oder Anpassen an diese Kopie über den Ton ist das Admin-Passwort nötig.</translation>
     </message>
+    <message>
+        <source>The skip list kept for this video in your library could not be used, so nothing in it will be skipped or muted.
+
+%1</source>
+        <translation>Die Filterliste, die für dieses Video in Ihrer Bibliothek aufbewahrt wird, konnte nicht verwendet werden; daher wird nichts darin übersprungen oder stumm geschaltet.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The file stays as it is unless you choose otherwise:
+%1
+
+Setting it aside keeps it under a new name in your library, and a new list can start.%2</source>
+        <translation>Die Datei bleibt, wie sie ist, sofern Sie nichts anderes wählen:
+%1
+
+Beiseitelegen bewahrt sie unter einem neuen Namen in Ihrer Bibliothek auf, und eine neue Liste kann beginnen.%2</translation>
+    </message>
 </context>
 <context>
     <name>VLCManager</name>
@@ -3809,6 +4022,17 @@ Beiseitelegen bewahrt sie unter einem neuen Namen neben dem Video auf, und eine 
     <message>
         <source>Playback error occurred</source>
         <translation>Bei der Wiedergabe ist ein Fehler aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>The picture cannot be shown on this desktop.
+
+Korvalen Player shows video through X11, and this Wayland desktop has no XWayland. Sound, muting and skipping work as set up. Install XWayland (the package &quot;xwayland&quot;) and start the player again to see the picture.</source>
+        <translation>Das Bild kann auf dieser Arbeitsumgebung nicht gezeigt werden.
+
+Korvalen Player zeigt Video über X11, und diese Wayland-Arbeitsumgebung hat kein XWayland. Ton, Stummschalten und Überspringen wirken wie eingerichtet. Installieren Sie XWayland (das Paket „xwayland“) und starten Sie den Player erneut, um das Bild zu sehen.</translation>
     </message>
 </context>
 <context>

@@ -87,10 +87,6 @@
         <translation>La respuesta del catálogo es más grande que cualquier lista de filtrado.</translation>
     </message>
     <message>
-        <source>The catalog did not answer within %1 seconds.</source>
-        <translation>El catálogo no respondió en %1 segundos.</translation>
-    </message>
-    <message>
         <source>The catalog cannot be reached: %1</source>
         <translation>No se puede contactar con el catálogo: %1</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>The catalog refused (%1): %2</source>
         <translation>El catálogo se negó (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The catalog did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>El catálogo no respondió en %n segundo.</numerusform>
+            <numerusform>El catálogo no respondió en %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -673,6 +676,38 @@
             <numerusform>%n fragmentos no se pueden usar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Skip list from your library: the video&apos;s folder has none</source>
+        <translation>Lista de filtrado de su biblioteca: la carpeta del vídeo no tiene ninguna</translation>
+    </message>
+    <message>
+        <source>Skip list from your library: newer than the one beside the video</source>
+        <translation>Lista de filtrado de su biblioteca: más reciente que la que está junto al vídeo</translation>
+    </message>
+    <message>
+        <source>Skip list from your library: the one beside the video could not be used</source>
+        <translation>Lista de filtrado de su biblioteca: la que está junto al vídeo no se pudo usar</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the video&apos;s folder is read-only</source>
+        <translation>Guardada en su biblioteca; la carpeta del vídeo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the skip list beside the video is kept as it is</source>
+        <translation>Guardada en su biblioteca; la lista de filtrado junto al vídeo se queda como está</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the skip list beside the video could not be written</source>
+        <translation>Guardada en su biblioteca; no se pudo escribir la lista de filtrado junto al vídeo</translation>
+    </message>
+    <message>
+        <source>Saved beside the video; your library could not be written</source>
+        <translation>Guardada junto al vídeo; no se pudo escribir en su biblioteca</translation>
+    </message>
+    <message>
+        <source>The skip list in force is no longer on disk: save it again or export it</source>
+        <translation>La lista de filtrado vigente ya no está en el disco: guárdela de nuevo o expórtela</translation>
+    </message>
 </context>
 <context>
     <name>FitListCommand</name>
@@ -791,11 +826,14 @@
     </message>
 </context>
 <context>
-    <name>ListFitter</name>
+    <name>ListFitJob</name>
     <message>
-        <source>Listening to %1</source>
-        <translation>Escuchando %1</translation>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
+</context>
+<context>
+    <name>ListFitter</name>
     <message>
         <source>%1 has no sound to fit by</source>
         <translation>%1 no tiene sonido con el que ajustar</translation>
@@ -807,6 +845,55 @@
     <message>
         <source>Placing segment %1 of %2</source>
         <translation>Colocando el fragmento %1 de %2</translation>
+    </message>
+    <message>
+        <source>Listening to %1…</source>
+        <translation>Escuchando %1…</translation>
+    </message>
+</context>
+<context>
+    <name>ListLibraryPanel</name>
+    <message>
+        <source>Skip List Library</source>
+        <translation>Biblioteca de listas de filtrado</translation>
+    </message>
+    <message>
+        <source>Remove lists of videos not seen for a year…</source>
+        <translation>Quitar las listas de vídeos que no se han visto en un año…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every skip list is also kept here, found by the video&apos;s content: %n list(s), %1.
+%2</source>
+        <translation>
+            <numerusform>Cada lista de filtrado se guarda también aquí y se encuentra por el contenido del vídeo: %n lista, %1.
+%2</numerusform>
+            <numerusform>Cada lista de filtrado se guarda también aquí y se encuentra por el contenido del vídeo: %n listas, %1.
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every list in your library belongs to a video seen within the last year.</source>
+        <translation>Cada lista de su biblioteca pertenece a un vídeo visto en el último año.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n list(s) of videos not seen for a year from your library?
+
+Skip lists beside the videos stay as they are.</source>
+        <translation>
+            <numerusform>¿Quitar de su biblioteca %n lista de un vídeo que no se ha visto en un año?
+
+Las listas de filtrado junto a los vídeos se quedan como están.</numerusform>
+            <numerusform>¿Quitar de su biblioteca %n listas de vídeos que no se han visto en un año?
+
+Las listas de filtrado junto a los vídeos se quedan como están.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list(s) could not be removed.</source>
+        <translation>
+            <numerusform>No se pudo quitar %n lista.</numerusform>
+            <numerusform>No se pudieron quitar %n listas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1898,10 +1985,6 @@ What would you like to do?</source>
         <translation>⚠️ Guardada, pero el guardián familiar no la aprobó: deja pasar más, así que la lista aprobada sigue vigente hasta que la contraseña de administrador la apruebe</translation>
     </message>
     <message>
-        <source>Approve the File…</source>
-        <translation>Aprobar el archivo…</translation>
-    </message>
-    <message>
         <source>Put the skip list beside this video in force (admin password)</source>
         <translation>Poner en vigor la lista de filtrado junto a este vídeo (contraseña de administrador)</translation>
     </message>
@@ -1928,6 +2011,30 @@ What would you like to do?</source>
     <message>
         <source>⛔ Not played: its skip list could not be used</source>
         <translation>⛔ No se reproduce: no se pudo usar su lista de filtrado</translation>
+    </message>
+    <message>
+        <source>Show Library Folder</source>
+        <translation>Mostrar la carpeta de la biblioteca</translation>
+    </message>
+    <message>
+        <source>⚠️ The library folder could not be shown: %1</source>
+        <translation>⚠️ No se pudo mostrar la carpeta de la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>La lista de filtrado de su biblioteca es más reciente que la que está junto al vídeo y es la vigente; la otra se queda como está</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>La lista de filtrado junto al vídeo es más reciente que la de su biblioteca y es la vigente; la otra se queda como está</translation>
+    </message>
+    <message>
+        <source>Show the folder where every skip list is also kept</source>
+        <translation>Mostrar la carpeta donde también se guarda cada lista de filtrado</translation>
+    </message>
+    <message>
+        <source>Approve…</source>
+        <translation>Aprobar…</translation>
     </message>
 </context>
 <context>
@@ -2319,6 +2426,18 @@ This computer&apos;s family guard keeps the password: an administrator sets a ne
         <translation>No se estableció ninguna pregunta de seguridad para esta contraseña.
 
 El guardián familiar de este ordenador guarda la contraseña: un administrador pone una nueva con
+
+    sudo korvalen-protect reset</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum number of security answer attempts.
+
+An administrator sets a new password with
+
+    sudo korvalen-protect reset</source>
+        <translation>Ha superado el número máximo de intentos para la respuesta de seguridad.
+
+Un administrador pone una contraseña nueva con
 
     sudo korvalen-protect reset</translation>
     </message>
@@ -3087,6 +3206,12 @@ Useful for content with inappropriate language but acceptable visuals.</source>
 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>
+…</source>
+        <translation>
+…</translation>
+    </message>
 </context>
 <context>
     <name>SegmentLock</name>
@@ -3412,10 +3537,6 @@ Add to current video?</source>
         <translation>La lista de filtrado se deja intacta: %1</translation>
     </message>
     <message>
-        <source>Invalid or unsafe video path</source>
-        <translation>Ruta de vídeo no válida o insegura</translation>
-    </message>
-    <message>
         <source>Failed to save skip list to: %1</source>
         <translation>No se pudo guardar la lista de filtrado en: %1</translation>
     </message>
@@ -3610,6 +3731,18 @@ Add to current video?</source>
         <source>ends before it starts</source>
         <translation>termina antes de empezar</translation>
     </message>
+    <message>
+        <source>the video&apos;s subtitle track cannot be opened</source>
+        <translation>no se puede abrir la pista de subtítulos del vídeo</translation>
+    </message>
+    <message>
+        <source>the track holds pictures, not text</source>
+        <translation>la pista contiene imágenes, no texto</translation>
+    </message>
+    <message>
+        <source>a time before the start</source>
+        <translation>un tiempo anterior al inicio</translation>
+    </message>
 </context>
 <context>
     <name>SubtitleScanDialog</name>
@@ -3692,6 +3825,68 @@ Add to current video?</source>
     <message>
         <source>Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)</source>
         <translation>Archivos de subtítulos (*.srt *.ass *.ssa *.vtt);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>idioma desconocido</translation>
+    </message>
+    <message>
+        <source>Track %1: %2 (%3)</source>
+        <translation>Pista %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Track %1: %2, %3 (%4)</source>
+        <translation>Pista %1: %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Choose Subtitles</source>
+        <translation>Elegir subtítulos</translation>
+    </message>
+    <message>
+        <source>This video has no subtitle track, and no subtitle file is beside it. Choose a subtitle file:</source>
+        <translation>Este vídeo no tiene pista de subtítulos y no hay ningún archivo de subtítulos junto a él. Elija un archivo de subtítulos:</translation>
+    </message>
+    <message>
+        <source>Which subtitles should be scanned?</source>
+        <translation>¿Qué subtítulos se deben analizar?</translation>
+    </message>
+    <message>
+        <source>%1: pictures, cannot be read as text</source>
+        <translation>%1: imágenes, no se pueden leer como texto</translation>
+    </message>
+    <message>
+        <source>Another subtitle file…</source>
+        <translation>Otro archivo de subtítulos…</translation>
+    </message>
+    <message>
+        <source>Stop Reading</source>
+        <translation>Dejar de leer</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1 was stopped: nothing was checked.</source>
+        <translation>Se detuvo la lectura de %1: no se comprobó nada.</translation>
+    </message>
+    <message>
+        <source>No subtitle in %1 could be read, so nothing was checked.</source>
+        <translation>No se pudo leer ningún subtítulo de %1, así que no se comprobó nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n cue(s)</source>
+        <translation>
+            <numerusform>%1: %n subtítulo</numerusform>
+            <numerusform>%1: %n subtítulos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cue(s) could not be checked against the word list; they are proposed so that you can listen to them.</source>
+        <translation>
+            <numerusform>%n subtítulo no se pudo comparar con la lista de palabras; se propone para que pueda escucharlo.</numerusform>
+            <numerusform>%n subtítulos no se pudieron comparar con la lista de palabras; se proponen para que pueda escucharlos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3982,24 @@ Apartarlo lo guarda con otro nombre junto al vídeo, y se puede empezar una list
         <source> Using it anyway or fitting it to this copy by the sound asks for the admin password.</source>
         <translation> Usarla de todos modos o ajustarla a esta copia por el sonido pide la contraseña de administrador.</translation>
     </message>
+    <message>
+        <source>The skip list kept for this video in your library could not be used, so nothing in it will be skipped or muted.
+
+%1</source>
+        <translation>No se pudo usar la lista de filtrado guardada para este vídeo en su biblioteca, así que no se saltará ni se silenciará nada de ella.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The file stays as it is unless you choose otherwise:
+%1
+
+Setting it aside keeps it under a new name in your library, and a new list can start.%2</source>
+        <translation>El archivo se queda como está salvo que elija otra cosa:
+%1
+
+Apartarlo lo guarda con otro nombre en su biblioteca, y se puede empezar una lista nueva.%2</translation>
+    </message>
 </context>
 <context>
     <name>VLCManager</name>
@@ -3809,6 +4022,17 @@ Apartarlo lo guarda con otro nombre junto al vídeo, y se puede empezar una list
     <message>
         <source>Playback error occurred</source>
         <translation>Se produjo un error de reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>The picture cannot be shown on this desktop.
+
+Korvalen Player shows video through X11, and this Wayland desktop has no XWayland. Sound, muting and skipping work as set up. Install XWayland (the package &quot;xwayland&quot;) and start the player again to see the picture.</source>
+        <translation>La imagen no se puede mostrar en este escritorio.
+
+Korvalen Player muestra el vídeo mediante X11, y este escritorio Wayland no tiene XWayland. El sonido, el silenciado y los saltos funcionan como se configuraron. Instale XWayland (el paquete «xwayland») y vuelva a iniciar el reproductor para ver la imagen.</translation>
     </message>
 </context>
 <context>

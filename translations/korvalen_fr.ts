@@ -87,10 +87,6 @@
         <translation>La réponse du catalogue dépasse la taille de toute liste de filtrage.</translation>
     </message>
     <message>
-        <source>The catalog did not answer within %1 seconds.</source>
-        <translation>Le catalogue n’a pas répondu dans les %1 secondes.</translation>
-    </message>
-    <message>
         <source>The catalog cannot be reached: %1</source>
         <translation>Le catalogue est injoignable : %1</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>The catalog refused (%1): %2</source>
         <translation>Le catalogue a refusé (%1) : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The catalog did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Le catalogue n’a pas répondu dans la %n seconde.</numerusform>
+            <numerusform>Le catalogue n’a pas répondu dans les %n secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -673,6 +676,38 @@
             <numerusform>%n passages sont inutilisables</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Skip list from your library: the video&apos;s folder has none</source>
+        <translation>Liste de filtrage de votre bibliothèque : le dossier de la vidéo n’en a pas</translation>
+    </message>
+    <message>
+        <source>Skip list from your library: newer than the one beside the video</source>
+        <translation>Liste de filtrage de votre bibliothèque : plus récente que celle à côté de la vidéo</translation>
+    </message>
+    <message>
+        <source>Skip list from your library: the one beside the video could not be used</source>
+        <translation>Liste de filtrage de votre bibliothèque : celle à côté de la vidéo n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the video&apos;s folder is read-only</source>
+        <translation>Enregistrée dans votre bibliothèque ; le dossier de la vidéo est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the skip list beside the video is kept as it is</source>
+        <translation>Enregistrée dans votre bibliothèque ; la liste de filtrage à côté de la vidéo reste telle quelle</translation>
+    </message>
+    <message>
+        <source>Saved in your library; the skip list beside the video could not be written</source>
+        <translation>Enregistrée dans votre bibliothèque ; la liste de filtrage à côté de la vidéo n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>Saved beside the video; your library could not be written</source>
+        <translation>Enregistrée à côté de la vidéo ; votre bibliothèque n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>The skip list in force is no longer on disk: save it again or export it</source>
+        <translation>La liste de filtrage en vigueur n’est plus sur le disque : enregistrez-la à nouveau ou exportez-la</translation>
+    </message>
 </context>
 <context>
     <name>FitListCommand</name>
@@ -791,11 +826,14 @@
     </message>
 </context>
 <context>
-    <name>ListFitter</name>
+    <name>ListFitJob</name>
     <message>
-        <source>Listening to %1</source>
-        <translation>Écoute de %1</translation>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
     </message>
+</context>
+<context>
+    <name>ListFitter</name>
     <message>
         <source>%1 has no sound to fit by</source>
         <translation>%1 n’a pas de son pour l’ajustement</translation>
@@ -807,6 +845,55 @@
     <message>
         <source>Placing segment %1 of %2</source>
         <translation>Placement du passage %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Listening to %1…</source>
+        <translation>Écoute de %1…</translation>
+    </message>
+</context>
+<context>
+    <name>ListLibraryPanel</name>
+    <message>
+        <source>Skip List Library</source>
+        <translation>Bibliothèque des listes de filtrage</translation>
+    </message>
+    <message>
+        <source>Remove lists of videos not seen for a year…</source>
+        <translation>Supprimer les listes des vidéos non vues depuis un an…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every skip list is also kept here, found by the video&apos;s content: %n list(s), %1.
+%2</source>
+        <translation>
+            <numerusform>Chaque liste de filtrage est aussi conservée ici, retrouvée par le contenu de la vidéo : %n liste, %1.
+%2</numerusform>
+            <numerusform>Chaque liste de filtrage est aussi conservée ici, retrouvée par le contenu de la vidéo : %n listes, %1.
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every list in your library belongs to a video seen within the last year.</source>
+        <translation>Chaque liste de votre bibliothèque appartient à une vidéo vue au cours de l’année écoulée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n list(s) of videos not seen for a year from your library?
+
+Skip lists beside the videos stay as they are.</source>
+        <translation>
+            <numerusform>Supprimer de votre bibliothèque %n liste d’une vidéo non vue depuis un an ?
+
+Les listes de filtrage à côté des vidéos restent telles quelles.</numerusform>
+            <numerusform>Supprimer de votre bibliothèque %n listes de vidéos non vues depuis un an ?
+
+Les listes de filtrage à côté des vidéos restent telles quelles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n liste n’a pas pu être supprimée.</numerusform>
+            <numerusform>%n listes n’ont pas pu être supprimées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1898,10 +1985,6 @@ Que voulez-vous faire ?</numerusform>
         <translation>⚠️ Enregistrée, mais non approuvée par le gardien familial : elle laisse passer davantage, donc la liste approuvée reste en vigueur jusqu’à ce que le mot de passe administrateur l’approuve</translation>
     </message>
     <message>
-        <source>Approve the File…</source>
-        <translation>Approuver le fichier…</translation>
-    </message>
-    <message>
         <source>Put the skip list beside this video in force (admin password)</source>
         <translation>Mettre en vigueur la liste de filtrage à côté de cette vidéo (mot de passe administrateur)</translation>
     </message>
@@ -1928,6 +2011,30 @@ Que voulez-vous faire ?</numerusform>
     <message>
         <source>⛔ Not played: its skip list could not be used</source>
         <translation>⛔ Non lue : sa liste de filtrage n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>Show Library Folder</source>
+        <translation>Afficher le dossier de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>⚠️ The library folder could not be shown: %1</source>
+        <translation>⚠️ Le dossier de la bibliothèque n’a pas pu être affiché : %1</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>La liste de filtrage de votre bibliothèque est plus récente que celle à côté de la vidéo et s’applique ; l’autre reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>La liste de filtrage à côté de la vidéo est plus récente que celle de votre bibliothèque et s’applique ; l’autre reste telle quelle</translation>
+    </message>
+    <message>
+        <source>Show the folder where every skip list is also kept</source>
+        <translation>Afficher le dossier où chaque liste de filtrage est aussi conservée</translation>
+    </message>
+    <message>
+        <source>Approve…</source>
+        <translation>Approuver…</translation>
     </message>
 </context>
 <context>
@@ -2319,6 +2426,18 @@ This computer&apos;s family guard keeps the password: an administrator sets a ne
         <translation>Aucune question de sécurité n’a été définie pour ce mot de passe.
 
 Le gardien familial de cet ordinateur conserve le mot de passe : un administrateur en définit un nouveau avec
+
+    sudo korvalen-protect reset</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum number of security answer attempts.
+
+An administrator sets a new password with
+
+    sudo korvalen-protect reset</source>
+        <translation>Vous avez dépassé le nombre maximal de tentatives pour la réponse de sécurité.
+
+Un administrateur définit un nouveau mot de passe avec
 
     sudo korvalen-protect reset</translation>
     </message>
@@ -3087,6 +3206,12 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>
+…</source>
+        <translation>
+…</translation>
+    </message>
 </context>
 <context>
     <name>SegmentLock</name>
@@ -3412,10 +3537,6 @@ Les ajouter à la vidéo actuelle ?</numerusform>
         <translation>La liste de filtrage reste intacte : %1</translation>
     </message>
     <message>
-        <source>Invalid or unsafe video path</source>
-        <translation>Chemin de vidéo invalide ou dangereux</translation>
-    </message>
-    <message>
         <source>Failed to save skip list to: %1</source>
         <translation>Impossible d’enregistrer la liste de filtrage dans : %1</translation>
     </message>
@@ -3610,6 +3731,18 @@ Les ajouter à la vidéo actuelle ?</numerusform>
         <source>ends before it starts</source>
         <translation>finit avant de commencer</translation>
     </message>
+    <message>
+        <source>the video&apos;s subtitle track cannot be opened</source>
+        <translation>la piste de sous-titres de la vidéo ne peut pas être ouverte</translation>
+    </message>
+    <message>
+        <source>the track holds pictures, not text</source>
+        <translation>la piste contient des images, pas du texte</translation>
+    </message>
+    <message>
+        <source>a time before the start</source>
+        <translation>un temps avant le début</translation>
+    </message>
 </context>
 <context>
     <name>SubtitleScanDialog</name>
@@ -3692,6 +3825,68 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     <message>
         <source>Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)</source>
         <translation>Fichiers de sous-titres (*.srt *.ass *.ssa *.vtt);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>langue inconnue</translation>
+    </message>
+    <message>
+        <source>Track %1: %2 (%3)</source>
+        <translation>Piste %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Track %1: %2, %3 (%4)</source>
+        <translation>Piste %1 : %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Choose Subtitles</source>
+        <translation>Choisir les sous-titres</translation>
+    </message>
+    <message>
+        <source>This video has no subtitle track, and no subtitle file is beside it. Choose a subtitle file:</source>
+        <translation>Cette vidéo n’a pas de piste de sous-titres et aucun fichier de sous-titres ne se trouve à côté. Choisissez un fichier de sous-titres :</translation>
+    </message>
+    <message>
+        <source>Which subtitles should be scanned?</source>
+        <translation>Quels sous-titres faut-il analyser ?</translation>
+    </message>
+    <message>
+        <source>%1: pictures, cannot be read as text</source>
+        <translation>%1 : images, illisibles comme texte</translation>
+    </message>
+    <message>
+        <source>Another subtitle file…</source>
+        <translation>Autre fichier de sous-titres…</translation>
+    </message>
+    <message>
+        <source>Stop Reading</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1 was stopped: nothing was checked.</source>
+        <translation>La lecture de %1 a été arrêtée : rien n’a été vérifié.</translation>
+    </message>
+    <message>
+        <source>No subtitle in %1 could be read, so nothing was checked.</source>
+        <translation>Aucun sous-titre de %1 n’a pu être lu : rien n’a donc été vérifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n cue(s)</source>
+        <translation>
+            <numerusform>%1 : %n réplique</numerusform>
+            <numerusform>%1 : %n répliques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cue(s) could not be checked against the word list; they are proposed so that you can listen to them.</source>
+        <translation>
+            <numerusform>%n réplique n’a pas pu être comparée à la liste de mots ; elle est proposée pour que vous puissiez l’écouter.</numerusform>
+            <numerusform>%n répliques n’ont pas pu être comparées à la liste de mots ; elles sont proposées pour que vous puissiez les écouter.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3982,24 @@ Le mettre de côté le conserve sous un nouveau nom à côté de la vidéo, et u
         <source> Using it anyway or fitting it to this copy by the sound asks for the admin password.</source>
         <translation> L’utiliser quand même ou l’ajuster à cette copie d’après le son demande le mot de passe administrateur.</translation>
     </message>
+    <message>
+        <source>The skip list kept for this video in your library could not be used, so nothing in it will be skipped or muted.
+
+%1</source>
+        <translation>La liste de filtrage conservée pour cette vidéo dans votre bibliothèque n’a pas pu être utilisée : rien de ce qu’elle contient ne sera sauté ni coupé.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The file stays as it is unless you choose otherwise:
+%1
+
+Setting it aside keeps it under a new name in your library, and a new list can start.%2</source>
+        <translation>Le fichier reste tel quel, sauf si vous choisissez autre chose :
+%1
+
+Le mettre de côté le conserve sous un nouveau nom dans votre bibliothèque, et une nouvelle liste peut commencer.%2</translation>
+    </message>
 </context>
 <context>
     <name>VLCManager</name>
@@ -3809,6 +4022,17 @@ Le mettre de côté le conserve sous un nouveau nom à côté de la vidéo, et u
     <message>
         <source>Playback error occurred</source>
         <translation>Une erreur de lecture s’est produite</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>The picture cannot be shown on this desktop.
+
+Korvalen Player shows video through X11, and this Wayland desktop has no XWayland. Sound, muting and skipping work as set up. Install XWayland (the package &quot;xwayland&quot;) and start the player again to see the picture.</source>
+        <translation>L’image ne peut pas être affichée sur ce bureau.
+
+Korvalen Player affiche la vidéo par X11, et ce bureau Wayland n’a pas XWayland. Le son, la coupure du son et les sauts fonctionnent comme prévu. Installez XWayland (le paquet « xwayland ») et relancez le lecteur pour voir l’image.</translation>
     </message>
 </context>
 <context>

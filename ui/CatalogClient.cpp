@@ -89,7 +89,7 @@ void CatalogClient::send(const QString &method, const QString &path, const QByte
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, handler] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, handler] {
         reply->deleteLater();
         if (reply->property(supersededProperty).toBool())
             return;
@@ -100,7 +100,9 @@ void CatalogClient::send(const QString &method, const QString &path, const QByte
             return;
         }
         if (reply->error() == QNetworkReply::OperationCanceledError) {
-            handler({}, tr("The catalog did not answer within %1 seconds.").arg(timeoutMs / 1000));
+            handler({},
+                    tr("The catalog did not answer within %n second(s).", nullptr,
+                       (timeoutMs + 999) / 1000));
             return;
         }
         if (status == 0) {

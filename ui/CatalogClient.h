@@ -25,7 +25,7 @@ class CatalogClient final : public QObject
 
 public:
     // A request that has not finished by then is given up.
-    static constexpr int timeoutMs = 15000;
+    static constexpr int defaultTimeoutMs = 15000;
     // No answer of the catalog comes near this (a list of 10 000 segments is about 3 MiB).
     static constexpr qint64 maxAnswerBytes = 8 * 1024 * 1024;
 
@@ -47,6 +47,7 @@ public:
     void setAddress(const QUrl &address);
     QUrl address() const { return base; }
     void setToken(const QString &token) { bearer = token; }
+    void setTimeout(int milliseconds) { timeoutMs = milliseconds; }
     bool hasToken() const { return !bearer.isEmpty(); }
 
     void searchByFingerprint(const VideoFingerprint &fingerprint);
@@ -73,6 +74,7 @@ private:
     void search(const QString &query);
 
     QNetworkAccessManager *network;
+    int timeoutMs = defaultTimeoutMs;
     QUrl base;
     QString bearer;
     // A new search replaces the one still running.

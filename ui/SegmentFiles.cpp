@@ -83,8 +83,7 @@ OtherVideoChoice askImportOtherVideo(QWidget *parent, const QString &title,
         { tr("Cancel"), QMessageBox::RejectRole, Styles::cancelButton(), {} },
     };
     if (offerFit)
-        buttons.prepend({ tr("Fit to This Copy…"), QMessageBox::AcceptRole,
-                          Styles::flatButton(Styles::FlatColor::Blue),
+        buttons.prepend({ tr("Fit to This Copy…"), QMessageBox::AcceptRole, Styles::confirmButton(),
                           QStringLiteral("fitToThisCopyButton") });
     const int first = offerFit ? 1 : 0;
     const int chosen = StyledMessageBox::exec(parent, QMessageBox::Warning, title, text, buttons,
@@ -195,7 +194,7 @@ QString leftOutNote(const EdlReadResult &result)
     QString note = tr("%n line(s) not imported:\n%1", nullptr, int(result.leftOut.size()))
                        .arg(result.leftOutText(maxListedLines));
     if (result.leftOut.size() > maxListedLines)
-        note += QStringLiteral("\n…");
+        note += tr("\n…");
     return note;
 }
 

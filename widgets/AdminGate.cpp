@@ -1,6 +1,7 @@
 #include "AdminGate.h"
 
 #include "PasswordManager.h"
+#include "Settings.h"
 
 AdminGate::~AdminGate() = default;
 
@@ -11,7 +12,27 @@ bool AdminGate::isPasswordSet() const
 
 bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
 {
-    return PasswordManager::instance()->requestPassword(parent, reason);
+    if (isSessionOpen()) {
+        sinceLastUse.restart();
+        return true;
+    }
+    const bool granted = PasswordManager::instance()->requestPassword(parent, reason);
+    // Only a password really given opens a session; without one set, each action offers to
+    // create one.
+    if (granted && PasswordManager::instance()->hasPassword())
+        sinceLastUse.start();
+    return granted;
+}
+
+void AdminGate::endSession()
+{
+    sinceLastUse.invalidate();
+}
+
+bool AdminGate::isSessionOpen() const
+{
+    const qint64 idleLimitMs = qint64(Settings::instance()->adminIdleMinutes()) * 60 * 1000;
+    return sinceLastUse.isValid() && sinceLastUse.elapsed() < idleLimitMs;
 }
 
 bool AdminGate::confirmPassword(QWidget *parent, const QString &title, const QString &label,

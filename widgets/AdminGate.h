@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 class QWidget;
@@ -15,12 +16,21 @@ public:
 
     // Whether an admin password guards anything at all.
     virtual bool isPasswordSet() const;
-    // True when the caller may go ahead; the reason is the prompt's title.
+    // True when the caller may go ahead; the reason is the prompt's title. After the password
+    // was given, the next requests go ahead without asking until the session ends.
     virtual bool requestPassword(QWidget *parent, const QString &reason);
+    // The lock is on again: the next admin action asks.
+    void endSession();
+    // Whether a password given lately still opens the admin actions: less than the idle time of
+    // the preferences since the last of them.
+    bool isSessionOpen() const;
     // The password given again before it is changed or removed; true only for the right one.
     virtual bool confirmPassword(QWidget *parent, const QString &title, const QString &label,
                                  const QString &wrongText);
 
     // The gate of dialogs opened without a window to give them one.
     static AdminGate &standard();
+
+private:
+    QElapsedTimer sinceLastUse;
 };

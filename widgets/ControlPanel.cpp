@@ -243,11 +243,18 @@ void ControlPanel::hideMarkingSegment()
 
 void ControlPanel::updateSegmentDisplay(const QList<Segment> &segments)
 {
-    // A disabled segment is not enforced, so it is neither drawn nor selectable.
+    // A disabled segment is not enforced, so it is neither drawn nor selectable. With none
+    // disabled the list is shared, not copied.
+    const auto enabled = [](const Segment &segment) {
+        return segment.enabled;
+    };
+    if (std::all_of(segments.cbegin(), segments.cend(), enabled)) {
+        segmentTimeline->setSegments(segments);
+        return;
+    }
     QList<Segment> enabledSegments;
     enabledSegments.reserve(segments.size());
-    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(enabledSegments),
-                 [](const Segment &segment) { return segment.enabled; });
+    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(enabledSegments), enabled);
     segmentTimeline->setSegments(enabledSegments);
 }
 

@@ -399,6 +399,14 @@ bool PasswordPrompts::resetPasswordInternal(QWidget *parent)
     }
 
     const int attemptsLeft = PasswordStore::FreeTries - store.wrongAnswers();
+    if (attemptsLeft <= 0 && store.isKeptByGuard()) {
+        StyledMessageBox::inform(parent, tr("Too Many Failed Attempts"),
+                                 tr("You have exceeded the maximum number of security answer "
+                                    "attempts.\n\nAn administrator sets a new password with\n\n"
+                                    "    sudo korvalen-protect reset"),
+                                 QMessageBox::Critical);
+        return false;
+    }
     if (attemptsLeft <= 0) {
         const int choice = StyledMessageBox::exec(
             parent, QMessageBox::Critical, tr("Too Many Failed Attempts"),

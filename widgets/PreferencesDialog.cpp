@@ -2,6 +2,7 @@
 
 #include "AdminGate.h"
 #include "FamilyProtectionPanel.h"
+#include "ListLibraryPanel.h"
 #include "PasswordManager.h"
 #include "PasswordPrompts.h"
 #include "Segment.h"
@@ -263,6 +264,7 @@ QWidget *PreferencesDialog::setupSegmentsTab()
                       "the start and end points, and Korvalen Player will jump over them "
                       "during playback.</p>"),
                    Panel::Information, page));
+    layout->addWidget(new ListLibraryPanel(page));
 
     layout->addStretch();
     return page;

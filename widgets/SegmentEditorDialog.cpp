@@ -35,6 +35,8 @@ constexpr qint64 oneSecond = 1000;
 // One frame, whatever the video's real frame rate.
 constexpr qint64 frameStep = 40;
 constexpr qint64 largeStep = 5000;
+// The style sheet's padding and border of a line edit, on each side.
+constexpr int timeFieldPadding = 12;
 // The preview's smallest picture; it grows with the dialog up to twice this.
 constexpr QSize previewMinimum(400, 225);
 
@@ -110,6 +112,10 @@ QLineEdit *timeEdit()
 {
     auto *edit = new QLineEdit;
     edit->setPlaceholderText(SegmentEditorDialog::tr("HH:MM:SS.mmm, MM:SS or seconds"));
+    // Room for a whole time to the millisecond in the dialog's larger font and padding.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) * 3
+                              / 2
+                          + 2 * timeFieldPadding);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(timeCharacters()), edit));
     return edit;
 }

@@ -9,6 +9,7 @@
 #include "SegmentStorage.h"
 #include "SegmentTableDelegate.h"
 #include "SegmentTotals.h"
+#include "SoundprintCache.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
 #include "SubtitleScanDialog.h"
@@ -650,7 +651,8 @@ void SegmentManagerDialog::onExportSkipList()
     }
     if (!fileName.endsWith(skipListSuffix, Qt::CaseSensitive))
         fileName += skipListSuffix;
-    if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName))
+    if (segmentStorage->exportSkipList(videoPath, segmentManager->segments(), fileName,
+                                       SoundprintCache().knownFor(videoPath)))
         StyledMessageBox::inform(this, tr("Success"), tr("Skip list exported successfully!"));
     else
         StyledMessageBox::inform(this, tr("Error"), tr("Failed to export skip list."),
@@ -690,10 +692,11 @@ void SegmentManagerDialog::onImportSkipList()
 // The proposals the parent keeps become segments in one undo step.
 void SegmentManagerDialog::onScanSubtitles()
 {
-    const QString subtitlePath = SubtitleScanDialog::chooseSubtitleFile(videoPath, this);
-    if (subtitlePath.isEmpty())
+    const std::optional<SubtitleSource> subtitles
+        = SubtitleScanDialog::chooseSource(videoPath, this);
+    if (!subtitles)
         return;
-    SubtitleScanDialog scan(subtitlePath, this);
+    SubtitleScanDialog scan(*subtitles, this);
     if (scan.exec() != QDialog::Accepted)
         return;
     const QList<Segment> proposed = scan.checkedSegments();

@@ -1,13 +1,17 @@
 #include "SubtitleScanDialog.h"
 
 #include "DefaultMuteWords.h"
+#include "EmbeddedSubtitles.h"
 #include "MuteProposer.h"
+#include "ScreenFit.h"
 #include "Settings.h"
 #include "Styles.h"
 #include "TimeFormat.h"
+#include "SubtitleFile.h"
 #include "WordMatcher.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -15,9 +19,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,30 +65,124 @@ QPushButton *flatButton(const QString &name, const QString &text, Styles::FlatCo
     return button;
 }
 
+// How often the progress bar follows the worker.
+constexpr int progressIntervalMs = 100;
+
+QString trackName(const SubtitleTrack &track)
+{
+    const QString language
+        = track.language.isEmpty() ? SubtitleScanDialog::tr("unknown language") : track.language;
+    if (track.title.isEmpty())
+        return SubtitleScanDialog::tr("Track %1: %2 (%3)")
+            .arg(track.streamIndex)
+            .arg(language, track.codec);
+    return SubtitleScanDialog::tr("Track %1: %2, %3 (%4)")
+        .arg(track.streamIndex)
+        .arg(track.title, language, track.codec);
+}
+
+// The parent's choice among the sources; none when cancelled. otherFile stands for "another
+// file", chosen in a file dialog afterwards.
+std::optional<int> askForSource(const QList<SubtitleSource> &sources,
+                                const QStringList &pictureTracks, QWidget *parent)
+{
+    QDialog chooser(parent);
+    chooser.setObjectName(QStringLiteral("subtitleSourceDialog"));
+    chooser.setWindowTitle(SubtitleScanDialog::tr("Choose Subtitles"));
+    chooser.setStyleSheet(Styles::darkDialog());
+    auto *layout = new QVBoxLayout(&chooser);
+    layout->addWidget(new QLabel(
+        sources.isEmpty() && pictureTracks.isEmpty()
+            ? SubtitleScanDialog::tr("This video has no subtitle track, and no subtitle file is "
+                                     "beside it. Choose a subtitle file:")
+            : SubtitleScanDialog::tr("Which subtitles should be scanned?")));
+    auto *list = new QListWidget(&chooser);
+    list->setObjectName(QStringLiteral("sourceList"));
+    for (const SubtitleSource &source : sources)
+        list->addItem(source.name);
+    // Shown, not hidden: the parent must know why such a track proposes nothing.
+    for (const QString &name : pictureTracks) {
+        auto *item = new QListWidgetItem(
+            SubtitleScanDialog::tr("%1: pictures, cannot be read as text").arg(name), list);
+        item->setFlags(Qt::NoItemFlags);
+    }
+    list->addItem(SubtitleScanDialog::tr("Another subtitle file…"));
+    list->setCurrentRow(0);
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &chooser, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &chooser, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &chooser, &QDialog::accept);
+    if (chooser.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return std::nullopt;
+    const int row = list->currentRow();
+    return row < sources.size() ? row : -1;
+}
+
 } // namespace
 
-SubtitleScanDialog::SubtitleScanDialog(const QString &subtitlePath, QWidget *parent)
+SubtitleScanDialog::SubtitleScanDialog(const SubtitleSource &source, QWidget *parent)
     : QDialog(parent)
-    , subtitlePath(subtitlePath)
-    , subtitleFile(SubtitleFile::read(subtitlePath))
+    , source(source)
+    , progressTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("subtitleScanDialog"));
     setWindowTitle(tr("Scan Subtitles"));
     setMinimumSize(640, 520);
     setStyleSheet(Styles::darkDialog());
+    progressTimer->setInterval(progressIntervalMs);
+    connect(progressTimer, &QTimer::timeout, this, [this] {
+        if (job)
+            progressBar->setValue(job->percent);
+    });
     setupUI();
-    showFileState();
+    ScreenFit::install(this);
     scan();
 }
 
-QString SubtitleScanDialog::chooseSubtitleFile(const QString &videoPath, QWidget *parent)
+SubtitleScanDialog::SubtitleScanDialog(const QString &subtitlePath, QWidget *parent)
+    : SubtitleScanDialog(SubtitleSource { subtitlePath, -1, QFileInfo(subtitlePath).fileName() },
+                         parent)
 {
-    const QStringList beside = SubtitleFile::filesBeside(videoPath);
-    if (beside.size() == 1)
-        return beside.first();
-    return QFileDialog::getOpenFileName(
+}
+
+// A scan still running is stopped: the thread must end before the dialog goes.
+SubtitleScanDialog::~SubtitleScanDialog()
+{
+    if (scanThread) {
+        job->cancel = true;
+        scanThread->wait();
+        delete scanThread;
+    }
+}
+
+std::optional<SubtitleSource> SubtitleScanDialog::chooseSource(const QString &videoPath,
+                                                               QWidget *parent)
+{
+    QList<SubtitleSource> sources;
+    QStringList pictureTracks;
+    for (const SubtitleTrack &track : EmbeddedSubtitles::tracks(videoPath)) {
+        if (track.text)
+            sources << SubtitleSource { videoPath, track.streamIndex, trackName(track) };
+        else
+            pictureTracks << trackName(track);
+    }
+    for (const QString &file : SubtitleFile::filesBeside(videoPath))
+        sources << SubtitleSource { file, -1, QFileInfo(file).fileName() };
+    if (sources.size() == 1 && pictureTracks.isEmpty())
+        return sources.first();
+    const std::optional<int> chosen = askForSource(sources, pictureTracks, parent);
+    if (!chosen)
+        return std::nullopt;
+    if (*chosen >= 0)
+        return sources.at(*chosen);
+    const QString file = QFileDialog::getOpenFileName(
         parent, tr("Choose Subtitle File"), QFileInfo(videoPath).absolutePath(),
         tr("Subtitle Files (*.srt *.ass *.ssa *.vtt);;All Files (*.*)"));
+    if (file.isEmpty())
+        return std::nullopt;
+    return SubtitleSource { file, -1, QFileInfo(file).fileName() };
 }
 
 QList<Segment> SubtitleScanDialog::checkedSegments() const
@@ -109,6 +210,7 @@ void SubtitleScanDialog::setupUI()
     problemsLabel->setStyleSheet(QStringLiteral("color: #ffb74d;"));
     layout->addWidget(problemsLabel);
 
+    layout->addWidget(createProgressRow());
     layout->addWidget(createWordListBox());
 
     auto *offsetRow = new QHBoxLayout;
@@ -138,6 +240,22 @@ void SubtitleScanDialog::setupUI()
 
     connect(offsetSpinBox, &QSpinBox::valueChanged, this, &SubtitleScanDialog::showProposals);
     connect(proposalList, &QListWidget::itemChanged, this, &SubtitleScanDialog::onItemChanged);
+}
+
+QWidget *SubtitleScanDialog::createProgressRow()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    progressBar = new QProgressBar;
+    progressBar->setObjectName(QStringLiteral("scanProgressBar"));
+    progressBar->setRange(0, 100);
+    stopButton
+        = flatButton(QStringLiteral("stopScanButton"), tr("Stop Reading"), Styles::FlatColor::Red);
+    layout->addWidget(progressBar, 1);
+    layout->addWidget(stopButton);
+    connect(stopButton, &QPushButton::clicked, this, &SubtitleScanDialog::stopScan);
+    return row;
 }
 
 QWidget *SubtitleScanDialog::createWordListBox()
@@ -183,36 +301,95 @@ QWidget *SubtitleScanDialog::createButtonRow()
     return row;
 }
 
-void SubtitleScanDialog::showFileState()
-{
-    const QString name = QFileInfo(subtitlePath).fileName();
-    if (!subtitleFile.readable) {
-        fileLabel->setText(tr("Could not read %1.").arg(name));
-        problemsLabel->setText(problemList(subtitleFile.parsed.problems));
-        return;
-    }
-    fileLabel->setText(tr("%1 (%2): %n cue(s)", nullptr, int(subtitleFile.parsed.cues.size()))
-                           .arg(name, SubtitleDecoder::encodingName(subtitleFile.encoding)));
-    const QList<SubtitleProblem> &problems = subtitleFile.parsed.problems;
-    problemsLabel->setVisible(!problems.isEmpty());
-    problemsLabel->setText(tr("%n malformed cue(s) skipped.", nullptr, int(problems.size())));
-    problemsLabel->setToolTip(problemList(problems));
-}
-
 // The words are stored only when they differ, so that an untouched list keeps following the
-// built-in one.
+// built-in one. Reading and matching run on a thread of their own: a film's subtitles may be
+// large, and a track is read from the whole video file.
 void SubtitleScanDialog::scan()
 {
     scannedWords = editedWords();
     if (scannedWords != Settings::instance()->subtitleMuteWords())
         Settings::instance()->setSubtitleMuteWords(scannedWords);
+    if (scanThread) {
+        job->cancel = true;
+        scanThread->wait();
+        delete scanThread;
+        scanThread = nullptr;
+    }
+    job = std::make_shared<ScanJob>();
+    const std::shared_ptr<ScanJob> running = job;
+    scanThread = QThread::create([running, source = source, words = scannedWords] {
+        running->result = SubtitleScan::run(source, words, running->cancel, running->percent);
+    });
+    connect(scanThread, &QThread::finished, this, &SubtitleScanDialog::onScanFinished);
+    fileLabel->setText(tr("Reading %1…").arg(source.name));
+    problemsLabel->hide();
+    progressBar->setValue(0);
+    progressBar->parentWidget()->show();
+    scanButton->setEnabled(false);
+    addButton->setEnabled(false);
+    progressTimer->start();
+    scanThread->start();
+}
+
+void SubtitleScanDialog::stopScan()
+{
+    if (job)
+        job->cancel = true;
+}
+
+void SubtitleScanDialog::onScanFinished()
+{
+    // The finished signal of a thread replaced meanwhile comes too late to matter.
+    if (!scanThread || !scanThread->isFinished())
+        return;
+    delete scanThread;
+    scanThread = nullptr;
+    progressTimer->stop();
+    progressBar->parentWidget()->hide();
+    scanButton->setEnabled(true);
+    scanned = std::move(job->result);
+    showSourceState();
     showProposals();
+}
+
+// Never an empty, clean-looking list for subtitles that were not read: the label says why.
+void SubtitleScanDialog::showSourceState()
+{
+    const QList<SubtitleProblem> &problems = scanned.problems;
+    if (scanned.cancelled) {
+        fileLabel->setText(tr("Reading %1 was stopped: nothing was checked.").arg(source.name));
+        return;
+    }
+    if (!scanned.readable) {
+        fileLabel->setText(tr("Could not read %1.").arg(source.name));
+        problemsLabel->setText(problemList(problems));
+        problemsLabel->show();
+        return;
+    }
+    if (scanned.cueCount == 0) {
+        fileLabel->setText(
+            tr("No subtitle in %1 could be read, so nothing was checked.").arg(source.name));
+    } else if (source.isTrack()) {
+        fileLabel->setText(tr("%1: %n cue(s)", nullptr, scanned.cueCount).arg(source.name));
+    } else {
+        fileLabel->setText(
+            tr("%1 (%2): %n cue(s)", nullptr, scanned.cueCount).arg(source.name, scanned.encoding));
+    }
+    QStringList notes;
+    if (!problems.isEmpty())
+        notes << tr("%n malformed cue(s) skipped.", nullptr, int(problems.size()));
+    if (scanned.undecidedCount > 0)
+        notes << tr("%n cue(s) could not be checked against the word list; they are proposed so "
+                    "that you can listen to them.",
+                    nullptr, scanned.undecidedCount);
+    problemsLabel->setVisible(!notes.isEmpty());
+    problemsLabel->setText(notes.join(QLatin1Char(' ')));
+    problemsLabel->setToolTip(problemList(problems));
 }
 
 void SubtitleScanDialog::showProposals()
 {
-    proposals = MuteProposer::propose(subtitleFile.parsed.cues, WordMatcher(scannedWords),
-                                      offsetSpinBox->value());
+    proposals = MuteProposer::shifted(scanned.proposals, offsetSpinBox->value());
     const QSignalBlocker blocker(proposalList);
     proposalList->clear();
     for (const MuteProposal &proposal : proposals) {
@@ -262,5 +439,5 @@ void SubtitleScanDialog::updateSummary()
     const qsizetype checked = checkedSegments().size();
     summaryLabel->setText(
         tr("%1 of %n proposal(s) checked.", nullptr, int(proposals.size())).arg(checked));
-    addButton->setEnabled(checked > 0);
+    addButton->setEnabled(checked > 0 && !isScanning());
 }

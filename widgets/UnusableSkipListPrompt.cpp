@@ -52,7 +52,8 @@ QString shortReason(SegmentStorage::LoadResult result)
     return tr("damaged");
 }
 
-Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result)
+Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result,
+           bool inLibrary)
 {
     QList<StyledMessageBox::Button> buttons {
         { tr("Play Unfiltered"), QMessageBox::RejectRole, Styles::cancelButton(),
@@ -64,19 +65,23 @@ Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadRes
     if (otherVideo) {
         buttons.append({ tr("Use It Anyway"), QMessageBox::AcceptRole, Styles::confirmButton(),
                          QStringLiteral("useAnywayButton") });
-        buttons.append({ tr("Fit to This Copy…"), QMessageBox::AcceptRole,
-                         Styles::flatButton(Styles::FlatColor::Blue),
+        buttons.append({ tr("Fit to This Copy…"), QMessageBox::AcceptRole, Styles::confirmButton(),
                          QStringLiteral("fitToThisCopyButton") });
     }
 
     const QString text
-        = tr("The skip list beside this video could not be used, so nothing in it will be "
-             "skipped or muted.\n\n%1")
+        = (inLibrary ? tr("The skip list kept for this video in your library could not be used, "
+                          "so nothing in it will be skipped or muted.\n\n%1")
+                     : tr("The skip list beside this video could not be used, so nothing in it "
+                          "will be skipped or muted.\n\n%1"))
               .arg(explanation(result));
     const QString details
-        = tr("The file stays as it is unless you choose otherwise:\n%1\n\n"
-             "Setting it aside keeps it under a new name beside the video, and a new list can "
-             "start.%2")
+        = (inLibrary ? tr("The file stays as it is unless you choose otherwise:\n%1\n\n"
+                          "Setting it aside keeps it under a new name in your library, and a new "
+                          "list can start.%2")
+                     : tr("The file stays as it is unless you choose otherwise:\n%1\n\n"
+                          "Setting it aside keeps it under a new name beside the video, and a new "
+                          "list can start.%2"))
               .arg(QDir::toNativeSeparators(skipListPath),
                    otherVideo ? tr(" Using it anyway or fitting it to this copy by the sound asks "
                                    "for the admin password.")

@@ -21,6 +21,8 @@ enum class Choice {
 QString shortReason(SegmentStorage::LoadResult result);
 
 // "Use It Anyway" and "Fit to This Copy…" are offered only for a list made for another file.
-Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result);
+// inLibrary: the list is the video's copy in the list library, not the file beside it.
+Choice ask(QWidget *parent, const QString &skipListPath, SegmentStorage::LoadResult result,
+           bool inLibrary = false);
 
 } // namespace UnusableSkipListPrompt

@@ -170,7 +170,24 @@ void VideoWidget::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+QString VideoWidget::pictureUnavailableReason(const QString &platformName)
+{
+    if (!platformName.startsWith(QLatin1String("wayland")))
+        return {};
+    return tr("The picture cannot be shown on this desktop.\n\nKorvalen Player shows video "
+              "through X11, and this Wayland desktop has no XWayland. Sound, muting and "
+              "skipping work as set up. Install XWayland (the package \"xwayland\") and start "
+              "the player again to see the picture.");
+}
+
 void VideoWidget::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), Qt::black);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // Where LibVLC cannot draw, the black surface says why instead of staying silent.
+    const QString reason = pictureUnavailableReason(QGuiApplication::platformName());
+    if (reason.isEmpty() || !engine)
+        return;
+    painter.setPen(Qt::white);
+    painter.drawText(rect().adjusted(40, 40, -40, -40), Qt::AlignCenter | Qt::TextWordWrap, reason);
 }

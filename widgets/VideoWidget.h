@@ -26,6 +26,10 @@ public:
     void attach(VLCManager *engine);
     // Whether the pictures come through this program's painter (for tests and benchmarks).
     bool drawsFrames() const { return presenter != nullptr; }
+    // Why no picture can be shown on this platform (Qt's platform plug-in name), in plain words;
+    // empty where LibVLC can draw into the window. A Wayland surface cannot host LibVLC's
+    // window: the player needs XWayland there.
+    static QString pictureUnavailableReason(const QString &platformName);
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 

@@ -39,9 +39,11 @@ psql -q "$admin" -c "DROP DATABASE IF EXISTS catalog_bench" -c "CREATE DATABASE 
 echo "load benchmark password" | "$catalog" account add bench --password-stdin --database "$url" >/dev/null
 token="$("$catalog" token create bench --database "$url")"
 
-start_catalog() { # port
-    "$catalog" serve --port "$1" --database "$url" --requests-per-second 1000000 \
-        --account-writes-per-hour 1000000 >"$state/catalog-$1.log" 2>&1 &
+start_catalog() { # port [cores threads]
+    local pin=()
+    [ -n "${2:-}" ] && pin=(taskset -c "$2")
+    "${pin[@]}" "$catalog" serve --port "$1" --database "$url" --requests-per-second 1000000 \
+        --account-writes-per-hour 1000000 --threads "${3:-32}" >"$state/catalog-$1.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do
         curl -sf "http://127.0.0.1:$1/v1/health" >/dev/null && return 0
@@ -64,8 +66,9 @@ figures() {
          END { printf "%.0f %.2f\n", rps, p99 }' "$1"
 }
 # As many connections as a process has worker threads (32): each holds one while it is open.
+wrk_pin=()
 load() { # name port script [connections]
-    LISTS="$lists" TOKEN="$token" wrk -t4 -c"${4:-32}" -d"${seconds}s" --latency -s "$here/$3" \
+    LISTS="$lists" TOKEN="$token" "${wrk_pin[@]}" wrk -t4 -c"${4:-32}" -d"${seconds}s" --latency -s "$here/$3" \
         "http://127.0.0.1:$2" >"$state/$1.txt" 2>&1
 }
 
@@ -107,6 +110,34 @@ for lists in $sizes; do
     done
     printf '%-9s %-28s %12s %10s\n' "$lists" "fingerprint, 4 processes" "$total" "$worst"
     stop_catalogs
+
+    # Each process on two cores of its own (8 workers), wrk on others: how processes add up
+    # when they do not share cores; PostgreSQL runs where it likes.
+    if [ "$(nproc)" -ge 12 ]; then
+        wrk_pin=(taskset -c "8-$(( $(nproc) - 1 ))")
+        start_catalog $base 0,1 8
+        load "fp-pinned-one-$lists" $base fingerprint.lua 8
+        read -r rps p99 < <(figures "$state/fp-pinned-one-$lists.txt")
+        printf '%-9s %-28s %12s %10s\n' "$lists" "fingerprint, 1 on 2 cores" "$rps" "$p99"
+        stop_catalogs
+        for i in 0 1 2 3; do start_catalog $((base + i)) "$((2 * i)),$((2 * i + 1))" 8; done
+        loads=()
+        for i in 0 1 2 3; do
+            load "fp-pinned-four-$lists-$i" $((base + i)) fingerprint.lua 8 &
+            loads+=($!)
+        done
+        wait "${loads[@]}"
+        total=0
+        worst=0
+        for i in 0 1 2 3; do
+            read -r rps p99 < <(figures "$state/fp-pinned-four-$lists-$i.txt")
+            total=$((total + rps))
+            worst=$(awk -v a="$worst" -v b="$p99" 'BEGIN { print (b > a) ? b : a }')
+        done
+        printf '%-9s %-28s %12s %10s\n' "$lists" "fingerprint, 4 on 2 cores each" "$total" "$worst"
+        stop_catalogs
+        wrk_pin=()
+    fi
 done
 
 # Publishing while one process serves fingerprint searches.

@@ -105,5 +105,20 @@ sox "$work/original.wav" "$work/c.wav" trim 160
 sox "$work/other.wav" "$work/added.wav" trim 20 15
 sox "$work/a.wav" "$work/added.wav" "$work/b.wav" "$work/c.wav" "$work/cut.wav"
 video "$work/cut.wav" cut.mp4 -c:a aac -b:a 128k
+# A broadcast recording: 2.5 s of other material (a break) after every 12.25 s of the film.
+parts=()
+for k in $(seq 0 19); do
+    at=$(awk "BEGIN { print $k * 12.25 }")
+    if [ "$k" -lt 19 ]; then
+        sox "$work/original.wav" "$work/film-$k.wav" trim "$at" 12.25
+        sox "$work/other.wav" "$work/break-$k.wav" trim "$(awk "BEGIN { print $k * 2.5 }")" 2.5
+        parts+=("$work/film-$k.wav" "$work/break-$k.wav")
+    else
+        sox "$work/original.wav" "$work/film-$k.wav" trim "$at"
+        parts+=("$work/film-$k.wav")
+    fi
+done
+sox "${parts[@]}" "$work/breaks.wav"
+video "$work/breaks.wav" breaks.mp4 -c:a aac -b:a 128k
 video "$work/different.wav" different.mp4 -c:a aac -b:a 128k
 touch done

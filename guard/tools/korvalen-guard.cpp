@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,8 @@
 namespace {
 
 const char defaultStateFolder[] = "/var/lib/korvalen-guard";
+// The bus starts it again at the next call.
+constexpr std::chrono::seconds defaultIdleExit { 600 };
 
 void fail(const QString &message)
 {
@@ -49,9 +52,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption busOption(
         QStringLiteral("bus"), QStringLiteral("The address of the bus instead of the system bus."),
         QStringLiteral("address"));
-    parser.addOptions({ stateOption, adminOption, busOption });
+    const QCommandLineOption idleOption(
+        QStringLiteral("idle-exit"),
+        QStringLiteral("Seconds without a call after which it ends (0: never)."),
+        QStringLiteral("seconds"), QString::number(defaultIdleExit.count()));
+    parser.addOptions({ stateOption, adminOption, busOption, idleOption });
     parser.process(app);
 
+    bool idleOk = false;
+    const std::chrono::seconds idleExit(parser.value(idleOption).toUInt(&idleOk));
+    if (!idleOk) {
+        fail(QStringLiteral("--idle-exit needs a number of seconds"));
+        return EXIT_FAILURE;
+    }
     bool uidOk = false;
     const uint adminUid = parser.value(adminOption).toUInt(&uidOk);
     if (!uidOk) {
@@ -84,5 +97,7 @@ int main(int argc, char *argv[])
                  .arg(GuardService::serviceName(), bus.lastError().message()));
         return EXIT_FAILURE;
     }
+    QObject::connect(&service, &GuardService::idle, &app, &QCoreApplication::quit);
+    service.setIdleExit(idleExit);
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "ResumeManager.h"
 #include "SegmentManager.h"
 #include "SegmentTimeline.h"
+#include "TestLibrary.h"
 #include "TestMedia.h"
 #include "VLCManager.h"
 
@@ -36,10 +37,17 @@ enum class StartupPrompt { Skipped, Shown };
 
 // A window whose engine has started, shown as main() shows it; null when the engine never came.
 // The start-up prompt is switched off unless asked for: its modal box would wait for an answer.
-inline std::unique_ptr<MainWindow> startedWindow(StartupPrompt prompt = StartupPrompt::Skipped)
+// Emptied: the lists an earlier test kept for its copy of the media are not found for this one's.
+enum class ListLibraryAtStart { Emptied, Kept };
+
+inline std::unique_ptr<MainWindow> startedWindow(StartupPrompt prompt = StartupPrompt::Skipped,
+                                                 ListLibraryAtStart library
+                                                 = ListLibraryAtStart::Emptied)
 {
     if (prompt == StartupPrompt::Skipped)
         ResumeManager().setShouldAskOnStartup(false);
+    if (library == ListLibraryAtStart::Emptied)
+        TestLibrary::clear();
     auto window = std::make_unique<MainWindow>();
     // Shown the moment the engine is ready, before the prompt comes, as main() shows it.
     QObject::connect(window.get(), &MainWindow::loadingComplete, window.get(),

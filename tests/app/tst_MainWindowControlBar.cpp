@@ -131,14 +131,18 @@ void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
     silenced.muteAudio = true;
     segments(*window)->addSegment(silenced);
     QPushButton *mute = namedButton(*window, "muteButton");
-    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isMuted(), PlayTimeout);
+    // The segment's own mute, not the hold a loss of audio timing may still keep: that mutes the
+    // player as well, and the button meets the hold's answer.
+    QTRY_VERIFY_WITH_TIMEOUT(enforcer(*window)->isMutedBySegment(), PlayTimeout);
+    QTRY_VERIFY(player(*window)->isMuted());
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
 
     mute->click();
 
     QCOMPARE(statusText(*window), QStringLiteral("🔇 Sound stays off until the mute segment ends"));
-    // Checks that the sound does not come back: no condition to wait for, only time.
-    QTest::qWait(300);
+    // The click changed nothing, and only the end of the segment can lift its mute.
+    QCoreApplication::processEvents();
+    QVERIFY(enforcer(*window)->isMutedBySegment());
     QVERIFY(player(*window)->isMuted());
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
 

@@ -274,8 +274,10 @@ void tst_MainWindowEnforcement::skipWhilePausedStaysPaused()
     QTRY_VERIFY(engine->getTime() >= 20000);
 
     const qint64 landed = engine->getTime();
-    // Checks that nothing happens: no condition to wait for, only time.
-    QTest::qWait(500);
+    // Nothing is left to act (the decision is the filter's tests'): the skip asked for no play,
+    // and the clock stands still while paused, so no step is planned.
+    QCoreApplication::processEvents();
+    QVERIFY(!scheduler(*window)->clock().isRunning());
     QVERIFY(engine->isPaused());
     QCOMPARE(engine->getTime(), landed);
 }

@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "TestLibrary.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
 #include "SegmentStorage.h"
@@ -143,8 +144,11 @@ void tst_MainWindowImportExport::addSegments(const QList<Segment> &segments)
         MainWindowHarness::segments(*window)->addSegment(segment);
 }
 
+// Each transfer meets the gate afresh, as after the parent locked up again: a password given
+// for the one before would otherwise hold.
 void tst_MainWindowImportExport::exportTo(const QString &path)
 {
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(path) }));
     emit controls(*window)->exportSegmentsClicked();
     QCOMPARE(notices().last(), QStringLiteral("✓ Segments exported successfully!"));
@@ -153,6 +157,7 @@ void tst_MainWindowImportExport::exportTo(const QString &path)
 void tst_MainWindowImportExport::importFrom(const QString &path, const Answer &choice,
                                             QStringList *seen)
 {
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(path), choice }), seen);
     emit controls(*window)->importSegmentsClicked();
 }
@@ -242,6 +247,7 @@ void tst_MainWindowImportExport::allInvalidImportsNothing()
     QStringList seen;
 
     // Made for another video: asked first.
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(
         grantedThen({ ModalAnswerer::choosingFile(file),
                       ModalAnswerer::clicking(QStringLiteral("Import anyway")),
@@ -314,6 +320,7 @@ void tst_MainWindowImportExport::refusedPasswordStopsBeforeTheFile()
     QStringList seen;
     // Should a file dialog follow the refusal, this answer takes it and the test fails.
     bool fileDialogShown = false;
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(refusal + QList<Answer> { [&fileDialogShown](QWidget *modal) {
                                     fileDialogShown = true;
                                     ModalAnswerer::escaping()(modal);
@@ -368,6 +375,7 @@ void tst_MainWindowImportExport::failedSaveAfterImportWarns()
     // A folder where the skip list belongs: no one, not even root, can write the file there.
     const QString skipList = SegmentStorage().getSkipListPath(video);
     QVERIFY(QDir().mkpath(skipList));
+    QVERIFY(TestLibrary::block()); // nor can the library keep it
 
     importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
 
@@ -433,6 +441,7 @@ void tst_MainWindowImportExport::otherVideosList()
         ModalAnswerer::clickButtonIn(
             modal, importAnyway ? QStringLiteral("Import anyway") : QStringLiteral("Cancel"));
     };
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(file), whose,
                                               ModalAnswerer::clicking(QStringLiteral("Add")) }),
                                 &seen, 3000);
@@ -468,7 +477,8 @@ QString tst_MainWindowImportExport::playWithUnsavedSegments()
         return {};
     // A folder where the skip list belongs: no one, not even root, can write the file there.
     const QString skipList = SegmentStorage().getSkipListPath(video);
-    if (!QDir().mkpath(skipList))
+    // Nor can the library keep it.
+    if (!QDir().mkpath(skipList) || !TestLibrary::block())
         return {};
     importFrom(file, ModalAnswerer::clicking(QStringLiteral("Add")));
     return skipList;
@@ -504,6 +514,7 @@ void tst_MainWindowImportExport::unsavedWarningOffersExport()
     auto *bar = window->findChild<UnsavedSegmentsBar *>(QStringLiteral("unsavedSegmentsWarning"));
     const QString exported = dir->filePath(QStringLiteral("rescued.json"));
     QStringList seen;
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn(grantedThen({ ModalAnswerer::choosingFile(exported) }), &seen);
 
     bar->findChild<QPushButton *>(QStringLiteral("exportUnsavedSegmentsButton"))->click();
@@ -521,6 +532,7 @@ void tst_MainWindowImportExport::closingOffersExport()
     QVERIFY(!playWithUnsavedSegments().isEmpty());
     const QString exported = dir->filePath(QStringLiteral("rescued.json"));
     QStringList seen;
+    window->adminGate().endSession();
     ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("Export…")),
                                   ModalAnswerer::clicking(QStringLiteral("Enter Password")),
                                   ModalAnswerer::typing(Password),

@@ -233,8 +233,9 @@ void tst_MainWindowLoading::undoStaysWithinTheVideo()
 {
     const QString first
         = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path(), QStringLiteral("first.mp4"));
-    const QString second
-        = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path(), QStringLiteral("second.mp4"));
+    // Another video: a copy of the first would find the first's list in the library.
+    const QString second = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(),
+                                             QStringLiteral("second.mp4"));
     QVERIFY(SegmentStorage().saveSegments(first, twoSegments()));
     window->loadVideo(first);
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
@@ -272,25 +273,30 @@ void tst_MainWindowLoading::startPosition()
     }
 }
 
+// Several files are a playlist whose place is shown; one file opened later opens alone.
 void tst_MainWindowLoading::playlistPositionShown()
 {
     const QString first
         = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(), QStringLiteral("first.mp4"));
     const QString second = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(),
                                              QStringLiteral("second.mp4"));
-    window->loadVideo(first);
-    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
-    QCOMPARE(statusText(*window), QStringLiteral("Opened: first.mp4"));
-
-    window->loadVideo(second);
+    const QString alone
+        = TestMedia::copyTo(QStringLiteral("silent.mp4"), dir->path(), QStringLiteral("alone.mp4"));
+    window->openPaths({ first, second });
     QTRY_COMPARE_WITH_TIMEOUT(playlistPosition(*window)->text(), QStringLiteral("Video 1 of 2"),
                               PlayTimeout);
-
-    window->loadVideo(first); // already in the playlist: not added again
-    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), titleFor(QStringLiteral("first.mp4")),
-                              PlayTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
+
+    window->loadVideo(second); // in the playlist: its place there
+    QTRY_COMPARE_WITH_TIMEOUT(playlistPosition(*window)->text(), QStringLiteral("Video 2 of 2"),
+                              PlayTimeout);
     QCOMPARE(playlist(*window)->count(), 2);
+
+    window->loadVideo(alone);
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), titleFor(QStringLiteral("alone.mp4")),
+                              PlayTimeout);
+    QTRY_COMPARE(playlist(*window)->count(), 1);
+    QVERIFY(!playlistPosition(*window)->isVisible());
 }
 
 void tst_MainWindowLoading::unplayableFile_data()

@@ -1,7 +1,8 @@
 #include "MainWindowHarness.h"
 
-#include "Settings.h"
 #include "SegmentStorage.h"
+#include "Settings.h"
+#include "TestLibrary.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -454,6 +455,7 @@ void tst_MainWindowMarking::failedSaveIsReported()
     // Where the skip list belongs stands a folder: no file can be written there.
     const QString skipList = SegmentStorage().getSkipListPath(video);
     QVERIFY(QDir().mkpath(skipList));
+    QVERIFY(TestLibrary::block()); // nor can the library keep it
     pauseAt(40000);
     SegmentTimeline *timeline = strip(*window);
 

@@ -68,6 +68,7 @@ constexpr MenuItem menuTree[] = {
     { "segmentsMenu", ActionId::MarkMuteEnd, "Mark End as Mute", "Ctrl+M", false, false },
     { "segmentsMenu", nullptr, nullptr, "", false, false },
     { "segmentsMenu", ActionId::ManageSegments, "Manage Segments...", "Ctrl+S", false, false },
+    { "segmentsMenu", ActionId::ShowLibraryFolder, "Show Library Folder", "", false, false },
     { "segmentsMenu", nullptr, nullptr, "", false, false },
     { "segmentsMenu", ActionId::FindSkipListsOnline, "Find Skip Lists Online…", "", false, false },
     { "segmentsMenu", ActionId::ShareSkipList, "Share This List…", "", false, false },
@@ -166,6 +167,8 @@ void tst_MainWindowMenus::cleanup()
 {
     ModalAnswerer::cancelPending();
     PasswordManager::instance()->clearPassword();
+    // Each row asks the gate afresh, as after the parent locked up again.
+    window->adminGate().endSession();
 }
 
 void tst_MainWindowMenus::menuBarOrder()

@@ -585,15 +585,12 @@ void tst_MainWindowPreferences::repeatAll()
     window = startedWindow();
     QVERIFY(window);
     Settings::instance()->setLastPlaylistRepeatMode(mode);
-    // A playlist of the two, at its first or its last video.
-    QVERIFY(playsAfter(*window, [&] { window->loadVideo(first); }));
-    QVERIFY(playsAfter(*window, [&] { window->loadVideo(last); }));
+    // A playlist of the two (one file opened alone would end it), at its first or its last video.
+    QVERIFY(playsAfter(*window, [&] { window->openPaths({ first, last }); }));
     Playlist *list = playlist(*window);
     QCOMPARE(list->count(), 2);
     if (forward)
         QVERIFY(playsAfter(*window, [&] { window->next(); }));
-    else
-        QVERIFY(playsAfter(*window, [&] { window->loadVideo(first); }));
     QCOMPARE(list->currentIndex(), forward ? 1 : 0);
 
     QSignalSpy states(player(*window), &VLCManager::stateChanged);

@@ -2,11 +2,14 @@
 // account: the settings file edited or deleted, the skip list beside the video edited, damaged or
 // deleted, the video copied elsewhere. The guard runs on a system bus of the test's own.
 #include "FamilyProtection.h"
+#include "FilterEnforcer.h"
 #include "GuardClient.h"
 #include "GuardFixture.h"
 #include "MainWindowHarness.h"
 #include "PasswordDigest.h"
+#include "ModalAnswerer.h"
 #include "PasswordManager.h"
+#include "SegmentLock.h"
 #include "SegmentStorage.h"
 #include "SkipListProbe.h"
 #include "Settings.h"
@@ -49,6 +52,7 @@ enum class Edit { Deleted, Damaged, Disabled, Shrunk, Turned, OneRemoved, Unread
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(FamilyPolicy::Unlisted)
 
 class tst_MainWindowProtection : public QObject
 {
@@ -61,13 +65,19 @@ private slots:
 
     void settingsFileDecidesNothing_data();
     void settingsFileDecidesNothing();
+    void gateAsksTheGuard_data();
+    void gateAsksTheGuard();
+    void forgottenPasswordIsTheAdministrators();
+    void policyDecidesTheStart_data();
+    void policyDecidesTheStart();
     void approvedListHoldsWhateverHappensBeside_data();
     void approvedListHoldsWhateverHappensBeside();
     void parentApprovesTheChangedFile();
+    void markingIsApprovedAsItIsSaved();
     void copiedVideoKeepsItsList();
     void listThatFiltersMoreIsTaken();
-    void unlistedVideoAsksForThePassword_data();
-    void unlistedVideoAsksForThePassword();
+    void unlistedVideoPlaysAsThePolicySays_data();
+    void unlistedVideoPlaysAsThePolicySays();
     void skipHoldsWithTheListAndTheSettingsDeleted();
 
 private:
@@ -194,6 +204,83 @@ void tst_MainWindowProtection::settingsFileDecidesNothing()
     QVERIFY(Settings::instance()->isFixedByFamilyPolicy());
 }
 
+void tst_MainWindowProtection::gateAsksTheGuard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("the parent's password") << parentPassword << true;
+    QTest::newRow("the child's own, written into the settings file") << "child" << false;
+}
+
+// The real prompts in front of the guard: the password typed goes to the guard, and its token
+// stays for the approvals that follow.
+void tst_MainWindowProtection::gateAsksTheGuard()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, allowed);
+    PasswordManager::instance()->store().setPassword(QStringLiteral("child"));
+    QWidget parent;
+    QList<ModalAnswerer::Answer> answers {
+        ModalAnswerer::clicking(QStringLiteral("Enter Password")), ModalAnswerer::typing(typed)
+    };
+    if (!allowed)
+        answers << ModalAnswerer::clicking(QStringLiteral("OK"));
+    QStringList seen;
+    ModalAnswerer::answerInTurn(answers, &seen);
+
+    const bool result
+        = PasswordManager::instance()->requestPassword(&parent, QStringLiteral("Unlock Segments"));
+
+    QCOMPARE(result, allowed);
+    QCOMPARE(seen.size(), answers.size());
+    QCOMPARE(FamilyProtection::player().passwords().token().isEmpty(), !allowed);
+}
+
+void tst_MainWindowProtection::forgottenPasswordIsTheAdministrators()
+{
+    QWidget parent;
+    QStringList seen;
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("Forgot Password?")),
+                                  ModalAnswerer::clicking(QStringLiteral("OK")) },
+                                &seen);
+
+    QVERIFY(!PasswordManager::instance()->requestPassword(&parent, QStringLiteral("Unlock")));
+
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen.at(1).contains(QStringLiteral("korvalen-protect reset")), qPrintable(seen.at(1)));
+}
+
+void tst_MainWindowProtection::policyDecidesTheStart_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("auto-skip and the lock on") << true;
+    QTest::newRow("both off") << false;
+}
+
+// The family policy, not the settings file, says how the player starts.
+void tst_MainWindowProtection::policyDecidesTheStart()
+{
+    QFETCH(bool, on);
+    {
+        QSettings ini(Settings::settingsFilePath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("segments/skipModeDefault"), !on);
+    }
+    GuardClient parent(fixture->busAddress(), QStringLiteral("parent"));
+    FamilyPolicy policy;
+    policy.autoSkip = on;
+    policy.lockAtStart = on;
+    QVERIFY(parent.setPolicy(parent.checkPassword(parentPassword)->token, policy));
+
+    window = startedWindow();
+    QVERIFY(window);
+
+    const auto *enforcer = window->findChild<FilterEnforcer *>(QStringLiteral("filterEnforcer"));
+    const auto *lock = window->findChild<SegmentLock *>(QStringLiteral("segmentLock"));
+    QVERIFY(enforcer && lock);
+    QCOMPARE(enforcer->isSkipModeEnabled(), on);
+    QCOMPARE(lock->isEnabled(), on);
+}
+
 void tst_MainWindowProtection::approvedListHoldsWhateverHappensBeside_data()
 {
     QTest::addColumn<Edit>("how");
@@ -256,6 +343,32 @@ void tst_MainWindowProtection::parentApprovesTheChangedFile()
     QVERIFY(!filterStatus(*window).contains(changedText));
 }
 
+// A segment marked in the player filters more: the guard takes it without the password.
+void tst_MainWindowProtection::markingIsApprovedAsItIsSaved()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    window = startedWindow();
+    QVERIFY(window);
+    QVERIFY(playVideo(*window, video));
+    VLCManager *engine = player(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > 7000, PlayTimeout);
+    const qint64 from = engine->getTime();
+
+    window->markSegmentStart();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > from + 1000, PlayTimeout);
+    window->markSegmentEnd();
+
+    QTRY_COMPARE(segments(*window)->segments().size(), approvedSegments().size() + 1);
+    GuardClient guard(fixture->busAddress(), QStringLiteral("reader"));
+    const QJsonObject approved
+        = QJsonDocument::fromJson(*guard.approvedList(VideoFingerprint::ofFile(video).key()))
+              .object();
+    // Offered as it was written, within the same save.
+    QCOMPARE(approved.value(QStringLiteral("segments")).toArray().size(),
+             approvedSegments().size() + 1);
+}
+
 // Found by its content, not by its place or name.
 void tst_MainWindowProtection::copiedVideoKeepsItsList()
 {
@@ -291,17 +404,33 @@ void tst_MainWindowProtection::listThatFiltersMoreIsTaken()
     QVERIFY(!filterStatus(*window).contains(changedText));
 }
 
-void tst_MainWindowProtection::unlistedVideoAsksForThePassword_data()
+void tst_MainWindowProtection::unlistedVideoPlaysAsThePolicySays_data()
 {
+    QTest::addColumn<FamilyPolicy::Unlisted>("unlisted");
     QTest::addColumn<bool>("given");
-    QTest::newRow("password given") << true;
-    QTest::newRow("password refused") << false;
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("played");
+    const QStringList password { QStringLiteral("Play Without an Approved Skip List") };
+    QTest::newRow("play, with the notice")
+        << FamilyPolicy::Unlisted::Play << false << QStringList() << true;
+    // The default.
+    QTest::newRow("ask, password given") << FamilyPolicy::Unlisted::Ask << true << password << true;
+    QTest::newRow("ask, password refused")
+        << FamilyPolicy::Unlisted::Ask << false << password << false;
+    QTest::newRow("refuse") << FamilyPolicy::Unlisted::Refuse << true << QStringList() << false;
 }
 
-// The family policy's default: a video without an approved list asks for the password.
-void tst_MainWindowProtection::unlistedVideoAsksForThePassword()
+void tst_MainWindowProtection::unlistedVideoPlaysAsThePolicySays()
 {
+    QFETCH(FamilyPolicy::Unlisted, unlisted);
     QFETCH(bool, given);
+    QFETCH(bool, played);
+    if (unlisted != FamilyPolicy::Unlisted::Ask) {
+        GuardClient parent(fixture->busAddress(), QStringLiteral("parent"));
+        FamilyPolicy policy;
+        policy.unlisted = unlisted;
+        QVERIFY(parent.setPolicy(parent.checkPassword(parentPassword)->token, policy));
+    }
     const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
     window = startedWindow();
     QVERIFY(window);
@@ -310,13 +439,15 @@ void tst_MainWindowProtection::unlistedVideoAsksForThePassword()
 
     window->loadVideo(video);
 
-    if (given)
+    if (played)
         QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);
     else
         QTRY_VERIFY_WITH_TIMEOUT(statusText(*window).contains(QStringLiteral("Not played")),
                                  PlayTimeout);
-    QCOMPARE(reasons, QStringList { QStringLiteral("Play Without an Approved Skip List") });
-    QCOMPARE(player(*window)->isPlaying(), given);
+    QTEST(reasons, "asked");
+    QCOMPARE(player(*window)->isPlaying(), played);
+    if (played)
+        QVERIFY(filterStatus(*window).contains(QStringLiteral("No skip list")));
 }
 
 // The real engine: the list beside the video and the settings file both deleted, the approved

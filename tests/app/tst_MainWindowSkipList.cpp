@@ -35,6 +35,13 @@ QList<Segment> twoSegments()
              Segment(40000, 45000, QStringLiteral("second")) };
 }
 
+// Where the top bar says the list in force is kept; empty while it says nothing.
+QString skipListHome(const MainWindow &window)
+{
+    const auto *label = window.findChild<QLabel *>(QStringLiteral("skipListHomeLabel"));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
 // Answers the question about an unusable skip list with the button of that name, and remembers
 // that it was asked.
 void answerSkipListQuestion(const QString &buttonName, bool *asked)
@@ -177,14 +184,18 @@ void tst_MainWindowSkipList::unusableListIsKeptAndSaid()
     QVERIFY2(filterStatus(*window).contains(QStringLiteral("Skip list not used (%1)").arg(why)),
              qPrintable(filterStatus(*window)));
 
-    // A new segment is not written over the parent's file.
+    // A new segment is not written over the parent's file: the library keeps it.
     QVERIFY(markSegment());
     QCOMPARE(segments(*window)->segments().size(), 1);
-    QTRY_VERIFY(statusText(*window).contains(QStringLiteral("NOT saved")));
+    QTRY_COMPARE(skipListHome(*window),
+                 QStringLiteral("Saved in your library; the skip list beside the video is kept as "
+                                "it is"));
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("unsavedSegmentsWarning"))->isVisible());
     if (regular)
         QCOMPARE(contents(skipList), before);
     QCOMPARE(QFileInfo(skipList).isDir(), kind == ListKind::Unreadable);
     QCOMPARE(QFileInfo(skipList).isFile(), regular && kind != ListKind::Unreadable);
+    QVERIFY(!SegmentStorage().libraryListPath(video).isEmpty());
 }
 
 void tst_MainWindowSkipList::setAsideStartsANewList()

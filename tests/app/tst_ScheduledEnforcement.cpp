@@ -225,13 +225,6 @@ qsizetype toneAfterFirstSilence(const QList<qint16> &samples)
     return std::count_if(it, samples.cend(), &SinkListener::isTone);
 }
 
-// A time report from the engine and whether the skip notice was up when it came.
-struct Report
-{
-    qint64 time;
-    bool skipNoticeShown;
-};
-
 } // namespace
 
 class tst_ScheduledEnforcement : public QObject
@@ -293,19 +286,27 @@ void tst_ScheduledEnforcement::skipSegmentAfterSeekIsJumpedBeforeItsFirstReport(
     auto window = startedWindow();
     QVERIFY(window);
 
-    QList<Report> reports;
+    QList<qint64> reports;
+    // The filter takes each report before anything connected later: a skip it made at a report
+    // shows before this test sees the report. A jump between reports is the timer's.
+    int timedSkips = 0;
     QObject context;
-    connect(player(*window), &VLCManager::timeChanged, &context, [&](qint64 time) {
-        reports.append({ time, statusText(*window).startsWith(QStringLiteral("⚡ Skipped")) });
-    });
+    connect(player(*window), &VLCManager::timeChanged, &context,
+            [&](qint64 time) { reports.append(time); });
+    connect(scheduler(*window), &BoundaryScheduler::boundaryReached, &context,
+            [&](const BoundaryPlanner::Boundary &boundary) {
+                timedSkips += boundary.action == BoundaryPlanner::Action::Skip ? 1 : 0;
+            });
+    QSignalSpy notices(window->statusBar(), &QStatusBar::messageChanged);
     window->loadVideo(video, resumeAt);
-    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && reports.constLast().time >= segmentEnd, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && reports.constLast() >= segmentEnd, 20000);
 
-    const auto firstFromStart = std::find_if(
-        reports.cbegin(), reports.cend(), [](const Report &r) { return r.time >= segmentStart; });
+    const auto firstFromStart = std::find_if(reports.cbegin(), reports.cend(),
+                                             [](qint64 time) { return time >= segmentStart; });
     QVERIFY(firstFromStart != reports.cend());
-    QCOMPARE(firstFromStart->time >= segmentEnd, jumpedBeforeReport);
-    QCOMPARE(firstFromStart->skipNoticeShown, jumpedBeforeReport);
+    QCOMPARE(*firstFromStart >= segmentEnd, jumpedBeforeReport);
+    QCOMPARE(timedSkips > 0, jumpedBeforeReport);
+    QCOMPARE(countStartingWith(notices, QStringLiteral("⚡ Skipped")), 1);
 }
 
 void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag_data()

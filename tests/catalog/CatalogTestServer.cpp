@@ -118,6 +118,16 @@ QString CatalogTestServer::addAccountWithToken(const QString &name, int tokenDay
     return QString::fromLatin1(token).trimmed();
 }
 
+bool CatalogTestServer::endDatabaseConnections()
+{
+    return postgresql
+        && adminStatement(adminUrl,
+                          QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                         "WHERE datname = '%1' AND pid <> pg_backend_pid()")
+                              .arg(databaseName),
+                          problem);
+}
+
 bool CatalogTestServer::start(const QStringList &options)
 {
     stop();

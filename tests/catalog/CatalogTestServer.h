@@ -28,6 +28,9 @@ public:
     // An account with a password, and a fresh token of it (empty on failure).
     QString addAccountWithToken(const QString &name, int tokenDays = 1);
 
+    // PostgreSQL ends every connection to the test's database, as a restart of it would.
+    bool endDatabaseConnections();
+
     // Starts the server on a free loopback port; false when it did not say where it listens.
     bool start(const QStringList &options = {});
     void stop();

@@ -40,3 +40,8 @@ if(TARGET ui_tst_CatalogClient)
     set_property(TEST ui_tst_CatalogClient APPEND PROPERTY ENVIRONMENT
         "KORVALEN_CATALOG_BINARY=$<TARGET_FILE:korvalen-catalog>")
 endif()
+if(TARGET app_tst_MainWindowCatalog)
+    target_link_libraries(app_tst_MainWindowCatalog PRIVATE korvalen_catalog_testsupport)
+    set_property(TEST app_tst_MainWindowCatalog APPEND PROPERTY ENVIRONMENT
+        "KORVALEN_CATALOG_BINARY=$<TARGET_FILE:korvalen-catalog>")
+endif()

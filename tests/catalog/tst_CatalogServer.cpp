@@ -80,6 +80,7 @@ private slots:
     void addressRateLimit();
     void slowClientIsDropped();
     void signInGivesAToken();
+    void lostDatabaseConnectionsAreOpenedAgain();
     void migrationsRunOnceAndRefuseNewerSchema();
 
 private:
@@ -208,6 +209,8 @@ void TestCatalogServer::publishSearchFetch()
     QVERIFY(!etag.empty());
     const httplib::Result cached = get(versionPath, { { "If-None-Match", etag } });
     QCOMPARE(cached->status, 304);
+    QCOMPARE(get(versionPath, { { "If-None-Match", "\"0123\", " + etag } })->status, 304);
+    QCOMPARE(get(versionPath, { { "If-None-Match", "\"0123\"" } })->status, 200);
     QCOMPARE(get(QStringLiteral("/v1/lists/%1/versions/2").arg(id).toStdString())->status, 404);
 }
 
@@ -280,6 +283,7 @@ void TestCatalogServer::badPublishLeavesDatabaseUnchanged_data()
     QTest::newRow("no token") << good << "" << 401 << "token";
     QTest::newRow("wrong token") << good << "kvc_not-a-token" << 401 << "token";
     QTest::newRow("expired token") << good << "expired" << 401 << "token";
+    QTest::newRow("revoked token") << good << "revoked" << 401 << "token";
 }
 
 void TestCatalogServer::badPublishLeavesDatabaseUnchanged()
@@ -294,6 +298,11 @@ void TestCatalogServer::badPublishLeavesDatabaseUnchanged()
         bearer = token;
     else if (bearer == QLatin1String("expired"))
         bearer = catalog->addAccountWithToken(QStringLiteral("late-family"), -1);
+    else if (bearer == QLatin1String("revoked")) {
+        bearer = catalog->addAccountWithToken(QStringLiteral("leaked-family"));
+        QCOMPARE(post("/v1/lists", publishBody(), bearer)->status, 201);
+        QCOMPARE(catalog->command({ "token", "revoke", "leaked-family" }), 0);
+    }
     const QString before = snapshot();
 
     const httplib::Result answer = post("/v1/lists", body, bearer);
@@ -481,6 +490,8 @@ void TestCatalogServer::slowClientIsDropped()
     // Others are served while it waits; then the server gives up on it (1 s here).
     QCOMPARE(get("/v1/health")->status, 200);
     QTRY_COMPARE_WITH_TIMEOUT(slow.state(), QAbstractSocket::UnconnectedState, 15000);
+    const QByteArray answer = slow.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 400") && answer.contains("cannot be read"), answer);
     QCOMPARE(snapshot(), before);
 }
 
@@ -508,6 +519,22 @@ void TestCatalogServer::signInGivesAToken()
         QVERIFY(query.value(0).toString() != fresh);
         QCOMPARE(query.value(0).toString().size(), 64);
     }
+}
+
+void TestCatalogServer::lostDatabaseConnectionsAreOpenedAgain()
+{
+    if (!catalog->isPostgresql())
+        QSKIP("SQLite has no connections to lose");
+    QCOMPARE(post("/v1/lists", publishBody(), token)->status, 201);
+    const std::string search = "/v1/lists?fingerprint=" + fingerprint.toStdString();
+    QCOMPARE(json(get(search)).value("lists").toArray().size(), 1);
+
+    QVERIFY2(catalog->endDatabaseConnections(), qPrintable(catalog->error()));
+    // A request may meet the dead connection once; the next ones are answered again.
+    QTRY_COMPARE_WITH_TIMEOUT(get("/v1/health")->status, 200, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(get(search)->status, 200, 10000);
+    QCOMPARE(json(get(search)).value("lists").toArray().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(post("/v1/lists", publishBody(), token)->status, 201, 10000);
 }
 
 void TestCatalogServer::migrationsRunOnceAndRefuseNewerSchema()

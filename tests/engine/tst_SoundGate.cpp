@@ -38,6 +38,7 @@ private slots:
     void mergesAdjoiningAndOverlappingRanges();
     void muteRampsWhereverItStands();
     void soundOfUnknownTimeOnlyMutes();
+    void anUncertainTimeStartsARangeEarlier();
 };
 
 void tst_SoundGate::gainAroundARange_data()
@@ -126,6 +127,18 @@ void tst_SoundGate::soundOfUnknownTimeOnlyMutes()
     const std::vector<qint16> samples = gated(gate, 480, 0, -1.0);
     QCOMPARE(samples.front(), level);
     QCOMPARE(samples.back(), level);
+}
+
+void tst_SoundGate::anUncertainTimeStartsARangeEarlier()
+{
+    SoundGate gate;
+    gate.setRanges({ { 1000000, 1100000 } });
+    gate.setUncertainty(100000);
+    // Sound given as 920 ms may be from 1020 ms.
+    QCOMPARE(gate.rangeGain(920000), 0.0f);
+    QCOMPARE(gate.rangeGain(1099999), 0.0f);
+    QCOMPARE(gate.rangeGain(1100000 + SoundGate::rampUs), 1.0f);
+    QCOMPARE(gate.rangeGain(900000 - SoundGate::rampUs), 1.0f);
 }
 
 QTEST_APPLESS_MAIN(tst_SoundGate)

@@ -5,12 +5,17 @@
 #include "PlanarFrame.h"
 #include "TestMedia.h"
 #include "VLCManager.h"
+#include "VLCOptions.h"
+#include "VideoFrameSink.h"
+
+#include <vlc/vlc.h>
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -88,6 +93,7 @@ private slots:
     void visibleSizeAndShape_data();
     void visibleSizeAndShape();
     void haltedPictureIsPassedOnOnce();
+    void pausedRedrawsAreNotCompared();
     void lastPictureOutlivesTheEnd();
     void stopClearsThePicture();
     void startGivenShowsNoEarlierPicture();
@@ -179,6 +185,54 @@ void tst_VideoFrameSink::haltedPictureIsPassedOnOnce()
     QTRY_COMPARE_WITH_TIMEOUT(presenter->presents.load(), halted + 1, playbackTimeoutMs);
     QTest::qWait(haltedWatchMs);
     QCOMPARE(presenter->presents.load(), halted + 1);
+}
+
+// Once the paused picture is known to repeat, LibVLC's redraws of it are neither passed on nor
+// compared, but for one check about every second; a seek brings its picture as before.
+void tst_VideoFrameSink::pausedRedrawsAreNotCompared()
+{
+    RecordingPresenter pictures;
+    VideoFrameSink sink;
+    libvlc_instance_t *instance = VLCOptions::createInstance();
+    QVERIFY(instance);
+    libvlc_media_player_t *player = libvlc_media_player_new(instance);
+    sink.attach(player);
+    sink.setPresenter(&pictures);
+    const QByteArray location = QUrl::fromLocalFile(clip).toString().toUtf8();
+    libvlc_media_t *media = libvlc_media_new_location(instance, location.constData());
+    libvlc_media_player_set_media(player, media);
+    libvlc_media_release(media);
+    libvlc_media_player_play(player);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.presents > 0, playbackTimeoutMs);
+
+    libvlc_media_player_set_pause(player, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(libvlc_media_player_get_state(player) == libvlc_Paused,
+                             playbackTimeoutMs);
+    // The decoder may still hand over pictures it had ready: settled once a few redraws pass
+    // with none of them passed on.
+    int presents = -1;
+    while (presents != pictures.presents) {
+        presents = pictures.presents;
+        const int redraws = sink.picturesDisplayed();
+        QVERIFY(QTest::qWaitFor([&] { return sink.picturesDisplayed() > redraws + 3; },
+                                playbackTimeoutMs));
+    }
+
+    const int displayed = sink.picturesDisplayed();
+    const int compared = sink.picturesCompared();
+    QTRY_VERIFY_WITH_TIMEOUT(sink.picturesDisplayed() >= displayed + 26, playbackTimeoutMs);
+    QCOMPARE(pictures.presents.load(), presents);
+    QVERIFY2(sink.picturesCompared() - compared <= 3,
+             qPrintable(QStringLiteral("%1 of %2 redraws compared")
+                            .arg(sink.picturesCompared() - compared)
+                            .arg(sink.picturesDisplayed() - displayed)));
+
+    libvlc_media_player_set_time(player, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pictures.presents.load(), presents + 1, playbackTimeoutMs);
+
+    libvlc_media_player_stop(player);
+    libvlc_media_player_release(player);
+    libvlc_release(instance);
 }
 
 // A video that ended keeps its last picture, to be shown again when the surface was covered.

@@ -24,6 +24,7 @@ private slots:
     void skipRightAfterASeekCoversThePictureBriefly();
     void skipBeforeASeekIsConfirmedCoversThePictureUntilAReportFromTheLanding();
     void skipWhilePlayingPlaysOn();
+    void skipWhilePausedStaysPaused();
     void lockOffPlaysThroughButStillMutes();
     void skipModeOffDoesNothing();
     void muteSavesAndRestoresTheSubtitleTrack();
@@ -185,6 +186,22 @@ void tst_FilterEnforcer::skipWhilePlayingPlaysOn()
     fixture.engine.playing = false;
 
     QTRY_VERIFY(fixture.engine.isPlaying());
+}
+
+// Paused, the skip lands and nothing is left to start playback or to act again.
+void tst_FilterEnforcer::skipWhilePausedStaysPaused()
+{
+    FilterFixture fixture({ skip(10000, 20000) });
+    fixture.engine.pause();
+    fixture.scheduler.notePlaybackState(EngineState::Paused);
+
+    fixture.enforcer.onTimeReport(12000);
+    // What the skip left for the event loop has run.
+    QCoreApplication::processEvents();
+
+    QCOMPARE(fixture.engine.seeks, QList<qint64> { FilterTiming::landingPast(20000) });
+    QVERIFY(!fixture.engine.isPlaying());
+    QVERIFY(!fixture.timer("boundaryTimer")->isActive());
 }
 
 void tst_FilterEnforcer::lockOffPlaysThroughButStillMutes()

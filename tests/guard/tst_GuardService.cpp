@@ -49,6 +49,7 @@ private slots:
     void fingerprintNamesNoPath_data();
     void fingerprintNamesNoPath();
     void disableAndReset();
+    void endsWhenIdle();
 
 private:
     bool enable();
@@ -329,6 +330,17 @@ void tst_GuardService::disableAndReset()
                  .exitCode,
              0);
     QCOMPARE(fixture->protect({ QStringLiteral("status") }).out, QByteArray("not protected\n"));
+}
+
+// Started by the bus when asked, it does not stay for good.
+void tst_GuardService::endsWhenIdle()
+{
+    fixture->stopGuard();
+    QString why;
+    QVERIFY2(fixture->startGuard(&why, { QStringLiteral("--idle-exit"), QStringLiteral("1") }),
+             qPrintable(why));
+    QVERIFY(client()->isProtected());
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture->guardRunning(), 10000);
 }
 
 QTEST_GUILESS_MAIN(tst_GuardService)

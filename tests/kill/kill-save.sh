@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Kills a save of a 20 000-segment skip list at random moments and checks that the file beside
-# the video always holds the whole old list or the whole new one, never anything else.
+# the video, and its copy in the list library, always hold the whole old list or the whole new
+# one, never anything else.
 # Run on demand (not part of ctest), after a build in build/ (or $KORVALEN_BUILD_DIR):
 #   usage: bash tests/kill/kill-save.sh [RUNS]          (default 200)
 set -euo pipefail
@@ -26,7 +27,7 @@ echo "one save: ${took_us} us; kills at random within ${window_us} us of its sta
 
 declare -A seen=()
 for ((i = 1; i <= runs; i++)); do
-    rm -f "$work"/*
+    rm -rf "${work:?}"/*
     "$helper" prepare "$work"
     : >"$out"
     "$helper" save "$work" >"$out" &

@@ -22,6 +22,12 @@ QString videoIn(const QString &dir)
     return QDir(dir).filePath(QStringLiteral("film.mkv"));
 }
 
+// The test's own list library, never the user's.
+QString libraryIn(const QString &dir)
+{
+    return QDir(dir).filePath(QStringLiteral("library"));
+}
+
 QList<Segment> segments(const QString &label)
 {
     QList<Segment> list;
@@ -32,10 +38,9 @@ QList<Segment> segments(const QString &label)
 }
 
 // "old" or "new" for a whole list of one kind, anything else for a broken file.
-QString check(const QString &dir)
+QString labelOf(const QString &path)
 {
-    SegmentStorage storage;
-    QFile file(storage.getSkipListPath(videoIn(dir)));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("missing");
     QJsonParseError error {};
@@ -50,9 +55,20 @@ QString check(const QString &dir)
         if (value.toObject().value(QStringLiteral("label")).toString() != label)
             return QStringLiteral("mixed");
     }
+    return label;
+}
+
+// The list beside the video, and its copy in the library, each whole.
+QString check(const QString &dir)
+{
+    SegmentStorage storage(libraryIn(dir), nullptr);
+    const QString beside = labelOf(storage.getSkipListPath(videoIn(dir)));
+    const QString kept = labelOf(storage.libraryListPath(videoIn(dir)));
+    if (kept != QLatin1String("old") && kept != QLatin1String("new"))
+        return QStringLiteral("library: ") + kept;
     if (storage.loadSegments(videoIn(dir)).size() != segmentCount)
         return QStringLiteral("not loadable");
-    return label;
+    return beside;
 }
 
 } // namespace
@@ -67,7 +83,7 @@ int main(int argc, char **argv)
     }
     const QString mode = arguments.at(1);
     const QString dir = arguments.at(2);
-    SegmentStorage storage;
+    SegmentStorage storage(libraryIn(dir), nullptr);
     if (mode == QLatin1String("prepare")) {
         QFile video(videoIn(dir));
         if (!video.open(QIODevice::WriteOnly) || video.write("kill test video") < 0)

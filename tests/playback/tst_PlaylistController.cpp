@@ -28,8 +28,8 @@ private slots:
     void afterEnd();
     void afterEndWithEmptyList();
     void openedFileBringsItsFolder();
-    void openedFileAloneJoinsTheList();
-    void openedFileAlreadyListedChangesNothing();
+    void openedFileAloneReplacesTheList();
+    void openedFileAlreadyListedBecomesCurrent();
 
 private:
     // a.mp4, b.mp4 and c.mp4 in the folder, and a text file.
@@ -159,18 +159,24 @@ void tst_PlaylistController::openedFileBringsItsFolder()
     QCOMPARE(controller->playlist()->currentFile(), b);
 }
 
-void tst_PlaylistController::openedFileAloneJoinsTheList()
+// One file opened while a playlist runs opens alone, as the README says.
+void tst_PlaylistController::openedFileAloneReplacesTheList()
 {
     const QString folder = folderOfThree();
-    controller->addOpened(QDir(folder).filePath("b.mp4"), false);
-    controller->addOpened(QDir(folder).filePath("c.mp4"), false);
+    controller->openFolder(folder);
+    controller->playlist()->setCurrentIndex(1);
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("other")));
+    const QString other = QDir(folder).filePath("other/elsewhere.mp4");
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    controller->addOpened(other, false);
 
-    QCOMPARE(controller->playlist()->count(), 2);
-    // The first file of an empty list is current; later ones are only added.
-    QCOMPARE(controller->playlist()->currentIndex(), 0);
+    QCOMPARE(controller->playlist()->count(), 1);
+    QCOMPARE(controller->playlist()->currentFile(), other);
 }
 
-void tst_PlaylistController::openedFileAlreadyListedChangesNothing()
+void tst_PlaylistController::openedFileAlreadyListedBecomesCurrent()
 {
     controller->openFolder(folderOfThree());
     controller->playlist()->setCurrentIndex(2);
@@ -178,7 +184,7 @@ void tst_PlaylistController::openedFileAlreadyListedChangesNothing()
     controller->addOpened(dir->filePath("a.mp4"), true);
 
     QCOMPARE(controller->playlist()->count(), 3);
-    QCOMPARE(controller->playlist()->currentIndex(), 2);
+    QCOMPARE(controller->playlist()->currentIndex(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistController)

@@ -64,6 +64,7 @@ private slots:
     void everySetDrawsAFreshSalt();
     void storedFormat();
     void nothingIsStoredInTheClear();
+    void fileIsTheOwnersAlone();
     void brokenSaltFailsVerification();
     void digestOfUnknownLengthIsRefused_data();
     void digestOfUnknownLengthIsRefused();
@@ -377,6 +378,21 @@ void tst_PasswordStore::nothingIsStoredInTheClear()
     QVERIFY(content.contains("childhood nickname"));
     QVERIFY(!content.contains("correcthorse"));
     QVERIFY(!content.contains("sparky"));
+}
+
+void tst_PasswordStore::fileIsTheOwnersAlone()
+{
+    QVERIFY(manager->setPassword(QStringLiteral("secret")));
+    const auto ownerAlone = [this] {
+        return (QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser))
+            == (QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    QVERIFY(ownerAlone());
+    // The preferences written into the same file later keep it so.
+    QSettings preferences = file();
+    preferences.setValue(QStringLiteral("playback/defaultVolume"), 40);
+    preferences.sync();
+    QVERIFY(ownerAlone());
 }
 
 void tst_PasswordStore::brokenSaltFailsVerification()

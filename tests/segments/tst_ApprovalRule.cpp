@@ -56,7 +56,7 @@ void tst_ApprovalRule::changes_data()
         << one << (QList(one) << disabled(skip(30000, 40000))) << Change::Same;
     QTest::newRow("from nothing") << QList<Segment> {} << one << Change::FiltersMore;
 
-    // Marking, as the specification's marking flow does it.
+    // Marking adds to the list.
     QTest::newRow("a segment added")
         << one << (QList(one) << mute(30000, 31000)) << Change::FiltersMore;
     QTest::newRow("widened") << one << QList<Segment> { skip(9000, 21000) } << Change::FiltersMore;

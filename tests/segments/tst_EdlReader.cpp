@@ -75,6 +75,12 @@ void tst_EdlReader::readsFile_data()
         << QByteArray("## made for the holiday\n1 2 ## the intro\n\n00:03 00:04 1 ##\n") << 0.0
         << qint64(0) << Kodi << "1000-2000 skip, 3000-4000 mute"
         << "";
+    // Hand-written: '#' comment lines beside time codes, which make the file a Kodi one.
+    QTest::newRow("Kodi with hash comments")
+        << QByteArray("# Skip list for the holiday film\n00:01:05.5 00:01:07 0\n  # the swearing\n"
+                      "00:02:00 00:02:03 1\n")
+        << 0.0 << qint64(0) << Kodi << "65500-67000 skip, 120000-123000 mute"
+        << "";
     QTest::newRow("Kodi with BOM and Windows line ends")
         << QByteArray("\xEF\xBB\xBF"
                       "00:00:05.000 00:00:07.000 0\r\n## note\r\n00:10 00:12.5 1\r\n")
@@ -108,8 +114,7 @@ void tst_EdlReader::readsFile_data()
            "5: expected START STOP [ACTION]\n"
            "6: \"01:70:00\" is not a time\n"
            "7: \"#12x\" is not a time\n"
-           "8: negative time -00:05\n"
-           "9: expected START STOP [ACTION]";
+           "8: negative time -00:05"; // "# a single hash" is a comment
     QTest::newRow("beyond the video's end")
         << QByteArray("50 59 0\n55 60.001 1\n59 60 1\n") << 0.0 << qint64(60000) << MPlayer
         << "50000-59000 skip, 59000-60000 mute"

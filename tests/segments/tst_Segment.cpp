@@ -20,6 +20,7 @@ private slots:
     void overlaps();
     void equalityComparesIdOnly();
     void jsonRoundTrip();
+    void listWithEveryFieldRoundTripsAndSharesKindLabels();
     void fromJsonFallbacks();
     void fromJsonTimes_data();
     void fromJsonTimes();
@@ -141,6 +142,54 @@ void tst_Segment::jsonRoundTrip()
     QCOMPARE(back.muteAudio, true);
     QCOMPARE(back.locked, true);
     QCOMPARE(back.created.toSecsSinceEpoch(), segment.created.toSecsSinceEpoch());
+}
+
+// Read back, a list keeps every field of every segment, and the labels the player gives share
+// one text instead of a copy a segment.
+void tst_Segment::listWithEveryFieldRoundTripsAndSharesKindLabels()
+{
+    QList<Segment> list;
+    for (const Segment::Action action :
+         { Segment::Action::Skip, Segment::Action::Mute, Segment::Action::Blank }) {
+        for (int i = 0; i < 2; ++i) {
+            Segment segment(1000 * list.size(), 1000 * list.size() + 500,
+                            Segment::kindLabel(action));
+            segment.setAction(action);
+            segment.enabled = i == 0;
+            segment.locked = i == 1;
+            segment.category = SegmentCategory::Language;
+            segment.severity = Segment::mildSeverity + i;
+            list << segment;
+        }
+    }
+    list << Segment(9000, 9500, QStringLiteral("Named by hand"));
+
+    QList<Segment> back;
+    for (const Segment &segment : std::as_const(list))
+        back << Segment::fromJson(
+            QJsonDocument::fromJson(QJsonDocument(segment.toJson()).toJson()).object());
+
+    QCOMPARE(back.size(), list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const Segment &was = list.at(i);
+        const Segment &is = back.at(i);
+        QCOMPARE(is.id, was.id);
+        QCOMPARE(is.startTime, was.startTime);
+        QCOMPARE(is.endTime, was.endTime);
+        QCOMPARE(is.label, was.label);
+        QCOMPARE(is.enabled, was.enabled);
+        QCOMPARE(is.muteAudio, was.muteAudio);
+        QCOMPARE(is.blank, was.blank);
+        QCOMPARE(is.locked, was.locked);
+        QCOMPARE(is.created.toSecsSinceEpoch(), was.created.toSecsSinceEpoch());
+        QCOMPARE(is.category, was.category);
+        QCOMPARE(is.severity, was.severity);
+        QCOMPARE(is.toJson(), was.toJson());
+    }
+    QCOMPARE(back.at(0).label.constData(), back.at(1).label.constData());
+    QCOMPARE(back.at(2).label.constData(), back.at(3).label.constData());
+    QCOMPARE(back.at(4).label.constData(), back.at(5).label.constData());
+    QCOMPARE(back.last().label, QStringLiteral("Named by hand"));
 }
 
 void tst_Segment::fromJsonFallbacks()

@@ -1,4 +1,5 @@
 #include "SegmentStorage.h"
+#include "TestFiles.h"
 
 #include "TestMedia.h"
 
@@ -21,32 +22,11 @@
 #include <sys/stat.h>
 #endif
 
+using namespace TestFiles;
+
 namespace {
 
 constexpr qint64 sample = 512 * 1024;
-
-QByteArray randomBytes(qint64 size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(42);
-    for (char &byte : bytes)
-        byte = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("Cannot write %s", qPrintable(path));
-    return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeDocument(const QString &path, const QJsonObject &document)
 {
@@ -151,8 +131,8 @@ private slots:
     void skipListFileName_data();
     void skipListFileName();
     void skipListPathIsBesideTheVideo();
-    void traversalIsRefused_data();
-    void traversalIsRefused();
+    void dotsInPathsAreTheTarget_data();
+    void dotsInPathsAreTheTarget();
 
     void checksumSamples_data();
     void checksumSamples();
@@ -188,6 +168,7 @@ private slots:
 
 private:
     QString videoWithBytes(const QString &name, const QByteArray &bytes);
+    QString besideOnly() const;
 
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -201,6 +182,13 @@ void tst_SegmentStorage::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
+}
+
+// The file beside the video alone: these tests are about it, and a library that cannot be made
+// keeps nothing (the library has tests of its own).
+QString tst_SegmentStorage::besideOnly() const
+{
+    return QStringLiteral("/dev/null/lists");
 }
 
 QString tst_SegmentStorage::videoWithBytes(const QString &name, const QByteArray &bytes)
@@ -230,7 +218,7 @@ void tst_SegmentStorage::skipListFileName()
 
 void tst_SegmentStorage::skipListPathIsBesideTheVideo()
 {
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     const QString canonicalDir = QDir(dir->path()).canonicalPath();
     const QString expected = canonicalDir + "/film.korvalen.json";
     // Before the video exists the absolute path serves; afterwards the canonical one.
@@ -243,41 +231,33 @@ void tst_SegmentStorage::skipListPathIsBesideTheVideo()
     QVERIFY(storage.skipListExists(dir->filePath("film.mkv")));
 }
 
-void tst_SegmentStorage::traversalIsRefused_data()
+void tst_SegmentStorage::dotsInPathsAreTheTarget_data()
 {
     QTest::addColumn<QString>("relative");
-    QTest::newRow("parent folder") << "sub/../film.mp4";
-    QTest::newRow("two dots in a name") << "clip..final.mp4";
+    QTest::addColumn<QString>("skipList");
+    QTest::newRow("parent folder") << "sub/../film.mp4"
+                                   << "film.korvalen.json";
+    QTest::newRow("two dots in a name") << "clip..final.mp4"
+                                        << "clip..final.korvalen.json";
 }
 
-void tst_SegmentStorage::traversalIsRefused()
+// A path with ".." is the file it names, and two dots in a name are only a name: each video
+// keeps its list beside it.
+void tst_SegmentStorage::dotsInPathsAreTheTarget()
 {
     QFETCH(QString, relative);
+    QFETCH(QString, skipList);
     QDir(dir->path()).mkdir("sub");
-    videoWithBytes("clip..final.mp4", "video");
+    const QString video = videoWithBytes(QFileInfo(relative).fileName(), "video");
     const QString path = dir->path() + '/' + relative;
-    const QString warning = "SECURITY WARNING: Rejected path with traversal sequence: " + path;
-    SegmentStorage storage;
-    QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
-    QSignalSpy errors(&storage, &SegmentStorage::error);
+    SegmentStorage storage(besideOnly(), nullptr);
+    const QString expected = QDir(dir->path()).canonicalPath() + '/' + skipList;
 
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    QVERIFY(storage.getSkipListPath(path).isEmpty());
-
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    QVERIFY(storage.loadSegments(path).isEmpty());
-    QCOMPARE(loaded.takeFirst(), (QList<QVariant> { true, 0 }));
-
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    QVERIFY(!storage.saveSegments(path, { makeSegment(0, 1000, "A") }));
-    QCOMPARE(errorsOf(errors), QStringList { "Invalid or unsafe video path" });
-    QCOMPARE(QDir(dir->path()).entryList({ "*.json" }, QDir::Files), QStringList());
-
-    // A failed save still names the place the user expects.
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    QCOMPARE(storage.skipListLocationForUser(path),
-             QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteDir().filePath(
-                 SegmentStorage::getSkipListFileName(path)))));
+    QCOMPARE(storage.getSkipListPath(path), expected);
+    QVERIFY(storage.saveSegments(path, { makeSegment(0, 1000, "A") }));
+    QVERIFY(QFileInfo::exists(expected));
+    QCOMPARE(storage.loadSegments(video).size(), 1);
+    QCOMPARE(storage.loadSegments(path).size(), 1);
 }
 
 void tst_SegmentStorage::checksumSamples_data()
@@ -301,7 +281,8 @@ void tst_SegmentStorage::checksumSamples()
         sampled += bytes.mid(offset, sample);
     const QString expected = QCryptographicHash::hash(sampled, QCryptographicHash::Sha256).toHex();
 
-    const QString checksum = SegmentStorage().calculateChecksum(videoWithBytes("v.mp4", bytes));
+    const QString checksum
+        = SegmentStorage(besideOnly(), nullptr).calculateChecksum(videoWithBytes("v.mp4", bytes));
 
     QCOMPARE(checksum, expected);
     QCOMPARE(checksum.size(), 64);
@@ -310,7 +291,7 @@ void tst_SegmentStorage::checksumSamples()
 void tst_SegmentStorage::checksumIgnoresBytesPastFirstSampleUpToOneMebibyte()
 {
     QByteArray bytes = randomBytes(1048576);
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     const QString video = videoWithBytes("v.mp4", bytes);
     const QString original = storage.calculateChecksum(video);
 
@@ -326,7 +307,7 @@ void tst_SegmentStorage::checksumIgnoresBytesPastFirstSampleUpToOneMebibyte()
 
 void tst_SegmentStorage::checksumOfMissingFileIsEmpty()
 {
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QVERIFY(storage.calculateChecksum(dir->filePath("missing.mp4")).isEmpty());
     QVERIFY(storage.calculateChecksum(dir->path()).isEmpty());
 }
@@ -344,7 +325,7 @@ void tst_SegmentStorage::saveAndLoadRoundTrip()
     blank.category = SegmentCategory::Nudity;
     blank.severity = 1;
     const QList<Segment> segments { makeSegment(90000, 95000, "Late"), mute, disabled, blank };
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QSignalSpy saved(&storage, &SegmentStorage::saveCompleted);
     QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
 
@@ -373,7 +354,7 @@ void tst_SegmentStorage::saveAndLoadRoundTrip()
 void tst_SegmentStorage::documentIsCompactAndComplete()
 {
     const QString video = videoWithBytes("film.mkv", randomBytes(3000));
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QVERIFY(storage.saveSegments(video, { makeSegment(0, 1000, "A"), makeSegment(10, 20, "B") }));
 
     const QByteArray text = readFile(dir->filePath("film.korvalen.json"));
@@ -406,7 +387,7 @@ void tst_SegmentStorage::documentIsCompactAndComplete()
 void tst_SegmentStorage::loadDropsInvalidSegments()
 {
     const QString video = videoWithBytes("film.mkv", randomBytes(3000));
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QJsonObject document = storage.createSkipListJson(video, {});
     const auto times = [](double start, double end) {
         return QJsonObject { { "startTime", start }, { "endTime", end }, { "label", "bad" } };
@@ -496,7 +477,7 @@ void tst_SegmentStorage::mismatchIsNotLoaded()
     QFETCH(QJsonValue, value);
     QFETCH(QString, warning);
     const QString video = videoWithBytes("film.mkv", randomBytes(3000));
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QJsonObject document = storage.createSkipListJson(video, { makeSegment(0, 1000, "A") });
     QJsonObject videoFile = document["videoFile"].toObject();
     videoFile[key] = value;
@@ -522,7 +503,7 @@ void tst_SegmentStorage::mismatchIsNotLoaded()
 void tst_SegmentStorage::setAsideKeepsTheList()
 {
     const QString video = videoWithBytes("film.mkv", randomBytes(3000));
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     const QString skipList = storage.getSkipListPath(video);
     const QByteArray damaged("{\"segments\": [");
     writeFile(skipList, damaged);
@@ -568,7 +549,7 @@ void tst_SegmentStorage::unrepresentableSizeMatchesNothing()
 void tst_SegmentStorage::skipListMovedWithItsVideoLoads()
 {
     const QString video = TestMedia::copyTo("my clip #1 100% é.mp4", dir->path());
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QVERIFY(storage.saveSegments(video, { makeSegment(0, 1000, "A") }));
 
     QTemporaryDir elsewhere;
@@ -632,7 +613,7 @@ void tst_SegmentStorage::badFiles()
     QFETCH(QString, importError);
     QFETCH(int, count);
     const QString video = videoWithBytes("film.mkv", randomBytes(3000));
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     const QString skipList = storage.getSkipListPath(video);
     placeSkipList(storage, video, content);
     QSignalSpy errors(&storage, &SegmentStorage::error);
@@ -662,7 +643,7 @@ void tst_SegmentStorage::badFiles()
 
 void tst_SegmentStorage::emptyPathsAreRefused()
 {
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QSignalSpy errors(&storage, &SegmentStorage::error);
     QSignalSpy loaded(&storage, &SegmentStorage::loadCompleted);
     QSignalSpy saved(&storage, &SegmentStorage::saveCompleted);
@@ -685,7 +666,7 @@ void tst_SegmentStorage::emptyPathsAreRefused()
 void tst_SegmentStorage::failedSaveReportsAndKeepsPreviousFile()
 {
     const QString video = videoWithBytes("film.mkv", "video");
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     const QString skipList = storage.getSkipListPath(video);
     QVERIFY(QDir().mkpath(skipList));
     QSignalSpy saved(&storage, &SegmentStorage::saveCompleted);
@@ -714,7 +695,7 @@ void tst_SegmentStorage::partialWriteKeepsPreviousFile()
 #ifdef Q_OS_UNIX
     QFETCH(int, count);
     const QString video = videoWithBytes("film.mkv", "video");
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QVERIFY(storage.saveSegments(video, { makeSegment(0, 1000, "A") }));
     const QString skipList = storage.getSkipListPath(video);
     const QByteArray previous = readFile(skipList);
@@ -754,9 +735,9 @@ void tst_SegmentStorage::fullDiskKeepsPreviousFile()
     if (!disk.isMounted())
         QSKIP("cannot mount a small tmpfs here (needs root)");
     const QString video = writeFile(dir->filePath("disk/film.mkv"), "video");
-    const QString target
-        = exporting ? dir->filePath("disk/shared.json") : SegmentStorage().getSkipListPath(video);
-    SegmentStorage storage;
+    const QString target = exporting ? dir->filePath("disk/shared.json")
+                                     : SegmentStorage(besideOnly(), nullptr).getSkipListPath(video);
+    SegmentStorage storage(besideOnly(), nullptr);
     QVERIFY(exporting ? storage.exportSkipList(video, segmentRun(3), target)
                       : storage.saveSegments(video, segmentRun(3)));
     const QByteArray previous = readFile(target);
@@ -780,7 +761,7 @@ void tst_SegmentStorage::fullDiskKeepsPreviousFile()
 void tst_SegmentStorage::oversizedFilesAreNotRead()
 {
     const QString video = videoWithBytes("film.mkv", "video");
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     const QString skipList = storage.getSkipListPath(video);
     {
         // Sparse: a size past the limit without writing it.
@@ -823,7 +804,7 @@ void tst_SegmentStorage::loadTellsWhy()
     QFETCH(QByteArray, content);
     QFETCH(SegmentStorage::LoadResult, result);
     const QString video = videoWithBytes("film.mkv", randomBytes(3000));
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     placeSkipList(storage, video, content);
     QList<Segment> segments;
     QCOMPARE(storage.loadSegments(video, segments), result);
@@ -832,7 +813,7 @@ void tst_SegmentStorage::loadTellsWhy()
 void tst_SegmentStorage::duplicateIdsAreRepairedOnLoad()
 {
     const QString video = videoWithBytes("film.mkv", "video");
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     Segment first = makeSegment(0, 1000, "first");
     Segment second = makeSegment(2000, 3000, "second");
     second.id = first.id;
@@ -856,7 +837,7 @@ void tst_SegmentStorage::exportAndImport()
 {
     const QString video = videoWithBytes("film.mkv", "video");
     const QString exported = dir->filePath("shared/film segments.json");
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QSignalSpy errors(&storage, &SegmentStorage::error);
     Segment valid = makeSegment(1000, 2000, "Kept");
     valid.muteAudio = true;
@@ -904,7 +885,7 @@ void tst_SegmentStorage::importTellsWhoseListItIs()
     QVERIFY(QDir(dir->path()).mkdir("open"));
     const QString source = videoWithBytes("made/film.mkv", "video");
     const QString exported = dir->filePath("shared.json");
-    SegmentStorage storage;
+    SegmentStorage storage(besideOnly(), nullptr);
     QVERIFY(storage.exportSkipList(source, { makeSegment(1000, 2000, "Kept") }, exported));
     const QString open = videoWithBytes("open/" + openName, openBytes);
 

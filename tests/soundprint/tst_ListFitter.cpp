@@ -68,6 +68,16 @@ void tst_ListFitter::initTestCase()
                  QStringLiteral("[0:a]asplit[a][b];[a]atrim=0:12[x];[b]atrim=start=24,"
                                 "asetpts=PTS-STARTPTS[y];[x][y]concat=n=2:v=0:a=1[out]"),
                  QStringLiteral("aac")));
+    // Three breaks of 2 s of noise, at 8 s, 16 s and 24 s of the film.
+    QVERIFY(copy(QStringLiteral("breaks.mp4"),
+                 QStringLiteral("[0:a]aformat=channel_layouts=mono,asplit=4[a][b][c][d];"
+                                "[1:a]aresample=48000,aformat=channel_layouts=mono,atrim=0:2,"
+                                "asplit=3[n1][n2][n3];[a]atrim=0:8[p1];"
+                                "[b]atrim=8:16,asetpts=PTS-STARTPTS[p2];"
+                                "[c]atrim=16:24,asetpts=PTS-STARTPTS[p3];"
+                                "[d]atrim=start=24,asetpts=PTS-STARTPTS[p4];"
+                                "[p1][n1][p2][n2][p3][n3][p4]concat=n=7:v=0:a=1[out]"),
+                 QStringLiteral("aac")));
     QVERIFY(copy(QStringLiteral("unrelated.mp4"),
                  QStringLiteral("[1:a]aloop=loop=15:size=158400,aresample=48000[out]"),
                  QStringLiteral("aac")));
@@ -79,8 +89,8 @@ void tst_ListFitter::initTestCase()
     listPrint = Soundprint::fromCompressed(prints.front().compressed());
     QVERIFY(!listPrint.isEmpty());
     for (const auto &[start, end] :
-         { std::pair { 2300, 4100 }, std::pair { 6700, 9900 }, std::pair { 14400, 19800 },
-           std::pair { 25100, 27400 }, std::pair { 29800, 32500 } })
+         { std::pair { 0, 1500 }, std::pair { 2300, 4100 }, std::pair { 6700, 9900 },
+           std::pair { 14400, 19800 }, std::pair { 25100, 27400 }, std::pair { 29800, 32500 } })
         list.append(Segment(start, end, QString()));
 }
 
@@ -105,6 +115,11 @@ void tst_ListFitter::fitsEachCopy_data()
     QTest::newRow("PAL speed, pitch kept")
         << QStringLiteral("pal-kept.mp4")
         << std::function([](qint64 t) { return std::llround(t / palRatio); }) << qint64(30);
+    QTest::newRow("three breaks of 2 s")
+        << QStringLiteral("breaks.mp4") << std::function([](qint64 t) -> qint64 {
+               return t + 2000 * std::min<qint64>(3, t / 8000);
+           })
+        << qint64(40);
     QTest::newRow("12 s cut out at 12 s")
         << QStringLiteral("cut.mp4") << std::function([](qint64 t) -> qint64 {
                return t < 12000 ? t : t < 24000 ? -1 : t - 12000;

@@ -190,7 +190,12 @@ bool GuardFixture::start(QString *why)
     return startGuard(why);
 }
 
-bool GuardFixture::startGuard(QString *why)
+bool GuardFixture::guardRunning() const
+{
+    return guard && guard->state() == QProcess::Running;
+}
+
+bool GuardFixture::startGuard(QString *why, const QStringList &options)
 {
     const QString binary = qEnvironmentVariable("KORVALEN_GUARD_BINARY");
     if (binary.isEmpty()) {
@@ -199,13 +204,14 @@ bool GuardFixture::startGuard(QString *why)
     }
     guard = std::make_unique<QProcess>();
     guard->setProcessChannelMode(QProcess::ForwardedChannels);
-    const QStringList command { binary,
-                                QStringLiteral("--state-dir"),
-                                stateFolder(),
-                                QStringLiteral("--admin-uid"),
-                                QString::number(adminUser),
-                                QStringLiteral("--bus"),
-                                address };
+    const QStringList command = QStringList { binary,
+                                              QStringLiteral("--state-dir"),
+                                              stateFolder(),
+                                              QStringLiteral("--admin-uid"),
+                                              QString::number(adminUser),
+                                              QStringLiteral("--bus"),
+                                              address }
+        + options;
     if (guardUser != adminUser)
         guard->start(QStringLiteral("setpriv"), asUser(guardUser, command));
     else

@@ -21,7 +21,8 @@ public:
 
     // False, with the reason, when the bus or the guard could not be started.
     bool start(QString *why);
-    bool startGuard(QString *why);
+    bool startGuard(QString *why, const QStringList &options = {});
+    bool guardRunning() const;
     void stopGuard();
 
     QString busAddress() const { return address; }

@@ -28,6 +28,7 @@ private slots:
     void addressRules();
     void publishFindFetchImportUpdate();
     void unreachableCatalogSaysSo();
+    void silentCatalogTimesOut();
 
 private:
     QTemporaryDir folder;
@@ -164,6 +165,21 @@ void TestCatalogClient::unreachableCatalogSaysSo()
     client.searchByTitle(QStringLiteral("The Quiet Harbour"));
     QCOMPARE(found.size(), 2);
     QVERIFY(found[1][1].toString().contains(QStringLiteral("Plain HTTP is refused")));
+}
+
+void TestCatalogClient::silentCatalogTimesOut()
+{
+    // Takes the connection and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    CatalogClient client;
+    client.setTimeout(500);
+    client.setAddress(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())));
+    QSignalSpy fetched(&client, &CatalogClient::versionFetched);
+    client.fetchVersion(1, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(fetched.size(), 1, 10000);
+    QCOMPARE(fetched[0][3].toString(),
+             QStringLiteral("The catalog did not answer within 1 second(s)."));
 }
 
 QTEST_MAIN(TestCatalogClient)

@@ -133,7 +133,8 @@ struct ManagerFixture
     QTemporaryDir dir;
     QString video;
     SegmentManager manager;
-    SegmentStorage storage;
+    // A library of the fixture's own: the same clip is copied for every test.
+    SegmentStorage storage { dir.filePath(QStringLiteral("library")), nullptr };
     std::unique_ptr<SegmentManagerDialog> dialog;
     QTableView *table = nullptr;
     QLabel *statistics = nullptr;
@@ -182,7 +183,6 @@ private slots:
 
     void doubleClickOpensTheEditorAndLabelRenames();
     void rowsChosenByClickAndKeys();
-    void failedSaveIsReportedOncePerDialog_data();
     void failedSaveIsReportedOncePerDialog();
 };
 
@@ -865,26 +865,15 @@ void tst_SegmentManagerDialog::rowsChosenByClickAndKeys()
     QTRY_COMPARE(editorTitle, QStringLiteral("Edit Segment - Video Preview"));
 }
 
-void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog_data()
-{
-    QTest::addColumn<bool>("pathWithDots");
-    QTest::newRow("skip-list name taken by a folder") << false;
-    QTest::newRow("video path with ..") << true;
-}
-
 void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog()
 {
-    QFETCH(bool, pathWithDots);
     ManagerFixture fixture;
     const QDir folder(fixture.dir.path());
-    QString path = fixture.video;
-    if (pathWithDots) {
-        QVERIFY(folder.mkdir(QStringLiteral("sub")));
-        path = folder.filePath(QStringLiteral("sub/../clip.mp4"));
-    } else {
-        QVERIFY(folder.mkdir(QStringLiteral("clip.korvalen.json")));
-    }
-    fixture.open(path);
+    QVERIFY(folder.mkdir(QStringLiteral("clip.korvalen.json")));
+    // Nor can the library keep it.
+    QFile blocked(folder.filePath(QStringLiteral("library")));
+    QVERIFY(blocked.open(QIODevice::WriteOnly));
+    fixture.open(fixture.video);
 
     QStringList seen;
     answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
@@ -907,7 +896,7 @@ void tst_SegmentManagerDialog::failedSaveIsReportedOncePerDialog()
     cancelPending();
 
     // A new dialog tells again.
-    fixture.open(path);
+    fixture.open();
     answerInTurn({ clicking(QStringLiteral("OK")) }, &seen);
     fixture.button("undoButton")->click();
     QCOMPARE(seen.size(), 1);

@@ -29,6 +29,8 @@ private slots:
     void rightDoubleClickEmitsNothing();
     void moveWithoutButtonIsReported();
     void blackWithoutMedia();
+    void waylandWithoutXWaylandSaysWhy_data();
+    void waylandWithoutXWaylandSaysWhy();
     void playingVideoIsDrawn_data();
     void playingVideoIsDrawn();
     void endedVideoKeepsItsPictureWhenUncovered_data();
@@ -237,6 +239,26 @@ void tst_VideoWidget::windowGoingFromOverTheSurfaceIsReported()
     QVERIFY(due);
     QCOMPARE(due->isActive(), reports > 0);
     QTRY_COMPARE(uncovered.count(), reports);
+}
+
+void tst_VideoWidget::waylandWithoutXWaylandSaysWhy_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("saysWhy");
+    QTest::newRow("X11") << "xcb" << false;
+    QTest::newRow("Wayland") << "wayland" << true;
+    QTest::newRow("Wayland with EGL") << "wayland-egl" << true;
+    QTest::newRow("Windows") << "windows" << false;
+}
+
+// A picture LibVLC cannot draw is no black mystery: the surface names the reason and the cure.
+void tst_VideoWidget::waylandWithoutXWaylandSaysWhy()
+{
+    QFETCH(QString, platform);
+    const QString reason = VideoWidget::pictureUnavailableReason(platform);
+    QTEST(!reason.isEmpty(), "saysWhy");
+    if (!reason.isEmpty())
+        QVERIFY(reason.contains(QStringLiteral("XWayland")));
 }
 
 QTEST_MAIN(tst_VideoWidget)

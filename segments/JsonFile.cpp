@@ -1,0 +1,68 @@
+#include "JsonFile.h"
+
+#include "Logging.h"
+#include "RegularFileRead.h"
+
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace JsonFile {
+
+bool write(const QString &filePath, const QJsonObject &json)
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcStorage).noquote()
+            << "Failed to open file for writing:" << filePath << file.errorString();
+        return false;
+    }
+    const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    const qint64 written = file.write(data);
+    if (written != data.size()) {
+        qCWarning(lcStorage).noquote() << "Partial write detected! Expected:" << data.size()
+                                       << "Written:" << written << "- Disk may be full";
+        file.cancelWriting();
+        return false;
+    }
+    // A small document sits in the write buffer until commit(), whose own flush can fail (a full
+    // disk) and still let the short temporary file replace the good one: flush and check first.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        qCWarning(lcStorage).noquote()
+            << "Failed to write file:" << filePath << file.errorString() << "- Disk may be full";
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qCWarning(lcStorage).noquote()
+            << "Failed to commit file:" << filePath << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+Read read(const QString &filePath, QJsonObject &document, qint64 maxBytes)
+{
+    document = {};
+    // Only a regular file, read within a time limit: a FIFO planted in a list's place would
+    // otherwise hold the window (and the single-instance socket) until someone writes to it.
+    const RegularFileRead::Result read = RegularFileRead::read(filePath, maxBytes);
+    switch (read.outcome) {
+    case RegularFileRead::Outcome::Read:
+        break;
+    case RegularFileRead::Outcome::TooLarge:
+        return Read::TooLarge;
+    case RegularFileRead::Outcome::TimedOut:
+        qCWarning(lcStorage).noquote() << "Reading took too long, given up:" << filePath;
+        return Read::Unreadable;
+    case RegularFileRead::Outcome::NotRegular:
+        qCWarning(lcStorage).noquote() << "Not a regular file, not read:" << filePath;
+        return Read::Unreadable;
+    case RegularFileRead::Outcome::Missing:
+    case RegularFileRead::Outcome::Unreadable:
+        return Read::Unreadable;
+    }
+    document = QJsonDocument::fromJson(read.data).object();
+    return document.isEmpty() ? Read::Damaged : Read::Ok;
+}
+
+} // namespace JsonFile
