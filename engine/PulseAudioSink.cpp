@@ -159,7 +159,7 @@ void PulseAudioSink::write(size_t bytes)
     const qint64 heardIn = pa_stream_get_latency(stream, &latency, &negative) == 0
         ? (negative ? 0 : qint64(latency))
         : -1;
-    buffer.resize(qsizetype(size_t(frames) * frameBytes));
+    buffer.resize(qsizetype(frames) * qsizetype(frameBytes));
     auto *samples = reinterpret_cast<qint16 *>(buffer.data());
     fill(samples, frames, heardIn);
     pa_stream_write(stream, buffer.constData(), size_t(buffer.size()), nullptr, 0,

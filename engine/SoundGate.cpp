@@ -55,6 +55,6 @@ void SoundGate::apply(qint16 *samples, int frames, int channels, qint64 firstMed
             continue;
         qint16 *sample = samples + qsizetype(frame) * channels;
         for (int c = 0; c < channels; ++c)
-            sample[c] = qint16(std::lround(sample[c] * gain));
+            sample[c] = qint16(std::lround(float(sample[c]) * gain));
     }
 }

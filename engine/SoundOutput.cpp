@@ -162,7 +162,8 @@ qint64 SoundOutput::heardTime() const
 int SoundOutput::onSetup(void **opaque, char *format, unsigned *rate, unsigned *channelCount)
 {
     SoundOutput *output = outputOf(*opaque);
-    std::memcpy(format, sampleFormat, 4);
+    // A four-letter code in a buffer of four: LibVLC reads no terminator.
+    std::memcpy(format, sampleFormat, 4); // NOLINT(bugprone-not-null-terminated-result)
     *channelCount = std::min(*channelCount, maxChannels);
     {
         const QMutexLocker locker(&output->mutex);

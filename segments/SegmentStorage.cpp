@@ -568,7 +568,7 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
         segmentArray.append(segment.toJson());
     // What could not be used is written back as it was read, never dropped in silence.
     if (!unusableOf.isEmpty() && videoFile(videoPath) == unusableOf) {
-        for (const QJsonValue &entry : unusableEntries)
+        for (const QJsonValue entry : unusableEntries)
             segmentArray.append(entry);
     }
 

@@ -372,8 +372,8 @@ SoundMap alignStream(const Soundprint &listPrint, const Stream &stream)
         auto [end, start]
             = edgeBetween(list, stream.items, from, std::max(from, to), beforeOffset, afterOffset);
         if (before && after && start - end < minGapItems)
-            end = start = cutBetween(list, stream.items, from, std::max(from, to), *beforeOffset,
-                                     *afterOffset);
+            end = start = cutBetween(list, stream.items, from, std::max(from, to),
+                                     before->back().offset, after->front().offset);
         // A piece that reaches the list's first or last item runs on to the film's start or end.
         if (before)
             pieces[r - 1].end
