@@ -29,6 +29,8 @@ void tst_MemoryTuning::picturesStayMappedApartAfterALargerBlockWasFreed()
 {
 #if !defined(__GLIBC__)
     QSKIP("tunes glibc's allocator");
+#elif defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer replaces glibc's allocator");
 #else
     MemoryTuning::apply();
     kept = std::malloc(8 * 1024 * 1024);
