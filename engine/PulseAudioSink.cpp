@@ -81,21 +81,21 @@ bool PulseAudioSink::start(int rate, int channels, Fill fillFunction)
     sampleRate = rate;
     channelCount = channels;
 
-    const pa_sample_spec spec { PA_SAMPLE_S16NE, uint32_t(rate), uint8_t(channels) };
+    const pa_sample_spec format { PA_SAMPLE_S16NE, uint32_t(rate), uint8_t(channels) };
     pa_threaded_mainloop_lock(mainloop);
-    stream = pa_stream_new(context, "Playback", &spec, nullptr);
+    stream = pa_stream_new(context, "Playback", &format, nullptr);
     if (!stream) {
         pa_threaded_mainloop_unlock(mainloop);
         return false;
     }
     pa_stream_set_state_callback(stream, &signalOnStream, mainloop);
     pa_stream_set_write_callback(stream, &PulseAudioSink::onWriteRequest, this);
-    const size_t frameBytes = pa_frame_size(&spec);
+    const size_t frameBytes = pa_frame_size(&format);
     pa_buffer_attr attr {};
     attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(bufferMs) * PA_USEC_PER_MSEC, &spec));
+    attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(bufferMs) * PA_USEC_PER_MSEC, &format));
     attr.prebuf = uint32_t(frameBytes); // plays as soon as anything is there
-    attr.minreq = uint32_t(pa_usec_to_bytes(5 * PA_USEC_PER_MSEC, &spec));
+    attr.minreq = uint32_t(pa_usec_to_bytes(5 * PA_USEC_PER_MSEC, &format));
     attr.fragsize = uint32_t(-1);
     const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE
                                          | PA_STREAM_ADJUST_LATENCY);
