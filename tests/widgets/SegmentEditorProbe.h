@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SegmentEditorDialog.h"
+#include "SegmentPreview.h"
 #include "SegmentTimelineWidget.h"
 
 #include <QCheckBox>

@@ -673,7 +673,7 @@ void tst_SegmentEditorDialog::scrubberSteps()
 
     editor.probe.startEdit->setFocus(); // keys must not end up in a field
     editor.probe.button("scrubberPointButton")->click();
-    QCOMPARE(QApplication::focusWidget(), &editor.dialog);
+    QCOMPARE(QApplication::focusWidget(), editor.dialog.findChild<SegmentPreview *>());
 
     QPushButton *frameBack = editor.probe.button("frameBackButton");
     QPushButton *frameForward = editor.probe.button("frameForwardButton");
