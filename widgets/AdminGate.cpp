@@ -1,13 +1,14 @@
 #include "AdminGate.h"
 
-#include "PasswordManager.h"
+#include "AdminPassword.h"
+#include "PasswordBackend.h"
 #include "Settings.h"
 
 AdminGate::~AdminGate() = default;
 
 bool AdminGate::isPasswordSet() const
 {
-    return PasswordManager::instance()->hasPassword();
+    return AdminPassword::current().hasPassword();
 }
 
 bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
@@ -16,10 +17,10 @@ bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
         sinceLastUse.restart();
         return true;
     }
-    const bool granted = PasswordManager::instance()->requestPassword(parent, reason);
+    const bool granted = AdminPassword::prompts().requestPassword(parent, reason);
     // Only a password really given opens a session; without one set, each action offers to
     // create one.
-    if (granted && PasswordManager::instance()->hasPassword())
+    if (granted && AdminPassword::current().hasPassword())
         sinceLastUse.start();
     return granted;
 }
@@ -38,7 +39,7 @@ bool AdminGate::isSessionOpen() const
 bool AdminGate::confirmPassword(QWidget *parent, const QString &title, const QString &label,
                                 const QString &wrongText)
 {
-    return PasswordManager::instance()->confirmPassword(parent, title, label, wrongText);
+    return AdminPassword::prompts().confirmPassword(parent, title, label, wrongText);
 }
 
 AdminGate &AdminGate::standard()

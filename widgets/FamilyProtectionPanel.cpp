@@ -1,9 +1,10 @@
 #include "FamilyProtectionPanel.h"
 
+#include "AdminPassword.h"
 #include "BackgroundWork.h"
 #include "FamilyProtection.h"
-#include "PasswordManager.h"
 #include "PasswordPrompts.h"
+#include "PasswordStore.h"
 #include "Styles.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ void FamilyProtectionPanel::updateState()
 
 bool FamilyProtectionPanel::passwordToMove(QString *password)
 {
-    PasswordStore &own = PasswordManager::instance()->store();
+    PasswordStore &own = AdminPassword::ownStore();
     bool ok = false;
     if (own.hasPassword()) {
         *password = PasswordPrompts::getStyledPasswordInput(

@@ -1,9 +1,10 @@
 #include "PreferencesDialog.h"
 
 #include "AdminGate.h"
+#include "AdminPassword.h"
 #include "FamilyProtectionPanel.h"
 #include "ListLibraryPanel.h"
-#include "PasswordManager.h"
+#include "PasswordBackend.h"
 #include "PasswordPrompts.h"
 #include "Segment.h"
 #include "Settings.h"
@@ -497,14 +498,14 @@ void PreferencesDialog::onRestoreDefaults()
 
 void PreferencesDialog::updatePasswordStatus()
 {
-    const PasswordManager *passwords = PasswordManager::instance();
-    const bool hasPassword = passwords->hasPassword();
+    const PasswordBackend &passwords = AdminPassword::current();
+    const bool hasPassword = passwords.hasPassword();
     QString text;
     const char *background;
     const char *color;
     if (hasPassword) {
         text = tr("🔒 Password is currently SET");
-        text += passwords->hasSecurityQuestion()
+        text += passwords.hasSecurityQuestion()
             ? tr("\n✅ Security Question is configured")
             : tr("\n⚠️  Security Question NOT set (Password reset unavailable)");
         background = "#2d5016";
@@ -530,8 +531,7 @@ void PreferencesDialog::updatePasswordStatus()
 
 void PreferencesDialog::onChangePassword()
 {
-    PasswordManager *passwords = PasswordManager::instance();
-    if (passwords->hasPassword()
+    if (AdminPassword::current().hasPassword()
         && !gate.confirmPassword(this, tr("Verify Current Password"),
                                  tr("Enter your current admin password:"),
                                  tr("The current password you entered is incorrect!")))
@@ -545,7 +545,7 @@ void PreferencesDialog::onChangePassword()
         tr("The passwords do not match. Please try again."),
         tr("Failed to set password. Please try again.")
     };
-    PasswordPrompts &prompts = passwords->prompts();
+    PasswordPrompts prompts = AdminPassword::prompts();
     if (prompts.chooseNewPassword(this, PasswordPrompts::Look::Plain, texts)
         != PasswordPrompts::NewPassword::Stored)
         return;
@@ -568,9 +568,8 @@ void PreferencesDialog::onChangePassword()
 
 void PreferencesDialog::onRemovePassword()
 {
-    PasswordManager *passwords = PasswordManager::instance();
     // With no password every input would verify; the button is disabled then anyway.
-    if (!passwords->hasPassword())
+    if (!AdminPassword::current().hasPassword())
         return;
     if (!gate.confirmPassword(this, tr("Verify Password"),
                               tr("Enter your current admin password to remove it:"),
@@ -588,7 +587,7 @@ void PreferencesDialog::onRemovePassword()
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (!passwords->clearPassword()) {
+    if (!AdminPassword::clear()) {
         QMessageBox::critical(this, tr("Error"),
                               tr("The password could not be removed: the settings "
                                  "file could not be written."));

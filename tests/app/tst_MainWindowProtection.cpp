@@ -1,6 +1,8 @@
 // The player on a computer the family protected, tried as the child would try it from the same
 // account: the settings file edited or deleted, the skip list beside the video edited, damaged or
 // deleted, the video copied elsewhere. The guard runs on a system bus of the test's own.
+#include "AdminGate.h"
+#include "AdminPassword.h"
 #include "FamilyProtection.h"
 #include "FilterEnforcer.h"
 #include "GuardClient.h"
@@ -218,7 +220,7 @@ void tst_MainWindowProtection::gateAsksTheGuard()
 {
     QFETCH(QString, typed);
     QFETCH(bool, allowed);
-    PasswordManager::instance()->store().setPassword(QStringLiteral("child"));
+    AdminPassword::ownStore().setPassword(QStringLiteral("child"));
     QWidget parent;
     QList<ModalAnswerer::Answer> answers {
         ModalAnswerer::clicking(QStringLiteral("Enter Password")), ModalAnswerer::typing(typed)
@@ -228,8 +230,8 @@ void tst_MainWindowProtection::gateAsksTheGuard()
     QStringList seen;
     ModalAnswerer::answerInTurn(answers, &seen);
 
-    const bool result
-        = PasswordManager::instance()->requestPassword(&parent, QStringLiteral("Unlock Segments"));
+    AdminGate gate;
+    const bool result = gate.requestPassword(&parent, QStringLiteral("Unlock Segments"));
 
     QCOMPARE(result, allowed);
     QCOMPARE(seen.size(), answers.size());

@@ -1,6 +1,7 @@
 #include "PreferencesDialog.h"
 
 #include "AdminGate.h"
+#include "AdminPassword.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
 #include "Settings.h"
@@ -176,8 +177,7 @@ void tst_PreferencesDialog::initTestCase()
     PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
     // The flows' answers come from timers; on a busy machine those fire inside the worker
     // thread's wait and lose the flow's last box (tst_BackgroundWork covers the wait itself).
-    PasswordManager::instance()->store().setDigestRunner(
-        [](const std::function<void()> &work) { work(); });
+    AdminPassword::ownStore().setDigestRunner([](const std::function<void()> &work) { work(); });
 }
 
 void tst_PreferencesDialog::init()
