@@ -3017,50 +3017,6 @@ Versuchen Sie es gleich noch einmal.</translation>
         <translation>Abschnitt hinzufügen – Videovorschau</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Select Start marker (S) for adjustment</source>
-        <translation>Startmarke (S) zum Anpassen auswählen</translation>
-    </message>
-    <message>
-        <source>Scrubber</source>
-        <translation>Abspielposition</translation>
-    </message>
-    <message>
-        <source>Select Scrubber (P) for adjustment</source>
-        <translation>Abspielposition (P) zum Anpassen auswählen</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Select End marker (E) for adjustment</source>
-        <translation>Endmarke (E) zum Anpassen auswählen</translation>
-    </message>
-    <message>
-        <source>Move selected point backward one frame</source>
-        <translation>Ausgewählten Punkt ein Bild zurück</translation>
-    </message>
-    <message>
-        <source>Play from selected point</source>
-        <translation>Ab dem ausgewählten Punkt abspielen</translation>
-    </message>
-    <message>
-        <source>Stop Preview</source>
-        <translation>Vorschau anhalten</translation>
-    </message>
-    <message>
-        <source>Move selected point forward one frame</source>
-        <translation>Ausgewählten Punkt ein Bild vor</translation>
-    </message>
-    <message>
-        <source>Video Preview</source>
-        <translation>Videovorschau</translation>
-    </message>
-    <message>
         <source>Decrease start time (move backward)</source>
         <translation>Startzeit verringern (nach vorn)</translation>
     </message>
@@ -3157,22 +3113,6 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
     <message>
         <source>Duration: %1</source>
         <translation>Dauer: %1</translation>
-    </message>
-    <message>
-        <source>Pause Preview</source>
-        <translation>Vorschau pausieren</translation>
-    </message>
-    <message>
-        <source>Play Preview</source>
-        <translation>Vorschau abspielen</translation>
-    </message>
-    <message>
-        <source>Segment range</source>
-        <translation>Abschnittsbereich</translation>
-    </message>
-    <message>
-        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
-        <translation>Start- und Endmarke des Abschnitts und die Abspielposition auf der Länge des Videos</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3512,6 +3452,69 @@ Zum aktuellen Video hinzufügen?</numerusform>
     <message>
         <source>“%1” (%2 – %3, %4)</source>
         <translation>„%1“ (%2 – %3, %4)</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentPreview</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Select Start marker (S) for adjustment</source>
+        <translation>Startmarke (S) zum Anpassen auswählen</translation>
+    </message>
+    <message>
+        <source>Scrubber</source>
+        <translation>Abspielposition</translation>
+    </message>
+    <message>
+        <source>Select Scrubber (P) for adjustment</source>
+        <translation>Abspielposition (P) zum Anpassen auswählen</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Select End marker (E) for adjustment</source>
+        <translation>Endmarke (E) zum Anpassen auswählen</translation>
+    </message>
+    <message>
+        <source>Move selected point backward one frame</source>
+        <translation>Ausgewählten Punkt ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Play from selected point</source>
+        <translation>Ab dem ausgewählten Punkt abspielen</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Vorschau anhalten</translation>
+    </message>
+    <message>
+        <source>Move selected point forward one frame</source>
+        <translation>Ausgewählten Punkt ein Bild vor</translation>
+    </message>
+    <message>
+        <source>Video Preview</source>
+        <translation>Videovorschau</translation>
+    </message>
+    <message>
+        <source>Pause Preview</source>
+        <translation>Vorschau pausieren</translation>
+    </message>
+    <message>
+        <source>Play Preview</source>
+        <translation>Vorschau abspielen</translation>
+    </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Abschnittsbereich</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Start- und Endmarke des Abschnitts und die Abspielposition auf der Länge des Videos</translation>
     </message>
 </context>
 <context>

@@ -3017,50 +3017,6 @@ Inténtelo de nuevo en un momento.</translation>
         <translation>Añadir fragmento: vista previa del vídeo</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Select Start marker (S) for adjustment</source>
-        <translation>Seleccionar la marca de inicio (S) para ajustarla</translation>
-    </message>
-    <message>
-        <source>Scrubber</source>
-        <translation>Cabezal</translation>
-    </message>
-    <message>
-        <source>Select Scrubber (P) for adjustment</source>
-        <translation>Seleccionar el cabezal (P) para ajustarlo</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Final</translation>
-    </message>
-    <message>
-        <source>Select End marker (E) for adjustment</source>
-        <translation>Seleccionar la marca final (E) para ajustarla</translation>
-    </message>
-    <message>
-        <source>Move selected point backward one frame</source>
-        <translation>Mover el punto seleccionado un fotograma atrás</translation>
-    </message>
-    <message>
-        <source>Play from selected point</source>
-        <translation>Reproducir desde el punto seleccionado</translation>
-    </message>
-    <message>
-        <source>Stop Preview</source>
-        <translation>Detener la vista previa</translation>
-    </message>
-    <message>
-        <source>Move selected point forward one frame</source>
-        <translation>Mover el punto seleccionado un fotograma adelante</translation>
-    </message>
-    <message>
-        <source>Video Preview</source>
-        <translation>Vista previa del vídeo</translation>
-    </message>
-    <message>
         <source>Decrease start time (move backward)</source>
         <translation>Reducir el tiempo inicial (hacia atrás)</translation>
     </message>
@@ -3157,22 +3113,6 @@ Useful for content with inappropriate language but acceptable visuals.</source>
     <message>
         <source>Duration: %1</source>
         <translation>Duración: %1</translation>
-    </message>
-    <message>
-        <source>Pause Preview</source>
-        <translation>Pausar la vista previa</translation>
-    </message>
-    <message>
-        <source>Play Preview</source>
-        <translation>Reproducir la vista previa</translation>
-    </message>
-    <message>
-        <source>Segment range</source>
-        <translation>Intervalo del fragmento</translation>
-    </message>
-    <message>
-        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
-        <translation>Las marcas de inicio y final del fragmento y el cabezal sobre la duración del vídeo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3512,6 +3452,69 @@ Add to current video?</source>
     <message>
         <source>“%1” (%2 – %3, %4)</source>
         <translation>«%1» (%2 – %3, %4)</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentPreview</name>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Select Start marker (S) for adjustment</source>
+        <translation>Seleccionar la marca de inicio (S) para ajustarla</translation>
+    </message>
+    <message>
+        <source>Scrubber</source>
+        <translation>Cabezal</translation>
+    </message>
+    <message>
+        <source>Select Scrubber (P) for adjustment</source>
+        <translation>Seleccionar el cabezal (P) para ajustarlo</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Select End marker (E) for adjustment</source>
+        <translation>Seleccionar la marca final (E) para ajustarla</translation>
+    </message>
+    <message>
+        <source>Move selected point backward one frame</source>
+        <translation>Mover el punto seleccionado un fotograma atrás</translation>
+    </message>
+    <message>
+        <source>Play from selected point</source>
+        <translation>Reproducir desde el punto seleccionado</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Detener la vista previa</translation>
+    </message>
+    <message>
+        <source>Move selected point forward one frame</source>
+        <translation>Mover el punto seleccionado un fotograma adelante</translation>
+    </message>
+    <message>
+        <source>Video Preview</source>
+        <translation>Vista previa del vídeo</translation>
+    </message>
+    <message>
+        <source>Pause Preview</source>
+        <translation>Pausar la vista previa</translation>
+    </message>
+    <message>
+        <source>Play Preview</source>
+        <translation>Reproducir la vista previa</translation>
+    </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Intervalo del fragmento</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Las marcas de inicio y final del fragmento y el cabezal sobre la duración del vídeo</translation>
     </message>
 </context>
 <context>

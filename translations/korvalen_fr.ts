@@ -3017,50 +3017,6 @@ Réessayez dans un instant.</translation>
         <translation>Ajouter un passage - aperçu vidéo</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>Select Start marker (S) for adjustment</source>
-        <translation>Sélectionner le repère de début (S) pour l’ajuster</translation>
-    </message>
-    <message>
-        <source>Scrubber</source>
-        <translation>Tête de lecture</translation>
-    </message>
-    <message>
-        <source>Select Scrubber (P) for adjustment</source>
-        <translation>Sélectionner la tête de lecture (P) pour l’ajuster</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Select End marker (E) for adjustment</source>
-        <translation>Sélectionner le repère de fin (E) pour l’ajuster</translation>
-    </message>
-    <message>
-        <source>Move selected point backward one frame</source>
-        <translation>Reculer le point sélectionné d’une image</translation>
-    </message>
-    <message>
-        <source>Play from selected point</source>
-        <translation>Lire à partir du point sélectionné</translation>
-    </message>
-    <message>
-        <source>Stop Preview</source>
-        <translation>Arrêter l’aperçu</translation>
-    </message>
-    <message>
-        <source>Move selected point forward one frame</source>
-        <translation>Avancer le point sélectionné d’une image</translation>
-    </message>
-    <message>
-        <source>Video Preview</source>
-        <translation>Aperçu vidéo</translation>
-    </message>
-    <message>
         <source>Decrease start time (move backward)</source>
         <translation>Avancer l’heure de début (plus tôt)</translation>
     </message>
@@ -3157,22 +3113,6 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
     <message>
         <source>Duration: %1</source>
         <translation>Durée : %1</translation>
-    </message>
-    <message>
-        <source>Pause Preview</source>
-        <translation>Mettre l’aperçu en pause</translation>
-    </message>
-    <message>
-        <source>Play Preview</source>
-        <translation>Lire l’aperçu</translation>
-    </message>
-    <message>
-        <source>Segment range</source>
-        <translation>Plage du passage</translation>
-    </message>
-    <message>
-        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
-        <translation>Les repères de début et de fin du passage et la tête de lecture sur la durée de la vidéo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3512,6 +3452,69 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     <message>
         <source>“%1” (%2 – %3, %4)</source>
         <translation>« %1 » (%2 – %3, %4)</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentPreview</name>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Select Start marker (S) for adjustment</source>
+        <translation>Sélectionner le repère de début (S) pour l’ajuster</translation>
+    </message>
+    <message>
+        <source>Scrubber</source>
+        <translation>Tête de lecture</translation>
+    </message>
+    <message>
+        <source>Select Scrubber (P) for adjustment</source>
+        <translation>Sélectionner la tête de lecture (P) pour l’ajuster</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Select End marker (E) for adjustment</source>
+        <translation>Sélectionner le repère de fin (E) pour l’ajuster</translation>
+    </message>
+    <message>
+        <source>Move selected point backward one frame</source>
+        <translation>Reculer le point sélectionné d’une image</translation>
+    </message>
+    <message>
+        <source>Play from selected point</source>
+        <translation>Lire à partir du point sélectionné</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Arrêter l’aperçu</translation>
+    </message>
+    <message>
+        <source>Move selected point forward one frame</source>
+        <translation>Avancer le point sélectionné d’une image</translation>
+    </message>
+    <message>
+        <source>Video Preview</source>
+        <translation>Aperçu vidéo</translation>
+    </message>
+    <message>
+        <source>Pause Preview</source>
+        <translation>Mettre l’aperçu en pause</translation>
+    </message>
+    <message>
+        <source>Play Preview</source>
+        <translation>Lire l’aperçu</translation>
+    </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Plage du passage</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Les repères de début et de fin du passage et la tête de lecture sur la durée de la vidéo</translation>
     </message>
 </context>
 <context>
