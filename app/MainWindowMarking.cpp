@@ -10,7 +10,7 @@
 #include "SegmentLock.h"
 #include "MarkingController.h"
 #include "SegmentManager.h"
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 #include "Settings.h"
 #include "VLCManager.h"
 
@@ -48,11 +48,10 @@ private:
 
 void MainWindow::connectSegmentTimeline()
 {
-    SegmentTimeline *strip = controlPanel->getSegmentTimeline();
-    connect(strip, &SegmentTimeline::segmentClicked, this, &MainWindow::onSegmentClicked);
-    connect(strip, &SegmentTimeline::segmentEdgeAdjusted, this, &MainWindow::onSegmentEdgeAdjusted);
-    connect(strip, &SegmentTimeline::previewTimeRequested, this,
-            &MainWindow::onPreviewTimeRequested);
+    PositionStrip *strip = controlPanel->getSegmentTimeline();
+    connect(strip, &PositionStrip::segmentClicked, this, &MainWindow::onSegmentClicked);
+    connect(strip, &PositionStrip::segmentEdgeAdjusted, this, &MainWindow::onSegmentEdgeAdjusted);
+    connect(strip, &PositionStrip::previewTimeRequested, this, &MainWindow::onPreviewTimeRequested);
     new ReleaseWatcher(strip, [this] { marking->endDrag(); });
     connect(marking, &MarkingController::selectionChanged, strip, [strip](const QString &id) {
         if (id.isEmpty())

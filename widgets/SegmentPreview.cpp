@@ -2,7 +2,7 @@
 
 #include "EngineState.h"
 #include "Logging.h"
-#include "SegmentTimelineWidget.h"
+#include "EditorTimeline.h"
 #include "TimeFormat.h"
 #include "VLCManager.h"
 #include "VideoWidget.h"
@@ -125,7 +125,7 @@ void SegmentPreview::setupUI()
     surface->setMaximumSize(surfaceMinimum * 2);
     surface->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    timelineWidget = new SegmentTimelineWidget;
+    timelineWidget = new EditorTimeline;
     timelineWidget->setObjectName(QStringLiteral("timelineWidget"));
     timelineWidget->setAccessibleName(tr("Segment range"));
     timelineWidget->setAccessibleDescription(
@@ -223,25 +223,24 @@ void SegmentPreview::setupConnections()
             pendingSeekTime = -1;
         }
     });
-    connect(timelineWidget, &SegmentTimelineWidget::startTimeChanged, this,
+    connect(timelineWidget, &EditorTimeline::startTimeChanged, this,
             &SegmentPreview::startTimeChanged);
-    connect(timelineWidget, &SegmentTimelineWidget::endTimeChanged, this,
-            &SegmentPreview::endTimeChanged);
-    connect(timelineWidget, &SegmentTimelineWidget::seekRequested, this, [this](qint64 time) {
+    connect(timelineWidget, &EditorTimeline::endTimeChanged, this, &SegmentPreview::endTimeChanged);
+    connect(timelineWidget, &EditorTimeline::seekRequested, this, [this](qint64 time) {
         if (player)
             player->setTime(time);
     });
-    connect(timelineWidget, &SegmentTimelineWidget::startMarkerDragging, this, [this](qint64 time) {
+    connect(timelineWidget, &EditorTimeline::startMarkerDragging, this, [this](qint64 time) {
         if (hasMedia())
             qCDebug(lcEditor) << "Dragging start marker to:" << time;
         followTimelineDrag(time);
     });
-    connect(timelineWidget, &SegmentTimelineWidget::endMarkerDragging, this, [this](qint64 time) {
+    connect(timelineWidget, &EditorTimeline::endMarkerDragging, this, [this](qint64 time) {
         if (hasMedia())
             qCDebug(lcEditor) << "Dragging end marker to:" << time;
         followTimelineDrag(time);
     });
-    connect(timelineWidget, &SegmentTimelineWidget::scrubberDragging, this,
+    connect(timelineWidget, &EditorTimeline::scrubberDragging, this,
             &SegmentPreview::followTimelineDrag);
 }
 

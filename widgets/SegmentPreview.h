@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class SegmentTimelineWidget;
+class EditorTimeline;
 class VLCManager;
 class VideoWidget;
 
@@ -74,7 +74,7 @@ private:
     const qint64 videoDuration;
     VLCManager *player = nullptr;
     VideoWidget *surface = nullptr;
-    SegmentTimelineWidget *timelineWidget = nullptr;
+    EditorTimeline *timelineWidget = nullptr;
     QLabel *timeLabel = nullptr;
     QPushButton *playButton = nullptr;
     QPushButton *stopButton = nullptr;

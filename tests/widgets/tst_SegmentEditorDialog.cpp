@@ -579,7 +579,7 @@ void tst_SegmentEditorDialog::timelineDragWritesExactTimeToField()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    SegmentTimelineWidget *timeline = editor.timeline;
+    EditorTimeline *timeline = editor.timeline;
     const int span = timeline->width() - 26;
     const auto xOf = [span](qint64 ms) {
         return 13 + int(span * (ms / 100000.0));
@@ -668,7 +668,7 @@ void tst_SegmentEditorDialog::scrubberSteps()
 {
     ActiveEditor editor(makeSegment(10000, 50000));
     QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
-    SegmentTimelineWidget *timeline = editor.probe.timeline;
+    EditorTimeline *timeline = editor.probe.timeline;
     QCOMPARE(timeline->getScrubberTime(), qint64(10000));
 
     editor.probe.startEdit->setFocus(); // keys must not end up in a field

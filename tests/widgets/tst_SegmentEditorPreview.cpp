@@ -92,7 +92,7 @@ void tst_SegmentEditorPreview::startStepSeeksExactTimeOnce()
 void tst_SegmentEditorPreview::timelineDragSeeksAndWritesField()
 {
     openEditor(10000, 50000);
-    SegmentTimelineWidget *timeline = editor->timeline;
+    EditorTimeline *timeline = editor->timeline;
     const int span = timeline->width() - 26;
     const auto xOf = [span](qint64 ms) {
         return 13 + int(span * (double(ms) / clipLength));

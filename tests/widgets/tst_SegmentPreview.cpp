@@ -1,6 +1,6 @@
 #include "SegmentPreview.h"
 
-#include "SegmentTimelineWidget.h"
+#include "EditorTimeline.h"
 #include "TestMedia.h"
 #include "TimeFormat.h"
 #include "VLCManager.h"
@@ -78,7 +78,7 @@ private:
     }
 
     std::unique_ptr<SegmentPreview> preview;
-    SegmentTimelineWidget *timeline = nullptr;
+    EditorTimeline *timeline = nullptr;
     VLCManager *player = nullptr;
 };
 
@@ -106,7 +106,7 @@ void tst_SegmentPreview::makePreview(qint64 start, qint64 end)
     preview->setStartTime(start);
     preview->setEndTime(end);
     preview->setScrubberTime(start);
-    timeline = preview->findChild<SegmentTimelineWidget *>();
+    timeline = preview->findChild<EditorTimeline *>();
     player = preview->findChild<VLCManager *>();
     QVERIFY(timeline && player);
     preview->show();
