@@ -59,13 +59,13 @@ CatalogClient *MainWindow::catalog()
 {
     makeCatalogClient();
     Settings *settings = Settings::instance();
-    catalogClient->setAddress(QUrl(settings->catalogAddress()));
+    catalogClient->setAddress(QUrl(settings->get(SettingsTable::catalogAddress)));
     const QString problem = CatalogClient::addressProblem(catalogClient->address());
     if (problem.isEmpty())
         return catalogClient;
     // Asked for once; the parent may set it right here.
     openCatalogAccount();
-    catalogClient->setAddress(QUrl(settings->catalogAddress()));
+    catalogClient->setAddress(QUrl(settings->get(SettingsTable::catalogAddress)));
     if (!CatalogClient::addressProblem(catalogClient->address()).isEmpty())
         return nullptr;
     return catalogClient;
@@ -159,7 +159,7 @@ void MainWindow::publishSkipList(CatalogClient *client)
     const QString videoPath = currentVideoPath;
     const QJsonObject origin = segmentStorage->catalogOrigin(videoPath);
     // Only the account's own list takes a new version.
-    const QString account = Settings::instance()->catalogAccount();
+    const QString account = Settings::instance()->get(SettingsTable::catalogAccount);
     const qint64 ownList = origin.value(keyAccount).toString() == account
             && origin.value(keyAddress).toString() == client->address().toString()
         ? origin.value(keyId).toInteger()

@@ -24,10 +24,10 @@ CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, CatalogTokenSt
     setStyleSheet(Styles::darkDialog());
     Settings *settings = Settings::instance();
 
-    addressEdit = new QLineEdit(settings->catalogAddress(), this);
+    addressEdit = new QLineEdit(settings->get(SettingsTable::catalogAddress), this);
     addressEdit->setObjectName(QStringLiteral("catalogAddressEdit"));
     addressEdit->setPlaceholderText(QStringLiteral("https://catalog.example.org"));
-    accountEdit = new QLineEdit(settings->catalogAccount(), this);
+    accountEdit = new QLineEdit(settings->get(SettingsTable::catalogAccount), this);
     accountEdit->setObjectName(QStringLiteral("catalogAccountEdit"));
     passwordEdit = new QLineEdit(this);
     passwordEdit->setObjectName(QStringLiteral("catalogPasswordEdit"));
@@ -37,10 +37,12 @@ CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, CatalogTokenSt
     form->addRow(tr("Account:"), accountEdit);
     form->addRow(tr("Password:"), passwordEdit);
 
-    const bool signedIn = settings->catalogTokenInKeyring() || !settings->catalogToken().isEmpty();
-    status = new QLabel(signedIn ? tr("Signed in as %1.").arg(settings->catalogAccount())
-                                 : tr("Searching needs no account; publishing does."),
-                        this);
+    const bool signedIn = settings->get(SettingsTable::catalogTokenInKeyring)
+        || !settings->catalogToken().isEmpty();
+    status = new QLabel(
+        signedIn ? tr("Signed in as %1.").arg(settings->get(SettingsTable::catalogAccount))
+                 : tr("Searching needs no account; publishing does."),
+        this);
     status->setObjectName(QStringLiteral("catalogAccountStatus"));
     status->setWordWrap(true);
 
@@ -86,13 +88,13 @@ bool CatalogAccountDialog::keepAddress()
     Settings *settings = Settings::instance();
     const QString kept = addressEdit->text().trimmed().isEmpty() ? QString() : address.toString();
     // A token belongs to one account on one catalog.
-    if (kept != settings->catalogAddress()
-        || accountEdit->text().trimmed() != settings->catalogAccount()) {
+    if (kept != settings->get(SettingsTable::catalogAddress)
+        || accountEdit->text().trimmed() != settings->get(SettingsTable::catalogAccount)) {
         tokens->save({});
         client->setToken({});
     }
-    settings->setCatalogAddress(kept);
-    settings->setCatalogAccount(accountEdit->text().trimmed());
+    settings->set(SettingsTable::catalogAddress, kept);
+    settings->set(SettingsTable::catalogAccount, accountEdit->text().trimmed());
     client->setAddress(address);
     return true;
 }

@@ -394,7 +394,7 @@ void PreferencesDialog::loadSettings()
     autoPlayCheckBox->setChecked(settings->autoPlayOnOpen());
     resumeDialogCheckBox->setChecked(settings->enableResumeDialog());
     rememberWindowCheckBox->setChecked(settings->rememberWindowSize());
-    selectByData(languageComboBox, settings->interfaceLanguage());
+    selectByData(languageComboBox, settings->get(SettingsTable::interfaceLanguage));
     autoHideControlsCheckBox->setChecked(settings->fullscreenHideControls());
     hideTimeoutSpinBox->setValue(settings->fullscreenControlTimeout());
     autoSkipCheckBox->setChecked(settings->skipModeEnabledByDefault());
@@ -420,7 +420,8 @@ bool PreferencesDialog::saveSettings()
     written &= settings->setAutoPlayOnOpen(autoPlayCheckBox->isChecked());
     written &= settings->setEnableResumeDialog(resumeDialogCheckBox->isChecked());
     written &= settings->setRememberWindowSize(rememberWindowCheckBox->isChecked());
-    written &= settings->setInterfaceLanguage(languageComboBox->currentData().toString());
+    written &= settings->set(SettingsTable::interfaceLanguage,
+                             languageComboBox->currentData().toString());
     written &= settings->setFullscreenHideControls(autoHideControlsCheckBox->isChecked());
     written &= settings->setFullscreenControlTimeout(hideTimeoutSpinBox->value());
     written &= settings->setSkipModeEnabledByDefault(autoSkipCheckBox->isChecked());

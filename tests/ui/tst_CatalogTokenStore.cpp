@@ -24,7 +24,7 @@ void TestCatalogTokenStore::keptAndReadBack()
     store.save(QStringLiteral("kvc_family-token"));
     QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 60000);
     const bool inKeyring = saved[0][0].toBool();
-    QCOMPARE(Settings::instance()->catalogTokenInKeyring(), inKeyring);
+    QCOMPARE(Settings::instance()->get(SettingsTable::catalogTokenInKeyring), inKeyring);
     if (!inKeyring) {
         QCOMPARE(Settings::instance()->catalogToken(), QStringLiteral("kvc_family-token"));
         QCOMPARE(

@@ -372,7 +372,7 @@ void tst_PreferencesDialog::languageChoiceStoredForTheNextStart()
 
     language->setCurrentIndex(language->findData(QStringLiteral("de")));
     button(dialog, "okButton")->click();
-    QCOMPARE(Settings::instance()->interfaceLanguage(), QStringLiteral("de"));
+    QCOMPARE(Settings::instance()->get(SettingsTable::interfaceLanguage), QStringLiteral("de"));
 
     PreferencesDialog again(nullptr);
     QCOMPARE(
