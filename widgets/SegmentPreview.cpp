@@ -29,6 +29,18 @@ constexpr qint64 largeStep = 5000;
 constexpr QSize surfaceMinimum(400, 225);
 // Steps of a point within this interval seek once.
 constexpr int seekCoalesceMs = 50;
+// The start-up's steps: the surface is attached, then the media opened; from there playback
+// begins, and once it has settled the preview parks on the segment's start.
+constexpr int attachDelayMs = 100;
+constexpr int openDelayMs = 200;
+constexpr int playDelayMs = 300;
+constexpr int parkDelayMs = 1000;
+// How long a seek to the start is given before the first look, and how often a step that waits
+// for the engine looks again.
+constexpr int parkCheckDelayMs = 200;
+constexpr int retryIntervalMs = 100;
+// After the pause at the segment's end, the return to its start.
+constexpr int returnDelayMs = 100;
 
 // How far an arrow key moves the selected point; 0 for other keys. Right moves a second, not
 // a frame, so that a point can be walked forward quickly.
@@ -254,7 +266,7 @@ void SegmentPreview::startPlayer()
         showUnavailable();
         return;
     }
-    QTimer::singleShot(100, this, &SegmentPreview::attachPlayer);
+    QTimer::singleShot(attachDelayMs, this, &SegmentPreview::attachPlayer);
 }
 
 void SegmentPreview::attachPlayer()
@@ -265,7 +277,7 @@ void SegmentPreview::attachPlayer()
             Qt::QueuedConnection);
     connect(player, &VLCManager::stateChanged, this, &SegmentPreview::onStateChanged,
             Qt::QueuedConnection);
-    QTimer::singleShot(200, this, &SegmentPreview::openMedia);
+    QTimer::singleShot(openDelayMs, this, &SegmentPreview::openMedia);
 }
 
 void SegmentPreview::openMedia()
@@ -274,8 +286,8 @@ void SegmentPreview::openMedia()
         qCDebug(lcEditor) << "Failed to open media in preview player";
         return;
     }
-    QTimer::singleShot(300, this, [this] { player->play(); });
-    QTimer::singleShot(1000, this, &SegmentPreview::parkAtStart);
+    QTimer::singleShot(playDelayMs, this, [this] { player->play(); });
+    QTimer::singleShot(parkDelayMs, this, &SegmentPreview::parkAtStart);
 }
 
 // Shows the segment's first frame, paused, once playback has settled.
@@ -287,7 +299,7 @@ void SegmentPreview::parkAtStart()
     const bool ready = player->isPlaying() && player->isSeekable();
     if (!ready && parkRetries < maxStartRetries) {
         ++parkRetries;
-        QTimer::singleShot(100, this, &SegmentPreview::parkAtStart);
+        QTimer::singleShot(retryIntervalMs, this, &SegmentPreview::parkAtStart);
         return;
     }
     const qint64 start = timelineWidget->getStartTime();
@@ -297,10 +309,10 @@ void SegmentPreview::parkAtStart()
     }
     qCDebug(lcEditor) << "Seeking to start time:" << start;
     player->setTime(start);
-    QTimer::singleShot(200, this, [this, start] { pauseOnceParked(start); });
+    QTimer::singleShot(parkCheckDelayMs, this, [this, start] { pauseOnceParked(start); });
 }
 
-// A seek can take longer than the usual 200 ms on a busy machine: pause only once the engine
+// A seek can take longer than parkCheckDelayMs on a busy machine: pause only once the engine
 // reports the start, asking again now and then in case the seek was dropped.
 void SegmentPreview::pauseOnceParked(qint64 start)
 {
@@ -310,7 +322,7 @@ void SegmentPreview::pauseOnceParked(qint64 start)
     if (!parked && parkRetries < maxParkRetries) {
         if (++parkRetries % 5 == 0)
             player->setTime(start);
-        QTimer::singleShot(100, this, [this, start] { pauseOnceParked(start); });
+        QTimer::singleShot(retryIntervalMs, this, [this, start] { pauseOnceParked(start); });
         return;
     }
     pauseIfPlaying();
@@ -431,7 +443,7 @@ void SegmentPreview::stopAtSegmentEnd(qint64 time)
     qCDebug(lcEditor) << "Reached segment end time:" << end << ", stopping playback";
     player->pause();
     const qint64 start = timelineWidget->getStartTime();
-    QTimer::singleShot(100, this, [this, start] { player->setTime(start); });
+    QTimer::singleShot(returnDelayMs, this, [this, start] { player->setTime(start); });
 }
 
 // Points
