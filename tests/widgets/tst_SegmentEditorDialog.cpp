@@ -4,11 +4,11 @@
 #include "TestMedia.h"
 #include "TimeFormat.h"
 #include "VideoWidget.h"
+#include "WheelTurn.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -605,14 +605,6 @@ void type(Qt::Key key)
     QWidget *target = QApplication::focusWidget();
     QVERIFY(target);
     QTest::keyClick(target, key);
-}
-
-void turnWheel(QWidget *widget, int angle)
-{
-    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
 }
 
 struct ActiveEditor

@@ -3,6 +3,7 @@
 #include "EditorTimeline.h"
 #include "TestMedia.h"
 #include "TimeFormat.h"
+#include "WheelTurn.h"
 #include "VLCManager.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <memory>
 
@@ -28,14 +28,6 @@ qint64 latestTime(const QSignalSpy &times)
     for (const QList<QVariant> &arguments : times)
         latest = std::max(latest, arguments.at(0).toLongLong());
     return latest;
-}
-
-void turnWheel(QWidget *widget, int angle)
-{
-    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace
