@@ -164,7 +164,7 @@ SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
         return found;
     }
     const QString video = videoFile(videoPath);
-    setCatalogOrigin(video, {});
+    carriedMembers.remove(video);
     const VideoFingerprint print = fingerprintOf(video);
     const Copy beside = readBeside(video, print);
     const Copy kept = readInLibrary(print);
@@ -234,7 +234,8 @@ SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
     segments = read.usable;
     unusableEntries = read.unusable;
     unusableOf = video;
-    setCatalogOrigin(video, inForce->document.value(keyCatalog).toObject());
+    for (const QString &key : { keyCatalog, keySoundprint })
+        setCarried(video, key, inForce->document.value(key).toObject());
     emit loadCompleted(true, static_cast<int>(segments.size()));
     return found;
 }
@@ -583,25 +584,46 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
         { QStringLiteral("metadata"), metadata },
         { keySegments, segmentArray },
     };
-    // Only a list that came from a catalog has the member: older files stay as they were.
-    const QJsonObject origin = catalogOrigin(videoPath);
-    if (!origin.isEmpty())
-        document.insert(keyCatalog, origin);
+    // Only a list that came from a catalog or was fitted has these: older files stay as they were.
+    const QJsonObject carried = carriedMembers.value(videoFile(videoPath));
+    for (auto member = carried.begin(); member != carried.end(); ++member)
+        document.insert(member.key(), member.value());
     return document;
 }
 
 QJsonObject SegmentStorage::catalogOrigin(const QString &videoPath) const
 {
-    return catalogOrigins.value(videoFile(videoPath));
+    return carriedMembers.value(videoFile(videoPath)).value(keyCatalog).toObject();
 }
 
 void SegmentStorage::setCatalogOrigin(const QString &videoPath, const QJsonObject &origin)
 {
+    setCarried(videoPath, keyCatalog, origin);
+}
+
+QJsonObject SegmentStorage::soundprint(const QString &videoPath) const
+{
+    return carriedMembers.value(videoFile(videoPath)).value(keySoundprint).toObject();
+}
+
+void SegmentStorage::setSoundprint(const QString &videoPath, const QJsonObject &print)
+{
+    setCarried(videoPath, keySoundprint, print);
+}
+
+void SegmentStorage::setCarried(const QString &videoPath, const QString &key,
+                                const QJsonObject &value)
+{
     const QString video = videoFile(videoPath);
-    if (origin.isEmpty())
-        catalogOrigins.remove(video);
+    QJsonObject carried = carriedMembers.value(video);
+    if (value.isEmpty())
+        carried.remove(key);
     else
-        catalogOrigins.insert(video, origin);
+        carried.insert(key, value);
+    if (carried.isEmpty())
+        carriedMembers.remove(video);
+    else
+        carriedMembers.insert(video, carried);
 }
 
 bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject &json) const

@@ -154,6 +154,10 @@ public:
     // and version), kept in the skip list's optional "catalog" member; empty for any other list.
     QJsonObject catalogOrigin(const QString &videoPath) const;
     void setCatalogOrigin(const QString &videoPath, const QJsonObject &origin);
+    // The sound fingerprint of the video the list was fitted to or loaded with, kept in the
+    // optional "soundprint" member, so that the list can be fitted to other copies in turn.
+    QJsonObject soundprint(const QString &videoPath) const;
+    void setSoundprint(const QString &videoPath, const QJsonObject &print);
 
     QJsonObject createSkipListJson(const QString &videoPath, const QList<Segment> &segments) const;
     bool writeJsonToFile(const QString &filePath, const QJsonObject &json) const;
@@ -169,7 +173,10 @@ private:
     QJsonArray unusableEntries;
     // The video (canonical path) whose list the unusable entries came from.
     QString unusableOf;
-    QHash<QString, QJsonObject> catalogOrigins;
+    // By video: the optional members its list carries ("catalog", "soundprint"), written back
+    // with every save; a list without them is written without them.
+    QHash<QString, QJsonObject> carriedMembers;
+    void setCarried(const QString &videoPath, const QString &key, const QJsonObject &value);
     // One copy of a list as read for a video.
     struct Copy
     {

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Katalogkonto</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Katalogadresse:</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -758,6 +746,37 @@
     <message>
         <source>Confident fit, written to %1</source>
         <translation>Sichere Anpassung, geschrieben nach %1</translation>
+    </message>
+</context>
+<context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>An diese Kopie anpassen</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Diese Liste trägt keinen Ton-Fingerabdruck der Kopie, für die sie erstellt wurde.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Dieses Video wählen…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Zum Anpassen wählen Sie das Video, für das sie erstellt wurde: Sein Ton wird mit dem dieser Kopie verglichen.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>Das Video, für das die Liste erstellt wurde</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>An diese Kopie anpassen (%1)</translation>
     </message>
 </context>
 <context>
@@ -1879,30 +1898,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
         <source>Listening to the video for its sound fingerprint…</source>
         <translation>Das Video wird für seinen Ton-Fingerabdruck angehört…</translation>
     </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>An diese Kopie anpassen</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Diese Liste trägt keinen Ton-Fingerabdruck der Kopie, für die sie erstellt wurde.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Dieses Video wählen…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Zum Anpassen wählen Sie das Video, für das sie erstellt wurde: Sein Ton wird mit dem dieser Kopie verglichen.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>Das Video, für das die Liste erstellt wurde</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>An diese Kopie anpassen (%1)</translation>
-    </message>
     <message numerus="yes">
         <source>✓ Fitted %n segment(s) to this copy</source>
         <translation>
@@ -2451,6 +2446,10 @@ Ein Administrator legt ein neues Passwort fest mit
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Katalog</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
@@ -3274,6 +3273,19 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>%n Abschnitt an diese Kopie angepasst.
+
+Zum aktuellen Video hinzufügen?</numerusform>
+            <numerusform>%n Abschnitte an diese Kopie angepasst.
+
+Zum aktuellen Video hinzufügen?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>Möchten Sie diesen Abschnitt wirklich löschen?</translation>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Cuenta del catálogo</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Dirección del catálogo:</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -758,6 +746,37 @@
     <message>
         <source>Confident fit, written to %1</source>
         <translation>Ajuste fiable, escrito en %1</translation>
+    </message>
+</context>
+<context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>Ajustar a esta copia</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Esta lista no lleva huella sonora de la copia con la que se hizo.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Elegir ese vídeo…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Para ajustarla, elija el vídeo con el que se hizo: su sonido se compara con el de esta copia.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>El vídeo con el que se hizo la lista</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>Ajustar a esta copia (%1)</translation>
     </message>
 </context>
 <context>
@@ -1879,30 +1898,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
         <source>Listening to the video for its sound fingerprint…</source>
         <translation>Escuchando el vídeo para obtener su huella sonora…</translation>
     </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>Ajustar a esta copia</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Esta lista no lleva huella sonora de la copia con la que se hizo.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Elegir ese vídeo…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Para ajustarla, elija el vídeo con el que se hizo: su sonido se compara con el de esta copia.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>El vídeo con el que se hizo la lista</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>Ajustar a esta copia (%1)</translation>
-    </message>
     <message numerus="yes">
         <source>✓ Fitted %n segment(s) to this copy</source>
         <translation>
@@ -2451,6 +2446,10 @@ Un administrador pone una contraseña nueva con
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
@@ -3274,6 +3273,19 @@ Useful for content with inappropriate language but acceptable visuals.</source>
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>Se ajustó %n fragmento a esta copia.
+
+¿Añadirlo al vídeo actual?</numerusform>
+            <numerusform>Se ajustaron %n fragmentos a esta copia.
+
+¿Añadirlos al vídeo actual?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>¿Seguro que quiere eliminar este fragmento?</translation>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Compte du catalogue</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Adresse du catalogue :</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -758,6 +746,37 @@
     <message>
         <source>Confident fit, written to %1</source>
         <translation>Ajustement sûr, écrit dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>Ajuster à cette copie</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Cette liste ne porte aucune empreinte sonore de la copie sur laquelle elle a été faite.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Choisir cette vidéo…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Pour l’ajuster, choisissez la vidéo sur laquelle elle a été faite : son son est comparé à celui de cette copie.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>La vidéo sur laquelle la liste a été faite</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>Ajuster à cette copie (%1)</translation>
     </message>
 </context>
 <context>
@@ -1879,30 +1898,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
         <source>Listening to the video for its sound fingerprint…</source>
         <translation>Écoute de la vidéo pour son empreinte sonore…</translation>
     </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>Ajuster à cette copie</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Cette liste ne porte aucune empreinte sonore de la copie sur laquelle elle a été faite.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Choisir cette vidéo…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Pour l’ajuster, choisissez la vidéo sur laquelle elle a été faite : son son est comparé à celui de cette copie.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>La vidéo sur laquelle la liste a été faite</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>Ajuster à cette copie (%1)</translation>
-    </message>
     <message numerus="yes">
         <source>✓ Fitted %n segment(s) to this copy</source>
         <translation>
@@ -2451,6 +2446,10 @@ Un administrateur définit un nouveau mot de passe avec
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catalogue</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
@@ -3274,6 +3273,19 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>%n passage ajusté à cette copie.
+
+L’ajouter à la vidéo actuelle ?</numerusform>
+            <numerusform>%n passages ajustés à cette copie.
+
+Les ajouter à la vidéo actuelle ?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>Voulez-vous vraiment supprimer ce passage ?</translation>

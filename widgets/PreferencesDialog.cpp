@@ -1,6 +1,7 @@
 #include "PreferencesDialog.h"
 
 #include "AdminGate.h"
+#include "CatalogAccountPage.h"
 #include "FamilyProtectionPanel.h"
 #include "ListLibraryPanel.h"
 #include "PasswordManager.h"
@@ -65,18 +66,24 @@ void selectByData(QComboBox *comboBox, const QVariant &data)
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(QWidget *parent, AdminGate *gate)
+PreferencesDialog::PreferencesDialog(QWidget *parent, AdminGate *gate, CatalogClient *catalog,
+                                     CatalogTokenStore *catalogTokens)
     : QDialog(parent)
     , gate(gate ? *gate : AdminGate::standard())
 {
     setWindowTitle(tr("Preferences"));
     setMinimumSize(600, 500);
-    setupUI();
+    setupUI(catalog, catalogTokens);
     nameWidgets();
     loadSettings();
 }
 
-void PreferencesDialog::setupUI()
+void PreferencesDialog::showCatalogPage()
+{
+    tabWidget->setCurrentWidget(catalogPage);
+}
+
+void PreferencesDialog::setupUI(CatalogClient *catalog, CatalogTokenStore *catalogTokens)
 {
     auto *layout = new QVBoxLayout(this);
     tabWidget = new QTabWidget(this);
@@ -87,6 +94,9 @@ void PreferencesDialog::setupUI()
     tabWidget->addTab(profileEditor, tr("Viewer Profiles"));
     tabWidget->addTab(setupSecurityTab(), tr("Security"));
     tabWidget->addTab(setupAdvancedTab(), tr("Advanced"));
+    catalogPage = new CatalogAccountPage(catalog, catalogTokens);
+    catalogPage->setObjectName(QStringLiteral("catalogPage"));
+    tabWidget->addTab(catalogPage, tr("Catalog"));
     layout->addWidget(tabWidget);
 
     restoreDefaultsButton = new QPushButton(tr("Restore Defaults"), this);
@@ -447,8 +457,19 @@ void PreferencesDialog::warnNotSaved()
 
 void PreferencesDialog::onOk()
 {
+    if (!keepCatalogAccount())
+        return;
     saveSettings();
     accept();
+}
+
+bool PreferencesDialog::keepCatalogAccount()
+{
+    if (catalogPage->keepAddress())
+        return true;
+    // The page says what is wrong with the address.
+    showCatalogPage();
+    return false;
 }
 
 void PreferencesDialog::onCancel()
@@ -458,7 +479,7 @@ void PreferencesDialog::onCancel()
 
 void PreferencesDialog::onApply()
 {
-    if (saveSettings())
+    if (keepCatalogAccount() && saveSettings())
         QMessageBox::information(this, tr("Settings Saved"),
                                  tr("Your preferences have been saved successfully!"));
 }

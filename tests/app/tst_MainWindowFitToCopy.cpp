@@ -2,6 +2,8 @@
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
+#include "SegmentManager.h"
+#include "SegmentManagerDialog.h"
 #include "SegmentStorage.h"
 #include "SpeechFilm.h"
 #include "StandInGate.h"
@@ -67,6 +69,7 @@ private slots:
     void lowConfidenceSaysSoAndAppliesNothing();
     void listBesideTheCopyFittedWhenItOpens();
     void exportCarriesTheCopysSoundprint();
+    void managerImportFitsAsOneUndoStep();
 
 private:
     QTemporaryDir dir;
@@ -179,6 +182,9 @@ void tst_MainWindowFitToCopy::fitAppliedAsOneUndoStep()
         QCOMPARE(fitted[i].label, listed[i].label);
     }
     QCOMPARE(SegmentStorage().loadSegments(copy).size(), listed.size());
+    SkipListImport saved;
+    QVERIFY(SegmentStorage().readImport(SegmentStorage().getSkipListPath(copy), copy, saved));
+    QVERIFY(!Soundprint::fromJson(saved.soundprint).isEmpty());
 
     // One step back brings the list as it was before the import.
     segments(*window)->undo();
@@ -245,6 +251,49 @@ void tst_MainWindowFitToCopy::exportCarriesTheCopysSoundprint()
     const Soundprint print = Soundprint::fromJson(read.soundprint);
     // The copy's own: 3.3 s of noise and the 34 s film.
     QVERIFY(std::abs(print.durationSeconds() - 37.0) < 2.0);
+}
+
+// The segment manager's own import offers the same fit and adds the fitted segments as one step;
+// the list saved beside the copy then carries the copy's own sound fingerprint.
+void tst_MainWindowFitToCopy::managerImportFitsAsOneUndoStep()
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copy.mp4"));
+    QVERIFY(QFile::copy(media(QStringLiteral("copy.mp4")), copy));
+    SegmentManager manager;
+    SegmentStorage storage(folder.filePath(QStringLiteral("library")), nullptr);
+    const Segment own(1000, 2000, QStringLiteral("own"));
+    manager.addSegment(own);
+    SegmentManagerDialog dialog(&manager, &storage, copy, 37000);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    ModalAnswerer::answerInTurn({ ModalAnswerer::choosingFile(list),
+                                  ModalAnswerer::clicking(QStringLiteral("Fit to This Copy…")),
+                                  finishingFit("fitApply"),
+                                  ModalAnswerer::clicking(QStringLiteral("Yes")),
+                                  ModalAnswerer::clicking(QStringLiteral("OK")) },
+                                nullptr, 120000);
+    dialog.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(manager.segments().size(), listed.size() + 1, 120000);
+    const QList<Segment> all = manager.segments();
+    for (const Segment &expected : listed) {
+        const auto fitted = std::find_if(all.begin(), all.end(), [&](const Segment &segment) {
+            return segment.label == expected.label;
+        });
+        QVERIFY(fitted != all.end());
+        QVERIFY(std::abs(fitted->startTime - expected.startTime - addedMs) <= toleranceMs);
+        QVERIFY(std::abs(fitted->endTime - expected.endTime - addedMs) <= toleranceMs);
+    }
+    SkipListImport saved;
+    QVERIFY(storage.readImport(storage.getSkipListPath(copy), copy, saved));
+    QCOMPARE(saved.segments.size(), listed.size() + 1);
+    QVERIFY(std::abs(Soundprint::fromJson(saved.soundprint).durationSeconds() - 37.0) < 2.0);
+
+    manager.undo();
+    QCOMPARE(manager.segments().size(), 1);
+    QCOMPARE(manager.segments().front().label, own.label);
 }
 
 QTEST_MAIN(tst_MainWindowFitToCopy)
