@@ -1920,10 +1920,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
         <source>Fit to This Copy…</source>
         <translation>An diese Kopie anpassen…</translation>
     </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Eine EDL trägt keinen Ton-Fingerabdruck, daher lassen sich ihre Zeiten nicht an dieser Kopie prüfen. „An diese Kopie anpassen…“ findet sie über den Ton des Videos, für das sie erstellt wurde.</translation>
-    </message>
     <message numerus="yes">
         <source>Found %n segment(s) to import.
 
@@ -3185,6 +3181,10 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
 <context>
     <name>SegmentFiles</name>
     <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Eine EDL trägt keinen Ton-Fingerabdruck, daher lassen sich ihre Zeiten nicht an dieser Kopie prüfen. „An diese Kopie anpassen…“ findet sie über den Ton des Videos, für das sie erstellt wurde.</translation>
+    </message>
+    <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Alle unterstützten (%1 *.edl)</translation>
     </message>
@@ -3273,6 +3273,18 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>An diese Kopie anpassen…</translation>
+    </message>
     <message numerus="yes">
         <source>Fitted %n segment(s) to this copy.
 

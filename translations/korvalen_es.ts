@@ -1920,10 +1920,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
         <source>Fit to This Copy…</source>
         <translation>Ajustar a esta copia…</translation>
     </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Un EDL no lleva huella sonora, así que sus tiempos no se pueden comprobar con esta copia. «Ajustar a esta copia…» los encuentra por el sonido del vídeo con el que se hizo.</translation>
-    </message>
     <message numerus="yes">
         <source>Found %n segment(s) to import.
 
@@ -3185,6 +3181,10 @@ Useful for content with inappropriate language but acceptable visuals.</source>
 <context>
     <name>SegmentFiles</name>
     <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Un EDL no lleva huella sonora, así que sus tiempos no se pueden comprobar con esta copia. «Ajustar a esta copia…» los encuentra por el sonido del vídeo con el que se hizo.</translation>
+    </message>
+    <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Todos los compatibles (%1 *.edl)</translation>
     </message>
@@ -3273,6 +3273,18 @@ Useful for content with inappropriate language but acceptable visuals.</source>
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajustar a esta copia…</translation>
+    </message>
     <message numerus="yes">
         <source>Fitted %n segment(s) to this copy.
 

@@ -1920,10 +1920,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
         <source>Fit to This Copy…</source>
         <translation>Ajuster à cette copie…</translation>
     </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Un EDL ne porte aucune empreinte sonore : ses temps ne peuvent donc pas être vérifiés sur cette copie. « Ajuster à cette copie… » les retrouve grâce au son de la vidéo sur laquelle il a été fait.</translation>
-    </message>
     <message numerus="yes">
         <source>Found %n segment(s) to import.
 
@@ -3185,6 +3181,10 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
 <context>
     <name>SegmentFiles</name>
     <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Un EDL ne porte aucune empreinte sonore : ses temps ne peuvent donc pas être vérifiés sur cette copie. « Ajuster à cette copie… » les retrouve grâce au son de la vidéo sur laquelle il a été fait.</translation>
+    </message>
+    <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Tous les formats pris en charge (%1 *.edl)</translation>
     </message>
@@ -3273,6 +3273,18 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajuster à cette copie…</translation>
+    </message>
     <message numerus="yes">
         <source>Fitted %n segment(s) to this copy.
 

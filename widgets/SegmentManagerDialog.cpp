@@ -684,11 +684,30 @@ void SegmentManagerDialog::onImportSkipList()
                                  QMessageBox::Critical);
         return;
     }
-    if (!StyledMessageBox::askYesNo(
-            this, tr("Import Skip List"),
-            tr("Found %n segment(s).\n\nAdd to current video?", nullptr, int(imported.size()))
-                + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note)))
+    const QString question
+        = tr("Found %n segment(s).\n\nAdd to current video?", nullptr, int(imported.size()))
+        + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note);
+    if (SegmentFiles::isEdl(fileName)) {
+        // An EDL carries no print: its times may be fitted from the video it was made on.
+        const int chosen = StyledMessageBox::exec(
+            this, QMessageBox::Question, tr("Import Skip List"), question,
+            { { tr("Yes"), QMessageBox::YesRole, Styles::confirmButton(), {} },
+              { tr("No"), QMessageBox::NoRole, Styles::cancelButton(), {} },
+              { tr("Fit to This Copy…"), QMessageBox::ActionRole,
+                Styles::flatButton(Styles::FlatColor::Blue),
+                QStringLiteral("fitToThisCopyButton") } },
+            true, 0, SegmentFiles::edlFitNote());
+        if (chosen == 2) {
+            SkipListImport asMade;
+            if (SegmentFiles::readEdlToFit(fileName, videoFrameRate, asMade.segments))
+                fitToThisCopy(asMade);
+            return;
+        }
+        if (chosen != 0)
+            return;
+    } else if (!StyledMessageBox::askYesNo(this, tr("Import Skip List"), question)) {
         return;
+    }
 
     applyChange([&] { segmentManager->importSegments(imported); });
     StyledMessageBox::inform(this, tr("Success"),

@@ -69,6 +69,7 @@ private slots:
     void lowConfidenceSaysSoAndAppliesNothing();
     void listBesideTheCopyFittedWhenItOpens();
     void exportCarriesTheCopysSoundprint();
+    void managerImportFitsAsOneUndoStep_data();
     void managerImportFitsAsOneUndoStep();
 
 private:
@@ -255,8 +256,17 @@ void tst_MainWindowFitToCopy::exportCarriesTheCopysSoundprint()
 
 // The segment manager's own import offers the same fit and adds the fitted segments as one step;
 // the list saved beside the copy then carries the copy's own sound fingerprint.
+void tst_MainWindowFitToCopy::managerImportFitsAsOneUndoStep_data()
+{
+    QTest::addColumn<bool>("edl");
+    QTest::newRow("skip list with its print") << false;
+    // No print: the fit listens to the video the parent says it was made on.
+    QTest::newRow("MPlayer EDL") << true;
+}
+
 void tst_MainWindowFitToCopy::managerImportFitsAsOneUndoStep()
 {
+    QFETCH(bool, edl);
     QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("copy.mp4"));
     QVERIFY(QFile::copy(media(QStringLiteral("copy.mp4")), copy));
@@ -268,22 +278,38 @@ void tst_MainWindowFitToCopy::managerImportFitsAsOneUndoStep()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    ModalAnswerer::answerInTurn({ ModalAnswerer::choosingFile(list),
-                                  ModalAnswerer::clicking(QStringLiteral("Fit to This Copy…")),
-                                  finishingFit("fitApply"),
-                                  ModalAnswerer::clicking(QStringLiteral("Yes")),
-                                  ModalAnswerer::clicking(QStringLiteral("OK")) },
-                                nullptr, 120000);
+    QList<Answer> answers;
+    if (edl) {
+        const QString edlFile = folder.filePath(QStringLiteral("list.edl"));
+        QFile file(edlFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const Segment &segment : listed)
+            file.write(QStringLiteral("%1 %2 0\n")
+                           .arg(segment.startTime / 1000.0, 0, 'f', 3)
+                           .arg(segment.endTime / 1000.0, 0, 'f', 3)
+                           .toLatin1());
+        file.close();
+        answers = { ModalAnswerer::choosingFile(edlFile),
+                    clickingNamed(QStringLiteral("fitToThisCopyButton")),
+                    clickingNamed(QStringLiteral("chooseListVideoButton")),
+                    ModalAnswerer::choosingFile(media(QStringLiteral("original.mkv"))) };
+    } else {
+        answers = { ModalAnswerer::choosingFile(list),
+                    ModalAnswerer::clicking(QStringLiteral("Fit to This Copy…")) };
+    }
+    answers += { finishingFit("fitApply"), ModalAnswerer::clicking(QStringLiteral("Yes")),
+                 ModalAnswerer::clicking(QStringLiteral("OK")) };
+    ModalAnswerer::answerInTurn(answers, nullptr, 120000);
     dialog.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
 
     QTRY_COMPARE_WITH_TIMEOUT(manager.segments().size(), listed.size() + 1, 120000);
     const QList<Segment> all = manager.segments();
     for (const Segment &expected : listed) {
+        // An EDL's segments have labels of their own: each is found by where it starts.
         const auto fitted = std::find_if(all.begin(), all.end(), [&](const Segment &segment) {
-            return segment.label == expected.label;
+            return std::abs(segment.startTime - expected.startTime - addedMs) <= toleranceMs;
         });
         QVERIFY(fitted != all.end());
-        QVERIFY(std::abs(fitted->startTime - expected.startTime - addedMs) <= toleranceMs);
         QVERIFY(std::abs(fitted->endTime - expected.endTime - addedMs) <= toleranceMs);
     }
     SkipListImport saved;
