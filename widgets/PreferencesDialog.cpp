@@ -87,6 +87,8 @@ void PreferencesDialog::setupUI(CatalogClient *catalog, CatalogTokenStore *catal
 {
     auto *layout = new QVBoxLayout(this);
     tabWidget = new QTabWidget(this);
+    // Every tab in sight: the dialog is as wide as its seven tabs.
+    tabWidget->setUsesScrollButtons(false);
     tabWidget->addTab(setupPlaybackTab(), tr("Playback"));
     tabWidget->addTab(setupUITab(), tr("User Interface"));
     tabWidget->addTab(setupSegmentsTab(), tr("Skip Segments"));
