@@ -27,6 +27,7 @@ MainWindow::StoredList MainWindow::loadStoredSegments(const QString &path)
     listSavedSinceLoad = false;
     besideListChanged = false;
     besideListApprovable = false;
+    unusableBesideList.clear();
     approvedListInForce = false;
     refusalText.clear();
     listFound = {};

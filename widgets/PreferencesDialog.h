@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class AdminGate;
+class FamilyPolicyPanel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -79,4 +80,6 @@ private:
     QCheckBox *autoLoadPlaylistCheckBox = nullptr;
 
     ViewerProfileEditor *profileEditor = nullptr;
+    // Only under family protection.
+    FamilyPolicyPanel *policyPanel = nullptr;
 };
