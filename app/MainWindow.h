@@ -202,8 +202,9 @@ private:
     // The changed file beside the video reads as a skip list, so the parent may approve it.
     bool besideListApprovable = false;
     // An unusable file beside the video while the approved list is in force: the first save
-    // sets it aside, and the parent is told once.
+    // sets it aside, and the top bar says where it is kept while the video stays open.
     QString unusableBesideList;
+    QString setAsideNotice;
     bool approvedListInForce = false;
     QString refusalText;
     void tellWhereTheListCameFrom();

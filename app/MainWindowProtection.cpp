@@ -78,10 +78,10 @@ void MainWindow::tellUnusableListSetAside(const QString &listPath, const QString
     if (unusableBesideList.isEmpty() || listPath != unusableBesideList)
         return;
     unusableBesideList.clear();
-    showMessage(tr("The skip list beside this video could not be used: it is kept as %1, and the "
-                   "new skip list is saved in its place")
-                    .arg(QFileInfo(aside).fileName()),
-                10000);
+    setAsideNotice = tr("The skip list beside this video could not be used: it is kept as %1, "
+                        "and the new one is saved in its place.")
+                         .arg(QFileInfo(aside).fileName());
+    updateFilterStatus();
 }
 
 QPushButton *MainWindow::makeApproveBesideListButton(QWidget *bar)

@@ -28,6 +28,7 @@ MainWindow::StoredList MainWindow::loadStoredSegments(const QString &path)
     besideListChanged = false;
     besideListApprovable = false;
     unusableBesideList.clear();
+    setAsideNotice.clear();
     approvedListInForce = false;
     refusalText.clear();
     listFound = {};
@@ -169,7 +170,9 @@ void MainWindow::updateFilterStatus()
     approveBesideListButton->setVisible(!currentVideoPath.isEmpty() && besideListChanged
                                         && besideListApprovable);
 
-    const QString home = filterStatus.homeText();
+    QString home = filterStatus.homeText();
+    if (!currentVideoPath.isEmpty() && !setAsideNotice.isEmpty())
+        home = home.isEmpty() ? setAsideNotice : home + QLatin1Char(' ') + setAsideNotice;
     skipListHomeLabel->setText(home);
     skipListHomeLabel->setToolTip(home);
     skipListHomeLabel->setVisible(!home.isEmpty());

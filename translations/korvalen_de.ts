@@ -539,6 +539,65 @@
     </message>
 </context>
 <context>
+    <name>FamilyPolicyPanel</name>
+    <message>
+        <source>Family Policy</source>
+        <translation>Familienrichtlinie</translation>
+    </message>
+    <message>
+        <source>Set by the family policy for every account of this computer. A change that lets more through asks for the admin password.</source>
+        <translation>Von der Familienrichtlinie für jedes Konto dieses Computers festgelegt. Eine Änderung, die mehr durchlässt, verlangt das Admin-Passwort.</translation>
+    </message>
+    <message>
+        <source>Play it, with a notice</source>
+        <translation>Abspielen, mit Hinweis</translation>
+    </message>
+    <message>
+        <source>Ask for the admin password</source>
+        <translation>Nach dem Admin-Passwort fragen</translation>
+    </message>
+    <message>
+        <source>Do not play it</source>
+        <translation>Nicht abspielen</translation>
+    </message>
+    <message>
+        <source>A video without an approved skip list:</source>
+        <translation>Ein Video ohne freigegebene Sprungliste:</translation>
+    </message>
+    <message>
+        <source>Auto-skip segments</source>
+        <translation>Segmente automatisch überspringen</translation>
+    </message>
+    <message>
+        <source>Segment lock on when the player starts</source>
+        <translation>Segmentsperre beim Start des Players an</translation>
+    </message>
+    <message>
+        <source>Viewer profile:</source>
+        <translation>Zuschauerprofil:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>After the password, ask again when idle for:</source>
+        <translation>Nach dem Passwort bei Untätigkeit erneut fragen nach:</translation>
+    </message>
+    <message>
+        <source>Change the Family Policy</source>
+        <translation>Familienrichtlinie ändern</translation>
+    </message>
+    <message>
+        <source>Family Policy Not Changed</source>
+        <translation>Familienrichtlinie nicht geändert</translation>
+    </message>
+    <message>
+        <source>The family guard did not take the change: the family policy stays as it was.</source>
+        <translation>Der Familienwächter hat die Änderung nicht angenommen: Die Familienrichtlinie bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
@@ -2036,6 +2095,10 @@ Was möchten Sie tun?</numerusform>
         <source>Approve…</source>
         <translation>Freigeben…</translation>
     </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>Die Sprungliste neben diesem Video war nicht verwendbar: Sie wird als %1 aufbewahrt, und die neue ist an ihrer Stelle gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompts</name>
@@ -2441,6 +2504,14 @@ Ein Administrator legt ein neues Passwort fest mit
 
     sudo korvalen-protect reset</translation>
     </message>
+    <message>
+        <source>If the password is forgotten, an administrator (root) sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Wurde das Passwort vergessen, setzt ein Administrator (root) ein neues mit
+
+    sudo korvalen-protect reset</translation>
+    </message>
 </context>
 <context>
     <name>PictureCover</name>
@@ -2622,10 +2693,6 @@ Ein Administrator legt ein neues Passwort fest mit
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;⚠️ Erweiterte Einstellungen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Diese Einstellungen sind für erfahrene Benutzer. Änderungen können das Verhalten der Anwendung beeinflussen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Set by the family policy</source>
-        <translation>Von der Familienrichtlinie festgelegt</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -2834,6 +2901,14 @@ Alle geschützten Funktionen sind jetzt ohne Passwort zugänglich.</translation>
     <message>
         <source>Apply</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, an administrator (root) sets a new one with &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Wichtiger Sicherheitshinweis&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Verraten Sie Ihr Passwort NICHT den Kindern&lt;br&gt;• Wählen Sie ein Passwort, das Kinder nicht erraten&lt;br&gt;• Wenn Sie Ihr Passwort vergessen, setzt ein Administrator (root) ein neues mit &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set by the family policy (Security &gt; Family Policy)</source>
+        <translation>Von der Familienrichtlinie festgelegt (Sicherheit &gt; Familienrichtlinie)</translation>
     </message>
 </context>
 <context>
