@@ -142,10 +142,13 @@ void FamilyProtectionPanel::protectComputer()
     });
     password.fill(QLatin1Char(' '));
     updateState();
-    if (exitCode == 0 && current == State::On)
+    if (exitCode == 0 && current == State::On) {
+        // The guard keeps it now; digests left in the settings file could still be attacked
+        // offline from the account that can read it.
+        PasswordManager::instance()->store().clearPassword();
         QMessageBox::information(this, tr("Family Protection"),
                                  tr("This computer is protected now."));
-    else if (exitCode == pkexecNotAuthorized || exitCode == pkexecDismissed)
+    } else if (exitCode == pkexecNotAuthorized || exitCode == pkexecDismissed)
         QMessageBox::information(this, tr("Family Protection"),
                                  tr("Nothing was changed: the administrator's authentication was "
                                     "not given."));
