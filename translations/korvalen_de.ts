@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>A video without an approved skip list:</source>
-        <translation>Ein Video ohne freigegebene Sprungliste:</translation>
+        <translation>Ein Video ohne freigegebene Filterliste:</translation>
     </message>
     <message>
         <source>Auto-skip segments</source>
@@ -610,10 +610,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Damit werden das Admin-Passwort, die Wartezeit nach falschen Passwörtern, die Einstellung zum automatischen Überspringen und die freigegebenen Filterlisten von einem Teil des Systems verwahrt, den das Konto des Kindes nicht erreicht: Löschen oder Ändern der Einstellungsdatei oder einer Filterliste bewirkt dann nichts, und eine Kopie eines Videos behält ihre Liste.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ Der Familienschutz ist an. Das Admin-Passwort prüft der Familienwächter dieses Computers; die Einstellung zum automatischen Überspringen und das Zuschauerprofil legt die Familienrichtlinie fest.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -666,6 +662,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>Der Familienwächter konnte nicht eingeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ Der Familienschutz ist an. Das Admin-Passwort prüft der Familienwächter dieses Computers, und die Familienrichtlinie unten legt das automatische Überspringen, die Sperre beim Start, das Zuschauerprofil und den Umgang mit Videos ohne freigegebene Filterliste fest.</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2097,7 @@ Was möchten Sie tun?</numerusform>
     </message>
     <message>
         <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
-        <translation>Die Sprungliste neben diesem Video war nicht verwendbar: Sie wird als %1 aufbewahrt, und die neue ist an ihrer Stelle gespeichert.</translation>
+        <translation>Die Filterliste neben diesem Video war nicht verwendbar: Sie wird als %1 aufbewahrt, und die neue ist an ihrer Stelle gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>A video without an approved skip list:</source>
-        <translation>Un vídeo sin lista de saltos aprobada:</translation>
+        <translation>Un vídeo sin lista de filtrado aprobada:</translation>
     </message>
     <message>
         <source>Auto-skip segments</source>
@@ -610,10 +610,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Así, la contraseña de administrador, la espera tras contraseñas erróneas, el ajuste de salto automático y las listas de filtrado aprobadas quedan guardados por una parte del sistema a la que la cuenta del niño no llega: borrar o editar el archivo de ajustes o una lista de filtrado no cambia nada, y una copia de un vídeo conserva su lista.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ La protección familiar está activada. La contraseña de administrador la comprueba el guardián familiar de este ordenador; el salto automático y el perfil de espectador los fija la política familiar.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -666,6 +662,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>No se pudo activar el guardián familiar.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ La protección familiar está activada. La contraseña de administrador la comprueba el guardián familiar de este equipo, y la política familiar de abajo fija el salto automático, el bloqueo al iniciar, el perfil de espectador y qué ocurre con un vídeo sin lista de filtrado aprobada.</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2097,7 @@ What would you like to do?</source>
     </message>
     <message>
         <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
-        <translation>La lista de saltos junto a este vídeo no se podía usar: se conserva como %1 y la nueva se guarda en su lugar.</translation>
+        <translation>La lista de filtrado junto a este vídeo no se podía usar: se conserva como %1 y la nueva se guarda en su lugar.</translation>
     </message>
 </context>
 <context>

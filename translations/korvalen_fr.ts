@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>A video without an approved skip list:</source>
-        <translation>Une vidéo sans liste de sauts approuvée :</translation>
+        <translation>Une vidéo sans liste de filtrage approuvée :</translation>
     </message>
     <message>
         <source>Auto-skip segments</source>
@@ -610,10 +610,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Ainsi, le mot de passe administrateur, l’attente après des mots de passe erronés, le réglage du saut automatique et les listes de filtrage approuvées sont gardés par une partie du système que le compte de l’enfant ne peut pas atteindre : supprimer ou modifier le fichier de réglages ou une liste de filtrage ne change alors rien, et une copie d’une vidéo garde sa liste.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ La protection familiale est active. Le mot de passe administrateur est vérifié par le gardien familial de cet ordinateur ; le saut automatique et le profil de spectateur sont fixés par la règle familiale.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -666,6 +662,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>Le gardien familial n’a pas pu être activé.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ La protection familiale est active. Le mot de passe administrateur est vérifié par le gardien familial de cet ordinateur, et la règle familiale ci-dessous fixe le saut automatique, le verrou au démarrage, le profil de spectateur et ce que devient une vidéo sans liste de filtrage approuvée.</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2097,7 @@ Que voulez-vous faire ?</numerusform>
     </message>
     <message>
         <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
-        <translation>La liste de sauts à côté de cette vidéo était inutilisable : elle est conservée sous le nom %1, et la nouvelle est enregistrée à sa place.</translation>
+        <translation>La liste de filtrage à côté de cette vidéo était inutilisable : elle est conservée sous le nom %1, et la nouvelle est enregistrée à sa place.</translation>
     </message>
 </context>
 <context>

@@ -68,8 +68,9 @@ void FamilyProtectionPanel::updateState()
     switch (current) {
     case State::On:
         statusLabel->setText(tr("🛡️ Family protection is on. The admin password is checked by "
-                                "this computer's family guard; the auto-skip setting and the "
-                                "viewer profile are set by the family policy."));
+                                "this computer's family guard, and the family policy below sets "
+                                "auto-skip, the lock at start, the viewer profile and what a "
+                                "video without an approved skip list does."));
         break;
     case State::Off:
         statusLabel->setText(tr("Family protection is off: the admin password and the settings "

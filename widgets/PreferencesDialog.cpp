@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -340,7 +341,13 @@ QWidget *PreferencesDialog::setupSecurityTab()
     updatePasswordStatus();
 
     layout->addStretch();
-    return page;
+    // Under protection the tab holds more than the dialog's height: it scrolls rather than
+    // squeezing the panels.
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 QWidget *PreferencesDialog::setupAdvancedTab()
