@@ -322,6 +322,13 @@ void SegmentStorage::releaseListUntouched(const QString &listPath)
     untouchedLists.remove(listPath);
 }
 
+void SegmentStorage::setAsideAtNextSave(const QString &videoPath)
+{
+    const QString listPath = getSkipListPath(videoPath);
+    untouchedLists.remove(listPath);
+    asideBeforeWriting.insert(listPath);
+}
+
 bool SegmentStorage::isKeptUntouched(const QString &videoPath) const
 {
     return untouchedLists.contains(getSkipListPath(videoPath));
@@ -361,6 +368,20 @@ SegmentStorage::Saved SegmentStorage::save(const QString &videoPath, const QList
     return saved;
 }
 
+bool SegmentStorage::setAsideForWriting(const QString &listPath)
+{
+    // Gone meanwhile: nothing to keep.
+    if (!QFileInfo::exists(listPath)) {
+        asideBeforeWriting.remove(listPath);
+        return true;
+    }
+    const QString aside = setListAside(listPath);
+    if (aside.isEmpty())
+        return false;
+    emit listSetAside(listPath, aside);
+    return true;
+}
+
 SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
                                                   const QJsonObject &document)
 {
@@ -369,7 +390,7 @@ SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
     const QFileInfo folder(QFileInfo(besidePath).path());
     if (folder.isDir() && !folder.isWritable())
         return Write::ReadOnly;
-    if (asideBeforeWriting.contains(besidePath) && setListAside(besidePath).isEmpty())
+    if (asideBeforeWriting.contains(besidePath) && !setAsideForWriting(besidePath))
         return Write::KeptAsItIs;
     return JsonFile::write(besidePath, document) ? Write::Written : Write::Failed;
 }
@@ -382,7 +403,7 @@ SegmentStorage::Write SegmentStorage::writeInLibrary(const VideoFingerprint &pri
         return Write::Failed;
     if (untouchedLists.contains(path))
         return Write::KeptAsItIs;
-    if (asideBeforeWriting.contains(path) && setListAside(path).isEmpty())
+    if (asideBeforeWriting.contains(path) && !setAsideForWriting(path))
         return Write::KeptAsItIs;
     return library.write(print, document) ? Write::Written : Write::Failed;
 }

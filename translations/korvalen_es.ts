@@ -527,6 +527,65 @@
     </message>
 </context>
 <context>
+    <name>FamilyPolicyPanel</name>
+    <message>
+        <source>Family Policy</source>
+        <translation>Política familiar</translation>
+    </message>
+    <message>
+        <source>Set by the family policy for every account of this computer. A change that lets more through asks for the admin password.</source>
+        <translation>Fijado por la política familiar para cada cuenta de este equipo. Un cambio que deja pasar más pide la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <source>Play it, with a notice</source>
+        <translation>Reproducirlo, con un aviso</translation>
+    </message>
+    <message>
+        <source>Ask for the admin password</source>
+        <translation>Pedir la contraseña de administrador</translation>
+    </message>
+    <message>
+        <source>Do not play it</source>
+        <translation>No reproducirlo</translation>
+    </message>
+    <message>
+        <source>A video without an approved skip list:</source>
+        <translation>Un vídeo sin lista de filtrado aprobada:</translation>
+    </message>
+    <message>
+        <source>Auto-skip segments</source>
+        <translation>Saltar segmentos automáticamente</translation>
+    </message>
+    <message>
+        <source>Segment lock on when the player starts</source>
+        <translation>Bloqueo de segmentos activado al iniciar el reproductor</translation>
+    </message>
+    <message>
+        <source>Viewer profile:</source>
+        <translation>Perfil de espectador:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>After the password, ask again when idle for:</source>
+        <translation>Tras la contraseña, volver a pedirla tras una inactividad de:</translation>
+    </message>
+    <message>
+        <source>Change the Family Policy</source>
+        <translation>Cambiar la política familiar</translation>
+    </message>
+    <message>
+        <source>Family Policy Not Changed</source>
+        <translation>Política familiar sin cambiar</translation>
+    </message>
+    <message>
+        <source>The family guard did not take the change: the family policy stays as it was.</source>
+        <translation>El guardián familiar no aceptó el cambio: la política familiar sigue como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
@@ -539,10 +598,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Así, la contraseña de administrador, la espera tras contraseñas erróneas, el ajuste de salto automático y las listas de filtrado aprobadas quedan guardados por una parte del sistema a la que la cuenta del niño no llega: borrar o editar el archivo de ajustes o una lista de filtrado no cambia nada, y una copia de un vídeo conserva su lista.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ La protección familiar está activada. La contraseña de administrador la comprueba el guardián familiar de este ordenador; el salto automático y el perfil de espectador los fija la política familiar.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -595,6 +650,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>No se pudo activar el guardián familiar.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ La protección familiar está activada. La contraseña de administrador la comprueba el guardián familiar de este equipo, y la política familiar de abajo fija el salto automático, el bloqueo al iniciar, el perfil de espectador y qué ocurre con un vídeo sin lista de filtrado aprobada.</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2086,10 @@ What would you like to do?</source>
         <source>Approve…</source>
         <translation>Aprobar…</translation>
     </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>La lista de filtrado junto a este vídeo no se podía usar: se conserva como %1 y la nueva se guarda en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompts</name>
@@ -2432,6 +2495,14 @@ Un administrador pone una contraseña nueva con
 
     sudo korvalen-protect reset</translation>
     </message>
+    <message>
+        <source>If the password is forgotten, an administrator (root) sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Si se olvidó la contraseña, un administrador (root) establece una nueva con
+
+    sudo korvalen-protect reset</translation>
+    </message>
 </context>
 <context>
     <name>PictureCover</name>
@@ -2617,10 +2688,6 @@ Un administrador pone una contraseña nueva con
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;⚠️ Ajustes avanzados&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Estos ajustes son para usuarios avanzados. Cambiarlos puede afectar al comportamiento de la aplicación.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Set by the family policy</source>
-        <translation>Fijado por la política familiar</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -2829,6 +2896,14 @@ Todas las funciones protegidas son accesibles ahora sin contraseña.</translatio
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, an administrator (root) sets a new one with &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Aviso de seguridad importante&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• NO comparta su contraseña con los niños&lt;br&gt;• Elija una contraseña que los niños no puedan adivinar&lt;br&gt;• Si olvida la contraseña, un administrador (root) establece una nueva con &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set by the family policy (Security &gt; Family Policy)</source>
+        <translation>Fijado por la política familiar (Seguridad &gt; Política familiar)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@ class AdminGate;
 class CatalogAccountPage;
 class CatalogClient;
 class CatalogTokenStore;
+class FamilyPolicyPanel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -92,4 +93,6 @@ private:
 
     ViewerProfileEditor *profileEditor = nullptr;
     CatalogAccountPage *catalogPage = nullptr;
+    // Only under family protection.
+    FamilyPolicyPanel *policyPanel = nullptr;
 };

@@ -206,6 +206,13 @@ void tst_PreferencesDialog::securityTabSaysProtectionIsOff()
     // No guard to hand the password to.
     QVERIFY(!protect->isEnabled());
     QVERIFY(!Settings::instance()->isFixedByFamilyPolicy());
+    // Nothing is the family policy's: no policy group, every setting the user's own.
+    QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("familyPolicyPanel")));
+    for (const char *own : { "autoSkipCheckBox", "idleMinutesSpinBox" }) {
+        const auto *widget = dialog.findChild<QWidget *>(QLatin1String(own));
+        QVERIFY2(widget && widget->isEnabled(), own);
+        QVERIFY2(!widget->toolTip().contains(QStringLiteral("family policy")), own);
+    }
 }
 
 void tst_PreferencesDialog::hasSevenTabs()
