@@ -107,6 +107,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::updateFilterStatus);
     connect(segmentStorage, &SegmentStorage::saveCompleted, this,
             &MainWindow::approveSavedSkipList);
+    connect(segmentStorage, &SegmentStorage::listSetAside, this,
+            &MainWindow::tellUnusableListSetAside);
     connectSaveWarning();
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);

@@ -108,6 +108,9 @@ public slots:
 
     // Menus: preferences, window, speed and subtitle commands, information boxes and links
     void showPreferences();
+    // The dialog itself, after the password; onCatalogPage: opened on the catalog's address and
+    // account.
+    void openPreferences(bool onCatalogPage);
     // Behind the password (MainWindowProfiles.cpp)
     void chooseViewerProfile();
     void toggleAlwaysOnTop();
@@ -194,12 +197,17 @@ private:
     // policy's word on a video without one; nothing when the usual flow decides.
     std::optional<bool> loadApprovedSegments(const QString &path);
     void approveSavedSkipList(bool success, const QString &filePath);
+    void tellUnusableListSetAside(const QString &listPath, const QString &aside);
     QPushButton *makeApproveBesideListButton(QWidget *bar);
     void approveBesideList();
     QPushButton *approveBesideListButton = nullptr;
     bool besideListChanged = false;
     // The changed file beside the video reads as a skip list, so the parent may approve it.
     bool besideListApprovable = false;
+    // An unusable file beside the video while the approved list is in force: the first save
+    // sets it aside, and the top bar says where it is kept while the video stays open.
+    QString unusableBesideList;
+    QString setAsideNotice;
     bool approvedListInForce = false;
     QString refusalText;
     void tellWhereTheListCameFrom();
@@ -298,10 +306,6 @@ private:
     // The list beside the video, made for another copy, fitted to it: the old file is set aside
     // and the fitted list written in its place; false when nothing was fitted or applied.
     bool fitStoredList(const QString &path, QList<Segment> &fitted);
-    // The fit the parent applied, from the list's print or its own copy's sound.
-    std::optional<ListFit> runFitDialog(const QList<Segment> &segments,
-                                        const QJsonObject &soundprint, const QString &listVideo,
-                                        const QString &copyVideo);
     // The sound fingerprint of the open video when it is known already.
     QJsonObject knownSoundprint() const;
     // The same for an export to carry, made now (a few seconds for a film) when not known.

@@ -105,10 +105,8 @@ void MainWindow::importSegments()
     if (question.isCancelled())
         return;
     if (choice == ImportChoice::Fit) {
-        // Read again as made for its own copy: no record cut at this copy's end.
         QList<Segment> asMade;
-        QString ignored;
-        if (SegmentFiles::readEdl(path, vlcManager->frameRate(), 0, asMade, ignored))
+        if (SegmentFiles::readEdlToFit(path, vlcManager->frameRate(), asMade))
             fitToThisCopy(asMade, {}, {});
         return;
     }
@@ -165,9 +163,7 @@ MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count, const QStr
         buttons.append({ tr("Fit to This Copy…"), QMessageBox::ActionRole,
                          Styles::flatButton(Styles::FlatColor::Blue),
                          QStringLiteral("fitToThisCopyButton") });
-        const QString noPrint = tr("An EDL carries no sound fingerprint, so its times cannot be "
-                                   "checked against this copy. \"Fit to This Copy…\" finds "
-                                   "them by the sound of the video it was made on.");
+        const QString noPrint = SegmentFiles::edlFitNote();
         details = details.isEmpty() ? noPrint : details + QStringLiteral("\n\n") + noPrint;
     }
     const int index = StyledMessageBox::exec(

@@ -8,6 +8,7 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QPushButton>
 
@@ -22,9 +23,13 @@ std::optional<bool> MainWindow::loadApprovedSegments(const QString &path)
         besideListApprovable = found.besideDiffers
             && found.beside == SegmentStorage::LoadResult::Loaded
             && segmentStorage->skipListExists(path);
-        // A file that could not be read stays as it is for the parent to look at.
-        if (found.beside != SegmentStorage::LoadResult::Loaded)
-            segmentStorage->keepUntouched(path);
+        // A file beside the video that cannot be used blocks no marking: the first save keeps
+        // it under a new name for the parent to look at, and writes the new list in its place.
+        if (found.beside != SegmentStorage::LoadResult::Loaded
+            && segmentStorage->skipListExists(path)) {
+            segmentStorage->setAsideAtNextSave(path);
+            unusableBesideList = segmentStorage->getSkipListPath(path);
+        }
         segmentManager->setSegments(found.segments);
         return true;
     }
@@ -66,6 +71,17 @@ void MainWindow::approveSavedSkipList(bool success, const QString &filePath)
         tr("⚠️ Saved, but not approved by the family guard: it lets more through, so the "
            "approved list stays in force until the admin password approves it"),
         8000);
+}
+
+void MainWindow::tellUnusableListSetAside(const QString &listPath, const QString &aside)
+{
+    if (unusableBesideList.isEmpty() || listPath != unusableBesideList)
+        return;
+    unusableBesideList.clear();
+    setAsideNotice = tr("The skip list beside this video could not be used: it is kept as %1, "
+                        "and the new one is saved in its place.")
+                         .arg(QFileInfo(aside).fileName());
+    updateFilterStatus();
 }
 
 QPushButton *MainWindow::makeApproveBesideListButton(QWidget *bar)

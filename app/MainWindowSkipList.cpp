@@ -27,6 +27,8 @@ MainWindow::StoredList MainWindow::loadStoredSegments(const QString &path)
     listSavedSinceLoad = false;
     besideListChanged = false;
     besideListApprovable = false;
+    unusableBesideList.clear();
+    setAsideNotice.clear();
     approvedListInForce = false;
     refusalText.clear();
     listFound = {};
@@ -168,7 +170,9 @@ void MainWindow::updateFilterStatus()
     approveBesideListButton->setVisible(!currentVideoPath.isEmpty() && besideListChanged
                                         && besideListApprovable);
 
-    const QString home = filterStatus.homeText();
+    QString home = filterStatus.homeText();
+    if (!currentVideoPath.isEmpty() && !setAsideNotice.isEmpty())
+        home = home.isEmpty() ? setAsideNotice : home + QLatin1Char(' ') + setAsideNotice;
     skipListHomeLabel->setText(home);
     skipListHomeLabel->setToolTip(home);
     skipListHomeLabel->setVisible(!home.isEmpty());

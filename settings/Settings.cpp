@@ -48,6 +48,15 @@ template<typename T> std::optional<T> fixedByPolicy(const SettingsTable::Entry<T
     return std::nullopt;
 }
 
+std::optional<int> fixedByPolicy(const SettingsTable::Entry<int> &entry)
+{
+    // The guard holds the admin session's idle time, and its admin token lives as long.
+    FamilyProtection &protection = FamilyProtection::player();
+    if (&entry == &SettingsTable::adminIdleMinutes && protection.isOn())
+        return protection.policy().idleMinutes;
+    return std::nullopt;
+}
+
 std::optional<bool> fixedByPolicy(const SettingsTable::Entry<bool> &entry)
 {
     FamilyProtection &protection = FamilyProtection::player();

@@ -13,7 +13,7 @@ bool AdminGate::isPasswordSet() const
 
 bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
 {
-    if (isSessionOpen()) {
+    if (isSessionOpen() && AdminPassword::renewSession()) {
         sinceLastUse.restart();
         return true;
     }
@@ -28,6 +28,7 @@ bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
 void AdminGate::endSession()
 {
     sinceLastUse.invalidate();
+    AdminPassword::endSession();
 }
 
 bool AdminGate::isSessionOpen() const

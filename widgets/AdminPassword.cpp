@@ -41,6 +41,17 @@ PasswordPrompts AdminPassword::prompts()
     return PasswordPrompts(current());
 }
 
+bool AdminPassword::renewSession()
+{
+    FamilyProtection &protection = FamilyProtection::player();
+    return !protection.isOn() || protection.passwords().renewToken();
+}
+
+void AdminPassword::endSession()
+{
+    FamilyProtection::player().passwords().forgetToken();
+}
+
 bool AdminPassword::clear()
 {
     if (current().isKeptByGuard())

@@ -18,6 +18,11 @@ public:
     static PasswordStore &ownStore();
     // The dialogs in front of the current place; they keep nothing but it.
     static PasswordPrompts prompts();
+    // Under family protection the guard's admin token is the gate's session: each use renews it
+    // (false once it lapsed), and it is given back when the session ends. Without protection
+    // the session is the gate's alone.
+    static bool renewSession();
+    static void endSession();
     // Removes the password with its question; under protection only the administrator's tool
     // may, and this fails.
     static bool clear();
