@@ -3,6 +3,7 @@
 #include "BoundaryScheduler.h"
 #include "ControlPanel.h"
 #include "EngineState.h"
+#include "FullscreenController.h"
 #include "MarkingController.h"
 #include "Playlist.h"
 #include "PlaylistController.h"
@@ -10,7 +11,6 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "Settings.h"
-#include "SettingsTable.h"
 #include "TimeFormat.h"
 #include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
@@ -72,18 +72,6 @@ QLabel {
 // Quiet: the list is kept, only not where the parent may look for it.
 const char *const skipListHomeStyle = "QLabel { color: #B0BEC5; padding: 2px 6px; }";
 
-const char *const exitStyle = R"(
-QPushButton {
-    background-color: #37474F;
-    color: white;
-    font-weight: bold;
-    border: 3px solid #102027;
-    border-radius: 8px;
-    padding: 0px 5px;
-}
-QPushButton:hover { background-color: #455A64; border-color: #1C313A; }
-QPushButton:pressed { background-color: #263238; })";
-
 int topBarHeight(const QScreen *screen)
 {
     return screen && screen->availableGeometry().height() <= 768 ? 25 : 35;
@@ -124,10 +112,6 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    for (QTimer *timer : { controlsHideTimer, mouseCheckTimer }) {
-        timer->stop();
-        timer->deleteLater();
-    }
     if (currentLoader) {
         disconnect(currentLoader, nullptr, this, nullptr);
         currentLoader->deleteLater();
@@ -158,18 +142,9 @@ void MainWindow::setupUI()
     statusBar()->showMessage(tr("Ready"));
     setAcceptDrops(true);
 
-    controlsHideTimer = new QTimer(this);
-    controlsHideTimer->setObjectName(QStringLiteral("controlsHideTimer"));
-    controlsHideTimer->setSingleShot(true);
-    controlsHideTimer->setInterval(SettingsTable::fullscreenTimeout.defaultValue);
-    mouseCheckTimer = new QTimer(this);
-    mouseCheckTimer->setObjectName(QStringLiteral("mouseCheckTimer"));
-    mouseCheckTimer->setInterval(250);
-    mouseCheckTimer->setTimerType(Qt::CoarseTimer);
-
     setAttribute(Qt::WA_MouseTracking);
-    central->setAttribute(Qt::WA_MouseTracking);
-    videoWidget->setAttribute(Qt::WA_MouseTracking);
+    fullscreen->track(central);
+    fullscreen->track(videoWidget);
     videoWidget->installEventFilter(this);
     central->installEventFilter(this);
 }
@@ -199,15 +174,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
     lockButton->setCursor(Qt::PointingHandCursor);
     lockButton->setStyleSheet(QLatin1String(lockStyle));
 
-    exitAppButton = new QPushButton(tr("EXIT APP"), bar);
-    exitAppButton->setObjectName(QStringLiteral("exitAppButton"));
-    exitAppButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    exitAppButton->setFixedSize(110, barHeight);
-    exitAppButton->setToolTip(tr("Close Korvalen Player"));
-    exitAppButton->setCursor(Qt::PointingHandCursor);
-    exitAppButton->setStyleSheet(QLatin1String(exitStyle));
-    exitAppButton->hide();
-    connect(exitAppButton, &QPushButton::clicked, this, &MainWindow::close);
+    setupFullscreen();
 
     // Stays while the filter is not doing what the parent set up; the notices switch does not
     // hide it.
@@ -231,7 +198,7 @@ QWidget *MainWindow::createTopBar(int barHeight)
     layout->addStretch();
     layout->addWidget(new ViewerProfileLabel(segmentManager, bar));
     layout->addWidget(lockButton);
-    layout->addWidget(exitAppButton);
+    layout->addWidget(fullscreen->createExitButton(bar, barHeight));
     return bar;
 }
 

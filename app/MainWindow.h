@@ -22,6 +22,7 @@ class CatalogTokenStore;
 class ControlPanel;
 enum class EdlFormat;
 class FilterEnforcer;
+class FullscreenController;
 class MarkingController;
 class PlaybackFilter;
 class Playlist;
@@ -348,20 +349,11 @@ private:
 
     MarkingController *marking = nullptr;
 
-    // Fullscreen
+    // Fullscreen (MainWindowFullscreen.cpp)
+    void setupFullscreen();
     void connectFullscreenControls();
-    void enterFullscreen();
-    void leaveFullscreen();
-    // Any mouse activity in fullscreen brings the controls back for another 3 s.
-    void revealFullscreenControls();
-    // The C key in fullscreen.
-    void toggleFullscreenControls();
 
-    bool isFullscreen = false;
-    QPushButton *exitAppButton = nullptr;
-    QTimer *controlsHideTimer = nullptr;
-    QTimer *mouseCheckTimer = nullptr;
-    QPoint lastMousePosition;
+    FullscreenController *fullscreen = nullptr;
 
     // Resume and playlist
     void saveResumePoint();
@@ -408,7 +400,6 @@ private:
     void setupSupportMenu();
     void setupHelpMenu();
     void setupShortcuts();
-    void leaveFullscreenByKey();
     void showSubtitlesHeldNotice();
 
     ActionRegistry *actions = nullptr;

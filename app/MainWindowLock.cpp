@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "FullscreenController.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "VLCManager.h"
@@ -54,7 +55,7 @@ void MainWindow::showLockState(bool locked)
         lockButton->setText(tr("🔓 UNLOCKED"));
         lockButton->setToolTip(tr("UNLOCKED: Normal seeking through segments"));
     }
-    exitAppButton->setVisible(locked && isFullscreen);
+    fullscreen->showLockState(locked);
 }
 
 void MainWindow::jumpForward()
