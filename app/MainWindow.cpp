@@ -15,6 +15,7 @@
 #include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
 #include "VideoLoader.h"
+#include "VideoLoadingController.h"
 #include "VideoWidget.h"
 #include "ViewerProfileLabel.h"
 
@@ -87,6 +88,7 @@ MainWindow::MainWindow(QWidget *parent)
     segmentManager = new SegmentManager(this);
     marking = new MarkingController(segmentManager, this);
     setupUI();
+    setupLoading();
     setupFilter();
     setupMenus();
 
@@ -112,10 +114,6 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    if (currentLoader) {
-        disconnect(currentLoader, nullptr, this, nullptr);
-        currentLoader->deleteLater();
-    }
     if (vlcManager) {
         disconnect(vlcManager, nullptr, this, nullptr);
         vlcManager->stop();
@@ -268,15 +266,15 @@ void MainWindow::onStateChanged(int state)
     controlPanel->setPlayPauseState(state == EngineState::Playing);
     if (state != EngineState::EndReached)
         return;
-    if (currentVideoIsUnplayable()) {
+    if (loading->isCurrentVideoUnplayable()) {
         // LibVLC "plays" a file in which it found no stream, and ends at once without an error.
-        const QString path = currentVideoPath;
-        forgetCurrentVideo();
-        showFileError(tr("Failed to open video file."), path);
+        const QString path = currentVideoPath();
+        loading->forgetCurrentVideo();
+        loading->showFileError(tr("Failed to open video file."), path);
         return;
     }
     // The end of a file given up on after an error: nothing to go on from.
-    if (currentVideoPath.isEmpty())
+    if (currentVideoPath().isEmpty())
         return;
     continueAfterEnd();
 }
@@ -288,8 +286,6 @@ void MainWindow::onPositionChanged(float position)
 
 void MainWindow::onLengthChanged(qint64 length)
 {
-    if (length > 0)
-        currentVideoPlayed = true;
     controlPanel->setVideoDuration(length);
     // Segments past the end are known only now.
     updateFilterStatus();
@@ -303,11 +299,11 @@ void MainWindow::onVolumeChanged(int volume)
 void MainWindow::onError(const QString &error)
 {
     const QString path
-        = currentVideoPath.isEmpty() ? vlcManager->getCurrentMediaPath() : currentVideoPath;
+        = currentVideoPath().isEmpty() ? vlcManager->getCurrentMediaPath() : currentVideoPath();
     // An error before the video showed anything: the file cannot be played at all.
-    if (currentVideoIsUnplayable())
-        forgetCurrentVideo();
-    showFileError(error, path);
+    if (loading->isCurrentVideoUnplayable())
+        loading->forgetCurrentVideo();
+    loading->showFileError(error, path);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -329,10 +325,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::saveResumePoint()
 {
-    if (currentVideoPath.isEmpty() || !vlcManager)
+    if (currentVideoPath().isEmpty() || !vlcManager)
         return;
     const qint64 time = vlcManager->getTime();
     const qint64 length = vlcManager->getLength();
     if (length > 0 && time < length - ResumeTailMs)
-        resumeManager->saveResumePosition(currentVideoPath, time);
+        resumeManager->saveResumePosition(currentVideoPath(), time);
 }

@@ -40,7 +40,7 @@ class SegmentStorage;
 class UnsavedSegmentsBar;
 class VLCInitializer;
 class VLCManager;
-class VideoLoader;
+class VideoLoadingController;
 class VideoQuestion;
 class VideoWidget;
 
@@ -228,29 +228,19 @@ private:
     void onEngineStarted(VLCInitializer *initializer, bool success);
     void failStart(const QString &message, VLCInitializer *initializer);
     void connectEngine();
-    void onVideoLoaded(VideoLoader *loader, const QString &path, qint64 startPosition, bool success,
-                       const QString &errorMessage);
+    void setupLoading();
+    // The loaded video plays once its skip list is in force.
     void startLoadedVideo(const QString &path, qint64 startPosition);
-    void discardLoader(VideoLoader *loader);
-    void reportOpenFailure(const QString &message, const QString &path);
-    // An error about a video file, naming it (its name and its full path below the message).
-    void showFileError(const QString &message, const QString &path);
-    static QString fileDescription(const QString &path);
-    bool currentVideoIsUnplayable() const;
-    void forgetCurrentVideo();
+    void showVideoClosed();
     // No picture, time or segments of a video that is no longer open.
     void clearVideoShown();
     void showLoadingMessage(const QString &fileName);
     void hideLoadingMessage();
+    QString currentVideoPath() const;
 
     VLCManager *vlcManager = nullptr;
     VideoWidget *videoWidget = nullptr;
-    QLabel *loadingOverlay = nullptr;
-    VideoLoader *currentLoader = nullptr;
-    bool loadInProgress = false;
-    QString currentVideoPath;
-    // The current video has reported a length or a time: LibVLC found something to play in it.
-    bool currentVideoPlayed = false;
+    VideoLoadingController *loading = nullptr;
 
     // Control bar and the filter's wiring (MainWindowEnforcement.cpp)
     void clearSegmentSelection();

@@ -81,17 +81,17 @@ void MainWindow::openCatalogAccount()
 void MainWindow::findSkipListsOnline()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty() || !gate->requestPassword(this, tr("Find Skip Lists Online")))
+    if (currentVideoPath().isEmpty() || !gate->requestPassword(this, tr("Find Skip Lists Online")))
         return;
     CatalogClient *client = catalog();
     if (!client)
         return;
-    const QString videoPath = currentVideoPath;
+    const QString videoPath = currentVideoPath();
     const VideoFingerprint fingerprint = VideoFingerprint::ofFile(videoPath);
     CatalogSearchDialog dialog(client, fingerprint, QFileInfo(videoPath).completeBaseName(),
                                segmentStorage->catalogOrigin(videoPath), this);
     // Another video may have opened while the dialog was up.
-    if (dialog.exec() != QDialog::Accepted || currentVideoPath != videoPath)
+    if (dialog.exec() != QDialog::Accepted || currentVideoPath() != videoPath)
         return;
 
     const SkipListDocument read = SkipListDocument::fromBytes(dialog.document());
@@ -129,7 +129,7 @@ void MainWindow::findSkipListsOnline()
 void MainWindow::shareSkipList()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty() || !gate->requestPassword(this, tr("Share This List")))
+    if (currentVideoPath().isEmpty() || !gate->requestPassword(this, tr("Share This List")))
         return;
     if (segmentManager->segments().isEmpty()) {
         StyledMessageBox::inform(this, tr("Share This List"),
@@ -139,7 +139,7 @@ void MainWindow::shareSkipList()
     CatalogClient *client = catalog();
     if (!client)
         return;
-    const QString videoPath = currentVideoPath;
+    const QString videoPath = currentVideoPath();
     connect(
         catalogTokens, &CatalogTokenStore::loaded, this,
         [this, client, videoPath](const QString &token) {
@@ -147,7 +147,7 @@ void MainWindow::shareSkipList()
             if (!client->hasToken())
                 openCatalogAccount();
             // Another video may have opened meanwhile.
-            if (client->hasToken() && currentVideoPath == videoPath)
+            if (client->hasToken() && currentVideoPath() == videoPath)
                 publishSkipList(client);
         },
         Qt::SingleShotConnection);
@@ -156,7 +156,7 @@ void MainWindow::shareSkipList()
 
 void MainWindow::publishSkipList(CatalogClient *client)
 {
-    const QString videoPath = currentVideoPath;
+    const QString videoPath = currentVideoPath();
     const QJsonObject origin = segmentStorage->catalogOrigin(videoPath);
     // Only the account's own list takes a new version.
     const QString account = Settings::instance()->catalogAccount();
@@ -168,7 +168,7 @@ void MainWindow::publishSkipList(CatalogClient *client)
         client, segmentStorage->createSkipListJson(videoPath, segmentManager->segments()),
         QFileInfo(videoPath).completeBaseName(), ownList, this);
     if (dialog.exec() != QDialog::Accepted || dialog.publishedId() <= 0
-        || currentVideoPath != videoPath)
+        || currentVideoPath() != videoPath)
         return;
     segmentStorage->setCatalogOrigin(videoPath,
                                      { { keyAddress, client->address().toString() },

@@ -95,8 +95,6 @@ void MainWindow::setPlayerMuted(bool muted)
 
 void MainWindow::onTimeChanged(qint64 time)
 {
-    if (time > 0)
-        currentVideoPlayed = true;
     controlPanel->setTime(time, vlcManager->getLength());
 }
 

@@ -35,18 +35,18 @@ QString listVideoHere(const QString &listVideo, const QString &openVideo)
 
 QJsonObject MainWindow::knownSoundprint() const
 {
-    return SoundprintCache().knownFor(currentVideoPath);
+    return SoundprintCache().knownFor(currentVideoPath());
 }
 
 QJsonObject MainWindow::soundprintToExport()
 {
     QJsonObject known = knownSoundprint();
     // A stream has no file to listen to in the background.
-    if (!known.isEmpty() || !QFileInfo(currentVideoPath).isFile())
+    if (!known.isEmpty() || !QFileInfo(currentVideoPath()).isFile())
         return known;
     showMessage(tr("Listening to the video for its sound fingerprint…"), 3000);
     Soundprint made;
-    const QString video = currentVideoPath;
+    const QString video = currentVideoPath();
     BackgroundWork::runAndWait([&made, &video] {
         QString error;
         made = ListFitter().printOf(video, {}, nullptr, error);
@@ -90,7 +90,7 @@ void MainWindow::fitToThisCopy(const QList<Segment> &segments, const QJsonObject
                                const QString &listVideo)
 {
     const std::optional<ListFit> fit
-        = runFitDialog(segments, soundprint, listVideo, currentVideoPath);
+        = runFitDialog(segments, soundprint, listVideo, currentVideoPath());
     if (!fit)
         return;
     QList<Segment> fitted = fit->fittedSegments();

@@ -50,7 +50,7 @@ bool askToImportEdl(QWidget *parent, const QString &edl, bool &dontAskAgain)
 bool MainWindow::exportSegments()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty() || !gate->requestPassword(this, tr("Export Segments")))
+    if (currentVideoPath().isEmpty() || !gate->requestPassword(this, tr("Export Segments")))
         return false;
     QString filter;
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Segments"), QDir::homePath(),
@@ -60,7 +60,7 @@ bool MainWindow::exportSegments()
     if (const auto format = SegmentFiles::exportFormat(path, filter))
         return exportEdl(path, *format);
     // The storage logs why an export failed.
-    if (!segmentStorage->exportSkipList(currentVideoPath, segmentManager->segments(), path,
+    if (!segmentStorage->exportSkipList(currentVideoPath(), segmentManager->segments(), path,
                                         soundprintToExport())) {
         showMessage(tr("Failed to export segments"), 3000);
         return false;
@@ -72,7 +72,7 @@ bool MainWindow::exportSegments()
 void MainWindow::importSegments()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty())
+    if (currentVideoPath().isEmpty())
         return;
     // Every step asks about the open video; another video opening answers "Cancel".
     const VideoQuestion question;
@@ -88,7 +88,7 @@ void MainWindow::importSegments()
     SkipListImport toFit;
     const SegmentFiles::ImportRead read = SegmentFiles::readForImport(
         this, tr("Import Segments"), *segmentStorage, path,
-        { currentVideoPath, vlcManager->getLength(), vlcManager->frameRate() }, imported, note,
+        { currentVideoPath(), vlcManager->getLength(), vlcManager->frameRate() }, imported, note,
         &toFit);
     if (question.isCancelled())
         return;
@@ -117,7 +117,7 @@ void MainWindow::importSegments()
     if (choice == ImportChoice::Replace) {
         segmentManager->clearAllSegments();
         // The list no longer is the catalog's.
-        segmentStorage->setCatalogOrigin(currentVideoPath, {});
+        segmentStorage->setCatalogOrigin(currentVideoPath(), {});
     }
     segmentManager->importSegments(imported);
 
@@ -188,11 +188,11 @@ MainWindow::ImportChoice MainWindow::askImportChoice(qsizetype count, const QStr
 
 bool MainWindow::saveSegmentsOrWarn()
 {
-    if (segmentStorage->saveSegments(currentVideoPath, segmentManager->segments()))
+    if (segmentStorage->saveSegments(currentVideoPath(), segmentManager->segments()))
         return true;
     // The change stays in memory but is lost once the video is closed: say so, plainly.
     showMessage(tr("⚠️ Segments NOT saved - could not write %1")
-                    .arg(segmentStorage->skipListLocationForUser(currentVideoPath)),
+                    .arg(segmentStorage->skipListLocationForUser(currentVideoPath())),
                 8000);
     showSaveState(false); // also for a path the store refuses, which reports no save at all
     return false;
@@ -223,7 +223,7 @@ void MainWindow::showSaveState(bool saved)
     if (saved)
         unsavedBar->hide();
     else
-        unsavedBar->showFailure(segmentStorage->skipListLocationForUser(currentVideoPath));
+        unsavedBar->showFailure(segmentStorage->skipListLocationForUser(currentVideoPath()));
 }
 
 bool MainWindow::mayCloseWithUnsavedSegments()
@@ -243,12 +243,12 @@ bool MainWindow::mayLeaveUnsavedSegments(const QString &leaveText, const QString
     enum Choice { SaveAgain, Export, LeaveAnyway };
     const VideoQuestion question;
     // Asked again after a save or an export that did not work out.
-    while (!unsavedBar->isHidden() && !currentVideoPath.isEmpty()) {
+    while (!unsavedBar->isHidden() && !currentVideoPath().isEmpty()) {
         const int chosen = StyledMessageBox::exec(
             this, QMessageBox::Warning, tr("Segments Not Saved"),
             tr("The segments of %1 could not be saved to:\n%2")
-                .arg(QFileInfo(currentVideoPath).fileName(),
-                     segmentStorage->skipListLocationForUser(currentVideoPath)),
+                .arg(QFileInfo(currentVideoPath()).fileName(),
+                     segmentStorage->skipListLocationForUser(currentVideoPath())),
             { { tr("Save Again"), QMessageBox::ActionRole,
                 Styles::flatButton(Styles::FlatColor::Blue) },
               { tr("Export…"), QMessageBox::ActionRole,

@@ -43,7 +43,7 @@ void MainWindow::tellWhereTheListCameFrom()
 
 void MainWindow::noteListSaved()
 {
-    if (segmentStorage->lastSavedVideo() == SegmentStorage::videoFile(currentVideoPath))
+    if (segmentStorage->lastSavedVideo() == SegmentStorage::videoFile(currentVideoPath()))
         listSavedSinceLoad = true;
     updateFilterStatus();
 }
@@ -52,7 +52,7 @@ FilterStatus::Home MainWindow::currentListHome() const
 {
     using Home = FilterStatus::Home;
     using Write = SegmentStorage::Write;
-    if (currentVideoPath.isEmpty())
+    if (currentVideoPath().isEmpty())
         return Home::BesideVideo;
     Home home = Home::BesideVideo;
     if (listSavedSinceLoad) {
@@ -68,7 +68,7 @@ FilterStatus::Home MainWindow::currentListHome() const
         else
             home = Home::SavedBesideFailed;
     } else if (listFound.place == SegmentStorage::Place::Library) {
-        if (!segmentStorage->skipListExists(currentVideoPath))
+        if (!segmentStorage->skipListExists(currentVideoPath()))
             home = Home::LibraryOnly;
         else
             home = listFound.copiesDiffer ? Home::LibraryNewer : Home::LibraryBesideUnusable;
@@ -76,8 +76,8 @@ FilterStatus::Home MainWindow::currentListHome() const
         return Home::BesideVideo; // nothing in force
     }
     // What the disks hold now: the video's folder may have gone while the video is open.
-    const bool besideExists = segmentStorage->skipListExists(currentVideoPath);
-    const bool inLibrary = !segmentStorage->libraryListPath(currentVideoPath).isEmpty();
+    const bool besideExists = segmentStorage->skipListExists(currentVideoPath());
+    const bool inLibrary = !segmentStorage->libraryListPath(currentVideoPath()).isEmpty();
     const bool keptBeside = home == Home::BesideVideo || home == Home::SavedNotInLibrary;
     if (keptBeside && !besideExists)
         return inLibrary ? Home::LibraryOnly : Home::Nowhere;

@@ -61,14 +61,14 @@ void MainWindow::showLockState(bool locked)
 void MainWindow::jumpForward()
 {
     clearSegmentSelection();
-    if (!currentVideoPath.isEmpty())
+    if (!currentVideoPath().isEmpty())
         filterLock->jumpForward();
 }
 
 void MainWindow::jumpBackward()
 {
     clearSegmentSelection();
-    if (!currentVideoPath.isEmpty())
+    if (!currentVideoPath().isEmpty())
         filterLock->jumpBackward();
 }
 
@@ -83,7 +83,7 @@ void MainWindow::showPausedSeek(qint64 time, qint64 length)
 // over what a closed dialog or menu left on it.
 void MainWindow::redrawHaltedPicture()
 {
-    if (vlcManager && !currentVideoPath.isEmpty() && vlcManager->isPaused())
+    if (vlcManager && !currentVideoPath().isEmpty() && vlcManager->isPaused())
         filterLock->seek(vlcManager->getTime());
 }
 

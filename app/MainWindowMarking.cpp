@@ -74,7 +74,7 @@ void MainWindow::markSegmentStart()
 {
     clearSegmentSelection();
     const bool videoOpen
-        = !currentVideoPath.isEmpty() && vlcManager && vlcManager->getLength() != 0;
+        = !currentVideoPath().isEmpty() && vlcManager && vlcManager->getLength() != 0;
     if (marking->markStart(videoOpen ? vlcManager->getTime() : 0, videoOpen)
         == MarkingController::MarkResult::NoVideo) {
         showMessage(tr("Please open a video first"), 3000);
@@ -113,7 +113,7 @@ void MainWindow::endMarkedSegment(Segment::Action action)
     default:
         break;
     }
-    if (currentVideoPath.isEmpty() || saveSegmentsOrWarn()) {
+    if (currentVideoPath().isEmpty() || saveSegmentsOrWarn()) {
         const QString from = formatTime(start);
         const QString to = formatTime(end);
         const QString length = formatTime(end - start);
@@ -157,7 +157,7 @@ void MainWindow::onPreviewTimeRequested(qint64 timeMs)
 
 void MainWindow::showEditedTime(qint64 time)
 {
-    if (!vlcManager || currentVideoPath.isEmpty() || vlcManager->getLength() <= 0)
+    if (!vlcManager || currentVideoPath().isEmpty() || vlcManager->getLength() <= 0)
         return;
     if (vlcManager->isPlaying())
         vlcManager->pause();

@@ -52,12 +52,12 @@ std::optional<bool> MainWindow::loadApprovedSegments(const QString &path)
 
 void MainWindow::approveSavedSkipList(bool success, const QString &filePath)
 {
-    if (!success || currentVideoPath.isEmpty()
-        || filePath != segmentStorage->getSkipListPath(currentVideoPath)
+    if (!success || currentVideoPath().isEmpty()
+        || filePath != segmentStorage->getSkipListPath(currentVideoPath())
         || !FamilyProtection::player().isOn())
         return;
     if (ApprovedSkipList(FamilyProtection::player(), *segmentStorage)
-            .approveWritten(currentVideoPath)) {
+            .approveWritten(currentVideoPath())) {
         besideListChanged = false;
         updateFilterStatus();
         return;
@@ -86,13 +86,14 @@ QPushButton *MainWindow::makeApproveBesideListButton(QWidget *bar)
 
 void MainWindow::approveBesideList()
 {
-    if (currentVideoPath.isEmpty() || !besideListApprovable
+    if (currentVideoPath().isEmpty() || !besideListApprovable
         || !gate->requestPassword(this, tr("Approve Skip List")))
         return;
     QList<Segment> beside;
-    if (segmentStorage->loadSegments(currentVideoPath, beside) != SegmentStorage::LoadResult::Loaded
+    if (segmentStorage->loadSegments(currentVideoPath(), beside)
+            != SegmentStorage::LoadResult::Loaded
         || !ApprovedSkipList(FamilyProtection::player(), *segmentStorage)
-                .approveWritten(currentVideoPath)) {
+                .approveWritten(currentVideoPath())) {
         showMessage(tr("⚠️ The family guard did not approve the skip list beside this video"),
                     5000);
         return;

@@ -11,6 +11,7 @@
 #include "SegmentManager.h"
 #include "UnusableSkipListPrompt.h"
 #include "VLCManager.h"
+#include "VideoLoadingController.h"
 #include "VideoQuestion.h"
 
 #include <QDir>
@@ -129,13 +130,9 @@ MainWindow::refusedUnlessUnprotected(SegmentStorage::LoadResult result) const
 
 void MainWindow::refuseLoadedVideo()
 {
-    currentVideoPath.clear();
     segmentStorage->releaseUntouched();
     unusableSkipListReason.clear();
-    updateFilterStatus();
-    updateWindowTitle({});
-    controlPanel->setVideoLoaded(false);
-    clearVideoShown();
+    loading->closeCurrentVideo();
     showMessage(refusalText.isEmpty() ? tr("⛔ Not played: its skip list could not be used")
                                       : refusalText,
                 8000);
@@ -146,7 +143,7 @@ void MainWindow::updateFilterStatus()
     filterStatus.setAutoSkip(filterEnforcer->isSkipModeEnabled());
     const bool listInForce = approvedListInForce || listFound.place != SegmentStorage::Place::None
         || listSavedSinceLoad || !segmentManager->segments().isEmpty();
-    if (currentVideoPath.isEmpty())
+    if (currentVideoPath().isEmpty())
         filterStatus.setSkipList(FilterStatus::SkipList::NoVideo);
     else if (!unusableSkipListReason.isEmpty())
         filterStatus.setSkipList(FilterStatus::SkipList::Unusable, unusableSkipListReason);
@@ -156,7 +153,7 @@ void MainWindow::updateFilterStatus()
         filterStatus.setSkipList(FilterStatus::SkipList::InUse);
     filterStatus.setDisabledSegments(segmentManager->disabledSegmentCount());
     filterStatus.setUnusableSegments(unusableSegmentCount());
-    filterStatus.setBesideListChanged(!currentVideoPath.isEmpty() && besideListChanged);
+    filterStatus.setBesideListChanged(!currentVideoPath().isEmpty() && besideListChanged);
     filterStatus.setHome(approvedListInForce ? FilterStatus::Home::BesideVideo : currentListHome());
 
     const QString text = filterStatus.text();
@@ -165,7 +162,7 @@ void MainWindow::updateFilterStatus()
     filterStatusLabel->setText(QStringLiteral("⚠️ ") + text);
     filterStatusLabel->setToolTip(text);
     filterStatusLabel->setVisible(!text.isEmpty());
-    approveBesideListButton->setVisible(!currentVideoPath.isEmpty() && besideListChanged
+    approveBesideListButton->setVisible(!currentVideoPath().isEmpty() && besideListChanged
                                         && besideListApprovable);
 
     const QString home = filterStatus.homeText();
@@ -178,9 +175,9 @@ void MainWindow::updateFilterStatus()
 // list edited to move a segment out of reach is said, not kept quiet.
 int MainWindow::unusableSegmentCount() const
 {
-    if (currentVideoPath.isEmpty())
+    if (currentVideoPath().isEmpty())
         return 0;
-    int count = segmentStorage->unusableSegmentCount(currentVideoPath);
+    int count = segmentStorage->unusableSegmentCount(currentVideoPath());
     const qint64 length = vlcManager ? vlcManager->getLength() : 0;
     if (length > 0) {
         const QList<Segment> all = segmentManager->segments();
