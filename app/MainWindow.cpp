@@ -11,6 +11,7 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "Settings.h"
+#include "SkipListFilesController.h"
 #include "TimeFormat.h"
 #include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
@@ -87,17 +88,18 @@ MainWindow::MainWindow(QWidget *parent)
     startEngine();
     segmentManager = new SegmentManager(this);
     marking = new MarkingController(segmentManager, this);
+    segmentStorage = new SegmentStorage(this);
+    setupSkipListFiles();
     setupUI();
     setupLoading();
     setupFilter();
     setupMenus();
 
-    segmentStorage = new SegmentStorage(this);
     // The first save of a new list gives the video a skip list.
     connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::updateFilterStatus);
     connect(segmentStorage, &SegmentStorage::saveCompleted, this,
             &MainWindow::approveSavedSkipList);
-    connectSaveWarning();
+    connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::noteListSaved);
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);
     playlist = playlistController->playlist();
@@ -132,7 +134,7 @@ void MainWindow::setupUI()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createTopBar(barHeight));
-    layout->addWidget(createSaveWarning());
+    layout->addWidget(skipListFiles->createSaveWarning(this));
     layout->addWidget(videoWidget, 1);
     layout->addWidget(controlPanel);
     setCentralWidget(central);
@@ -255,7 +257,7 @@ void MainWindow::stop()
 void MainWindow::onMediaChanged(const QString &filePath)
 {
     // The segments shown from now on are the new video's, read from its own skip list.
-    showSaveState(true);
+    skipListFiles->showSaveState(true);
     const QString fileName = QFileInfo(filePath).fileName();
     updateWindowTitle(fileName);
     showMessage(tr("Opened: %1").arg(fileName), 3000);
@@ -309,10 +311,10 @@ void MainWindow::onError(const QString &error)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Asked once the close event has returned; an answer that lets the window go closes it again.
-    if (!unsavedBar->isHidden() && !closeConfirmed) {
+    if (skipListFiles->hasUnsavedSegments() && !closeConfirmed) {
         event->ignore();
         QTimer::singleShot(0, this, [this] {
-            closeConfirmed = mayCloseWithUnsavedSegments();
+            closeConfirmed = skipListFiles->mayCloseWithUnsavedSegments();
             if (closeConfirmed)
                 close();
         });

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "AdminGate.h"
-#include "EdlOffer.h"
 #include "FilterStatus.h"
-#include "ListFit.h"
 #include "SegmentStorage.h"
 
 #include <QMainWindow>
@@ -20,7 +18,6 @@ class BoundaryScheduler;
 class CatalogClient;
 class CatalogTokenStore;
 class ControlPanel;
-enum class EdlFormat;
 class FilterEnforcer;
 class FullscreenController;
 class MarkingController;
@@ -37,11 +34,10 @@ class ResumeManager;
 class SegmentLock;
 class SegmentManager;
 class SegmentStorage;
-class UnsavedSegmentsBar;
+class SkipListFilesController;
 class VLCInitializer;
 class VLCManager;
 class VideoLoadingController;
-class VideoQuestion;
 class VideoWidget;
 
 // The player's one window: owns the engine, the segments, the stores and every control, and
@@ -71,7 +67,7 @@ public:
     // Every password request of the window and its dialogs goes through this one gate; a test
     // may put a stand-in in its place.
     AdminGate &adminGate() const { return *gate; }
-    void setAdminGate(std::unique_ptr<AdminGate> replacement) { gate = std::move(replacement); }
+    void setAdminGate(std::unique_ptr<AdminGate> replacement);
 
     // Preferences (MainWindowPreferences.cpp)
     // Shows the window as it was when it last closed, or maximised.
@@ -183,12 +179,6 @@ private:
     // another video opened while the parent was asked about this one's list.
     enum class StoredList { InForce, Refused, Superseded };
     StoredList loadStoredSegments(const QString &path);
-    // Nothing when the video must not play.
-    std::optional<SegmentStorage::LoadResult>
-    resolveUnusableSkipList(const QString &path, SegmentStorage::LoadResult result,
-                            QList<Segment> &stored, const VideoQuestion &question);
-    std::optional<SegmentStorage::LoadResult>
-    refusedUnlessUnprotected(SegmentStorage::LoadResult result) const;
     void refuseLoadedVideo();
     int unusableSegmentCount() const;
     // Under family protection (MainWindowProtection.cpp): the approved list in force, or the
@@ -272,42 +262,12 @@ private:
 
     QPushButton *lockButton = nullptr;
 
-    // Import and export (MainWindowImportExport.cpp)
-    enum class ImportChoice { Replace, Add, Cancel, Fit };
-
-    // Whether the segments were written to a file of the parent's choosing.
+    // The skip list's files (MainWindowImportExport.cpp): the controller decides and asks.
+    void setupSkipListFiles();
     bool exportSegments();
     void importSegments();
-    bool exportEdl(const QString &path, EdlFormat format);
-    // note: what of the file was left out, shown below the question. offerFit: an EDL, which
-    // may be fitted to this copy from the video it was made on.
-    ImportChoice askImportChoice(qsizetype count, const QString &note = {}, bool offerFit = false);
-    // A list made on another copy, fitted to this one by the sound (MainWindowFit.cpp): the
-    // parent sees each segment's new place and applies them as one step, or nothing.
-    void fitToThisCopy(const QList<Segment> &segments, const QJsonObject &soundprint,
-                       const QString &listVideo);
-    // The list beside the video, made for another copy, fitted to it: the old file is set aside
-    // and the fitted list written in its place; false when nothing was fitted or applied.
-    bool fitStoredList(const QString &path, QList<Segment> &fitted);
-    // The fit the parent applied, from the list's print or its own copy's sound.
-    std::optional<ListFit> runFitDialog(const QList<Segment> &segments,
-                                        const QJsonObject &soundprint, const QString &listVideo,
-                                        const QString &copyVideo);
-    // The sound fingerprint of the open video when it is known already.
-    QJsonObject knownSoundprint() const;
-    // The same for an export to carry, made now (a few seconds for a film) when not known.
-    QJsonObject soundprintToExport();
-    // Writes the skip list; when that fails, says so in the status bar, naming the file.
-    bool saveSegmentsOrWarn();
-    // The bar that stays above the video while the segments are not in the skip list.
-    UnsavedSegmentsBar *createSaveWarning();
-    void connectSaveWarning();
-    void showSaveState(bool saved);
-    // Before the window closes with segments not saved: save again, export, or lose them.
-    bool mayCloseWithUnsavedSegments();
-    bool mayOpenAnotherWithUnsavedSegments();
-    bool mayLeaveUnsavedSegments(const QString &leaveText, const QString &consequence);
-    UnsavedSegmentsBar *unsavedBar = nullptr;
+
+    SkipListFilesController *skipListFiles = nullptr;
     bool closeConfirmed = false;
     // The skip-list catalog (MainWindowCatalog.cpp): finding, fetching and publishing lists.
     void findSkipListsOnline();
@@ -319,9 +279,6 @@ private:
     CatalogClient *catalog();
     CatalogClient *catalogClient = nullptr;
     CatalogTokenStore *catalogTokens = nullptr;
-    // An EDL beside a video that opened without a skip list: offered once, behind the password.
-    void offerEdlBesideVideo(const QString &path);
-    EdlOffer edlOffer;
 
     // Marking and adjusting segments (MainWindowMarking.cpp)
     void connectSegmentTimeline();

@@ -3,6 +3,7 @@
 // All behind the admin password; nothing is sent unless the parent asks.
 #include "MainWindow.h"
 
+#include "SkipListFilesController.h"
 #include "ActionIds.h"
 #include "ActionRegistry.h"
 #include "CatalogAccountDialog.h"
@@ -104,26 +105,12 @@ void MainWindow::findSkipListsOnline()
         : tr("This list was made on another copy of the video (another file: a different "
              "encoding, edition or cut). Its times may not fit this copy: check them before a "
              "child watches.");
-    const ImportChoice choice = askImportChoice(read.segments.size(), note);
-    if (choice == ImportChoice::Cancel)
-        return;
-    if (choice == ImportChoice::Replace)
-        segmentManager->clearAllSegments();
-    segmentManager->importSegments(read.segments);
     // Kept in the skip list, so that a newer version can be offered later.
     const CatalogListing chosen = dialog.chosen();
-    segmentStorage->setCatalogOrigin(videoPath,
-                                     { { keyAddress, client->address().toString() },
-                                       { keyId, chosen.id },
-                                       { keyVersion, chosen.version } });
-    const bool saved = saveSegmentsOrWarn();
-    controlPanel->updateSegmentDisplay(segmentManager->segments());
-    if (!saved)
-        return;
-    if (choice == ImportChoice::Replace)
-        showMessage(tr("✓ Replaced with %n segment(s)", nullptr, int(read.segments.size())), 3000);
-    else
-        showMessage(tr("✓ Added %n segment(s)", nullptr, int(read.segments.size())), 3000);
+    skipListFiles->applyImport(read.segments, note,
+                               { { keyAddress, client->address().toString() },
+                                 { keyId, chosen.id },
+                                 { keyVersion, chosen.version } });
 }
 
 void MainWindow::shareSkipList()
@@ -175,6 +162,6 @@ void MainWindow::publishSkipList(CatalogClient *client)
                                        { keyId, dialog.publishedId() },
                                        { keyVersion, dialog.publishedVersion() },
                                        { keyAccount, account } });
-    if (saveSegmentsOrWarn())
+    if (skipListFiles->saveSegmentsOrWarn())
         showMessage(tr("✓ Published to the catalog"), 3000);
 }

@@ -6,7 +6,7 @@
 #include "ControlPanel.h"
 #include "FilterEnforcer.h"
 #include "SegmentManager.h"
-#include "UnsavedSegmentsBar.h"
+#include "SkipListFilesController.h"
 #include "VLCInitializer.h"
 #include "VLCManager.h"
 #include "VideoLoadingController.h"
@@ -44,6 +44,7 @@ void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
     initializer->deleteLater();
     videoWidget->attach(vlcManager);
     loading->setEngine(vlcManager);
+    skipListFiles->setEngine(vlcManager);
     setupConnections();
     emit loadingComplete();
     if (pendingPaths.isEmpty())
@@ -98,7 +99,7 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
 void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 {
     // The last video's unsaved segments were given up when this one was chosen.
-    unsavedBar->hide();
+    skipListFiles->showSaveState(true);
     // The filter holds from the first frame: the skip list is in (and any question about it
     // answered) and the start lies past a skip segment there before the video plays.
     switch (loadStoredSegments(path)) {
@@ -134,7 +135,7 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     // Queued: the box waits for an answer, the loading should end first.
     QTimer::singleShot(0, this, [this, path] {
         if (currentVideoPath() == path)
-            offerEdlBesideVideo(path);
+            skipListFiles->offerEdlBesideVideo(path, listFound);
     });
 }
 
@@ -142,7 +143,7 @@ void MainWindow::setupLoading()
 {
     loading = new VideoLoadingController(this, videoWidget, this);
     // The segments that could not be written live only in this video's list in memory.
-    loading->setLeaveCheck([this] { return mayOpenAnotherWithUnsavedSegments(); });
+    loading->setLeaveCheck([this] { return skipListFiles->mayOpenAnotherWithUnsavedSegments(); });
     connect(loading, &VideoLoadingController::loaded, this, &MainWindow::startLoadedVideo);
     connect(loading, &VideoLoadingController::videoClosed, this, &MainWindow::showVideoClosed);
 }

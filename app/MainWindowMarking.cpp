@@ -4,6 +4,7 @@
 // shows them and writes the skip list at once.
 #include "MainWindow.h"
 
+#include "SkipListFilesController.h"
 #include "ActionIds.h"
 #include "ActionRegistry.h"
 #include "ControlPanel.h"
@@ -113,7 +114,7 @@ void MainWindow::endMarkedSegment(Segment::Action action)
     default:
         break;
     }
-    if (currentVideoPath().isEmpty() || saveSegmentsOrWarn()) {
+    if (currentVideoPath().isEmpty() || skipListFiles->saveSegmentsOrWarn()) {
         const QString from = formatTime(start);
         const QString to = formatTime(end);
         const QString length = formatTime(end - start);
@@ -145,7 +146,7 @@ void MainWindow::onSegmentEdgeAdjusted(const QString &segmentId, qint64 newStart
     if (filterLock->isEnabled())
         return;
     if (marking->dragEdge(segmentId, newStartTime, newEndTime))
-        saveSegmentsOrWarn();
+        skipListFiles->saveSegmentsOrWarn();
 }
 
 void MainWindow::onPreviewTimeRequested(qint64 timeMs)
@@ -204,6 +205,6 @@ bool MainWindow::nudgeSelectedSegment(bool endEdge, bool later)
     else
         showMessage(later ? tr("▶ Start +1s") : tr("◀ Start -1s"), 1000);
     showEditedTime(nudge->edgeTime);
-    saveSegmentsOrWarn();
+    skipListFiles->saveSegmentsOrWarn();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "FamilyProtection.h"
 #include "FilterEnforcer.h"
 #include "SegmentManager.h"
+#include "SkipListFilesController.h"
 #include "UnusableSkipListPrompt.h"
 #include "VLCManager.h"
 #include "VideoLoadingController.h"
@@ -43,7 +44,7 @@ MainWindow::StoredList MainWindow::loadStoredSegments(const QString &path)
         // nor the password asked for after it are for that video.
         const VideoQuestion question;
         const std::optional<SegmentStorage::LoadResult> resolved
-            = resolveUnusableSkipList(path, result, stored, question);
+            = skipListFiles->resolveUnusableSkipList(path, result, listFound, stored, question);
         if (question.isCancelled()) {
             segmentManager->setSegments({}); // nor do the last video's segments stay
             return StoredList::Superseded;
@@ -61,71 +62,6 @@ MainWindow::StoredList MainWindow::loadStoredSegments(const QString &path)
     segmentManager->setSegments(stored);
     watchListPlaces(path);
     return StoredList::InForce;
-}
-
-std::optional<SegmentStorage::LoadResult>
-MainWindow::resolveUnusableSkipList(const QString &path, SegmentStorage::LoadResult result,
-                                    QList<Segment> &stored, const VideoQuestion &question)
-{
-    // Beside the video, or the video's copy in the library.
-    const QString listPath = listFound.unusablePath.isEmpty()
-        ? segmentStorage->getSkipListPath(path)
-        : listFound.unusablePath;
-    const UnusableSkipListPrompt::Choice choice = UnusableSkipListPrompt::ask(
-        this, listPath, result, listFound.unusablePlace == SegmentStorage::Place::Library);
-    if (question.isCancelled())
-        return result;
-    switch (choice) {
-    case UnusableSkipListPrompt::Choice::PlayUnfiltered:
-        // Once a password is set, no choice of this question plays the video unfiltered without it.
-        if (gate->isPasswordSet() && !gate->requestPassword(this, tr("Play Unfiltered")))
-            return std::nullopt;
-        break;
-    case UnusableSkipListPrompt::Choice::UseAnyway:
-        if (!gate->requestPassword(this, tr("Use Skip List Anyway")))
-            return refusedUnlessUnprotected(result);
-        if (segmentStorage->readListOfAnyVideo(listPath, stored)
-            == SegmentStorage::LoadResult::Loaded) {
-            // The parent's choice: from now on it is this video's list.
-            segmentStorage->releaseListUntouched(listPath);
-            listFound.place = listFound.unusablePlace;
-            showMessage(tr("Using the skip list made for another file"), 5000);
-            return SegmentStorage::LoadResult::Loaded;
-        }
-        break;
-    case UnusableSkipListPrompt::Choice::FitToCopy:
-        if (gate->requestPassword(this, tr("Fit Skip List to This Copy"))
-            && fitStoredList(path, stored)) {
-            segmentStorage->releaseListUntouched(listPath);
-            listFound.place = listFound.unusablePlace;
-            return SegmentStorage::LoadResult::Loaded;
-        }
-        break;
-    case UnusableSkipListPrompt::Choice::SetAside: {
-        if (!gate->requestPassword(this, tr("Set Skip List Aside")))
-            return refusedUnlessUnprotected(result);
-        const QString aside = segmentStorage->setListAside(listPath);
-        if (aside.isEmpty()) {
-            showMessage(tr("⚠️ The skip list could not be set aside: it stays as it is"), 8000);
-            break;
-        }
-        showMessage(tr("The unusable skip list is kept as %1").arg(QFileInfo(aside).fileName()),
-                    8000);
-        stored.clear();
-        return SegmentStorage::LoadResult::Loaded;
-    }
-    }
-    return result;
-}
-
-// A refused password plays nothing unfiltered once a password is set; without one, the video
-// plays unfiltered as it would have with "Play Unfiltered".
-std::optional<SegmentStorage::LoadResult>
-MainWindow::refusedUnlessUnprotected(SegmentStorage::LoadResult result) const
-{
-    if (gate->isPasswordSet())
-        return std::nullopt;
-    return result;
 }
 
 void MainWindow::refuseLoadedVideo()
