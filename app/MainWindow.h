@@ -5,7 +5,6 @@
 #include "SegmentStorage.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +28,6 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 class ResumeManager;
 class SegmentLock;
 class SegmentManager;
@@ -40,8 +38,10 @@ class VLCManager;
 class VideoLoadingController;
 class VideoWidget;
 
-// The player's one window: owns the engine, the segments, the stores and every control, and
-// decides what each user action and engine event does.
+// The player's one window: owns the engine, the segments and the stores, lays out the controls
+// and wires them to the controllers that own the work (the loading of videos, the skip list's
+// files, fullscreen, marking, the playlist, the filter); the top bar's word on the skip list in
+// force, the lock's button, the catalog and the menus are still its own.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT

@@ -43,9 +43,9 @@ void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
     }
     initializer->deleteLater();
     videoWidget->attach(vlcManager);
+    setupConnections();
     loading->setEngine(vlcManager);
     skipListFiles->setEngine(vlcManager);
-    setupConnections();
     emit loadingComplete();
     if (pendingPaths.isEmpty())
         QTimer::singleShot(100, this, &MainWindow::showResumeDialog);
