@@ -15,7 +15,6 @@
 #include "TimeFormat.h"
 #include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
-#include "VideoLoader.h"
 #include "VideoLoadingController.h"
 #include "VideoWidget.h"
 #include "ViewerProfileLabel.h"

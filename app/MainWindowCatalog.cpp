@@ -3,7 +3,6 @@
 // All behind the admin password; nothing is sent unless the parent asks.
 #include "MainWindow.h"
 
-#include "SkipListFilesController.h"
 #include "ActionIds.h"
 #include "ActionRegistry.h"
 #include "CatalogAccountDialog.h"
@@ -16,6 +15,7 @@
 #include "SegmentStorage.h"
 #include "Settings.h"
 #include "SkipListDocument.h"
+#include "SkipListFilesController.h"
 #include "StyledMessageBox.h"
 #include "VideoFingerprint.h"
 

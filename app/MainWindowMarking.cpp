@@ -4,15 +4,15 @@
 // shows them and writes the skip list at once.
 #include "MainWindow.h"
 
-#include "SkipListFilesController.h"
 #include "ActionIds.h"
 #include "ActionRegistry.h"
 #include "ControlPanel.h"
-#include "SegmentLock.h"
 #include "MarkingController.h"
+#include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "SegmentTimeline.h"
 #include "Settings.h"
+#include "SkipListFilesController.h"
 #include "VLCManager.h"
 
 #include <QEvent>
