@@ -12,6 +12,7 @@
 #include "SegmentStorage.h"
 #include "Settings.h"
 #include "SkipListFilesController.h"
+#include "StoredListController.h"
 #include "TimeFormat.h"
 #include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
@@ -61,18 +62,6 @@ QPushButton:hover { background-color: #5DD685; border-color: #3E9D6E; }
 QPushButton:checked { background-color: #FF3B3B; border-color: #B82020; }
 QPushButton:checked:hover { background-color: #FF5555; border-color: #D93030; })";
 
-const char *const filterStatusStyle = R"(
-QLabel {
-    background-color: #FFB300;
-    color: #1A1A1A;
-    border: 2px solid #C68400;
-    border-radius: 8px;
-    padding: 2px 10px;
-})";
-
-// Quiet: the list is kept, only not where the parent may look for it.
-const char *const skipListHomeStyle = "QLabel { color: #B0BEC5; padding: 2px 6px; }";
-
 int topBarHeight(const QScreen *screen)
 {
     return screen && screen->availableGeometry().height() <= 768 ? 25 : 35;
@@ -89,16 +78,12 @@ MainWindow::MainWindow(QWidget *parent)
     marking = new MarkingController(segmentManager, this);
     segmentStorage = new SegmentStorage(this);
     setupSkipListFiles();
+    setupStoredList();
     setupUI();
     setupLoading();
     setupFilter();
     setupMenus();
 
-    // The first save of a new list gives the video a skip list.
-    connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::updateFilterStatus);
-    connect(segmentStorage, &SegmentStorage::saveCompleted, this,
-            &MainWindow::approveSavedSkipList);
-    connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::noteListSaved);
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);
     playlist = playlistController->playlist();
@@ -133,7 +118,7 @@ void MainWindow::setupUI()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createTopBar(barHeight));
-    layout->addWidget(skipListFiles->createSaveWarning(this));
+    layout->addWidget(skipListFiles->saveWarning());
     layout->addWidget(videoWidget, 1);
     layout->addWidget(controlPanel);
     setCentralWidget(central);
@@ -175,24 +160,8 @@ QWidget *MainWindow::createTopBar(int barHeight)
 
     setupFullscreen();
 
-    // Stays while the filter is not doing what the parent set up; the notices switch does not
-    // hide it.
-    filterStatusLabel = new QLabel(bar);
-    filterStatusLabel->setObjectName(QStringLiteral("filterStatusLabel"));
-    filterStatusLabel->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    filterStatusLabel->setMaximumHeight(barHeight);
-    filterStatusLabel->setStyleSheet(QLatin1String(filterStatusStyle));
-    filterStatusLabel->hide();
-    skipListHomeLabel = new QLabel(bar);
-    skipListHomeLabel->setObjectName(QStringLiteral("skipListHomeLabel"));
-    skipListHomeLabel->setMaximumHeight(barHeight);
-    skipListHomeLabel->setStyleSheet(QLatin1String(skipListHomeStyle));
-    skipListHomeLabel->hide();
-
     layout->addWidget(titleLabel, 1);
-    layout->addWidget(filterStatusLabel);
-    layout->addWidget(skipListHomeLabel);
-    layout->addWidget(approveBesideListButton = makeApproveBesideListButton(bar));
+    storedList->addStatusTo(layout, bar, barHeight);
     // Takes the title's room when fullscreen hides it, so the buttons stay at the right.
     layout->addStretch();
     layout->addWidget(new ViewerProfileLabel(segmentManager, bar));
@@ -289,7 +258,7 @@ void MainWindow::onLengthChanged(qint64 length)
 {
     controlPanel->setVideoDuration(length);
     // Segments past the end are known only now.
-    updateFilterStatus();
+    storedList->updateStatus();
 }
 
 void MainWindow::onVolumeChanged(int volume)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "AdminGate.h"
-#include "FilterStatus.h"
-#include "SegmentStorage.h"
+#include "Segment.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -23,7 +22,6 @@ class MarkingController;
 class PlaybackFilter;
 class Playlist;
 class PlaylistController;
-class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -33,6 +31,7 @@ class SegmentLock;
 class SegmentManager;
 class SegmentStorage;
 class SkipListFilesController;
+class StoredListController;
 class VLCInitializer;
 class VLCManager;
 class VideoLoadingController;
@@ -172,46 +171,10 @@ private:
 
     QLabel *titleLabel = nullptr;
 
-    // The skip list of the open video (MainWindowSkipList.cpp): in force before it plays, a
-    // list that cannot be used left untouched until the parent decides, and the top bar's word
-    // whenever the filter is not doing what the parent set up.
-    // Refused: the video must not play (the parent's password was not given); superseded:
-    // another video opened while the parent was asked about this one's list.
-    enum class StoredList { InForce, Refused, Superseded };
-    StoredList loadStoredSegments(const QString &path);
-    void refuseLoadedVideo();
-    int unusableSegmentCount() const;
-    // Under family protection (MainWindowProtection.cpp): the approved list in force, or the
-    // policy's word on a video without one; nothing when the usual flow decides.
-    std::optional<bool> loadApprovedSegments(const QString &path);
-    void approveSavedSkipList(bool success, const QString &filePath);
-    QPushButton *makeApproveBesideListButton(QWidget *bar);
-    void approveBesideList();
-    QPushButton *approveBesideListButton = nullptr;
-    bool besideListChanged = false;
-    // The changed file beside the video reads as a skip list, so the parent may approve it.
-    bool besideListApprovable = false;
-    bool approvedListInForce = false;
-    QString refusalText;
-    void tellWhereTheListCameFrom();
-    // Where the list in force is kept (MainWindowListHome.cpp); the top bar follows the disk: a
-    // folder or a list removed while the video is open.
-    void watchListPlaces(const QString &path);
-    void noteListSaved();
-    FilterStatus::Home currentListHome() const;
-    void updateFilterStatus();
+    // The skip list in force and the top bar's word on it (StoredListController).
+    StoredListController *storedList = nullptr;
     // The library's folder in the file manager, behind the password.
     void showLibraryFolder();
-
-    FilterStatus filterStatus;
-    QLabel *filterStatusLabel = nullptr;
-    // Where the list in force is kept, when not beside the video: quiet, nothing is lost.
-    QLabel *skipListHomeLabel = nullptr;
-    QString unusableSkipListReason;
-    // What the load of the open video found, and whether its list was saved since.
-    SegmentStorage::Found listFound;
-    bool listSavedSinceLoad = false;
-    QFileSystemWatcher *listWatcher = nullptr;
 
     // Engine and loading (MainWindowLoading.cpp)
     void startEngine();
@@ -221,6 +184,7 @@ private:
     void setupLoading();
     // The loaded video plays once its skip list is in force.
     void startLoadedVideo(const QString &path, qint64 startPosition);
+    void refuseLoadedVideo();
     void showVideoClosed();
     // No picture, time or segments of a video that is no longer open.
     void clearVideoShown();
@@ -262,8 +226,9 @@ private:
 
     QPushButton *lockButton = nullptr;
 
-    // The skip list's files (MainWindowImportExport.cpp): the controller decides and asks.
+    // The skip list's files (MainWindowImportExport.cpp): the controllers decide and ask.
     void setupSkipListFiles();
+    void setupStoredList();
     bool exportSegments();
     void importSegments();
 

@@ -7,6 +7,7 @@
 #include "FilterEnforcer.h"
 #include "SegmentManager.h"
 #include "SkipListFilesController.h"
+#include "StoredListController.h"
 #include "VLCInitializer.h"
 #include "VLCManager.h"
 #include "VideoLoadingController.h"
@@ -46,6 +47,7 @@ void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
     setupConnections();
     loading->setEngine(vlcManager);
     skipListFiles->setEngine(vlcManager);
+    storedList->setEngine(vlcManager);
     emit loadingComplete();
     if (pendingPaths.isEmpty())
         QTimer::singleShot(100, this, &MainWindow::showResumeDialog);
@@ -102,13 +104,13 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     skipListFiles->showSaveState(true);
     // The filter holds from the first frame: the skip list is in (and any question about it
     // answered) and the start lies past a skip segment there before the video plays.
-    switch (loadStoredSegments(path)) {
-    case StoredList::Refused:
+    switch (storedList->load(path)) {
+    case StoredListController::Outcome::Refused:
         refuseLoadedVideo();
         return;
-    case StoredList::Superseded:
+    case StoredListController::Outcome::Superseded:
         return; // another video is on its way
-    case StoredList::InForce:
+    case StoredListController::Outcome::InForce:
         break;
     }
     loading->play(filterEnforcer->prepareStart(0));
@@ -122,20 +124,20 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
         });
     }
 
-    updateFilterStatus();
+    storedList->updateStatus();
     const QList<Segment> segments = segmentManager->segments();
     controlPanel->setVideoLoaded(true);
     controlPanel->updateSegmentDisplay(segments);
     if (!segments.isEmpty())
         showMessage(tr("Loaded %n skip segment(s)", nullptr, int(segments.size())), 3000);
-    tellWhereTheListCameFrom();
+    storedList->tellWhereTheListCameFrom();
 
     setFocus(Qt::OtherFocusReason);
     activateWindow();
     // Queued: the box waits for an answer, the loading should end first.
     QTimer::singleShot(0, this, [this, path] {
         if (currentVideoPath() == path)
-            skipListFiles->offerEdlBesideVideo(path, listFound);
+            skipListFiles->offerEdlBesideVideo(path, storedList->found());
     });
 }
 
@@ -148,6 +150,13 @@ void MainWindow::setupLoading()
     connect(loading, &VideoLoadingController::videoClosed, this, &MainWindow::showVideoClosed);
 }
 
+void MainWindow::refuseLoadedVideo()
+{
+    storedList->releaseRefused();
+    loading->closeCurrentVideo();
+    showMessage(storedList->refusalText(), 8000);
+}
+
 QString MainWindow::currentVideoPath() const
 {
     return loading->currentVideoPath();
@@ -155,7 +164,7 @@ QString MainWindow::currentVideoPath() const
 
 void MainWindow::showVideoClosed()
 {
-    updateFilterStatus();
+    storedList->updateStatus();
     updateWindowTitle({});
     controlPanel->setVideoLoaded(false);
     clearVideoShown();

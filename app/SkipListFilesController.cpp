@@ -69,6 +69,13 @@ SkipListFilesController::SkipListFilesController(const Parts &parts, AdminGate *
     , parts(parts)
     , gate(gate)
 {
+    unsavedBar = new UnsavedSegmentsBar(parts.window);
+    connect(unsavedBar, &UnsavedSegmentsBar::saveAgainClicked, this, [this] {
+        if (saveSegmentsOrWarn())
+            emit notice(tr("✓ Segments saved"), 3000);
+    });
+    connect(unsavedBar, &UnsavedSegmentsBar::exportClicked, this,
+            &SkipListFilesController::exportSegments);
     // Every save of the skip list, the window's and the segment manager's, shows or clears the
     // bar.
     connect(parts.storage, &SegmentStorage::saveCompleted, this,
@@ -247,18 +254,6 @@ bool SkipListFilesController::saveSegmentsOrWarn()
                 8000);
     showSaveState(false); // also for a path the store refuses, which reports no save at all
     return false;
-}
-
-UnsavedSegmentsBar *SkipListFilesController::createSaveWarning(QWidget *parent)
-{
-    unsavedBar = new UnsavedSegmentsBar(parent);
-    connect(unsavedBar, &UnsavedSegmentsBar::saveAgainClicked, this, [this] {
-        if (saveSegmentsOrWarn())
-            emit notice(tr("✓ Segments saved"), 3000);
-    });
-    connect(unsavedBar, &UnsavedSegmentsBar::exportClicked, this,
-            &SkipListFilesController::exportSegments);
-    return unsavedBar;
 }
 
 void SkipListFilesController::showSaveState(bool saved)

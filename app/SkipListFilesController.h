@@ -45,8 +45,8 @@ public:
     void setEngine(VLCManager *engine);
     void setAdminGate(AdminGate *replacement) { gate = replacement; }
 
-    // Made once, for above the video.
-    UnsavedSegmentsBar *createSaveWarning(QWidget *parent);
+    // Above the video while the segments are not in the skip list.
+    UnsavedSegmentsBar *saveWarning() const { return unsavedBar; }
     bool hasUnsavedSegments() const;
     // Writes the skip list; when that fails, says so and keeps the bar up, naming the file.
     bool saveSegmentsOrWarn();

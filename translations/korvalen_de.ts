@@ -1755,38 +1755,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
         <translation>Der Familienwächter hat das Profil „%1“ nicht übernommen.</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ Nicht abgespielt: Auf diesem Computer laufen nur Videos mit freigegebener Filterliste</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Ohne freigegebene Filterliste abspielen</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Die Filterliste neben diesem Video in Kraft setzen (Admin-Passwort)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Filterliste freigeben</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ Der Familienwächter hat die Filterliste neben diesem Video nicht freigegeben</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>Die Filterliste neben diesem Video ist freigegeben und in Kraft</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ Nicht abgespielt: Seine Filterliste konnte nicht verwendet werden</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Bibliotheksordner zeigen</translation>
     </message>
@@ -1795,20 +1763,8 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
         <translation>⚠️ Der Bibliotheksordner konnte nicht gezeigt werden: %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>Die Filterliste in Ihrer Bibliothek ist neuer als die neben dem Video und gilt; die andere bleibt, wie sie ist</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>Die Filterliste neben dem Video ist neuer als die in Ihrer Bibliothek und gilt; die andere bleibt, wie sie ist</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Den Ordner zeigen, in dem jede Filterliste auch aufbewahrt wird</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Freigeben…</translation>
     </message>
 </context>
 <context>
@@ -3670,6 +3626,53 @@ Was möchten Sie tun?</numerusform>
     <message>
         <source>The unusable skip list is kept as %1</source>
         <translation>Die unbrauchbare Filterliste wird als %1 aufbewahrt</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Freigeben…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Die Filterliste neben diesem Video in Kraft setzen (Admin-Passwort)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ Nicht abgespielt: Seine Filterliste konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ Nicht abgespielt: Auf diesem Computer laufen nur Videos mit freigegebener Filterliste</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Ohne freigegebene Filterliste abspielen</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Filterliste freigeben</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ Der Familienwächter hat die Filterliste neben diesem Video nicht freigegeben</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>Die Filterliste neben diesem Video ist freigegeben und in Kraft</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>Die Filterliste in Ihrer Bibliothek ist neuer als die neben dem Video und gilt; die andere bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>Die Filterliste neben dem Video ist neuer als die in Ihrer Bibliothek und gilt; die andere bleibt, wie sie ist</translation>
     </message>
 </context>
 <context>

@@ -1755,38 +1755,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
         <translation>El guardián familiar no aceptó el perfil «%1».</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ No se reproduce: en este ordenador solo se reproducen vídeos con una lista de filtrado aprobada</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Reproducir sin lista de filtrado aprobada</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Guardada, pero el guardián familiar no la aprobó: deja pasar más, así que la lista aprobada sigue vigente hasta que la contraseña de administrador la apruebe</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Poner en vigor la lista de filtrado junto a este vídeo (contraseña de administrador)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Aprobar la lista de filtrado</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ El guardián familiar no aprobó la lista de filtrado junto a este vídeo</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>La lista de filtrado junto a este vídeo está aprobada y en vigor</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ No se reproduce: no se pudo usar su lista de filtrado</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Mostrar la carpeta de la biblioteca</translation>
     </message>
@@ -1795,20 +1763,8 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
         <translation>⚠️ No se pudo mostrar la carpeta de la biblioteca: %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>La lista de filtrado de su biblioteca es más reciente que la que está junto al vídeo y es la vigente; la otra se queda como está</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>La lista de filtrado junto al vídeo es más reciente que la de su biblioteca y es la vigente; la otra se queda como está</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Mostrar la carpeta donde también se guarda cada lista de filtrado</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Aprobar…</translation>
     </message>
 </context>
 <context>
@@ -3670,6 +3626,53 @@ What would you like to do?</source>
     <message>
         <source>The unusable skip list is kept as %1</source>
         <translation>La lista de filtrado inservible se guarda como %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Aprobar…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Poner en vigor la lista de filtrado junto a este vídeo (contraseña de administrador)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ No se reproduce: no se pudo usar su lista de filtrado</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ No se reproduce: en este ordenador solo se reproducen vídeos con una lista de filtrado aprobada</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Reproducir sin lista de filtrado aprobada</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Guardada, pero el guardián familiar no la aprobó: deja pasar más, así que la lista aprobada sigue vigente hasta que la contraseña de administrador la apruebe</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Aprobar la lista de filtrado</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ El guardián familiar no aprobó la lista de filtrado junto a este vídeo</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>La lista de filtrado junto a este vídeo está aprobada y en vigor</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>La lista de filtrado de su biblioteca es más reciente que la que está junto al vídeo y es la vigente; la otra se queda como está</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>La lista de filtrado junto al vídeo es más reciente que la de su biblioteca y es la vigente; la otra se queda como está</translation>
     </message>
 </context>
 <context>

@@ -1755,38 +1755,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
         <translation>Le gardien familial n’a pas accepté le profil « %1 ».</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ Non lue : sur cet ordinateur, seules les vidéos ayant une liste de filtrage approuvée sont lues</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Lire sans liste de filtrage approuvée</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Enregistrée, mais non approuvée par le gardien familial : elle laisse passer davantage, donc la liste approuvée reste en vigueur jusqu’à ce que le mot de passe administrateur l’approuve</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Mettre en vigueur la liste de filtrage à côté de cette vidéo (mot de passe administrateur)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Approuver la liste de filtrage</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ Le gardien familial n’a pas approuvé la liste de filtrage à côté de cette vidéo</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>La liste de filtrage à côté de cette vidéo est approuvée et en vigueur</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ Non lue : sa liste de filtrage n’a pas pu être utilisée</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Afficher le dossier de la bibliothèque</translation>
     </message>
@@ -1795,20 +1763,8 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
         <translation>⚠️ Le dossier de la bibliothèque n’a pas pu être affiché : %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>La liste de filtrage de votre bibliothèque est plus récente que celle à côté de la vidéo et s’applique ; l’autre reste telle quelle</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>La liste de filtrage à côté de la vidéo est plus récente que celle de votre bibliothèque et s’applique ; l’autre reste telle quelle</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Afficher le dossier où chaque liste de filtrage est aussi conservée</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Approuver…</translation>
     </message>
 </context>
 <context>
@@ -3670,6 +3626,53 @@ Que voulez-vous faire ?</numerusform>
     <message>
         <source>The unusable skip list is kept as %1</source>
         <translation>La liste de filtrage inutilisable est conservée sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Approuver…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Mettre en vigueur la liste de filtrage à côté de cette vidéo (mot de passe administrateur)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ Non lue : sa liste de filtrage n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ Non lue : sur cet ordinateur, seules les vidéos ayant une liste de filtrage approuvée sont lues</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Lire sans liste de filtrage approuvée</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Enregistrée, mais non approuvée par le gardien familial : elle laisse passer davantage, donc la liste approuvée reste en vigueur jusqu’à ce que le mot de passe administrateur l’approuve</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Approuver la liste de filtrage</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ Le gardien familial n’a pas approuvé la liste de filtrage à côté de cette vidéo</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>La liste de filtrage à côté de cette vidéo est approuvée et en vigueur</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>La liste de filtrage de votre bibliothèque est plus récente que celle à côté de la vidéo et s’applique ; l’autre reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>La liste de filtrage à côté de la vidéo est plus récente que celle de votre bibliothèque et s’applique ; l’autre reste telle quelle</translation>
     </message>
 </context>
 <context>

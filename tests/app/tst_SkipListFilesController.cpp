@@ -121,7 +121,7 @@ void tst_SkipListFilesController::init()
                                           } },
                                         gate.get(), window.get());
     auto *layout = new QVBoxLayout(window.get());
-    bar = files->createSaveWarning(window.get());
+    bar = files->saveWarning();
     layout->addWidget(bar);
     noticeSpy = std::make_unique<QSignalSpy>(files, &SkipListFilesController::notice);
     window->show();
