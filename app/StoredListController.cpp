@@ -153,6 +153,8 @@ StoredListController::Outcome StoredListController::load(const QString &path)
 
 void StoredListController::updateStatus()
 {
+    if (!filterStatusLabel)
+        return; // not in the top bar yet
     const bool listInForce = approvedListInForce || listFound.place != SegmentStorage::Place::None
         || listSavedSinceLoad || !parts.segments->segments().isEmpty();
     if (parts.currentVideo().isEmpty())

@@ -66,9 +66,6 @@ public:
 
     void setAutoSkip(bool on);
     void updateStatus();
-    // The approved list stays in force under family protection; the parent may put the changed
-    // file beside the video in force, behind the password.
-    void approveBesideList();
 
 signals:
     void notice(const QString &text, int timeout);
@@ -78,6 +75,9 @@ private:
     // without one; nothing when the usual flow decides.
     std::optional<bool> loadApprovedSegments(const QString &path);
     void approveSavedSkipList(bool success, const QString &filePath);
+    // The approved list stays in force under family protection; the parent may put the changed
+    // file beside the video in force, behind the password.
+    void approveBesideList();
     void noteListSaved();
     void watchListPlaces(const QString &path);
     FilterStatus::Home currentListHome() const;
