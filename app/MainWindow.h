@@ -104,6 +104,9 @@ public slots:
 
     // Menus: preferences, window, speed and subtitle commands, information boxes and links
     void showPreferences();
+    // The dialog itself, after the password; onCatalogPage: opened on the catalog's address and
+    // account.
+    void openPreferences(bool onCatalogPage);
     // Behind the password (MainWindowProfiles.cpp)
     void chooseViewerProfile();
     void toggleAlwaysOnTop();

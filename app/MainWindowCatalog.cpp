@@ -5,7 +5,6 @@
 
 #include "ActionIds.h"
 #include "ActionRegistry.h"
-#include "CatalogAccountDialog.h"
 #include "CatalogClient.h"
 #include "CatalogSearchDialog.h"
 #include "CatalogShareDialog.h"
@@ -74,9 +73,7 @@ CatalogClient *MainWindow::catalog()
 
 void MainWindow::openCatalogAccount()
 {
-    makeCatalogClient();
-    CatalogAccountDialog dialog(catalogClient, catalogTokens, this);
-    dialog.exec();
+    openPreferences(true);
 }
 
 void MainWindow::findSkipListsOnline()

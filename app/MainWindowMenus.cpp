@@ -402,9 +402,16 @@ void MainWindow::toggleAlwaysOnTop()
 
 void MainWindow::showPreferences()
 {
-    if (!gate->requestPassword(this, tr("Preferences Access")))
-        return;
-    PreferencesDialog dialog(this, gate.get());
+    if (gate->requestPassword(this, tr("Preferences Access")))
+        openPreferences(false);
+}
+
+void MainWindow::openPreferences(bool onCatalogPage)
+{
+    makeCatalogClient();
+    PreferencesDialog dialog(this, gate.get(), catalogClient, catalogTokens);
+    if (onCatalogPage)
+        dialog.showCatalogPage();
     dialog.exec();
     // The active profile may have been changed or removed there.
     applyActiveViewerProfile();

@@ -2,7 +2,7 @@
 
 #include "AdminGate.h"
 #include "BackgroundWork.h"
-#include "FitToCopyDialog.h"
+#include "FitToCopy.h"
 #include "ListFitter.h"
 #include "SegmentFiles.h"
 #include "SegmentManager.h"
@@ -21,8 +21,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSet>
-#include <QUuid>
 
 namespace {
 
@@ -48,17 +46,6 @@ bool askToImportEdl(QWidget *parent, const QString &edl, bool &dontAskAgain)
     box.exec();
     dontAskAgain = dontAsk->isChecked();
     return box.clickedButton() == importButton;
-}
-
-// The video a list names, when it is here and is not the open one: its sound is the list's.
-QString listVideoHere(const QString &listVideo, const QString &openVideo)
-{
-    const QFileInfo named(listVideo);
-    if (listVideo.isEmpty() || !named.isFile())
-        return {};
-    if (named.canonicalFilePath() == QFileInfo(openVideo).canonicalFilePath())
-        return {};
-    return named.absoluteFilePath();
 }
 
 } // namespace
@@ -153,10 +140,8 @@ void SkipListFilesController::importSegments()
     if (question.isCancelled())
         return;
     if (choice == ImportChoice::Fit) {
-        // Read again as made for its own copy: no record cut at this copy's end.
         QList<Segment> asMade;
-        QString ignored;
-        if (SegmentFiles::readEdl(path, frameRate(), 0, asMade, ignored))
+        if (SegmentFiles::readEdlToFit(path, frameRate(), asMade))
             fitToThisCopy(asMade, {}, {});
         return;
     }
@@ -223,9 +208,7 @@ SkipListFilesController::askImportChoice(qsizetype count, const QString &note, b
         buttons.append({ tr("Fit to This Copy…"), QMessageBox::ActionRole,
                          Styles::flatButton(Styles::FlatColor::Blue),
                          QStringLiteral("fitToThisCopyButton") });
-        const QString noPrint = tr("An EDL carries no sound fingerprint, so its times cannot be "
-                                   "checked against this copy. \"Fit to This Copy…\" finds "
-                                   "them by the sound of the video it was made on.");
+        const QString noPrint = SegmentFiles::edlFitNote();
         details = details.isEmpty() ? noPrint : details + QStringLiteral("\n\n") + noPrint;
     }
     const int index = StyledMessageBox::exec(
@@ -382,66 +365,20 @@ QJsonObject SkipListFilesController::soundprintToExport()
     return made.isEmpty() ? QJsonObject() : made.toJson();
 }
 
-std::optional<ListFit> SkipListFilesController::runFitDialog(const QList<Segment> &segments,
-                                                             const QJsonObject &soundprint,
-                                                             const QString &listVideo,
-                                                             const QString &copyVideo)
-{
-    const Soundprint listPrint = Soundprint::fromJson(soundprint);
-    QString original;
-    if (listPrint.isEmpty()) {
-        original = listVideoHere(listVideo, copyVideo);
-        if (original.isEmpty()) {
-            const int chosen = StyledMessageBox::exec(
-                parts.window, QMessageBox::Question, tr("Fit to This Copy"),
-                tr("This list carries no sound fingerprint of the copy it was made on."),
-                { { tr("Choose That Video…"), QMessageBox::AcceptRole, Styles::confirmButton(),
-                    QStringLiteral("chooseListVideoButton") },
-                  { tr("Cancel"), QMessageBox::RejectRole, Styles::cancelButton(), {} } },
-                true, 1,
-                tr("To fit it, choose the video it was made on: its sound is compared with this "
-                   "copy's."));
-            if (chosen != 0)
-                return std::nullopt;
-            original = QFileDialog::getOpenFileName(
-                parts.window, tr("The Video the List Was Made On"), QDir::homePath());
-            if (original.isEmpty())
-                return std::nullopt;
-        }
-    }
-    FitToCopyDialog dialog(segments, listPrint, original, copyVideo, parts.window);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.fit();
-}
-
 void SkipListFilesController::fitToThisCopy(const QList<Segment> &segments,
                                             const QJsonObject &soundprint, const QString &listVideo)
 {
     const std::optional<ListFit> fit
-        = runFitDialog(segments, soundprint, listVideo, parts.currentVideo());
+        = FitToCopy::ask(parts.window, segments, soundprint, listVideo, parts.currentVideo());
     if (!fit)
         return;
-    QList<Segment> fitted = fit->fittedSegments();
-    const ImportChoice choice = askImportChoice(fitted.size());
+    const ImportChoice choice = askImportChoice(fit->fittedSegments().size());
     if (choice != ImportChoice::Replace && choice != ImportChoice::Add)
         return;
-    if (choice == ImportChoice::Replace) {
-        parts.segments->replaceSegments(fitted, tr("Fit to This Copy (%1)").arg(fitted.size()));
-    } else {
-        // Added twice, one identifier would stand for two segments.
-        QSet<QString> ids;
-        for (const Segment &segment : parts.segments->segments())
-            ids.insert(segment.id);
-        for (Segment &segment : fitted) {
-            if (ids.contains(segment.id))
-                segment.id = QUuid::createUuid().toString();
-            ids.insert(segment.id);
-        }
-        parts.segments->batchAddSegments(fitted);
-    }
-    const bool saved = saveSegmentsOrWarn();
-    if (saved)
+    const QList<Segment> fitted
+        = FitToCopy::apply(*fit, choice == ImportChoice::Replace, *parts.segments, *parts.storage,
+                           parts.currentVideo());
+    if (saveSegmentsOrWarn())
         emit notice(tr("✓ Fitted %n segment(s) to this copy", nullptr, int(fitted.size())), 3000);
 }
 
@@ -451,7 +388,7 @@ bool SkipListFilesController::fitStoredList(const QString &path, QList<Segment> 
     if (!parts.storage->readImport(parts.storage->getSkipListPath(path), path, stored))
         return false;
     const std::optional<ListFit> fit
-        = runFitDialog(stored.segments, stored.soundprint, stored.sourcePath, path);
+        = FitToCopy::ask(parts.window, stored.segments, stored.soundprint, stored.sourcePath, path);
     if (!fit)
         return false;
     // The list made for the other copy is kept beside the video under another name.
@@ -461,6 +398,8 @@ bool SkipListFilesController::fitStoredList(const QString &path, QList<Segment> 
         return false;
     }
     fitted = fit->fittedSegments();
+    if (!fit->copyPrint.isEmpty())
+        parts.storage->setSoundprint(path, fit->copyPrint.toJson());
     if (parts.storage->saveSegments(path, fitted))
         emit notice(tr("✓ Fitted %n segment(s) to this copy; the list made for the other copy is "
                        "kept as %1",

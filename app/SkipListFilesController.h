@@ -100,10 +100,6 @@ private:
     // The list beside the video, made for another copy, fitted to it: the old file is set aside
     // and the fitted list written in its place; false when nothing was fitted or applied.
     bool fitStoredList(const QString &path, QList<Segment> &fitted);
-    // The fit the parent applied, from the list's print or its own copy's sound.
-    std::optional<ListFit> runFitDialog(const QList<Segment> &segments,
-                                        const QJsonObject &soundprint, const QString &listVideo,
-                                        const QString &copyVideo);
     // The sound fingerprint of the open video when it is known already.
     QJsonObject knownSoundprint() const;
     // The same for an export to carry, made now (a few seconds for a film) when not known.

@@ -47,6 +47,8 @@ StoredListController::StoredListController(const Parts &parts, AdminGate *gate, 
             &StoredListController::approveSavedSkipList);
     connect(parts.storage, &SegmentStorage::saveCompleted, this,
             &StoredListController::noteListSaved);
+    connect(parts.storage, &SegmentStorage::listSetAside, this,
+            &StoredListController::tellUnusableListSetAside);
     connect(parts.segments, &SegmentManager::segmentsChanged, this,
             &StoredListController::updateStatus);
 }
@@ -116,6 +118,8 @@ StoredListController::Outcome StoredListController::load(const QString &path)
     listSavedSinceLoad = false;
     besideListChanged = false;
     besideListApprovable = false;
+    unusableBesideList.clear();
+    setAsideNotice.clear();
     approvedListInForce = false;
     refusal.clear();
     listFound = {};
@@ -179,7 +183,9 @@ void StoredListController::updateStatus()
     approveBesideListButton->setVisible(!parts.currentVideo().isEmpty() && besideListChanged
                                         && besideListApprovable);
 
-    const QString home = filterStatus.homeText();
+    QString home = filterStatus.homeText();
+    if (!parts.currentVideo().isEmpty() && !setAsideNotice.isEmpty())
+        home = home.isEmpty() ? setAsideNotice : home + QLatin1Char(' ') + setAsideNotice;
     skipListHomeLabel->setText(home);
     skipListHomeLabel->setToolTip(home);
     skipListHomeLabel->setVisible(!home.isEmpty());
@@ -213,9 +219,13 @@ std::optional<bool> StoredListController::loadApprovedSegments(const QString &pa
         besideListApprovable = found.besideDiffers
             && found.beside == SegmentStorage::LoadResult::Loaded
             && parts.storage->skipListExists(path);
-        // A file that could not be read stays as it is for the parent to look at.
-        if (found.beside != SegmentStorage::LoadResult::Loaded)
-            parts.storage->keepUntouched(path);
+        // A file beside the video that cannot be used blocks no marking: the first save keeps
+        // it under a new name for the parent to look at, and writes the new list in its place.
+        if (found.beside != SegmentStorage::LoadResult::Loaded
+            && parts.storage->skipListExists(path)) {
+            parts.storage->setAsideAtNextSave(path);
+            unusableBesideList = parts.storage->getSkipListPath(path);
+        }
         parts.segments->setSegments(found.segments);
         return true;
     }
@@ -257,6 +267,17 @@ void StoredListController::approveSavedSkipList(bool success, const QString &fil
         tr("⚠️ Saved, but not approved by the family guard: it lets more through, so the "
            "approved list stays in force until the admin password approves it"),
         8000);
+}
+
+void StoredListController::tellUnusableListSetAside(const QString &listPath, const QString &aside)
+{
+    if (unusableBesideList.isEmpty() || listPath != unusableBesideList)
+        return;
+    unusableBesideList.clear();
+    setAsideNotice = tr("The skip list beside this video could not be used: it is kept as %1, "
+                        "and the new one is saved in its place.")
+                         .arg(QFileInfo(aside).fileName());
+    updateStatus();
 }
 
 void StoredListController::approveBesideList()

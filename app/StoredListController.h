@@ -75,6 +75,7 @@ private:
     // without one; nothing when the usual flow decides.
     std::optional<bool> loadApprovedSegments(const QString &path);
     void approveSavedSkipList(bool success, const QString &filePath);
+    void tellUnusableListSetAside(const QString &listPath, const QString &aside);
     // The approved list stays in force under family protection; the parent may put the changed
     // file beside the video in force, behind the password.
     void approveBesideList();
@@ -100,6 +101,10 @@ private:
     bool besideListChanged = false;
     // The changed file beside the video reads as a skip list, so the parent may approve it.
     bool besideListApprovable = false;
+    // An unusable file beside the video while the approved list is in force: the first save
+    // sets it aside, and the top bar says where it is kept while the video stays open.
+    QString unusableBesideList;
+    QString setAsideNotice;
     bool approvedListInForce = false;
     QString refusal;
 };

@@ -34,6 +34,8 @@ if [ -n "${1:-}" ]; then
     packages+=(weston qt6-wayland)
     # A private session bus for the media-key (MPRIS) tests.
     packages+=(dbus-daemon dbus-bin)
+    # A real Secret Service for the test of the catalog token kept in the keyring.
+    packages+=(gnome-keyring)
     # What a screen reader sees: the accessibility bus and its Python client.
     packages+=(at-spi2-core python3-pyatspi)
     # The validators of the desktop entry and the AppStream file.

@@ -334,6 +334,9 @@ bool Settings::setNewSegmentDefaults(SegmentCategory category, int severity)
 
 int Settings::adminIdleMinutes() const
 {
+    // Under family protection the guard holds it, and the admin token lives as long.
+    if (FamilyProtection::player().isOn())
+        return FamilyProtection::player().policy().idleMinutes;
     return std::clamp(read(SettingsTable::adminIdleMinutes), minAdminIdleMinutes,
                       maxAdminIdleMinutes);
 }

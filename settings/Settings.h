@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FamilyPolicy.h"
 #include "SegmentCategory.h"
 
 #include "SettingsTable.h"
@@ -26,8 +27,8 @@ class Settings final : public QObject
 public:
     static Settings *instance();
 
-    static constexpr int minAdminIdleMinutes = 1;
-    static constexpr int maxAdminIdleMinutes = 120;
+    static constexpr int minAdminIdleMinutes = FamilyPolicy::minIdleMinutes;
+    static constexpr int maxAdminIdleMinutes = FamilyPolicy::maxIdleMinutes;
 
     // The one settings file: preferences and, in the group "security", the password digests.
     static QString settingsFilePath();

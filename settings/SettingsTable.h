@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FamilyPolicy.h"
+
 #include <QByteArray>
 #include <QLatin1String>
 #include <QString>
@@ -53,7 +55,8 @@ inline const Entry<QString> newSegmentCategory { QLatin1String("segments/newCate
 inline const Entry<int> newSegmentSeverity { QLatin1String("segments/newSeverity"), 3 };
 // After the password was given, the admin actions ask again only once the lock is back on or
 // the parent has left the program alone this many minutes.
-inline const Entry<int> adminIdleMinutes { QLatin1String("admin/idleMinutes"), 5 };
+inline const Entry<int> adminIdleMinutes { QLatin1String("admin/idleMinutes"),
+                                           FamilyPolicy::defaultIdleMinutes };
 inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
 inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
 

@@ -116,6 +116,7 @@ ListFit ListFitter::fit(const QList<Segment> &segments, Soundprint listPrint,
         = copyPrints(listPrint, copyVideo, part(400, 800), cancel, fit.error);
     if (prints.empty())
         return fit;
+    fit.copyPrint = prints.front();
     fit.map = SoundAligner::align(listPrint, prints);
     fit.listSeconds = listPrint.durationSeconds();
     for (const Segment &segment : segments)

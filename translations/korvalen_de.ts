@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Katalogkonto</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Katalogadresse:</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -539,6 +527,65 @@
     </message>
 </context>
 <context>
+    <name>FamilyPolicyPanel</name>
+    <message>
+        <source>Family Policy</source>
+        <translation>Familienrichtlinie</translation>
+    </message>
+    <message>
+        <source>Set by the family policy for every account of this computer. A change that lets more through asks for the admin password.</source>
+        <translation>Von der Familienrichtlinie für jedes Konto dieses Computers festgelegt. Eine Änderung, die mehr durchlässt, verlangt das Admin-Passwort.</translation>
+    </message>
+    <message>
+        <source>Play it, with a notice</source>
+        <translation>Abspielen, mit Hinweis</translation>
+    </message>
+    <message>
+        <source>Ask for the admin password</source>
+        <translation>Nach dem Admin-Passwort fragen</translation>
+    </message>
+    <message>
+        <source>Do not play it</source>
+        <translation>Nicht abspielen</translation>
+    </message>
+    <message>
+        <source>A video without an approved skip list:</source>
+        <translation>Ein Video ohne freigegebene Filterliste:</translation>
+    </message>
+    <message>
+        <source>Auto-skip segments</source>
+        <translation>Segmente automatisch überspringen</translation>
+    </message>
+    <message>
+        <source>Segment lock on when the player starts</source>
+        <translation>Segmentsperre beim Start des Players an</translation>
+    </message>
+    <message>
+        <source>Viewer profile:</source>
+        <translation>Zuschauerprofil:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>After the password, ask again when idle for:</source>
+        <translation>Nach dem Passwort bei Untätigkeit erneut fragen nach:</translation>
+    </message>
+    <message>
+        <source>Change the Family Policy</source>
+        <translation>Familienrichtlinie ändern</translation>
+    </message>
+    <message>
+        <source>Family Policy Not Changed</source>
+        <translation>Familienrichtlinie nicht geändert</translation>
+    </message>
+    <message>
+        <source>The family guard did not take the change: the family policy stays as it was.</source>
+        <translation>Der Familienwächter hat die Änderung nicht angenommen: Die Familienrichtlinie bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
@@ -551,10 +598,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Damit werden das Admin-Passwort, die Wartezeit nach falschen Passwörtern, die Einstellung zum automatischen Überspringen und die freigegebenen Filterlisten von einem Teil des Systems verwahrt, den das Konto des Kindes nicht erreicht: Löschen oder Ändern der Einstellungsdatei oder einer Filterliste bewirkt dann nichts, und eine Kopie eines Videos behält ihre Liste.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ Der Familienschutz ist an. Das Admin-Passwort prüft der Familienwächter dieses Computers; die Einstellung zum automatischen Überspringen und das Zuschauerprofil legt die Familienrichtlinie fest.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -607,6 +650,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>Der Familienwächter konnte nicht eingeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ Der Familienschutz ist an. Das Admin-Passwort prüft der Familienwächter dieses Computers, und die Familienrichtlinie unten legt das automatische Überspringen, die Sperre beim Start, das Zuschauerprofil und den Umgang mit Videos ohne freigegebene Filterliste fest.</translation>
     </message>
 </context>
 <context>
@@ -758,6 +805,37 @@
     <message>
         <source>Confident fit, written to %1</source>
         <translation>Sichere Anpassung, geschrieben nach %1</translation>
+    </message>
+</context>
+<context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>An diese Kopie anpassen</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Diese Liste trägt keinen Ton-Fingerabdruck der Kopie, für die sie erstellt wurde.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Dieses Video wählen…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Zum Anpassen wählen Sie das Video, für das sie erstellt wurde: Sein Ton wird mit dem dieser Kopie verglichen.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>Das Video, für das die Liste erstellt wurde</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>An diese Kopie anpassen (%1)</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2249,14 @@ Ein Administrator legt ein neues Passwort fest mit
 
     sudo korvalen-protect reset</translation>
     </message>
+    <message>
+        <source>If the password is forgotten, an administrator (root) sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Wurde das Passwort vergessen, setzt ein Administrator (root) ein neues mit
+
+    sudo korvalen-protect reset</translation>
+    </message>
 </context>
 <context>
     <name>PictureCover</name>
@@ -2181,6 +2267,10 @@ Ein Administrator legt ein neues Passwort fest mit
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Katalog</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
@@ -2352,10 +2442,6 @@ Ein Administrator legt ein neues Passwort fest mit
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;⚠️ Erweiterte Einstellungen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Diese Einstellungen sind für erfahrene Benutzer. Änderungen können das Verhalten der Anwendung beeinflussen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Set by the family policy</source>
-        <translation>Von der Familienrichtlinie festgelegt</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -2564,6 +2650,14 @@ Alle geschützten Funktionen sind jetzt ohne Passwort zugänglich.</translation>
     <message>
         <source>Apply</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, an administrator (root) sets a new one with &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Wichtiger Sicherheitshinweis&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Verraten Sie Ihr Passwort NICHT den Kindern&lt;br&gt;• Wählen Sie ein Passwort, das Kinder nicht erraten&lt;br&gt;• Wenn Sie Ihr Passwort vergessen, setzt ein Administrator (root) ein neues mit &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set by the family policy (Security &gt; Family Policy)</source>
+        <translation>Von der Familienrichtlinie festgelegt (Sicherheit &gt; Familienrichtlinie)</translation>
     </message>
 </context>
 <context>
@@ -2916,6 +3010,10 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
 <context>
     <name>SegmentFiles</name>
     <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Eine EDL trägt keinen Ton-Fingerabdruck, daher lassen sich ihre Zeiten nicht an dieser Kopie prüfen. „An diese Kopie anpassen…“ findet sie über den Ton des Videos, für das sie erstellt wurde.</translation>
+    </message>
+    <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Alle unterstützten (%1 *.edl)</translation>
     </message>
@@ -3004,6 +3102,31 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>An diese Kopie anpassen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>%n Abschnitt an diese Kopie angepasst.
+
+Zum aktuellen Video hinzufügen?</numerusform>
+            <numerusform>%n Abschnitte an diese Kopie angepasst.
+
+Zum aktuellen Video hinzufügen?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>Möchten Sie diesen Abschnitt wirklich löschen?</translation>
@@ -3445,6 +3568,10 @@ Ihre Abschnitte importieren?</translation>
         <translation>Bei diesem Video nicht mehr fragen</translation>
     </message>
     <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Abschnitte gespeichert</translation>
+    </message>
+    <message>
         <source>Export Segments</source>
         <translation>Abschnitte exportieren</translation>
     </message>
@@ -3498,10 +3625,6 @@ Ihre Abschnitte importieren?</translation>
         <source>Fit to This Copy…</source>
         <translation>An diese Kopie anpassen…</translation>
     </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Eine EDL trägt keinen Ton-Fingerabdruck, daher lassen sich ihre Zeiten nicht an dieser Kopie prüfen. „An diese Kopie anpassen…“ findet sie über den Ton des Videos, für das sie erstellt wurde.</translation>
-    </message>
     <message numerus="yes">
         <source>Found %n segment(s) to import.
 
@@ -3518,10 +3641,6 @@ Was möchten Sie tun?</numerusform>
     <message>
         <source>⚠️ Segments NOT saved - could not write %1</source>
         <translation>⚠️ Abschnitte NICHT gespeichert – %1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Abschnitte gespeichert</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
@@ -3560,30 +3679,6 @@ Was möchten Sie tun?</numerusform>
     <message>
         <source>Listening to the video for its sound fingerprint…</source>
         <translation>Das Video wird für seinen Ton-Fingerabdruck angehört…</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>An diese Kopie anpassen</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Diese Liste trägt keinen Ton-Fingerabdruck der Kopie, für die sie erstellt wurde.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Dieses Video wählen…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Zum Anpassen wählen Sie das Video, für das sie erstellt wurde: Sein Ton wird mit dem dieser Kopie verglichen.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>Das Video, für das die Liste erstellt wurde</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>An diese Kopie anpassen (%1)</translation>
     </message>
     <message numerus="yes">
         <source>✓ Fitted %n segment(s) to this copy</source>
@@ -3653,6 +3748,10 @@ Was möchten Sie tun?</numerusform>
     <message>
         <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
         <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>Die Filterliste neben diesem Video war nicht verwendbar: Sie wird als %1 aufbewahrt, und die neue ist an ihrer Stelle gespeichert.</translation>
     </message>
     <message>
         <source>Approve Skip List</source>

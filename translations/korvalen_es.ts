@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Cuenta del catálogo</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Dirección del catálogo:</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -539,6 +527,65 @@
     </message>
 </context>
 <context>
+    <name>FamilyPolicyPanel</name>
+    <message>
+        <source>Family Policy</source>
+        <translation>Política familiar</translation>
+    </message>
+    <message>
+        <source>Set by the family policy for every account of this computer. A change that lets more through asks for the admin password.</source>
+        <translation>Fijado por la política familiar para cada cuenta de este equipo. Un cambio que deja pasar más pide la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <source>Play it, with a notice</source>
+        <translation>Reproducirlo, con un aviso</translation>
+    </message>
+    <message>
+        <source>Ask for the admin password</source>
+        <translation>Pedir la contraseña de administrador</translation>
+    </message>
+    <message>
+        <source>Do not play it</source>
+        <translation>No reproducirlo</translation>
+    </message>
+    <message>
+        <source>A video without an approved skip list:</source>
+        <translation>Un vídeo sin lista de filtrado aprobada:</translation>
+    </message>
+    <message>
+        <source>Auto-skip segments</source>
+        <translation>Saltar segmentos automáticamente</translation>
+    </message>
+    <message>
+        <source>Segment lock on when the player starts</source>
+        <translation>Bloqueo de segmentos activado al iniciar el reproductor</translation>
+    </message>
+    <message>
+        <source>Viewer profile:</source>
+        <translation>Perfil de espectador:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>After the password, ask again when idle for:</source>
+        <translation>Tras la contraseña, volver a pedirla tras una inactividad de:</translation>
+    </message>
+    <message>
+        <source>Change the Family Policy</source>
+        <translation>Cambiar la política familiar</translation>
+    </message>
+    <message>
+        <source>Family Policy Not Changed</source>
+        <translation>Política familiar sin cambiar</translation>
+    </message>
+    <message>
+        <source>The family guard did not take the change: the family policy stays as it was.</source>
+        <translation>El guardián familiar no aceptó el cambio: la política familiar sigue como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
@@ -551,10 +598,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Así, la contraseña de administrador, la espera tras contraseñas erróneas, el ajuste de salto automático y las listas de filtrado aprobadas quedan guardados por una parte del sistema a la que la cuenta del niño no llega: borrar o editar el archivo de ajustes o una lista de filtrado no cambia nada, y una copia de un vídeo conserva su lista.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ La protección familiar está activada. La contraseña de administrador la comprueba el guardián familiar de este ordenador; el salto automático y el perfil de espectador los fija la política familiar.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -607,6 +650,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>No se pudo activar el guardián familiar.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ La protección familiar está activada. La contraseña de administrador la comprueba el guardián familiar de este equipo, y la política familiar de abajo fija el salto automático, el bloqueo al iniciar, el perfil de espectador y qué ocurre con un vídeo sin lista de filtrado aprobada.</translation>
     </message>
 </context>
 <context>
@@ -758,6 +805,37 @@
     <message>
         <source>Confident fit, written to %1</source>
         <translation>Ajuste fiable, escrito en %1</translation>
+    </message>
+</context>
+<context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>Ajustar a esta copia</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Esta lista no lleva huella sonora de la copia con la que se hizo.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Elegir ese vídeo…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Para ajustarla, elija el vídeo con el que se hizo: su sonido se compara con el de esta copia.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>El vídeo con el que se hizo la lista</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>Ajustar a esta copia (%1)</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2249,14 @@ Un administrador pone una contraseña nueva con
 
     sudo korvalen-protect reset</translation>
     </message>
+    <message>
+        <source>If the password is forgotten, an administrator (root) sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Si se olvidó la contraseña, un administrador (root) establece una nueva con
+
+    sudo korvalen-protect reset</translation>
+    </message>
 </context>
 <context>
     <name>PictureCover</name>
@@ -2181,6 +2267,10 @@ Un administrador pone una contraseña nueva con
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
@@ -2352,10 +2442,6 @@ Un administrador pone una contraseña nueva con
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;⚠️ Ajustes avanzados&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Estos ajustes son para usuarios avanzados. Cambiarlos puede afectar al comportamiento de la aplicación.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Set by the family policy</source>
-        <translation>Fijado por la política familiar</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -2564,6 +2650,14 @@ Todas las funciones protegidas son accesibles ahora sin contraseña.</translatio
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, an administrator (root) sets a new one with &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Aviso de seguridad importante&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• NO comparta su contraseña con los niños&lt;br&gt;• Elija una contraseña que los niños no puedan adivinar&lt;br&gt;• Si olvida la contraseña, un administrador (root) establece una nueva con &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set by the family policy (Security &gt; Family Policy)</source>
+        <translation>Fijado por la política familiar (Seguridad &gt; Política familiar)</translation>
     </message>
 </context>
 <context>
@@ -2916,6 +3010,10 @@ Useful for content with inappropriate language but acceptable visuals.</source>
 <context>
     <name>SegmentFiles</name>
     <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Un EDL no lleva huella sonora, así que sus tiempos no se pueden comprobar con esta copia. «Ajustar a esta copia…» los encuentra por el sonido del vídeo con el que se hizo.</translation>
+    </message>
+    <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Todos los compatibles (%1 *.edl)</translation>
     </message>
@@ -3004,6 +3102,31 @@ Useful for content with inappropriate language but acceptable visuals.</source>
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajustar a esta copia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>Se ajustó %n fragmento a esta copia.
+
+¿Añadirlo al vídeo actual?</numerusform>
+            <numerusform>Se ajustaron %n fragmentos a esta copia.
+
+¿Añadirlos al vídeo actual?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>¿Seguro que quiere eliminar este fragmento?</translation>
@@ -3445,6 +3568,10 @@ Import its segments?</source>
         <translation>No volver a preguntar para este vídeo</translation>
     </message>
     <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Fragmentos guardados</translation>
+    </message>
+    <message>
         <source>Export Segments</source>
         <translation>Exportar fragmentos</translation>
     </message>
@@ -3498,10 +3625,6 @@ Import its segments?</source>
         <source>Fit to This Copy…</source>
         <translation>Ajustar a esta copia…</translation>
     </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Un EDL no lleva huella sonora, así que sus tiempos no se pueden comprobar con esta copia. «Ajustar a esta copia…» los encuentra por el sonido del vídeo con el que se hizo.</translation>
-    </message>
     <message numerus="yes">
         <source>Found %n segment(s) to import.
 
@@ -3518,10 +3641,6 @@ What would you like to do?</source>
     <message>
         <source>⚠️ Segments NOT saved - could not write %1</source>
         <translation>⚠️ Fragmentos NO guardados: no se pudo escribir %1</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Fragmentos guardados</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
@@ -3560,30 +3679,6 @@ What would you like to do?</source>
     <message>
         <source>Listening to the video for its sound fingerprint…</source>
         <translation>Escuchando el vídeo para obtener su huella sonora…</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>Ajustar a esta copia</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Esta lista no lleva huella sonora de la copia con la que se hizo.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Elegir ese vídeo…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Para ajustarla, elija el vídeo con el que se hizo: su sonido se compara con el de esta copia.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>El vídeo con el que se hizo la lista</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>Ajustar a esta copia (%1)</translation>
     </message>
     <message numerus="yes">
         <source>✓ Fitted %n segment(s) to this copy</source>
@@ -3653,6 +3748,10 @@ What would you like to do?</source>
     <message>
         <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
         <translation>⚠️ Guardada, pero el guardián familiar no la aprobó: deja pasar más, así que la lista aprobada sigue vigente hasta que la contraseña de administrador la apruebe</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>La lista de filtrado junto a este vídeo no se podía usar: se conserva como %1 y la nueva se guarda en su lugar.</translation>
     </message>
     <message>
         <source>Approve Skip List</source>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Compte du catalogue</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Adresse du catalogue :</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -539,6 +527,65 @@
     </message>
 </context>
 <context>
+    <name>FamilyPolicyPanel</name>
+    <message>
+        <source>Family Policy</source>
+        <translation>Règle familiale</translation>
+    </message>
+    <message>
+        <source>Set by the family policy for every account of this computer. A change that lets more through asks for the admin password.</source>
+        <translation>Fixé par la règle familiale pour chaque compte de cet ordinateur. Un changement qui laisse passer davantage demande le mot de passe administrateur.</translation>
+    </message>
+    <message>
+        <source>Play it, with a notice</source>
+        <translation>La lire, avec un avis</translation>
+    </message>
+    <message>
+        <source>Ask for the admin password</source>
+        <translation>Demander le mot de passe administrateur</translation>
+    </message>
+    <message>
+        <source>Do not play it</source>
+        <translation>Ne pas la lire</translation>
+    </message>
+    <message>
+        <source>A video without an approved skip list:</source>
+        <translation>Une vidéo sans liste de filtrage approuvée :</translation>
+    </message>
+    <message>
+        <source>Auto-skip segments</source>
+        <translation>Sauter les segments automatiquement</translation>
+    </message>
+    <message>
+        <source>Segment lock on when the player starts</source>
+        <translation>Verrou des segments activé au démarrage du lecteur</translation>
+    </message>
+    <message>
+        <source>Viewer profile:</source>
+        <translation>Profil de spectateur :</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>After the password, ask again when idle for:</source>
+        <translation>Après le mot de passe, le redemander après une inactivité de :</translation>
+    </message>
+    <message>
+        <source>Change the Family Policy</source>
+        <translation>Modifier la règle familiale</translation>
+    </message>
+    <message>
+        <source>Family Policy Not Changed</source>
+        <translation>Règle familiale non modifiée</translation>
+    </message>
+    <message>
+        <source>The family guard did not take the change: the family policy stays as it was.</source>
+        <translation>Le gardien familial n’a pas accepté le changement : la règle familiale reste telle qu’elle était.</translation>
+    </message>
+</context>
+<context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
@@ -551,10 +598,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Ainsi, le mot de passe administrateur, l’attente après des mots de passe erronés, le réglage du saut automatique et les listes de filtrage approuvées sont gardés par une partie du système que le compte de l’enfant ne peut pas atteindre : supprimer ou modifier le fichier de réglages ou une liste de filtrage ne change alors rien, et une copie d’une vidéo garde sa liste.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ La protection familiale est active. Le mot de passe administrateur est vérifié par le gardien familial de cet ordinateur ; le saut automatique et le profil de spectateur sont fixés par la règle familiale.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -607,6 +650,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>Le gardien familial n’a pas pu être activé.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ La protection familiale est active. Le mot de passe administrateur est vérifié par le gardien familial de cet ordinateur, et la règle familiale ci-dessous fixe le saut automatique, le verrou au démarrage, le profil de spectateur et ce que devient une vidéo sans liste de filtrage approuvée.</translation>
     </message>
 </context>
 <context>
@@ -758,6 +805,37 @@
     <message>
         <source>Confident fit, written to %1</source>
         <translation>Ajustement sûr, écrit dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>Ajuster à cette copie</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Cette liste ne porte aucune empreinte sonore de la copie sur laquelle elle a été faite.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Choisir cette vidéo…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Pour l’ajuster, choisissez la vidéo sur laquelle elle a été faite : son son est comparé à celui de cette copie.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>La vidéo sur laquelle la liste a été faite</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>Ajuster à cette copie (%1)</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2249,14 @@ Un administrateur définit un nouveau mot de passe avec
 
     sudo korvalen-protect reset</translation>
     </message>
+    <message>
+        <source>If the password is forgotten, an administrator (root) sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Si le mot de passe est oublié, un administrateur (root) en définit un nouveau avec
+
+    sudo korvalen-protect reset</translation>
+    </message>
 </context>
 <context>
     <name>PictureCover</name>
@@ -2181,6 +2267,10 @@ Un administrateur définit un nouveau mot de passe avec
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catalogue</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
@@ -2352,10 +2442,6 @@ Un administrateur définit un nouveau mot de passe avec
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;⚠️ Réglages avancés&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ces réglages sont destinés aux utilisateurs avertis. Les modifier peut changer le comportement de l’application.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Set by the family policy</source>
-        <translation>Fixé par la règle familiale</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -2564,6 +2650,14 @@ Toutes les fonctions protégées sont désormais accessibles sans mot de passe.<
     <message>
         <source>Apply</source>
         <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, an administrator (root) sets a new one with &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Avis de sécurité important&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Ne communiquez PAS votre mot de passe aux enfants&lt;br&gt;• Choisissez un mot de passe que les enfants ne peuvent pas deviner&lt;br&gt;• Si vous oubliez votre mot de passe, un administrateur (root) en définit un nouveau avec &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set by the family policy (Security &gt; Family Policy)</source>
+        <translation>Fixé par la règle familiale (Sécurité &gt; Règle familiale)</translation>
     </message>
 </context>
 <context>
@@ -2916,6 +3010,10 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
 <context>
     <name>SegmentFiles</name>
     <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Un EDL ne porte aucune empreinte sonore : ses temps ne peuvent donc pas être vérifiés sur cette copie. « Ajuster à cette copie… » les retrouve grâce au son de la vidéo sur laquelle il a été fait.</translation>
+    </message>
+    <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Tous les formats pris en charge (%1 *.edl)</translation>
     </message>
@@ -3004,6 +3102,31 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajuster à cette copie…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>%n passage ajusté à cette copie.
+
+L’ajouter à la vidéo actuelle ?</numerusform>
+            <numerusform>%n passages ajustés à cette copie.
+
+Les ajouter à la vidéo actuelle ?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>Voulez-vous vraiment supprimer ce passage ?</translation>
@@ -3445,6 +3568,10 @@ Importer ses passages ?</translation>
         <translation>Ne plus demander pour cette vidéo</translation>
     </message>
     <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Passages enregistrés</translation>
+    </message>
+    <message>
         <source>Export Segments</source>
         <translation>Exporter les passages</translation>
     </message>
@@ -3498,10 +3625,6 @@ Importer ses passages ?</translation>
         <source>Fit to This Copy…</source>
         <translation>Ajuster à cette copie…</translation>
     </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Un EDL ne porte aucune empreinte sonore : ses temps ne peuvent donc pas être vérifiés sur cette copie. « Ajuster à cette copie… » les retrouve grâce au son de la vidéo sur laquelle il a été fait.</translation>
-    </message>
     <message numerus="yes">
         <source>Found %n segment(s) to import.
 
@@ -3518,10 +3641,6 @@ Que voulez-vous faire ?</numerusform>
     <message>
         <source>⚠️ Segments NOT saved - could not write %1</source>
         <translation>⚠️ Passages NON enregistrés - impossible d’écrire %1</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Passages enregistrés</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
@@ -3560,30 +3679,6 @@ Que voulez-vous faire ?</numerusform>
     <message>
         <source>Listening to the video for its sound fingerprint…</source>
         <translation>Écoute de la vidéo pour son empreinte sonore…</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>Ajuster à cette copie</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Cette liste ne porte aucune empreinte sonore de la copie sur laquelle elle a été faite.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Choisir cette vidéo…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Pour l’ajuster, choisissez la vidéo sur laquelle elle a été faite : son son est comparé à celui de cette copie.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>La vidéo sur laquelle la liste a été faite</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>Ajuster à cette copie (%1)</translation>
     </message>
     <message numerus="yes">
         <source>✓ Fitted %n segment(s) to this copy</source>
@@ -3653,6 +3748,10 @@ Que voulez-vous faire ?</numerusform>
     <message>
         <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
         <translation>⚠️ Enregistrée, mais non approuvée par le gardien familial : elle laisse passer davantage, donc la liste approuvée reste en vigueur jusqu’à ce que le mot de passe administrateur l’approuve</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>La liste de filtrage à côté de cette vidéo était inutilisable : elle est conservée sous le nom %1, et la nouvelle est enregistrée à sa place.</translation>
     </message>
     <message>
         <source>Approve Skip List</source>

@@ -12,7 +12,7 @@ bool AdminGate::isPasswordSet() const
 
 bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
 {
-    if (isSessionOpen()) {
+    if (isSessionOpen() && PasswordManager::instance()->renewSession()) {
         sinceLastUse.restart();
         return true;
     }
@@ -27,6 +27,7 @@ bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
 void AdminGate::endSession()
 {
     sinceLastUse.invalidate();
+    PasswordManager::instance()->endSession();
 }
 
 bool AdminGate::isSessionOpen() const

@@ -88,6 +88,17 @@ bool PasswordManager::resetPassword(QWidget *parent)
     return promptsFor(backend()).resetPassword(parent);
 }
 
+bool PasswordManager::renewSession()
+{
+    FamilyProtection &protection = FamilyProtection::player();
+    return !protection.isOn() || protection.passwords().renewToken();
+}
+
+void PasswordManager::endSession()
+{
+    FamilyProtection::player().passwords().forgetToken();
+}
+
 PasswordPrompts &PasswordManager::promptsFor(PasswordBackend &checker)
 {
     if (&checker == passwordStore.get())

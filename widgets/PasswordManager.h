@@ -35,6 +35,11 @@ public:
                          const QString &wrongText);
     // Resets a forgotten password through the security question.
     bool resetPassword(QWidget *parent);
+    // Under family protection the guard's admin token is the gate's session: each use renews it
+    // (false once it lapsed), and it is given back when the session ends. Without protection
+    // the session is the gate's alone.
+    bool renewSession();
+    void endSession();
     static void showManualResetInstructions(QWidget *parent);
     // The questions offered when a security question is chosen.
     static const QStringList &securityQuestions();

@@ -1,5 +1,7 @@
 #include "ModalAnswerer.h"
+#include "PasswordBackend.h"
 #include "PasswordManager.h"
+#include "PasswordPrompts.h"
 #include "Settings.h"
 #include "Styles.h"
 
@@ -65,6 +67,30 @@ QPushButton *buttonIn(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
+// A password the family guard keeps, whose security answer is never right.
+class GuardKept final : public PasswordBackend
+{
+public:
+    bool hasPassword() const override { return true; }
+    bool setPassword(const QString &) override { return false; }
+    bool hasSecurityQuestion() const override { return true; }
+    QString securityQuestion() const override { return firstQuestion; }
+    bool setSecurityQuestion(const QString &, const QString &) override { return false; }
+    Check tryPassword(const QString &) override { return Check::Refused; }
+    Check trySecurityAnswer(const QString &) override
+    {
+        ++wrong;
+        return Check::Refused;
+    }
+    std::chrono::milliseconds passwordWait() const override { return {}; }
+    std::chrono::milliseconds answerWait() const override { return {}; }
+    int wrongAnswers() const override { return wrong; }
+    bool isKeptByGuard() const override { return true; }
+
+private:
+    int wrong = 0;
+};
+
 } // namespace
 
 class tst_PasswordPrompts : public QObject
@@ -89,6 +115,8 @@ private slots:
     void setupOffersTheSixQuestions();
     void reset_data();
     void reset();
+    void wrongAnswerNamesTheWayOut_data();
+    void wrongAnswerNamesTheWayOut();
     void threeWrongAnswersEndTheReset();
     void wrongAnswersCountAcrossResets();
     void wrongPasswordsMakeTheNextTryWait();
@@ -411,6 +439,43 @@ void tst_PasswordPrompts::reset()
     QCOMPARE(run({ reason + "|Enter Password", reason + "|type " + passwordAfter },
                  [&] { return manager->requestPassword(&window, reason); }),
              true);
+}
+
+void tst_PasswordPrompts::wrongAnswerNamesTheWayOut_data()
+{
+    QTest::addColumn<bool>("guarded");
+    QTest::newRow("the settings file keeps the password") << false;
+    QTest::newRow("the family guard keeps it") << true;
+}
+
+// A wrong security answer points to the way out that really exists: the settings file without
+// protection, the administrator's reset with it.
+void tst_PasswordPrompts::wrongAnswerNamesTheWayOut()
+{
+    QFETCH(bool, guarded);
+    storePasswordWithQuestion();
+    GuardKept guard;
+    PasswordPrompts prompts(guarded ? static_cast<PasswordBackend &>(guard) : manager->store());
+    QString offered;
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("OK")),
+                                  ModalAnswerer::typing("Max"),
+                                  [&offered](QWidget *box) {
+                                      const auto buttons = box->findChildren<QPushButton *>();
+                                      for (const QPushButton *button : buttons)
+                                          offered += button->text() + QLatin1Char('|');
+                                      ModalAnswerer::clickButtonIn(box, QStringLiteral("Cancel"));
+                                  } },
+                                &seen);
+
+    QVERIFY(!prompts.resetPassword(&window));
+
+    QCOMPARE(seen.size(), 3);
+    const QString box = seen.at(2);
+    QVERIFY2(box.startsWith(QStringLiteral("Incorrect Answer")), qPrintable(box));
+    QCOMPARE(box.contains(QStringLiteral("sudo korvalen-protect reset")), guarded);
+    QCOMPARE(box.contains(QStringLiteral("administrator (root)")), guarded);
+    QCOMPARE(box.contains(QStringLiteral("manually resetting your password")), !guarded);
+    QCOMPARE(offered.contains(QStringLiteral("Show Reset Instructions")), !guarded);
 }
 
 void tst_PasswordPrompts::threeWrongAnswersEndTheReset()

@@ -1,4 +1,4 @@
-#include "CatalogAccountDialog.h"
+#include "CatalogAccountPage.h"
 
 #include "CatalogClient.h"
 #include "CatalogTokenStore.h"
@@ -14,14 +14,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, CatalogTokenStore *tokens,
-                                           QWidget *parent)
-    : QDialog(parent)
-    , client(client)
-    , tokens(tokens)
+CatalogAccountPage::CatalogAccountPage(CatalogClient *client, CatalogTokenStore *tokens,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , client(client ? client : new CatalogClient(this))
+    , tokens(tokens ? tokens : new CatalogTokenStore(this))
 {
-    setWindowTitle(tr("Catalog Account"));
-    setStyleSheet(Styles::darkDialog());
     Settings *settings = Settings::instance();
 
     addressEdit = new QLineEdit(settings->catalogAddress(), this);
@@ -47,33 +45,22 @@ CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, CatalogTokenSt
     signInButton = new QPushButton(tr("Sign In"), this);
     signInButton->setObjectName(QStringLiteral("catalogSignInButton"));
     signInButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Blue));
-    auto *save = new QPushButton(tr("Save"), this);
-    save->setObjectName(QStringLiteral("catalogSaveButton"));
-    save->setStyleSheet(Styles::flatButton(Styles::FlatColor::Green));
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setStyleSheet(Styles::flatButton(Styles::FlatColor::Grey));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(signInButton);
     buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(status);
     layout->addLayout(buttons);
+    layout->addStretch();
 
-    connect(signInButton, &QPushButton::clicked, this, &CatalogAccountDialog::signIn);
-    connect(save, &QPushButton::clicked, this, [this] {
-        if (keepAddress())
-            accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(client, &CatalogClient::signedIn, this, &CatalogAccountDialog::onSignedIn);
-    connect(tokens, &CatalogTokenStore::saved, this, &CatalogAccountDialog::onSaved);
+    connect(signInButton, &QPushButton::clicked, this, &CatalogAccountPage::signIn);
+    connect(this->client, &CatalogClient::signedIn, this, &CatalogAccountPage::onSignedIn);
+    connect(this->tokens, &CatalogTokenStore::saved, this, &CatalogAccountPage::onSaved);
 }
 
-bool CatalogAccountDialog::keepAddress()
+bool CatalogAccountPage::keepAddress()
 {
     const QUrl address = QUrl::fromUserInput(addressEdit->text().trimmed());
     const QString problem = addressEdit->text().trimmed().isEmpty()
@@ -97,7 +84,7 @@ bool CatalogAccountDialog::keepAddress()
     return true;
 }
 
-void CatalogAccountDialog::signIn()
+void CatalogAccountPage::signIn()
 {
     if (accountEdit->text().trimmed().isEmpty() || passwordEdit->text().isEmpty()) {
         status->setText(tr("Give the account's name and password."));
@@ -111,7 +98,7 @@ void CatalogAccountDialog::signIn()
     passwordEdit->clear();
 }
 
-void CatalogAccountDialog::onSignedIn(const QString &token, const QString &error)
+void CatalogAccountPage::onSignedIn(const QString &token, const QString &error)
 {
     signInButton->setEnabled(true);
     if (!error.isEmpty() || token.isEmpty()) {
@@ -123,7 +110,7 @@ void CatalogAccountDialog::onSignedIn(const QString &token, const QString &error
     tokens->save(token);
 }
 
-void CatalogAccountDialog::onSaved(bool inKeyring)
+void CatalogAccountPage::onSaved(bool inKeyring)
 {
     if (!client->hasToken())
         return;
