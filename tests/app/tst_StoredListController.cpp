@@ -4,7 +4,11 @@
 // bar for as long as they last; a list that cannot be used waits for the parent, whose refusal
 // keeps the video from playing; another video opening meanwhile supersedes the question; where
 // the list in force is kept follows the disk while the video is open.
+#include "FamilyProtection.h"
+#include "GuardClient.h"
+#include "GuardFixture.h"
 #include "ModalAnswerer.h"
+#include "PasswordBackend.h"
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "SkipListFilesController.h"
@@ -12,12 +16,15 @@
 #include "StoredListController.h"
 #include "TestLibrary.h"
 #include "TestMedia.h"
+#include "VideoFingerprint.h"
 #include "VideoQuestion.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +34,14 @@
 using Outcome = StoredListController::Outcome;
 
 namespace {
+
+QStringList labels(const QList<Segment> &segments)
+{
+    QStringList names;
+    for (const Segment &segment : segments)
+        names << segment.label;
+    return names;
+}
 
 QList<Segment> twoSegments()
 {
@@ -55,6 +70,7 @@ private slots:
     void unusableListWaitsForTheParent();
     void anotherVideoSupersedesTheQuestion();
     void listTakenOffTheDiskIsSaid();
+    void approvedListRulesUnderProtection();
 
 private:
     QLabel *label(const char *name) const { return bar->findChild<QLabel *>(QLatin1String(name)); }
@@ -249,6 +265,61 @@ void tst_StoredListController::listTakenOffTheDiskIsSaid()
                  QStringLiteral("The skip list in force is no longer on disk: save it again or "
                                 "export it"));
     QCOMPARE(segments->segments().size(), 2); // still in force from memory
+}
+
+// What the child's account can write beside the video decides nothing: the list the guard
+// approved is in force, the change is said, and only the guard can put it in force.
+void tst_StoredListController::approvedListRulesUnderProtection()
+{
+    GuardFixture fixture;
+    QString why;
+    if (!fixture.start(&why))
+        QSKIP(qPrintable(QStringLiteral("no private system bus with the guard: %1").arg(why)));
+    const QString parentPassword = QStringLiteral("parent's own");
+    QCOMPARE(fixture
+                 .protect({ QStringLiteral("enable"), QStringLiteral("--password-stdin") },
+                          parentPassword.toUtf8() + '\n')
+                 .exitCode,
+             0);
+    GuardClient::setBusAddressForTesting(fixture.busAddress());
+    const auto restoreBus = qScopeGuard([] {
+        GuardClient::setBusAddressForTesting(
+            QStringLiteral("unix:path=/nonexistent/korvalen-no-bus"));
+    });
+    QVERIFY(FamilyProtection::player().isOn());
+    SegmentStorage writer;
+    QVERIFY(writer.saveSegments(video, twoSegments()));
+    QFile approved(writer.getSkipListPath(video));
+    QVERIFY(approved.open(QIODevice::ReadOnly));
+    GuardClient parent(fixture.busAddress(), QStringLiteral("parent"));
+    const std::optional<GuardClient::Answer> answer = parent.checkPassword(parentPassword);
+    QVERIFY(answer && answer->check == PasswordBackend::Check::Accepted);
+    QCOMPARE(parent.proposeList(VideoFingerprint::ofFile(video).key(), approved.readAll(),
+                                answer->token),
+             GuardClient::Proposal::Approved);
+    // The child's account keeps only the first second of the fight.
+    QVERIFY(writer.saveSegments(video, { Segment(10000, 11000, QStringLiteral("fight")) }));
+    openVideo = video;
+
+    QCOMPARE(stored->load(video), Outcome::InForce);
+    stored->updateStatus();
+
+    QCOMPARE(labels(segments->segments()), (QStringList { "fight", "language" }));
+    QCOMPARE(segments->segments().first().endTime, 20000);
+    QVERIFY(word().contains(QStringLiteral("changed outside the player: the approved list is in "
+                                           "force")));
+    auto *approve = bar->findChild<QPushButton *>(QStringLiteral("approveBesideListButton"));
+    QVERIFY(approve->isVisible());
+
+    // The stand-in gate gives no password to the guard: it does not approve a list that lets
+    // more through.
+    QSignalSpy notices(stored, &StoredListController::notice);
+    approve->click();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(
+        notices.first().first().toString(),
+        QStringLiteral("⚠️ The family guard did not approve the skip list beside this video"));
+    QCOMPARE(segments->segments().first().endTime, 20000);
 }
 
 QTEST_MAIN(tst_StoredListController)
