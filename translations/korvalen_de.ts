@@ -904,6 +904,17 @@
     </message>
 </context>
 <context>
+    <name>FullscreenController</name>
+    <message>
+        <source>EXIT APP</source>
+        <translation>BEENDEN</translation>
+    </message>
+    <message>
+        <source>Close Korvalen Player</source>
+        <translation>Korvalen Player schließen</translation>
+    </message>
+</context>
+<context>
     <name>ListFitJob</name>
     <message>
         <source>Cancelled</source>
@@ -1022,14 +1033,6 @@ LOCKED = Segments auto-skip when seeking</source>
 GESPERRT = Abschnitte werden beim Spulen automatisch übersprungen</translation>
     </message>
     <message>
-        <source>EXIT APP</source>
-        <translation>BEENDEN</translation>
-    </message>
-    <message>
-        <source>Close Korvalen Player</source>
-        <translation>Korvalen Player schließen</translation>
-    </message>
-    <message>
         <source>%1 - Korvalen Player</source>
         <translation>%1 – Korvalen Player</translation>
     </message>
@@ -1062,104 +1065,8 @@ GESPERRT = Abschnitte werden beim Spulen automatisch übersprungen</translation>
         <translation>Überspringen: AUS</translation>
     </message>
     <message>
-        <source>Import Segments</source>
-        <translation>Abschnitte importieren</translation>
-    </message>
-    <message>
-        <source>This video has no skip list, but an EDL file lies beside it:
-%1
-
-Import its segments?</source>
-        <translation>Dieses Video hat keine Filterliste, aber daneben liegt eine EDL-Datei:
-%1
-
-Ihre Abschnitte importieren?</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Nicht jetzt</translation>
-    </message>
-    <message>
-        <source>Don&apos;t ask again for this video</source>
-        <translation>Bei diesem Video nicht mehr fragen</translation>
-    </message>
-    <message>
-        <source>Export Segments</source>
-        <translation>Abschnitte exportieren</translation>
-    </message>
-    <message>
-        <source>Failed to export segments</source>
-        <translation>Die Abschnitte konnten nicht exportiert werden</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully!</source>
-        <translation>✓ Abschnitte erfolgreich exportiert!</translation>
-    </message>
-    <message>
         <source>Failed to import segments</source>
         <translation>Die Abschnitte konnten nicht importiert werden</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully! (%1)</source>
-        <translation>✓ Abschnitte erfolgreich exportiert! (%1)</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>⚠️ Segments NOT saved - could not write %1</source>
-        <translation>⚠️ Abschnitte NICHT gespeichert – %1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Abschnitte gespeichert</translation>
-    </message>
-    <message>
-        <source>Quit Anyway</source>
-        <translation>Trotzdem beenden</translation>
-    </message>
-    <message>
-        <source>If the player closes now, they are lost.</source>
-        <translation>Wenn der Player jetzt schließt, gehen sie verloren.</translation>
-    </message>
-    <message>
-        <source>Open Anyway</source>
-        <translation>Trotzdem öffnen</translation>
-    </message>
-    <message>
-        <source>If another video opens now, they are lost.</source>
-        <translation>Wenn jetzt ein anderes Video geöffnet wird, gehen sie verloren.</translation>
-    </message>
-    <message>
-        <source>Segments Not Saved</source>
-        <translation>Abschnitte nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The segments of %1 could not be saved to:
-%2</source>
-        <translation>Die Abschnitte von %1 konnten nicht gespeichert werden unter:
-%2</translation>
-    </message>
-    <message>
-        <source>Save Again</source>
-        <translation>Erneut speichern</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>🎬 Playback Controls</source>
@@ -1346,30 +1253,6 @@ Die aktuellen Angaben stehen immer auf der Unterstützungsseite:
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>%1
-
-Full path: %2</source>
-        <translation>%1
-
-Vollständiger Pfad: %2</translation>
-    </message>
-    <message>
-        <source>Loading %1...
-
-Please wait, this may take a moment for large 4K files</source>
-        <translation>%1 wird geladen...
-
-Bitte warten, bei großen 4K-Dateien kann das einen Moment dauern</translation>
-    </message>
-    <message>
-        <source>Open Video File</source>
-        <translation>Videodatei öffnen</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
-        <translation>Videodateien (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Unlock Segments</source>
@@ -1872,26 +1755,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
         <translation>Zum Abschnitt bei %1 gesprungen</translation>
     </message>
     <message>
-        <source>Use Skip List Anyway</source>
-        <translation>Filterliste trotzdem verwenden</translation>
-    </message>
-    <message>
-        <source>Using the skip list made for another file</source>
-        <translation>Die Filterliste einer anderen Datei wird verwendet</translation>
-    </message>
-    <message>
-        <source>Set Skip List Aside</source>
-        <translation>Filterliste beiseitelegen</translation>
-    </message>
-    <message>
-        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
-        <translation>⚠️ Die Filterliste konnte nicht beiseitegelegt werden: Sie bleibt, wie sie ist</translation>
-    </message>
-    <message>
-        <source>The unusable skip list is kept as %1</source>
-        <translation>Die unbrauchbare Filterliste wird als %1 aufbewahrt</translation>
-    </message>
-    <message>
         <source>Find Skip Lists Online…</source>
         <translation>Filterlisten online suchen…</translation>
     </message>
@@ -1927,20 +1790,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
         <source>This list was made on another copy of the video (another file: a different encoding, edition or cut). Its times may not fit this copy: check them before a child watches.</source>
         <translation>Diese Liste wurde für eine andere Kopie des Videos erstellt (eine andere Datei: andere Kodierung, Fassung oder Schnitt). Ihre Zeiten passen vielleicht nicht zu dieser Kopie: Prüfen Sie sie, bevor ein Kind zusieht.</translation>
     </message>
-    <message numerus="yes">
-        <source>✓ Replaced with %n segment(s)</source>
-        <translation>
-            <numerusform>✓ Ersetzt durch %n Abschnitt</numerusform>
-            <numerusform>✓ Ersetzt durch %n Abschnitte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Added %n segment(s)</source>
-        <translation>
-            <numerusform>✓ %n Abschnitt hinzugefügt</numerusform>
-            <numerusform>✓ %n Abschnitte hinzugefügt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Share This List</source>
         <translation>Diese Liste teilen</translation>
@@ -1952,45 +1801,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
     <message>
         <source>✓ Published to the catalog</source>
         <translation>✓ Im Katalog veröffentlicht</translation>
-    </message>
-    <message>
-        <source>Listening to the video for its sound fingerprint…</source>
-        <translation>Das Video wird für seinen Ton-Fingerabdruck angehört…</translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy</source>
-        <translation>
-            <numerusform>✓ %n Abschnitt an diese Kopie angepasst</numerusform>
-            <numerusform>✓ %n Abschnitte an diese Kopie angepasst</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
-        <translation>
-            <numerusform>✓ %n Abschnitt an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
-            <numerusform>✓ %n Abschnitte an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
-        <translation>eine EDL kann den Ton-Fingerabdruck dieser Kopie nicht tragen, eine Filterliste schon</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy…</source>
-        <translation>An diese Kopie anpassen…</translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n segment(s) to import.
-
-What would you like to do?</source>
-        <translation>
-            <numerusform>%n Abschnitt zum Importieren gefunden.
-
-Was möchten Sie tun?</numerusform>
-            <numerusform>%n Abschnitte zum Importieren gefunden.
-
-Was möchten Sie tun?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %n skip segment(s)</source>
@@ -2023,46 +1833,6 @@ Was möchten Sie tun?</numerusform>
         <translation>Der Familienwächter hat das Profil „%1“ nicht übernommen.</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ Nicht abgespielt: Auf diesem Computer laufen nur Videos mit freigegebener Filterliste</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Ohne freigegebene Filterliste abspielen</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Die Filterliste neben diesem Video in Kraft setzen (Admin-Passwort)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Filterliste freigeben</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ Der Familienwächter hat die Filterliste neben diesem Video nicht freigegeben</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>Die Filterliste neben diesem Video ist freigegeben und in Kraft</translation>
-    </message>
-    <message>
-        <source>Play Unfiltered</source>
-        <translation>Ungefiltert abspielen</translation>
-    </message>
-    <message>
-        <source>Fit Skip List to This Copy</source>
-        <translation>Filterliste an diese Kopie anpassen</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ Nicht abgespielt: Seine Filterliste konnte nicht verwendet werden</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Bibliotheksordner zeigen</translation>
     </message>
@@ -2071,24 +1841,8 @@ Was möchten Sie tun?</numerusform>
         <translation>⚠️ Der Bibliotheksordner konnte nicht gezeigt werden: %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>Die Filterliste in Ihrer Bibliothek ist neuer als die neben dem Video und gilt; die andere bleibt, wie sie ist</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>Die Filterliste neben dem Video ist neuer als die in Ihrer Bibliothek und gilt; die andere bleibt, wie sie ist</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Den Ordner zeigen, in dem jede Filterliste auch aufbewahrt wird</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Freigeben…</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
-        <translation>Die Filterliste neben diesem Video war nicht verwendbar: Sie wird als %1 aufbewahrt, und die neue ist an ihrer Stelle gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +3543,241 @@ Zum aktuellen Video hinzufügen?</numerusform>
     </message>
 </context>
 <context>
+    <name>SkipListFilesController</name>
+    <message>
+        <source>Import Segments</source>
+        <translation>Abschnitte importieren</translation>
+    </message>
+    <message>
+        <source>This video has no skip list, but an EDL file lies beside it:
+%1
+
+Import its segments?</source>
+        <translation>Dieses Video hat keine Filterliste, aber daneben liegt eine EDL-Datei:
+%1
+
+Ihre Abschnitte importieren?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again for this video</source>
+        <translation>Bei diesem Video nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Abschnitte gespeichert</translation>
+    </message>
+    <message>
+        <source>Export Segments</source>
+        <translation>Abschnitte exportieren</translation>
+    </message>
+    <message>
+        <source>Failed to export segments</source>
+        <translation>Die Abschnitte konnten nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully!</source>
+        <translation>✓ Abschnitte erfolgreich exportiert!</translation>
+    </message>
+    <message>
+        <source>Failed to import segments</source>
+        <translation>Die Abschnitte konnten nicht importiert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Replaced with %n segment(s)</source>
+        <translation>
+            <numerusform>✓ Ersetzt durch %n Abschnitt</numerusform>
+            <numerusform>✓ Ersetzt durch %n Abschnitte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Added %n segment(s)</source>
+        <translation>
+            <numerusform>✓ %n Abschnitt hinzugefügt</numerusform>
+            <numerusform>✓ %n Abschnitte hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
+        <translation>eine EDL kann den Ton-Fingerabdruck dieser Kopie nicht tragen, eine Filterliste schon</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully! (%1)</source>
+        <translation>✓ Abschnitte erfolgreich exportiert! (%1)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>An diese Kopie anpassen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n segment(s) to import.
+
+What would you like to do?</source>
+        <translation>
+            <numerusform>%n Abschnitt zum Importieren gefunden.
+
+Was möchten Sie tun?</numerusform>
+            <numerusform>%n Abschnitte zum Importieren gefunden.
+
+Was möchten Sie tun?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ Segments NOT saved - could not write %1</source>
+        <translation>⚠️ Abschnitte NICHT gespeichert – %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>If the player closes now, they are lost.</source>
+        <translation>Wenn der Player jetzt schließt, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>If another video opens now, they are lost.</source>
+        <translation>Wenn jetzt ein anderes Video geöffnet wird, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Segments Not Saved</source>
+        <translation>Abschnitte nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The segments of %1 could not be saved to:
+%2</source>
+        <translation>Die Abschnitte von %1 konnten nicht gespeichert werden unter:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Erneut speichern</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Listening to the video for its sound fingerprint…</source>
+        <translation>Das Video wird für seinen Ton-Fingerabdruck angehört…</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy</source>
+        <translation>
+            <numerusform>✓ %n Abschnitt an diese Kopie angepasst</numerusform>
+            <numerusform>✓ %n Abschnitte an diese Kopie angepasst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
+        <translation>⚠️ Die Filterliste konnte nicht beiseitegelegt werden: Sie bleibt, wie sie ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
+        <translation>
+            <numerusform>✓ %n Abschnitt an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
+            <numerusform>✓ %n Abschnitte an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play Unfiltered</source>
+        <translation>Ungefiltert abspielen</translation>
+    </message>
+    <message>
+        <source>Use Skip List Anyway</source>
+        <translation>Filterliste trotzdem verwenden</translation>
+    </message>
+    <message>
+        <source>Using the skip list made for another file</source>
+        <translation>Die Filterliste einer anderen Datei wird verwendet</translation>
+    </message>
+    <message>
+        <source>Fit Skip List to This Copy</source>
+        <translation>Filterliste an diese Kopie anpassen</translation>
+    </message>
+    <message>
+        <source>Set Skip List Aside</source>
+        <translation>Filterliste beiseitelegen</translation>
+    </message>
+    <message>
+        <source>The unusable skip list is kept as %1</source>
+        <translation>Die unbrauchbare Filterliste wird als %1 aufbewahrt</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Freigeben…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Die Filterliste neben diesem Video in Kraft setzen (Admin-Passwort)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ Nicht abgespielt: Seine Filterliste konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ Nicht abgespielt: Auf diesem Computer laufen nur Videos mit freigegebener Filterliste</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Ohne freigegebene Filterliste abspielen</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>Die Filterliste neben diesem Video war nicht verwendbar: Sie wird als %1 aufbewahrt, und die neue ist an ihrer Stelle gespeichert.</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Filterliste freigeben</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ Der Familienwächter hat die Filterliste neben diesem Video nicht freigegeben</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>Die Filterliste neben diesem Video ist freigegeben und in Kraft</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>Die Filterliste in Ihrer Bibliothek ist neuer als die neben dem Video und gilt; die andere bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>Die Filterliste neben dem Video ist neuer als die in Ihrer Bibliothek und gilt; die andere bleibt, wie sie ist</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -4124,6 +4113,41 @@ Beiseitelegen bewahrt sie unter einem neuen Namen in Ihrer Bibliothek auf, und e
     <message>
         <source>Playback error occurred</source>
         <translation>Bei der Wiedergabe ist ein Fehler aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoadingController</name>
+    <message>
+        <source>Failed to open video file.</source>
+        <translation>Die Videodatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1
+
+Full path: %2</source>
+        <translation>%1
+
+Vollständiger Pfad: %2</translation>
+    </message>
+    <message>
+        <source>Loading %1...
+
+Please wait, this may take a moment for large 4K files</source>
+        <translation>%1 wird geladen...
+
+Bitte warten, bei großen 4K-Dateien kann das einen Moment dauern</translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation>Videodatei öffnen</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
+        <translation>Videodateien (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>

@@ -904,6 +904,17 @@
     </message>
 </context>
 <context>
+    <name>FullscreenController</name>
+    <message>
+        <source>EXIT APP</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>Close Korvalen Player</source>
+        <translation>Cerrar Korvalen Player</translation>
+    </message>
+</context>
+<context>
     <name>ListFitJob</name>
     <message>
         <source>Cancelled</source>
@@ -1022,14 +1033,6 @@ LOCKED = Segments auto-skip when seeking</source>
 BLOQUEADO = los fragmentos se saltan automáticamente al buscar</translation>
     </message>
     <message>
-        <source>EXIT APP</source>
-        <translation>SALIR</translation>
-    </message>
-    <message>
-        <source>Close Korvalen Player</source>
-        <translation>Cerrar Korvalen Player</translation>
-    </message>
-    <message>
         <source>%1 - Korvalen Player</source>
         <translation>%1 - Korvalen Player</translation>
     </message>
@@ -1062,104 +1065,8 @@ BLOQUEADO = los fragmentos se saltan automáticamente al buscar</translation>
         <translation>Salto: DESACTIVADO</translation>
     </message>
     <message>
-        <source>Import Segments</source>
-        <translation>Importar fragmentos</translation>
-    </message>
-    <message>
-        <source>This video has no skip list, but an EDL file lies beside it:
-%1
-
-Import its segments?</source>
-        <translation>Este vídeo no tiene lista de filtrado, pero hay un archivo EDL junto a él:
-%1
-
-¿Importar sus fragmentos?</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ahora no</translation>
-    </message>
-    <message>
-        <source>Don&apos;t ask again for this video</source>
-        <translation>No volver a preguntar para este vídeo</translation>
-    </message>
-    <message>
-        <source>Export Segments</source>
-        <translation>Exportar fragmentos</translation>
-    </message>
-    <message>
-        <source>Failed to export segments</source>
-        <translation>No se pudieron exportar los fragmentos</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully!</source>
-        <translation>✓ ¡Fragmentos exportados correctamente!</translation>
-    </message>
-    <message>
         <source>Failed to import segments</source>
         <translation>No se pudieron importar los fragmentos</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully! (%1)</source>
-        <translation>✓ ¡Fragmentos exportados correctamente! (%1)</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Reemplazar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>⚠️ Segments NOT saved - could not write %1</source>
-        <translation>⚠️ Fragmentos NO guardados: no se pudo escribir %1</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Fragmentos guardados</translation>
-    </message>
-    <message>
-        <source>Quit Anyway</source>
-        <translation>Salir de todos modos</translation>
-    </message>
-    <message>
-        <source>If the player closes now, they are lost.</source>
-        <translation>Si el reproductor se cierra ahora, se perderán.</translation>
-    </message>
-    <message>
-        <source>Open Anyway</source>
-        <translation>Abrir de todos modos</translation>
-    </message>
-    <message>
-        <source>If another video opens now, they are lost.</source>
-        <translation>Si ahora se abre otro vídeo, se perderán.</translation>
-    </message>
-    <message>
-        <source>Segments Not Saved</source>
-        <translation>Fragmentos no guardados</translation>
-    </message>
-    <message>
-        <source>The segments of %1 could not be saved to:
-%2</source>
-        <translation>Los fragmentos de %1 no se pudieron guardar en:
-%2</translation>
-    </message>
-    <message>
-        <source>Save Again</source>
-        <translation>Guardar de nuevo</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportar…</translation>
     </message>
     <message>
         <source>🎬 Playback Controls</source>
@@ -1346,30 +1253,6 @@ Los datos actualizados están siempre en el sitio de apoyo:
     <message>
         <source>Error</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>%1
-
-Full path: %2</source>
-        <translation>%1
-
-Ruta completa: %2</translation>
-    </message>
-    <message>
-        <source>Loading %1...
-
-Please wait, this may take a moment for large 4K files</source>
-        <translation>Cargando %1...
-
-Espere, con archivos 4K grandes puede tardar un poco</translation>
-    </message>
-    <message>
-        <source>Open Video File</source>
-        <translation>Abrir archivo de vídeo</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
-        <translation>Archivos de vídeo (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Unlock Segments</source>
@@ -1872,26 +1755,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
         <translation>Salto al fragmento en %1</translation>
     </message>
     <message>
-        <source>Use Skip List Anyway</source>
-        <translation>Usar la lista de filtrado de todos modos</translation>
-    </message>
-    <message>
-        <source>Using the skip list made for another file</source>
-        <translation>Se usa la lista de filtrado hecha para otro archivo</translation>
-    </message>
-    <message>
-        <source>Set Skip List Aside</source>
-        <translation>Apartar la lista de filtrado</translation>
-    </message>
-    <message>
-        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
-        <translation>⚠️ No se pudo apartar la lista de filtrado: se queda como está</translation>
-    </message>
-    <message>
-        <source>The unusable skip list is kept as %1</source>
-        <translation>La lista de filtrado inservible se guarda como %1</translation>
-    </message>
-    <message>
         <source>Find Skip Lists Online…</source>
         <translation>Buscar listas de filtrado en línea…</translation>
     </message>
@@ -1927,20 +1790,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
         <source>This list was made on another copy of the video (another file: a different encoding, edition or cut). Its times may not fit this copy: check them before a child watches.</source>
         <translation>Esta lista se hizo con otra copia del vídeo (otro archivo: otra codificación, edición o montaje). Puede que sus tiempos no encajen con esta copia: revíselos antes de que un niño lo vea.</translation>
     </message>
-    <message numerus="yes">
-        <source>✓ Replaced with %n segment(s)</source>
-        <translation>
-            <numerusform>✓ Reemplazado por %n fragmento</numerusform>
-            <numerusform>✓ Reemplazado por %n fragmentos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Added %n segment(s)</source>
-        <translation>
-            <numerusform>✓ %n fragmento añadido</numerusform>
-            <numerusform>✓ %n fragmentos añadidos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Share This List</source>
         <translation>Compartir esta lista</translation>
@@ -1952,45 +1801,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
     <message>
         <source>✓ Published to the catalog</source>
         <translation>✓ Publicada en el catálogo</translation>
-    </message>
-    <message>
-        <source>Listening to the video for its sound fingerprint…</source>
-        <translation>Escuchando el vídeo para obtener su huella sonora…</translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy</source>
-        <translation>
-            <numerusform>✓ %n fragmento ajustado a esta copia</numerusform>
-            <numerusform>✓ %n fragmentos ajustados a esta copia</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
-        <translation>
-            <numerusform>✓ %n fragmento ajustado a esta copia; la lista hecha para la otra copia se guarda como %1</numerusform>
-            <numerusform>✓ %n fragmentos ajustados a esta copia; la lista hecha para la otra copia se guarda como %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
-        <translation>un EDL no puede llevar la huella sonora de esta copia; una lista de filtrado sí</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy…</source>
-        <translation>Ajustar a esta copia…</translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n segment(s) to import.
-
-What would you like to do?</source>
-        <translation>
-            <numerusform>Se encontró %n fragmento para importar.
-
-¿Qué desea hacer?</numerusform>
-            <numerusform>Se encontraron %n fragmentos para importar.
-
-¿Qué desea hacer?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %n skip segment(s)</source>
@@ -2023,46 +1833,6 @@ What would you like to do?</source>
         <translation>El guardián familiar no aceptó el perfil «%1».</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ No se reproduce: en este ordenador solo se reproducen vídeos con una lista de filtrado aprobada</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Reproducir sin lista de filtrado aprobada</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Guardada, pero el guardián familiar no la aprobó: deja pasar más, así que la lista aprobada sigue vigente hasta que la contraseña de administrador la apruebe</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Poner en vigor la lista de filtrado junto a este vídeo (contraseña de administrador)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Aprobar la lista de filtrado</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ El guardián familiar no aprobó la lista de filtrado junto a este vídeo</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>La lista de filtrado junto a este vídeo está aprobada y en vigor</translation>
-    </message>
-    <message>
-        <source>Play Unfiltered</source>
-        <translation>Reproducir sin filtrar</translation>
-    </message>
-    <message>
-        <source>Fit Skip List to This Copy</source>
-        <translation>Ajustar la lista de filtrado a esta copia</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ No se reproduce: no se pudo usar su lista de filtrado</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Mostrar la carpeta de la biblioteca</translation>
     </message>
@@ -2071,24 +1841,8 @@ What would you like to do?</source>
         <translation>⚠️ No se pudo mostrar la carpeta de la biblioteca: %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>La lista de filtrado de su biblioteca es más reciente que la que está junto al vídeo y es la vigente; la otra se queda como está</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>La lista de filtrado junto al vídeo es más reciente que la de su biblioteca y es la vigente; la otra se queda como está</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Mostrar la carpeta donde también se guarda cada lista de filtrado</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Aprobar…</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
-        <translation>La lista de filtrado junto a este vídeo no se podía usar: se conserva como %1 y la nueva se guarda en su lugar.</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +3543,241 @@ Add to current video?</source>
     </message>
 </context>
 <context>
+    <name>SkipListFilesController</name>
+    <message>
+        <source>Import Segments</source>
+        <translation>Importar fragmentos</translation>
+    </message>
+    <message>
+        <source>This video has no skip list, but an EDL file lies beside it:
+%1
+
+Import its segments?</source>
+        <translation>Este vídeo no tiene lista de filtrado, pero hay un archivo EDL junto a él:
+%1
+
+¿Importar sus fragmentos?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again for this video</source>
+        <translation>No volver a preguntar para este vídeo</translation>
+    </message>
+    <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Fragmentos guardados</translation>
+    </message>
+    <message>
+        <source>Export Segments</source>
+        <translation>Exportar fragmentos</translation>
+    </message>
+    <message>
+        <source>Failed to export segments</source>
+        <translation>No se pudieron exportar los fragmentos</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully!</source>
+        <translation>✓ ¡Fragmentos exportados correctamente!</translation>
+    </message>
+    <message>
+        <source>Failed to import segments</source>
+        <translation>No se pudieron importar los fragmentos</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Replaced with %n segment(s)</source>
+        <translation>
+            <numerusform>✓ Reemplazado por %n fragmento</numerusform>
+            <numerusform>✓ Reemplazado por %n fragmentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Added %n segment(s)</source>
+        <translation>
+            <numerusform>✓ %n fragmento añadido</numerusform>
+            <numerusform>✓ %n fragmentos añadidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
+        <translation>un EDL no puede llevar la huella sonora de esta copia; una lista de filtrado sí</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully! (%1)</source>
+        <translation>✓ ¡Fragmentos exportados correctamente! (%1)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajustar a esta copia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n segment(s) to import.
+
+What would you like to do?</source>
+        <translation>
+            <numerusform>Se encontró %n fragmento para importar.
+
+¿Qué desea hacer?</numerusform>
+            <numerusform>Se encontraron %n fragmentos para importar.
+
+¿Qué desea hacer?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ Segments NOT saved - could not write %1</source>
+        <translation>⚠️ Fragmentos NO guardados: no se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>If the player closes now, they are lost.</source>
+        <translation>Si el reproductor se cierra ahora, se perderán.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
+    <message>
+        <source>If another video opens now, they are lost.</source>
+        <translation>Si ahora se abre otro vídeo, se perderán.</translation>
+    </message>
+    <message>
+        <source>Segments Not Saved</source>
+        <translation>Fragmentos no guardados</translation>
+    </message>
+    <message>
+        <source>The segments of %1 could not be saved to:
+%2</source>
+        <translation>Los fragmentos de %1 no se pudieron guardar en:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Listening to the video for its sound fingerprint…</source>
+        <translation>Escuchando el vídeo para obtener su huella sonora…</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy</source>
+        <translation>
+            <numerusform>✓ %n fragmento ajustado a esta copia</numerusform>
+            <numerusform>✓ %n fragmentos ajustados a esta copia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
+        <translation>⚠️ No se pudo apartar la lista de filtrado: se queda como está</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
+        <translation>
+            <numerusform>✓ %n fragmento ajustado a esta copia; la lista hecha para la otra copia se guarda como %1</numerusform>
+            <numerusform>✓ %n fragmentos ajustados a esta copia; la lista hecha para la otra copia se guarda como %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play Unfiltered</source>
+        <translation>Reproducir sin filtrar</translation>
+    </message>
+    <message>
+        <source>Use Skip List Anyway</source>
+        <translation>Usar la lista de filtrado de todos modos</translation>
+    </message>
+    <message>
+        <source>Using the skip list made for another file</source>
+        <translation>Se usa la lista de filtrado hecha para otro archivo</translation>
+    </message>
+    <message>
+        <source>Fit Skip List to This Copy</source>
+        <translation>Ajustar la lista de filtrado a esta copia</translation>
+    </message>
+    <message>
+        <source>Set Skip List Aside</source>
+        <translation>Apartar la lista de filtrado</translation>
+    </message>
+    <message>
+        <source>The unusable skip list is kept as %1</source>
+        <translation>La lista de filtrado inservible se guarda como %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Aprobar…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Poner en vigor la lista de filtrado junto a este vídeo (contraseña de administrador)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ No se reproduce: no se pudo usar su lista de filtrado</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ No se reproduce: en este ordenador solo se reproducen vídeos con una lista de filtrado aprobada</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Reproducir sin lista de filtrado aprobada</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Guardada, pero el guardián familiar no la aprobó: deja pasar más, así que la lista aprobada sigue vigente hasta que la contraseña de administrador la apruebe</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>La lista de filtrado junto a este vídeo no se podía usar: se conserva como %1 y la nueva se guarda en su lugar.</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Aprobar la lista de filtrado</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ El guardián familiar no aprobó la lista de filtrado junto a este vídeo</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>La lista de filtrado junto a este vídeo está aprobada y en vigor</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>La lista de filtrado de su biblioteca es más reciente que la que está junto al vídeo y es la vigente; la otra se queda como está</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>La lista de filtrado junto al vídeo es más reciente que la de su biblioteca y es la vigente; la otra se queda como está</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -4124,6 +4113,41 @@ Apartarlo lo guarda con otro nombre en su biblioteca, y se puede empezar una lis
     <message>
         <source>Playback error occurred</source>
         <translation>Se produjo un error de reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoadingController</name>
+    <message>
+        <source>Failed to open video file.</source>
+        <translation>No se pudo abrir el archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1
+
+Full path: %2</source>
+        <translation>%1
+
+Ruta completa: %2</translation>
+    </message>
+    <message>
+        <source>Loading %1...
+
+Please wait, this may take a moment for large 4K files</source>
+        <translation>Cargando %1...
+
+Espere, con archivos 4K grandes puede tardar un poco</translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation>Abrir archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
+        <translation>Archivos de vídeo (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>

@@ -904,6 +904,17 @@
     </message>
 </context>
 <context>
+    <name>FullscreenController</name>
+    <message>
+        <source>EXIT APP</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>Close Korvalen Player</source>
+        <translation>Fermer Korvalen Player</translation>
+    </message>
+</context>
+<context>
     <name>ListFitJob</name>
     <message>
         <source>Cancelled</source>
@@ -1022,14 +1033,6 @@ LOCKED = Segments auto-skip when seeking</source>
 VERROUILLÉ = les passages sont sautés automatiquement lors des déplacements</translation>
     </message>
     <message>
-        <source>EXIT APP</source>
-        <translation>QUITTER</translation>
-    </message>
-    <message>
-        <source>Close Korvalen Player</source>
-        <translation>Fermer Korvalen Player</translation>
-    </message>
-    <message>
         <source>%1 - Korvalen Player</source>
         <translation>%1 - Korvalen Player</translation>
     </message>
@@ -1062,104 +1065,8 @@ VERROUILLÉ = les passages sont sautés automatiquement lors des déplacements</
         <translation>Saut : DÉSACTIVÉ</translation>
     </message>
     <message>
-        <source>Import Segments</source>
-        <translation>Importer des passages</translation>
-    </message>
-    <message>
-        <source>This video has no skip list, but an EDL file lies beside it:
-%1
-
-Import its segments?</source>
-        <translation>Cette vidéo n’a pas de liste de filtrage, mais un fichier EDL se trouve à côté :
-%1
-
-Importer ses passages ?</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Pas maintenant</translation>
-    </message>
-    <message>
-        <source>Don&apos;t ask again for this video</source>
-        <translation>Ne plus demander pour cette vidéo</translation>
-    </message>
-    <message>
-        <source>Export Segments</source>
-        <translation>Exporter les passages</translation>
-    </message>
-    <message>
-        <source>Failed to export segments</source>
-        <translation>Impossible d’exporter les passages</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully!</source>
-        <translation>✓ Passages exportés avec succès !</translation>
-    </message>
-    <message>
         <source>Failed to import segments</source>
         <translation>Impossible d’importer les passages</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully! (%1)</source>
-        <translation>✓ Passages exportés avec succès ! (%1)</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>⚠️ Segments NOT saved - could not write %1</source>
-        <translation>⚠️ Passages NON enregistrés - impossible d’écrire %1</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Passages enregistrés</translation>
-    </message>
-    <message>
-        <source>Quit Anyway</source>
-        <translation>Quitter quand même</translation>
-    </message>
-    <message>
-        <source>If the player closes now, they are lost.</source>
-        <translation>Si le lecteur se ferme maintenant, ils seront perdus.</translation>
-    </message>
-    <message>
-        <source>Open Anyway</source>
-        <translation>Ouvrir quand même</translation>
-    </message>
-    <message>
-        <source>If another video opens now, they are lost.</source>
-        <translation>Si une autre vidéo s’ouvre maintenant, ils seront perdus.</translation>
-    </message>
-    <message>
-        <source>Segments Not Saved</source>
-        <translation>Passages non enregistrés</translation>
-    </message>
-    <message>
-        <source>The segments of %1 could not be saved to:
-%2</source>
-        <translation>Les passages de %1 n’ont pas pu être enregistrés dans :
-%2</translation>
-    </message>
-    <message>
-        <source>Save Again</source>
-        <translation>Enregistrer à nouveau</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exporter…</translation>
     </message>
     <message>
         <source>🎬 Playback Controls</source>
@@ -1346,30 +1253,6 @@ Les informations à jour se trouvent toujours sur le site de soutien :
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>%1
-
-Full path: %2</source>
-        <translation>%1
-
-Chemin complet : %2</translation>
-    </message>
-    <message>
-        <source>Loading %1...
-
-Please wait, this may take a moment for large 4K files</source>
-        <translation>Chargement de %1...
-
-Veuillez patienter, cela peut prendre un moment pour les gros fichiers 4K</translation>
-    </message>
-    <message>
-        <source>Open Video File</source>
-        <translation>Ouvrir un fichier vidéo</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
-        <translation>Fichiers vidéo (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Unlock Segments</source>
@@ -1872,26 +1755,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
         <translation>Saut vers le passage à %1</translation>
     </message>
     <message>
-        <source>Use Skip List Anyway</source>
-        <translation>Utiliser quand même la liste de filtrage</translation>
-    </message>
-    <message>
-        <source>Using the skip list made for another file</source>
-        <translation>Utilisation de la liste de filtrage faite pour un autre fichier</translation>
-    </message>
-    <message>
-        <source>Set Skip List Aside</source>
-        <translation>Mettre la liste de filtrage de côté</translation>
-    </message>
-    <message>
-        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
-        <translation>⚠️ La liste de filtrage n’a pas pu être mise de côté : elle reste telle quelle</translation>
-    </message>
-    <message>
-        <source>The unusable skip list is kept as %1</source>
-        <translation>La liste de filtrage inutilisable est conservée sous %1</translation>
-    </message>
-    <message>
         <source>Find Skip Lists Online…</source>
         <translation>Chercher des listes de filtrage en ligne…</translation>
     </message>
@@ -1927,20 +1790,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
         <source>This list was made on another copy of the video (another file: a different encoding, edition or cut). Its times may not fit this copy: check them before a child watches.</source>
         <translation>Cette liste a été faite sur une autre copie de la vidéo (un autre fichier : autre encodage, édition ou montage). Ses temps peuvent ne pas convenir à cette copie : vérifiez-les avant qu’un enfant regarde.</translation>
     </message>
-    <message numerus="yes">
-        <source>✓ Replaced with %n segment(s)</source>
-        <translation>
-            <numerusform>✓ Remplacé par %n passage</numerusform>
-            <numerusform>✓ Remplacé par %n passages</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Added %n segment(s)</source>
-        <translation>
-            <numerusform>✓ %n passage ajouté</numerusform>
-            <numerusform>✓ %n passages ajoutés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Share This List</source>
         <translation>Partager cette liste</translation>
@@ -1952,45 +1801,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
     <message>
         <source>✓ Published to the catalog</source>
         <translation>✓ Publiée dans le catalogue</translation>
-    </message>
-    <message>
-        <source>Listening to the video for its sound fingerprint…</source>
-        <translation>Écoute de la vidéo pour son empreinte sonore…</translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy</source>
-        <translation>
-            <numerusform>✓ %n passage ajusté à cette copie</numerusform>
-            <numerusform>✓ %n passages ajustés à cette copie</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
-        <translation>
-            <numerusform>✓ %n passage ajusté à cette copie ; la liste faite pour l’autre copie est conservée sous %1</numerusform>
-            <numerusform>✓ %n passages ajustés à cette copie ; la liste faite pour l’autre copie est conservée sous %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
-        <translation>un EDL ne peut pas porter l’empreinte sonore de cette copie ; une liste de filtrage, si</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy…</source>
-        <translation>Ajuster à cette copie…</translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n segment(s) to import.
-
-What would you like to do?</source>
-        <translation>
-            <numerusform>%n passage à importer trouvé.
-
-Que voulez-vous faire ?</numerusform>
-            <numerusform>%n passages à importer trouvés.
-
-Que voulez-vous faire ?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %n skip segment(s)</source>
@@ -2023,46 +1833,6 @@ Que voulez-vous faire ?</numerusform>
         <translation>Le gardien familial n’a pas accepté le profil « %1 ».</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ Non lue : sur cet ordinateur, seules les vidéos ayant une liste de filtrage approuvée sont lues</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Lire sans liste de filtrage approuvée</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Enregistrée, mais non approuvée par le gardien familial : elle laisse passer davantage, donc la liste approuvée reste en vigueur jusqu’à ce que le mot de passe administrateur l’approuve</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Mettre en vigueur la liste de filtrage à côté de cette vidéo (mot de passe administrateur)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Approuver la liste de filtrage</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ Le gardien familial n’a pas approuvé la liste de filtrage à côté de cette vidéo</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>La liste de filtrage à côté de cette vidéo est approuvée et en vigueur</translation>
-    </message>
-    <message>
-        <source>Play Unfiltered</source>
-        <translation>Lire sans filtre</translation>
-    </message>
-    <message>
-        <source>Fit Skip List to This Copy</source>
-        <translation>Ajuster la liste de filtrage à cette copie</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ Non lue : sa liste de filtrage n’a pas pu être utilisée</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Afficher le dossier de la bibliothèque</translation>
     </message>
@@ -2071,24 +1841,8 @@ Que voulez-vous faire ?</numerusform>
         <translation>⚠️ Le dossier de la bibliothèque n’a pas pu être affiché : %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>La liste de filtrage de votre bibliothèque est plus récente que celle à côté de la vidéo et s’applique ; l’autre reste telle quelle</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>La liste de filtrage à côté de la vidéo est plus récente que celle de votre bibliothèque et s’applique ; l’autre reste telle quelle</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Afficher le dossier où chaque liste de filtrage est aussi conservée</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Approuver…</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
-        <translation>La liste de filtrage à côté de cette vidéo était inutilisable : elle est conservée sous le nom %1, et la nouvelle est enregistrée à sa place.</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +3543,241 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     </message>
 </context>
 <context>
+    <name>SkipListFilesController</name>
+    <message>
+        <source>Import Segments</source>
+        <translation>Importer des passages</translation>
+    </message>
+    <message>
+        <source>This video has no skip list, but an EDL file lies beside it:
+%1
+
+Import its segments?</source>
+        <translation>Cette vidéo n’a pas de liste de filtrage, mais un fichier EDL se trouve à côté :
+%1
+
+Importer ses passages ?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again for this video</source>
+        <translation>Ne plus demander pour cette vidéo</translation>
+    </message>
+    <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Passages enregistrés</translation>
+    </message>
+    <message>
+        <source>Export Segments</source>
+        <translation>Exporter les passages</translation>
+    </message>
+    <message>
+        <source>Failed to export segments</source>
+        <translation>Impossible d’exporter les passages</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully!</source>
+        <translation>✓ Passages exportés avec succès !</translation>
+    </message>
+    <message>
+        <source>Failed to import segments</source>
+        <translation>Impossible d’importer les passages</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Replaced with %n segment(s)</source>
+        <translation>
+            <numerusform>✓ Remplacé par %n passage</numerusform>
+            <numerusform>✓ Remplacé par %n passages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Added %n segment(s)</source>
+        <translation>
+            <numerusform>✓ %n passage ajouté</numerusform>
+            <numerusform>✓ %n passages ajoutés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
+        <translation>un EDL ne peut pas porter l’empreinte sonore de cette copie ; une liste de filtrage, si</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully! (%1)</source>
+        <translation>✓ Passages exportés avec succès ! (%1)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajuster à cette copie…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n segment(s) to import.
+
+What would you like to do?</source>
+        <translation>
+            <numerusform>%n passage à importer trouvé.
+
+Que voulez-vous faire ?</numerusform>
+            <numerusform>%n passages à importer trouvés.
+
+Que voulez-vous faire ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ Segments NOT saved - could not write %1</source>
+        <translation>⚠️ Passages NON enregistrés - impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>If the player closes now, they are lost.</source>
+        <translation>Si le lecteur se ferme maintenant, ils seront perdus.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>If another video opens now, they are lost.</source>
+        <translation>Si une autre vidéo s’ouvre maintenant, ils seront perdus.</translation>
+    </message>
+    <message>
+        <source>Segments Not Saved</source>
+        <translation>Passages non enregistrés</translation>
+    </message>
+    <message>
+        <source>The segments of %1 could not be saved to:
+%2</source>
+        <translation>Les passages de %1 n’ont pas pu être enregistrés dans :
+%2</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Enregistrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Listening to the video for its sound fingerprint…</source>
+        <translation>Écoute de la vidéo pour son empreinte sonore…</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy</source>
+        <translation>
+            <numerusform>✓ %n passage ajusté à cette copie</numerusform>
+            <numerusform>✓ %n passages ajustés à cette copie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
+        <translation>⚠️ La liste de filtrage n’a pas pu être mise de côté : elle reste telle quelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
+        <translation>
+            <numerusform>✓ %n passage ajusté à cette copie ; la liste faite pour l’autre copie est conservée sous %1</numerusform>
+            <numerusform>✓ %n passages ajustés à cette copie ; la liste faite pour l’autre copie est conservée sous %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play Unfiltered</source>
+        <translation>Lire sans filtre</translation>
+    </message>
+    <message>
+        <source>Use Skip List Anyway</source>
+        <translation>Utiliser quand même la liste de filtrage</translation>
+    </message>
+    <message>
+        <source>Using the skip list made for another file</source>
+        <translation>Utilisation de la liste de filtrage faite pour un autre fichier</translation>
+    </message>
+    <message>
+        <source>Fit Skip List to This Copy</source>
+        <translation>Ajuster la liste de filtrage à cette copie</translation>
+    </message>
+    <message>
+        <source>Set Skip List Aside</source>
+        <translation>Mettre la liste de filtrage de côté</translation>
+    </message>
+    <message>
+        <source>The unusable skip list is kept as %1</source>
+        <translation>La liste de filtrage inutilisable est conservée sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Approuver…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Mettre en vigueur la liste de filtrage à côté de cette vidéo (mot de passe administrateur)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ Non lue : sa liste de filtrage n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ Non lue : sur cet ordinateur, seules les vidéos ayant une liste de filtrage approuvée sont lues</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Lire sans liste de filtrage approuvée</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Enregistrée, mais non approuvée par le gardien familial : elle laisse passer davantage, donc la liste approuvée reste en vigueur jusqu’à ce que le mot de passe administrateur l’approuve</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>La liste de filtrage à côté de cette vidéo était inutilisable : elle est conservée sous le nom %1, et la nouvelle est enregistrée à sa place.</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Approuver la liste de filtrage</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ Le gardien familial n’a pas approuvé la liste de filtrage à côté de cette vidéo</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>La liste de filtrage à côté de cette vidéo est approuvée et en vigueur</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>La liste de filtrage de votre bibliothèque est plus récente que celle à côté de la vidéo et s’applique ; l’autre reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>La liste de filtrage à côté de la vidéo est plus récente que celle de votre bibliothèque et s’applique ; l’autre reste telle quelle</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -4124,6 +4113,41 @@ Le mettre de côté le conserve sous un nouveau nom dans votre bibliothèque, et
     <message>
         <source>Playback error occurred</source>
         <translation>Une erreur de lecture s’est produite</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoadingController</name>
+    <message>
+        <source>Failed to open video file.</source>
+        <translation>Impossible d’ouvrir le fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>%1
+
+Full path: %2</source>
+        <translation>%1
+
+Chemin complet : %2</translation>
+    </message>
+    <message>
+        <source>Loading %1...
+
+Please wait, this may take a moment for large 4K files</source>
+        <translation>Chargement de %1...
+
+Veuillez patienter, cela peut prendre un moment pour les gros fichiers 4K</translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation>Ouvrir un fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
+        <translation>Fichiers vidéo (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
