@@ -136,16 +136,14 @@ bool BoundaryScheduler::seekPicturesMayBeDue() const
     return reportLeadMs() > 0 && msSinceSeek() < FilterTiming::transportSeekPicturesMs;
 }
 
-bool BoundaryScheduler::skipWaitsAfterSeek(qint64 time) const
+bool BoundaryScheduler::skipWaitsAfterSeek(qint64 time, qint64 skipStart) const
 {
     if (!seekCoolingDown())
         return false;
     // A seek lands inside a segment only on purpose (at its start, paused); a segment starting
     // past the target was reached by playing on, as fast as LibVLC starts after a seek.
     // A report further on than that still tells of the time before the seek.
-    const Segment *segment = segments->findSegmentAtTime(time);
-    const bool ranInto = segment && lastSeekTarget >= 0 && time >= lastSeekTarget
-        && segment->startTime > lastSeekTarget
+    const bool ranInto = lastSeekTarget >= 0 && time >= lastSeekTarget && skipStart > lastSeekTarget
         && time - lastSeekTarget
             <= playbackClock.playbackSpan(msSinceSeek()) + FilterTiming::seekReportReachMs;
     return !ranInto;
@@ -200,17 +198,15 @@ qint64 BoundaryScheduler::stepTimeFor(qint64 time) const
     return time;
 }
 
-qint64 BoundaryScheduler::muteStepTimeFor(qint64 time) const
+qint64 BoundaryScheduler::muteStepTimeFor(qint64 time, const AppliedAt &applied) const
 {
     // A report just past a mute's end: the sound may still be behind it, and the timer restores
     // the sound once the wait after the end is over. An engine that silences the range itself
     // brings the sound back to the sample.
-    if (!enabled || !muteActive || (engine && engine->silencesRanges()))
+    if (!enabled || !muteActive || applied.mute || (engine && engine->silencesRanges()))
         return time;
     const qint64 before = time - playbackClock.playbackSpan(FilterTiming::endLagMs);
-    if (segments->shouldMuteAudio(before) && !segments->shouldMuteAudio(time))
-        return before;
-    return time;
+    return at(before).mute ? before : time;
 }
 
 void BoundaryScheduler::noteSteppedBoundary(qint64 time)
@@ -358,7 +354,8 @@ void BoundaryScheduler::scheduleNextBoundary()
     case BoundaryPlanner::Action::Skip:
         // Already inside a skip segment: that is where a seek landed on purpose (it pauses at a
         // segment's start), and the wait after a seek applies as it does to a report.
-        if (boundary.time <= estimate && skipWaitsAfterSeek(boundary.time))
+        if (boundary.time <= estimate
+            && skipWaitsAfterSeek(boundary.time, at(boundary.time).skipStart))
             return;
         break;
     case BoundaryPlanner::Action::Unmute:

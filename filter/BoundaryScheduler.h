@@ -37,8 +37,10 @@ public:
     void notePlaybackReset();
     // Returns the time the skip and mute steps are to run at for this report.
     qint64 noteTimeReport(qint64 time);
-    // The time the mute step is to run at for a report at this step time.
-    qint64 muteStepTimeFor(qint64 time) const;
+    // What applies at the time under the lock and skip mode now.
+    AppliedAt at(qint64 time) const { return planner.at(time, rules()); }
+    // The time the mute step is to run at for a report at this step time, where applied holds.
+    qint64 muteStepTimeFor(qint64 time, const AppliedAt &applied) const;
     // The step at a boundary the timer fired for changed the mute there.
     void noteSteppedBoundary(qint64 time);
     // The automatic skip waits a little after every seek.
@@ -47,9 +49,9 @@ public:
     // cool-down, before a report from where it went, and in a file whose reports lead for as
     // long as its pictures took.
     bool seekPicturesMayBeDue() const;
-    // Whether a skip segment at time waits out the cool-down: not where playback ran into it from
-    // the seek's target, when it starts past the target.
-    bool skipWaitsAfterSeek(qint64 time) const;
+    // Whether the skip segment starting at skipStart waits out the cool-down at time: not where
+    // playback ran into it from the seek's target, when it starts past the target.
+    bool skipWaitsAfterSeek(qint64 time, qint64 skipStart) const;
 
     // The audio output lost its timing: the sound may be heard well ahead of the reported time.
     void onAudioTimingLost(qint64 soundAheadMs);
