@@ -164,10 +164,8 @@ void FilterEnforcer::runPictureStep(qint64 time, const AppliedAt &applied)
 }
 
 // LibVLC can show one picture it decoded for the seek just before, from inside the segment (in a
-// seek storm, 20.48 s of a 20 to 21.5 s segment after a skip 85 ms after a seek to 19.8 s; in a
-// TS file the segment's first keyframe, after a skip made before the pictures of the seek before
-// had come): the picture stays covered until the landing's own pictures are on, in a TS file until
-// a report from the landing.
+// TS file the segment's first keyframe; bench/exactness/NOTES.md): the picture stays covered
+// until the landing's own pictures are on, in a TS file until a report from the landing.
 void FilterEnforcer::coverAfterQuickSeek()
 {
     qCDebug(lcFilter) << "cover after a quick seek";
