@@ -95,17 +95,19 @@ void MainWindow::failStart(const QString &message, VLCInitializer *initializer)
 
 void MainWindow::connectEngine()
 {
-    // LibVLC may raise an event on the calling thread, inside a call such as setTime(); a direct
-    // call into a slot that calls LibVLC again would deadlock, so every engine signal is queued.
+    // The engine queues LibVLC's events once, in its own event loop (VLCManager.h). The filter
+    // hears each event first, the window shows it.
+    connectFilter();
+    connect(vlcManager, &VLCManager::stateChanged, this, &MainWindow::onStateChanged);
+    connect(vlcManager, &VLCManager::positionChanged, this, &MainWindow::onPositionChanged);
+    connect(vlcManager, &VLCManager::timeChanged, this, &MainWindow::onTimeChanged);
+    connect(vlcManager, &VLCManager::lengthChanged, this, &MainWindow::onLengthChanged);
+    connect(vlcManager, &VLCManager::volumeChanged, this, &MainWindow::onVolumeChanged);
+    // An open's signals come straight from the opening thread with the open lock held: queued,
+    // so that the error box never runs inside an open.
     constexpr auto queued = Qt::QueuedConnection;
     connect(vlcManager, &VLCManager::mediaChanged, this, &MainWindow::onMediaChanged, queued);
-    connect(vlcManager, &VLCManager::stateChanged, this, &MainWindow::onStateChanged, queued);
-    connect(vlcManager, &VLCManager::positionChanged, this, &MainWindow::onPositionChanged, queued);
-    connect(vlcManager, &VLCManager::timeChanged, this, &MainWindow::onTimeChanged, queued);
-    connect(vlcManager, &VLCManager::lengthChanged, this, &MainWindow::onLengthChanged, queued);
-    connect(vlcManager, &VLCManager::volumeChanged, this, &MainWindow::onVolumeChanged, queued);
     connect(vlcManager, &VLCManager::error, this, &MainWindow::onError, queued);
-    connectFilter();
 }
 
 void MainWindow::loadVideo(const QString &path)
