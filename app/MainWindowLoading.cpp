@@ -95,19 +95,17 @@ void MainWindow::failStart(const QString &message, VLCInitializer *initializer)
 
 void MainWindow::connectEngine()
 {
-    // The engine queues LibVLC's events once, in its own event loop (VLCManager.h). The filter
-    // hears each event first, the window shows it.
+    // The engine queues LibVLC's events once, in its own event loop, and an open on a loader's
+    // thread reaches the window through the automatic connection (VLCManager.h): the window takes
+    // them in the order LibVLC raised them. The filter hears each event first, the window shows it.
     connectFilter();
+    connect(vlcManager, &VLCManager::mediaChanged, this, &MainWindow::onMediaChanged);
     connect(vlcManager, &VLCManager::stateChanged, this, &MainWindow::onStateChanged);
     connect(vlcManager, &VLCManager::positionChanged, this, &MainWindow::onPositionChanged);
     connect(vlcManager, &VLCManager::timeChanged, this, &MainWindow::onTimeChanged);
     connect(vlcManager, &VLCManager::lengthChanged, this, &MainWindow::onLengthChanged);
     connect(vlcManager, &VLCManager::volumeChanged, this, &MainWindow::onVolumeChanged);
-    // An open's signals come straight from the opening thread with the open lock held: queued,
-    // so that the error box never runs inside an open.
-    constexpr auto queued = Qt::QueuedConnection;
-    connect(vlcManager, &VLCManager::mediaChanged, this, &MainWindow::onMediaChanged, queued);
-    connect(vlcManager, &VLCManager::error, this, &MainWindow::onError, queued);
+    connect(vlcManager, &VLCManager::error, this, &MainWindow::onError);
 }
 
 void MainWindow::loadVideo(const QString &path)
