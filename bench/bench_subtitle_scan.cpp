@@ -1,8 +1,9 @@
 // Scanning large subtitle files in the scan dialog as the parent does it: the wall time until
 // the proposals show, the peak memory it took, and the longest the window went without
 // answering meanwhile. Each file is scanned in a process of its own, so that one's freed memory
-// does not hide the next one's peak. A WebVTT file of 1 000 000 cues (one in a hundred with a listed word) and
-// a SubRip file whose one cue is a 30 MB line with a listed word, "<" and "{" all through it.
+// does not hide the next one's peak. A WebVTT file of 1 000 000 cues (one in a hundred with a
+// listed word) and a SubRip file whose one cue is a 30 MB line with a listed word, "<" and "{" all
+// through it.
 
 #include "AppStyle.h"
 #include "SubtitleScanDialog.h"

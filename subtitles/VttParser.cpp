@@ -1,7 +1,6 @@
 #include "VttParser.h"
 
 #include "SubtitleText.h"
-#include "TimedBlock.h"
 
 namespace {
 
@@ -23,26 +22,31 @@ QString plainText(const QString &body)
     return SubtitleText::decodeEntities(SubtitleText::withoutTags(body));
 }
 
+QString noHeader()
+{
+    return QStringLiteral("no \"WEBVTT\" header");
+}
+
 } // namespace
 
-SubtitleParse VttParser::parse(const QString &text)
+void VttParser::readBlock(Block &block)
 {
-    SubtitleParse result;
-    const QList<SubtitleText::Block> blocks = SubtitleText::blocks(text);
-    qsizetype first = 0;
-    if (!blocks.isEmpty() && blocks.first().line == 1
-        && blocks.first().lines.first().startsWith(QLatin1String("WEBVTT")))
-        first = 1; // the header block
-    else
-        result.problems.append({ 1, QStringLiteral("no \"WEBVTT\" header") });
-
-    for (qsizetype index = first; index < blocks.size(); ++index) {
-        const SubtitleText::Block &block = blocks.at(index);
-        if (isSkippedBlock(block.lines.first()))
-            continue;
-        // An identifier line may come before the timing line.
-        const int timing = !block.lines.first().contains(arrow) && block.lines.size() > 1 ? 1 : 0;
-        TimedBlock::read(block, timing, plainText, result);
+    if (!headerSeen) {
+        headerSeen = true;
+        if (block.line == 1 && block.lines.first().startsWith(QLatin1String("WEBVTT")))
+            return;
+        addProblem(1, noHeader());
     }
-    return result;
+    if (isSkippedBlock(block.lines.first()))
+        return;
+    // An identifier line may come before the timing line.
+    const int timing = !block.lines.first().contains(arrow) && block.lines.size() > 1 ? 1 : 0;
+    readTimed(block, timing, plainText);
+}
+
+void VttParser::finish()
+{
+    BlockParser::finish();
+    if (!headerSeen)
+        addProblem(1, noHeader());
 }
