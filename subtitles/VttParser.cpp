@@ -8,10 +8,15 @@ const QString arrow = QStringLiteral("-->");
 
 bool isSkippedBlock(const QString &firstLine)
 {
-    for (const char *keyword : { "NOTE", "STYLE", "REGION" }) {
-        const QLatin1String word(keyword);
-        if (firstLine == word || firstLine.startsWith(word + QLatin1Char(' '))
-            || firstLine.startsWith(word + QLatin1Char('\t')))
+    // Asked of every cue: compared in place, without building texts.
+    for (const QLatin1String word :
+         { QLatin1String("NOTE"), QLatin1String("STYLE"), QLatin1String("REGION") }) {
+        if (!firstLine.startsWith(word))
+            continue;
+        if (firstLine.size() == word.size())
+            return true;
+        const QChar next = firstLine.at(word.size());
+        if (next == QLatin1Char(' ') || next == QLatin1Char('\t'))
             return true;
     }
     return false;
