@@ -1,5 +1,5 @@
 // Scanning large subtitle files in the scan dialog as the parent does it: the wall time until
-// the proposals show, the peak memory it took, and the longest the window went without
+// the proposals are drawn, the peak memory it took, and the longest the window went without
 // answering meanwhile. Each file is scanned in a process of its own, so that one's freed memory
 // does not hide the next one's peak. A WebVTT file of 1 000 000 cues (one in a hundred with a
 // listed word) and a SubRip file whose one cue is a 30 MB line with a listed word, "<" and "{" all
@@ -112,6 +112,8 @@ Figures scan(const QString &path)
     waited.start();
     while (dialog.isScanning() && waited.elapsed() < scanTimeoutMs)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Until the proposals have been drawn, which is when the parent sees them.
+    dialog.grab();
     Figures figures;
     figures.ms = double(timer.nsecsElapsed()) / 1e6;
     probe.stop();

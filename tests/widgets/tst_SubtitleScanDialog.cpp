@@ -111,6 +111,7 @@ private slots:
 #endif
     void unreadableFileProposesNothing();
     void stopReadingEndsAFileScanAtOnce();
+    void longCueIsShownShortened();
 };
 
 void tst_SubtitleScanDialog::initTestCase()
@@ -402,6 +403,26 @@ void tst_SubtitleScanDialog::stopReadingEndsAFileScanAtOnce()
              QStringLiteral("Reading long.srt was stopped: nothing was checked."));
     QCOMPARE(dialog.findChild<QListWidget *>(QStringLiteral("proposalList"))->count(), 0);
     QVERIFY(dialog.checkedSegments().isEmpty());
+}
+
+// A cue of one unbroken line of megabytes is proposed, but the list shows its beginning: laying
+// it out whole would freeze the window.
+void tst_SubtitleScanDialog::longCueIsShownShortened()
+{
+    ScanFixture fixture;
+    const QString path = fixture.writeFile(
+        QStringLiteral("long.srt"),
+        "1\n00:00:01,000 --> 00:00:02,000\n" + QByteArray("damn it all ").repeated(100000) + '\n');
+    const SubtitleScanDialog dialog(path);
+    QVERIFY(scanned(dialog));
+    const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("proposalList"));
+    QCOMPARE(list->count(), 1);
+    const QString text = list->item(0)->text();
+    QVERIFY2(text.size() < 400, qPrintable(QString::number(text.size())));
+    QVERIFY(text.contains(QStringLiteral("d*** it all")));
+    QVERIFY(text.endsWith(QStringLiteral("…")));
+    QVERIFY(list->item(0)->toolTip().size() < 2100);
+    QCOMPARE(dialog.checkedSegments().size(), 1);
 }
 
 QTEST_MAIN(tst_SubtitleScanDialog)
