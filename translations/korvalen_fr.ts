@@ -3815,10 +3815,6 @@ Les ajouter à la vidéo actuelle ?</numerusform>
         <translation>pas un format de sous-titres lisible</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>le fichier est trop grand</translation>
-    </message>
-    <message>
         <source>unreadable start time</source>
         <translation>heure de début illisible</translation>
     </message>
@@ -3841,6 +3837,10 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     <message>
         <source>a time before the start</source>
         <translation>un temps avant le début</translation>
+    </message>
+    <message>
+        <source>a line is too long for a subtitle file</source>
+        <translation>une ligne est trop longue pour un fichier de sous-titres</translation>
     </message>
 </context>
 <context>
