@@ -70,17 +70,17 @@ void MainWindow::failStart(const QString &message, VLCInitializer *initializer)
 
 void MainWindow::connectEngine()
 {
-    // LibVLC may raise an event on the calling thread, inside a call such as setTime(); a direct
-    // call into a slot that calls LibVLC again would deadlock, so every engine signal is queued.
-    constexpr auto queued = Qt::QueuedConnection;
-    connect(vlcManager, &VLCManager::mediaChanged, this, &MainWindow::onMediaChanged, queued);
-    connect(vlcManager, &VLCManager::stateChanged, this, &MainWindow::onStateChanged, queued);
-    connect(vlcManager, &VLCManager::positionChanged, this, &MainWindow::onPositionChanged, queued);
-    connect(vlcManager, &VLCManager::timeChanged, this, &MainWindow::onTimeChanged, queued);
-    connect(vlcManager, &VLCManager::lengthChanged, this, &MainWindow::onLengthChanged, queued);
-    connect(vlcManager, &VLCManager::volumeChanged, this, &MainWindow::onVolumeChanged, queued);
-    connect(vlcManager, &VLCManager::error, this, &MainWindow::onError, queued);
+    // The engine queues LibVLC's events once, in its own event loop, and an open on a loader's
+    // thread reaches the window through the automatic connection (VLCManager.h): the window takes
+    // them in the order LibVLC raised them. The filter hears each event first, the window shows it.
     connectFilter();
+    connect(vlcManager, &VLCManager::mediaChanged, this, &MainWindow::onMediaChanged);
+    connect(vlcManager, &VLCManager::stateChanged, this, &MainWindow::onStateChanged);
+    connect(vlcManager, &VLCManager::positionChanged, this, &MainWindow::onPositionChanged);
+    connect(vlcManager, &VLCManager::timeChanged, this, &MainWindow::onTimeChanged);
+    connect(vlcManager, &VLCManager::lengthChanged, this, &MainWindow::onLengthChanged);
+    connect(vlcManager, &VLCManager::volumeChanged, this, &MainWindow::onVolumeChanged);
+    connect(vlcManager, &VLCManager::error, this, &MainWindow::onError);
 }
 
 void MainWindow::loadVideo(const QString &path)

@@ -44,8 +44,8 @@ if [ -n "${1:-}" ]; then
     packages+=(postgresql postgresql-contrib)
 fi
 if [ "${1:-}" = "--ci" ]; then
-    # The format and lint gates.
-    packages+=(clang-format clang-tidy)
+    # The format and lint gates; python3 reads the compile database for the lint.
+    packages+=(clang-format clang-tidy python3)
 fi
 if [ "${1:-}" = "--bench" ]; then
     # The peers the cost benchmark measures beside the player.

@@ -3807,10 +3807,6 @@ Was möchten Sie tun?</numerusform>
         <translation>kein lesbares Untertitelformat</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>die Datei ist zu groß</translation>
-    </message>
-    <message>
         <source>unreadable start time</source>
         <translation>unlesbare Startzeit</translation>
     </message>
@@ -3833,6 +3829,10 @@ Was möchten Sie tun?</numerusform>
     <message>
         <source>a time before the start</source>
         <translation>eine Zeit vor dem Beginn</translation>
+    </message>
+    <message>
+        <source>a line is too long for a subtitle file</source>
+        <translation>eine Zeile ist zu lang für eine Untertiteldatei</translation>
     </message>
 </context>
 <context>

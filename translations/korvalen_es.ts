@@ -3807,10 +3807,6 @@ What would you like to do?</source>
         <translation>no es un formato de subtítulos legible</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>el archivo es demasiado grande</translation>
-    </message>
-    <message>
         <source>unreadable start time</source>
         <translation>tiempo inicial ilegible</translation>
     </message>
@@ -3833,6 +3829,10 @@ What would you like to do?</source>
     <message>
         <source>a time before the start</source>
         <translation>un tiempo anterior al inicio</translation>
+    </message>
+    <message>
+        <source>a line is too long for a subtitle file</source>
+        <translation>una línea es demasiado larga para un archivo de subtítulos</translation>
     </message>
 </context>
 <context>

@@ -3807,10 +3807,6 @@ Que voulez-vous faire ?</numerusform>
         <translation>pas un format de sous-titres lisible</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>le fichier est trop grand</translation>
-    </message>
-    <message>
         <source>unreadable start time</source>
         <translation>heure de début illisible</translation>
     </message>
@@ -3833,6 +3829,10 @@ Que voulez-vous faire ?</numerusform>
     <message>
         <source>a time before the start</source>
         <translation>un temps avant le début</translation>
+    </message>
+    <message>
+        <source>a line is too long for a subtitle file</source>
+        <translation>une ligne est trop longue pour un fichier de sous-titres</translation>
     </message>
 </context>
 <context>

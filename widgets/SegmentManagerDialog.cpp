@@ -132,8 +132,10 @@ SegmentManagerDialog::SegmentManagerDialog(SegmentManager *manager, SegmentStora
     , videoDuration(videoDuration)
 {
     setWindowTitle(tr("Manage Skip Segments"));
-    setMinimumSize(800, 500);
     setupUI();
+    // A size to start from, not a minimum: the layout's minimum, which grows with the buttons
+    // added later and with the style's padding, stays in charge.
+    resize(800, 500);
     ScreenFit::install(this);
     setupConnections();
     populateTable();
@@ -284,6 +286,8 @@ void SegmentManagerDialog::addCommandButton(QAction *action)
         return;
     QPushButton *button = flatButton(action->objectName() + QStringLiteral("Button"),
                                      action->text(), Styles::FlatColor::Orange);
+    // As wide as its text, as the others: the dialog grows to the row rather than cut it.
+    button->setMinimumWidth(button->sizeHint().width());
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     fileButtons->insertWidget(fileButtons->indexOf(scanSubtitlesButton) + 1, button);
 }

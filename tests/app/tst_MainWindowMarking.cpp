@@ -481,9 +481,12 @@ void tst_MainWindowMarking::failedSaveIsReported()
     QCOMPARE(statusText(*window), warning);
     for (const QList<QVariant> &arguments : std::as_const(*notices))
         QVERIFY(!arguments.at(0).toString().startsWith(QStringLiteral("✓ Segment Created")));
-    // Longer than any ordinary notice: it is still there when they would have gone.
-    QTest::qWait(3500);
-    QCOMPARE(statusText(*window), warning);
+    // Longer than any ordinary notice (3 s at most): it is still there when they would have gone.
+    const auto *messageTimer
+        = window->statusBar()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(messageTimer && messageTimer->isActive());
+    QVERIFY2(messageTimer->remainingTime() > 3000,
+             qPrintable(QString::number(messageTimer->remainingTime())));
 }
 
 QTEST_MAIN(tst_MainWindowMarking)
