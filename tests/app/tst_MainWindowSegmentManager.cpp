@@ -5,6 +5,7 @@
 #include "TestMedia.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QMenu>
 #include <QTableView>
@@ -61,6 +62,7 @@ private slots:
     void refusedPasswordOpensNothingAndKeepsPlaying();
     void pausesWhileOpenAndPlaysAfter();
     void rowMenuJumpSeeksThePlayer();
+    void opensCentredOnTheWindow();
 
 private:
     void playClip();
@@ -177,6 +179,33 @@ void tst_MainWindowSegmentManager::rowMenuJumpSeeksThePlayer()
     QVERIFY(pausedWhileOpen);
     QCOMPARE(statusText(*window), QStringLiteral("Jumped to segment at 00:30"));
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 30000, PlayTimeout);
+}
+
+// Over the player, as every dialog opens.
+void tst_MainWindowSegmentManager::opensCentredOnTheWindow()
+{
+    playClip();
+    bool pausedWhileOpen = false;
+    QPoint offCentre;
+    answerInTurn(passwordAnd(whenManagerOpen(
+        [this] { return player(*window)->isPaused(); }, &pausedWhileOpen,
+        [&](SegmentManagerDialog *dialog) {
+            // As far as the screen lets it be.
+            const QRect area = dialog->screen()->availableGeometry();
+            QRect centred = dialog->frameGeometry();
+            centred.moveCenter(window->frameGeometry().center());
+            centred.moveLeft(std::clamp(centred.left(), area.left(),
+                                        std::max(area.left(), area.right() - centred.width())));
+            centred.moveTop(std::clamp(centred.top(), area.top(),
+                                       std::max(area.top(), area.bottom() - centred.height())));
+            offCentre = dialog->frameGeometry().topLeft() - centred.topLeft();
+        })));
+
+    window->openSegmentManager();
+
+    QVERIFY(pausedWhileOpen);
+    QVERIFY2(offCentre.manhattanLength() <= 40,
+             qPrintable(QStringLiteral("%1, %2 px off").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 QTEST_MAIN(tst_MainWindowSegmentManager)
