@@ -186,6 +186,16 @@ Segment SegmentEditorDialog::getSegment() const
     return segment;
 }
 
+void SegmentEditorDialog::setTimeRange(qint64 startMs, qint64 endMs)
+{
+    startTimeEdit->setText(millisecondsToTimeString(startMs));
+    endTimeEdit->setText(millisecondsToTimeString(endMs));
+    timelineWidget->setStartTime(startMs);
+    timelineWidget->setEndTime(endMs);
+    timelineWidget->setScrubberTime(startMs);
+    updateDurationLabel();
+}
+
 void SegmentEditorDialog::setupUI()
 {
     setWindowTitle(isEditMode ? tr("Edit Segment - Video Preview")
@@ -662,16 +672,11 @@ void SegmentEditorDialog::updateDurationLabel()
 void SegmentEditorDialog::loadSegment(const Segment &segment)
 {
     labelEdit->setText(Segment::isKindLabel(segment.label) ? QString() : segment.label);
-    startTimeEdit->setText(millisecondsToTimeString(segment.startTime));
-    endTimeEdit->setText(millisecondsToTimeString(segment.endTime));
+    setTimeRange(segment.startTime, segment.endTime);
     muteCheckBox->setChecked(segment.action() == Segment::Action::Mute);
     blankCheckBox->setChecked(segment.action() == Segment::Action::Blank);
     categoryCombo->setCurrentIndex(categoryCombo->findData(int(segment.category)));
     severityCombo->setCurrentIndex(severityCombo->findData(segment.severity));
-    timelineWidget->setStartTime(segment.startTime);
-    timelineWidget->setEndTime(segment.endTime);
-    timelineWidget->setScrubberTime(segment.startTime);
-    updateDurationLabel();
 }
 
 void SegmentEditorDialog::adjustStartTime(qint64 step)

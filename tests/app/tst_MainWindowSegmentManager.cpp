@@ -3,8 +3,10 @@
 #include "PasswordManager.h"
 #include "SegmentManagerDialog.h"
 #include "TestMedia.h"
+#include "TimeFormat.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QMenu>
@@ -63,6 +65,7 @@ private slots:
     void pausesWhileOpenAndPlaysAfter();
     void rowMenuJumpSeeksThePlayer();
     void opensCentredOnTheWindow();
+    void addStartsAtThePlayersPosition();
 
 private:
     void playClip();
@@ -206,6 +209,36 @@ void tst_MainWindowSegmentManager::opensCentredOnTheWindow()
     QVERIFY(pausedWhileOpen);
     QVERIFY2(offCentre.manhattanLength() <= 40,
              qPrintable(QStringLiteral("%1, %2 px off").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+// A new segment starts where the player stands.
+void tst_MainWindowSegmentManager::addStartsAtThePlayersPosition()
+{
+    playClip();
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() > 2000, PlayTimeout);
+    bool pausedWhileOpen = false;
+    qint64 position = -1;
+    QString start;
+    QString end;
+    answerInTurn(passwordAnd(whenManagerOpen(
+        [this] { return player(*window)->isPaused(); }, &pausedWhileOpen,
+        [&](SegmentManagerDialog *dialog) {
+            position = player(*window)->getTime();
+            onNextModal([&](QWidget *editor) {
+                start = editor->findChild<QLineEdit *>(QStringLiteral("startTimeEdit"))->text();
+                end = editor->findChild<QLineEdit *>(QStringLiteral("endTimeEdit"))->text();
+                clickButtonIn(editor, QStringLiteral("Cancel"));
+            });
+            dialog->findChild<QPushButton *>(QStringLiteral("addButton"))->click();
+        })));
+
+    window->openSegmentManager();
+
+    QVERIFY(pausedWhileOpen);
+    QVERIFY(position > 0);
+    QCOMPARE(start, TimeFormat::formatPrecise(position));
+    QCOMPARE(end, TimeFormat::formatPrecise(position + SegmentManagerDialog::addedSegmentLengthMs));
+    QVERIFY(segments(*window)->segments().isEmpty());
 }
 
 QTEST_MAIN(tst_MainWindowSegmentManager)
