@@ -21,6 +21,13 @@ namespace {
 constexpr int pkexecNotAuthorized = 126;
 constexpr int pkexecDismissed = 127;
 constexpr int protectTimeoutMs = 120000;
+const QString pkexec = QStringLiteral("pkexec");
+
+QString &elevationCommandInUse()
+{
+    static QString command = pkexec;
+    return command;
+}
 
 QString protectProgram()
 {
@@ -32,6 +39,16 @@ QString protectProgram()
 }
 
 } // namespace
+
+QString FamilyProtectionPanel::elevationCommand()
+{
+    return elevationCommandInUse();
+}
+
+void FamilyProtectionPanel::setElevationCommandForTesting(const QString &command)
+{
+    elevationCommandInUse() = command.isEmpty() ? pkexec : command;
+}
 
 FamilyProtectionPanel::FamilyProtectionPanel(QWidget *parent)
     : QGroupBox(tr("Family Protection"), parent)
@@ -129,7 +146,7 @@ void FamilyProtectionPanel::protectComputer()
     // The desktop's authentication dialog may take a while; the window keeps drawing meanwhile.
     BackgroundWork::runAndWait([&] {
         QProcess process;
-        process.start(QStringLiteral("pkexec"),
+        process.start(elevationCommand(),
                       { program, QStringLiteral("enable"), QStringLiteral("--password-stdin") });
         if (!process.waitForStarted())
             return;

@@ -18,6 +18,11 @@ public:
     enum class State { NoGuard, Off, On };
     State state() const { return current; }
 
+    // The program that runs the administrator's tool as root.
+    static QString elevationCommand();
+    // A stand-in for it that runs the tool against a test's own system bus.
+    static void setElevationCommandForTesting(const QString &command);
+
 private:
     void updateState();
     void protectComputer();
