@@ -28,6 +28,10 @@ using namespace ModalAnswerer;
 namespace {
 
 const QString ownPassword = QStringLiteral("parent's own");
+const QString ownQuestion = PasswordPrompts::securityQuestions().value(1);
+const QString ownAnswer = QStringLiteral("Rex");
+const QString newAnswer = QStringLiteral("Biscuit");
+constexpr int carriedIdleMinutes = 17;
 // The guard's digests at their real cost, and the tool started by the bus.
 constexpr int ProtectTimeout = 60000;
 
@@ -42,7 +46,9 @@ private slots:
     void init();
     void cleanup();
 
-    void newPasswordMovesToTheGuard();
+    void protectsWithTheOwnPasswordIdleTimeAndQuestion();
+    void newPasswordWithoutQuestionNamesTheReset();
+    void guardSetUpBeforeKeepsItsPolicy();
 
 private:
     // Clicks "Protect this computer…" and answers the dialogs in turn.
@@ -121,18 +127,78 @@ void tst_FamilyProtectionPanel::protectAnswering(const QList<Answer> &answers, Q
     QCOMPARE(fixture->protect({ QStringLiteral("status") }).out, QByteArray("protected\n"));
 }
 
-// A new password chosen for the guard.
-void tst_FamilyProtectionPanel::newPasswordMovesToTheGuard()
+// The account's password moves to the guard with the idle time; the question is chosen again
+// for the guard, and nothing of either stays in the settings file.
+void tst_FamilyProtectionPanel::protectsWithTheOwnPasswordIdleTimeAndQuestion()
+{
+    PasswordManager *passwords = PasswordManager::instance();
+    QVERIFY(passwords->setPassword(ownPassword));
+    QVERIFY(passwords->setSecurityQuestion(ownQuestion, ownAnswer));
+    QVERIFY(Settings::instance()->setAdminIdleMinutes(carriedIdleMinutes));
+
+    QStringList seen;
+    protectAnswering({ typing(ownPassword), clicking(QStringLiteral("Yes")),
+                       clicking(QStringLiteral("OK")), typing(newAnswer),
+                       clicking(QStringLiteral("OK")) },
+                     &seen);
+    QVERIFY2(seen.value(1).contains(QStringLiteral("only a digest")), qPrintable(seen.value(1)));
+    QVERIFY2(seen.last().contains(QStringLiteral("This computer is protected now.")),
+             qPrintable(seen.last()));
+    QVERIFY(!seen.last().contains(QStringLiteral("korvalen-protect reset")));
+
+    GuardClient parent(fixture->busAddress(), QStringLiteral("parent"));
+    const std::optional<FamilyPolicy> policy = parent.policy();
+    QVERIFY(policy);
+    QCOMPARE(policy->idleMinutes, carriedIdleMinutes);
+    QCOMPARE(parent.securityQuestion(), PasswordPrompts::securityQuestions().value(0));
+    const std::optional<GuardClient::Answer> answer = parent.checkSecurityAnswer(newAnswer);
+    QVERIFY(answer && answer->check == PasswordBackend::Check::Accepted);
+    const std::optional<GuardClient::Answer> password = parent.checkPassword(ownPassword);
+    QVERIFY(password && password->check == PasswordBackend::Check::Accepted);
+
+    const QSettings ini(Settings::settingsFilePath(), QSettings::IniFormat);
+    for (const QString &key : { PasswordStore::PASSWORD_KEY, PasswordStore::SECURITY_ANSWER_KEY })
+        QVERIFY2(!ini.contains(key), qPrintable(key));
+    // The panel handed its token back: the gate has opened no session.
+    QVERIFY(FamilyProtection::player().passwords().token().isEmpty());
+}
+
+// Without a question of its own the parent is told the way back from a forgotten password.
+void tst_FamilyProtectionPanel::newPasswordWithoutQuestionNamesTheReset()
 {
     QStringList seen;
     protectAnswering({ typing(ownPassword), typing(ownPassword), clicking(QStringLiteral("OK")) },
                      &seen);
-    QVERIFY2(seen.last().contains(QStringLiteral("This computer is protected now.")),
+    QVERIFY2(seen.last().contains(QStringLiteral("sudo korvalen-protect reset")),
              qPrintable(seen.last()));
     GuardClient parent(fixture->busAddress(), QStringLiteral("parent"));
     QVERIFY(parent.securityQuestion().isEmpty());
     const std::optional<GuardClient::Answer> password = parent.checkPassword(ownPassword);
     QVERIFY(password && password->check == PasswordBackend::Check::Accepted);
+}
+
+// Turned off and on again, the guard keeps the policy the family gave it: the account's own
+// settings file is not the family's word.
+void tst_FamilyProtectionPanel::guardSetUpBeforeKeepsItsPolicy()
+{
+    const QByteArray input = ownPassword.toUtf8() + '\n';
+    QCOMPARE(
+        fixture->protect({ QStringLiteral("enable"), QStringLiteral("--password-stdin") }, input)
+            .exitCode,
+        0);
+    QCOMPARE(
+        fixture->protect({ QStringLiteral("disable"), QStringLiteral("--password-stdin") }, input)
+            .exitCode,
+        0);
+    QVERIFY(Settings::instance()->setAdminIdleMinutes(carriedIdleMinutes));
+
+    QStringList seen;
+    protectAnswering({ typing(ownPassword), typing(ownPassword), clicking(QStringLiteral("OK")) },
+                     &seen);
+    const std::optional<FamilyPolicy> policy
+        = GuardClient(fixture->busAddress(), QStringLiteral("parent")).policy();
+    QVERIFY(policy);
+    QCOMPARE(policy->idleMinutes, FamilyPolicy::defaultIdleMinutes);
 }
 
 QTEST_MAIN(tst_FamilyProtectionPanel)
