@@ -120,6 +120,28 @@ def open_preferences(app):
     return wait_for(dialog_or_offer)
 
 
+def names_of(node, role, found):
+    """The names of every node of that role below node."""
+    try:
+        if node.getRole() == role and node.name.strip():
+            found.append(node.name)
+        children = list(node)
+    except Exception:  # a node that went away while being read
+        return found
+    for child in children:
+        if child is not None:
+            names_of(child, role, found)
+    return found
+
+
+def describe_windows(app):
+    """Each top-level window with its texts and its buttons: what stood in the way."""
+    for window in app:
+        if window is not None:
+            print(f"  {window.name!r}: {names_of(window, pyatspi.ROLE_LABEL, [])[:3]}, "
+                  f"buttons {names_of(window, pyatspi.ROLE_PUSH_BUTTON, [])}")
+
+
 def main():
     app = find_application(sys.argv[1])
     if app is None:
@@ -137,7 +159,8 @@ def main():
         unnamed_controls(window, "", found)
     preferences = open_preferences(app)
     if preferences is None:
-        print("the preferences did not open through their menu item")
+        print("the preferences did not open through their menu item; the windows open:")
+        describe_windows(app)
         return 2
     in_window = len(CHECKED)
     unnamed_controls(preferences, "/Preferences", found)
