@@ -20,22 +20,6 @@
 
 namespace RegularFileRead {
 
-namespace {
-
-constexpr qint64 chunkBytes = 256 * 1024;
-// Most reads end within this; only a slower one runs the event loop meanwhile.
-constexpr std::chrono::milliseconds quietWait { 50 };
-constexpr std::chrono::milliseconds pollInterval { 10 };
-
-// Shared by the caller and the reading thread, which may outlive the call.
-struct Shared
-{
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    Result result;
-};
-
 #ifdef Q_OS_UNIX
 // Opened without blocking, so that a FIFO with no writer cannot hold the open; the kind of file
 // is checked on the open descriptor, so that nothing can be swapped in between.
@@ -83,28 +67,54 @@ bool openRegular(QFile &file, const QString &path, Outcome &refusal)
 }
 #endif
 
-Result readNow(const QString &path, qint64 maxBytes)
+namespace {
+
+constexpr qint64 chunkBytes = 256 * 1024;
+// Most reads end within this; only a slower one runs the event loop meanwhile.
+constexpr std::chrono::milliseconds quietWait { 50 };
+constexpr std::chrono::milliseconds pollInterval { 10 };
+
+// Shared by the caller and the reading thread, which may outlive the call.
+struct Shared
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Outcome outcome = Outcome::Unreadable;
+};
+
+// Collects the whole file.
+class WholeFile final : public Consumer
+{
+public:
+    Outcome consume(QFile &file, qint64 maxBytes) override
+    {
+        for (;;) {
+            const QByteArray chunk = file.read(chunkBytes);
+            if (file.error() != QFileDevice::NoError)
+                return Outcome::Unreadable;
+            if (chunk.isEmpty())
+                return Outcome::Read;
+            data += chunk;
+            if (data.size() > maxBytes)
+                return Outcome::TooLarge;
+        }
+    }
+
+    QByteArray data;
+};
+
+Outcome streamNow(const QString &path, qint64 maxBytes, Consumer &consumer)
 {
     QFile file;
     Outcome refusal = Outcome::Unreadable;
     if (!openRegular(file, path, refusal))
-        return { refusal, {} };
+        return refusal;
     // The size is checked before reading, and the read is bounded too: a file that grows meanwhile
     // reports no honest size.
     if (file.size() > maxBytes)
-        return { Outcome::TooLarge, {} };
-    QByteArray data;
-    for (;;) {
-        const QByteArray chunk = file.read(chunkBytes);
-        if (file.error() != QFileDevice::NoError)
-            return { Outcome::Unreadable, {} };
-        if (chunk.isEmpty())
-            break;
-        data += chunk;
-        if (data.size() > maxBytes)
-            return { Outcome::TooLarge, {} };
-    }
-    return { Outcome::Read, data };
+        return Outcome::TooLarge;
+    return consumer.consume(file, maxBytes);
 }
 
 // Waits for the reader; on the application's thread the event loop runs once the wait is longer
@@ -138,20 +148,30 @@ bool waitFor(Shared &shared, std::chrono::milliseconds limit)
 
 } // namespace
 
-Result read(const QString &path, qint64 maxBytes, std::chrono::milliseconds limit)
+Outcome stream(const QString &path, qint64 maxBytes, const std::shared_ptr<Consumer> &consumer,
+               std::chrono::milliseconds limit)
 {
     auto shared = std::make_shared<Shared>();
-    std::thread([shared, path, maxBytes] {
-        Result result = readNow(path, maxBytes);
+    std::thread([shared, path, maxBytes, consumer] {
+        const Outcome outcome = streamNow(path, maxBytes, *consumer);
         const std::lock_guard lock(shared->mutex);
-        shared->result = std::move(result);
+        shared->outcome = outcome;
         shared->finished = true;
         shared->done.notify_all();
     }).detach();
     if (!waitFor(*shared, limit))
-        return { Outcome::TimedOut, {} };
+        return Outcome::TimedOut;
     const std::lock_guard lock(shared->mutex);
-    return std::move(shared->result);
+    return shared->outcome;
+}
+
+Result read(const QString &path, qint64 maxBytes, std::chrono::milliseconds limit)
+{
+    const auto whole = std::make_shared<WholeFile>();
+    const Outcome outcome = stream(path, maxBytes, whole, limit);
+    if (outcome != Outcome::Read)
+        return { outcome, {} };
+    return { outcome, std::move(whole->data) };
 }
 
 } // namespace RegularFileRead

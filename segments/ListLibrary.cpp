@@ -87,15 +87,39 @@ QString ListLibrary::find(const VideoFingerprint &video)
     return path;
 }
 
-bool ListLibrary::write(const VideoFingerprint &video, const QJsonObject &document)
+bool ListLibrary::canWrite(const VideoFingerprint &video)
 {
     if (!video.isValid() || !QDir().mkpath(folderPath)) {
         qCWarning(lcStorage).noquote() << "Cannot make the list library:" << folderPath;
         return false;
     }
+    return true;
+}
+
+bool ListLibrary::write(const VideoFingerprint &video, const QJsonObject &document)
+{
+    if (!canWrite(video))
+        return false;
     const QString path = pathFor(video);
     if (!JsonFile::write(path, document))
         return false;
+    noteWritten(video, path);
+    return true;
+}
+
+bool ListLibrary::writeCopy(const VideoFingerprint &video, const QString &listPath)
+{
+    if (!canWrite(video))
+        return false;
+    const QString path = pathFor(video);
+    if (!JsonFile::copy(listPath, path))
+        return false;
+    noteWritten(video, path);
+    return true;
+}
+
+void ListLibrary::noteWritten(const VideoFingerprint &video, const QString &path)
+{
     ensureLoaded();
     Entry &entry = entries[video.key()];
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -103,7 +127,6 @@ bool ListLibrary::write(const VideoFingerprint &video, const QJsonObject &docume
     entry.modifiedMs = now.toMSecsSinceEpoch();
     entry.seenMs = entry.modifiedMs;
     saveIndex();
-    return true;
 }
 
 JsonFile::Read ListLibrary::read(const VideoFingerprint &video, QJsonObject &document,
