@@ -57,9 +57,14 @@ bool writeAll(QSaveFile &file, const char *data, qint64 size)
 
 bool write(const QString &filePath, const QJsonObject &json)
 {
-    const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Compact);
-    return writeThrough(
-        filePath, [&](QSaveFile &file) { return writeAll(file, data.constData(), data.size()); });
+    return write(filePath, QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+bool write(const QString &filePath, const QByteArray &document)
+{
+    return writeThrough(filePath, [&](QSaveFile &file) {
+        return writeAll(file, document.constData(), document.size());
+    });
 }
 
 bool copy(const QString &fromPath, const QString &filePath)

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -97,6 +98,11 @@ bool ListLibrary::canWrite(const VideoFingerprint &video)
 }
 
 bool ListLibrary::write(const VideoFingerprint &video, const QJsonObject &document)
+{
+    return write(video, QJsonDocument(document).toJson(QJsonDocument::Compact));
+}
+
+bool ListLibrary::write(const VideoFingerprint &video, const QByteArray &document)
 {
     if (!canWrite(video))
         return false;

@@ -3,6 +3,7 @@
 #include "JsonFile.h"
 #include "JsonNumber.h"
 #include "SkipListReader.h"
+#include "SkipListWriter.h"
 #include "Logging.h"
 #include "VideoFingerprint.h"
 
@@ -377,7 +378,8 @@ SegmentStorage::Saved SegmentStorage::save(const QString &videoPath, const QList
     const QString besidePath = getSkipListPath(video);
     const VideoFingerprint print = fingerprintOf(video);
     // One document for both places: the same bytes, the same "modified".
-    const QJsonObject document = createSkipListJson(video, segments);
+    const QByteArray document
+        = SkipListWriter::compact(documentShell(video), segments, keptEntries(video));
     saved.besideVideo = writeBeside(besidePath, document);
     saved.library = writeInLibrary(print, document);
     lastSaved = saved;
@@ -396,7 +398,7 @@ SegmentStorage::Saved SegmentStorage::save(const QString &videoPath, const QList
 }
 
 SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
-                                                  const QJsonObject &document)
+                                                  const QByteArray &document)
 {
     if (untouchedLists.contains(besidePath))
         return Write::KeptAsItIs;
@@ -409,7 +411,7 @@ SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
 }
 
 SegmentStorage::Write SegmentStorage::writeInLibrary(const VideoFingerprint &print,
-                                                     const QJsonObject &document)
+                                                     const QByteArray &document)
 {
     const QString path = library.pathFor(print);
     if (path.isEmpty())
@@ -428,10 +430,11 @@ bool SegmentStorage::exportSkipList(const QString &videoPath, const QList<Segmen
         emit error(tr("Video path or export path is empty"));
         return false;
     }
-    QJsonObject document = createSkipListJson(videoPath, segments);
+    QJsonObject document = documentShell(videoPath);
     if (!soundprint.isEmpty())
         document.insert(keySoundprint, soundprint);
-    if (!writeJsonToFile(exportPath, document)) {
+    if (!JsonFile::write(exportPath,
+                         SkipListWriter::compact(document, segments, keptEntries(videoPath)))) {
         emit error(tr("Failed to export skip list to: %1").arg(exportPath));
         return false;
     }
@@ -602,12 +605,22 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
     QJsonArray segmentArray;
     for (const Segment &segment : segments)
         segmentArray.append(segment.toJson());
-    // What could not be used is written back as it was read, never dropped in silence.
-    if (!unusableOf.isEmpty() && videoFile(videoPath) == unusableOf) {
-        for (const QJsonValue entry : unusableEntries)
-            segmentArray.append(entry);
-    }
+    for (const QJsonValue entry : keptEntries(videoPath))
+        segmentArray.append(entry);
+    QJsonObject document = documentShell(videoPath);
+    document.insert(keySegments, segmentArray);
+    return document;
+}
 
+QJsonArray SegmentStorage::keptEntries(const QString &videoPath) const
+{
+    // What could not be used is written back as it was read, never dropped in silence.
+    return !unusableOf.isEmpty() && videoFile(videoPath) == unusableOf ? unusableEntries
+                                                                       : QJsonArray();
+}
+
+QJsonObject SegmentStorage::documentShell(const QString &videoPath) const
+{
     const QJsonObject metadata {
         { QStringLiteral("created"), now() },
         { QStringLiteral("modified"), now() },
@@ -617,7 +630,6 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
         { QStringLiteral("version"), QStringLiteral("1.0") },
         { keyVideoFile, getVideoMetadata(videoPath) },
         { QStringLiteral("metadata"), metadata },
-        { keySegments, segmentArray },
     };
     // Only a list that came from a catalog has the member: older files stay as they were.
     const QJsonObject origin = catalogOrigin(videoPath);

@@ -186,8 +186,12 @@ private:
     Copy readInLibrary(const VideoFingerprint &print, const Copy &beside);
     static bool isNewer(const QJsonObject &document, const QJsonObject &than);
     void noteUnusable(Found &found, Place place, const Copy &copy);
-    Write writeBeside(const QString &besidePath, const QJsonObject &document);
-    Write writeInLibrary(const VideoFingerprint &print, const QJsonObject &document);
+    Write writeBeside(const QString &besidePath, const QByteArray &document);
+    Write writeInLibrary(const VideoFingerprint &print, const QByteArray &document);
+    // Every member of the video's document but its segments.
+    QJsonObject documentShell(const QString &videoPath) const;
+    // The entries read with the video's list that could not be used.
+    QJsonArray keptEntries(const QString &videoPath) const;
     QJsonObject videoMetadata(const QString &video, const VideoFingerprint &print) const;
 
     ListLibrary library;
