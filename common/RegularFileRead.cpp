@@ -1,5 +1,6 @@
 #include "RegularFileRead.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -74,6 +76,10 @@ constexpr qint64 chunkBytes = 256 * 1024;
 constexpr std::chrono::milliseconds quietWait { 50 };
 constexpr std::chrono::milliseconds pollInterval { 10 };
 
+// Set once by a test before it reads; read on the caller's thread only.
+Reader testReader;
+std::optional<std::chrono::milliseconds> testLimit;
+
 // Shared by the caller and the reading thread, which may outlive the call.
 struct Shared
 {
@@ -87,15 +93,16 @@ struct Shared
 class WholeFile final : public Consumer
 {
 public:
-    Outcome consume(QFile &file, qint64 maxBytes) override
+    Outcome consume(QIODevice &file, qint64 maxBytes) override
     {
+        QByteArray chunk(chunkBytes, Qt::Uninitialized);
         for (;;) {
-            const QByteArray chunk = file.read(chunkBytes);
-            if (file.error() != QFileDevice::NoError)
+            const qint64 read = file.read(chunk.data(), chunkBytes);
+            if (read < 0)
                 return Outcome::Unreadable;
-            if (chunk.isEmpty())
+            if (read == 0)
                 return Outcome::Read;
-            data += chunk;
+            data.append(chunk.constData(), read);
             if (data.size() > maxBytes)
                 return Outcome::TooLarge;
         }
@@ -115,6 +122,19 @@ Outcome streamNow(const QString &path, qint64 maxBytes, Consumer &consumer)
     if (file.size() > maxBytes)
         return Outcome::TooLarge;
     return consumer.consume(file, maxBytes);
+}
+
+// What a test's reader gave, handed to the consumer as the file would be.
+Outcome streamTestRead(const Reader &reader, const QString &path, qint64 maxBytes,
+                       Consumer &consumer)
+{
+    Result result = reader(path, maxBytes);
+    if (result.outcome != Outcome::Read)
+        return result.outcome;
+    QBuffer buffer(&result.data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return Outcome::Unreadable;
+    return consumer.consume(buffer, maxBytes);
 }
 
 // Waits for the reader; on the application's thread the event loop runs once the wait is longer
@@ -148,24 +168,35 @@ bool waitFor(Shared &shared, std::chrono::milliseconds limit)
 
 } // namespace
 
+void setReaderForTesting(Reader reader)
+{
+    testReader = std::move(reader);
+}
+
+void setLimitForTesting(std::optional<std::chrono::milliseconds> limit)
+{
+    testLimit = limit;
+}
+
 Outcome stream(const QString &path, qint64 maxBytes, const std::shared_ptr<Consumer> &consumer,
-               std::chrono::milliseconds limit)
+               std::optional<std::chrono::milliseconds> limit)
 {
     auto shared = std::make_shared<Shared>();
-    std::thread([shared, path, maxBytes, consumer] {
-        const Outcome outcome = streamNow(path, maxBytes, *consumer);
+    std::thread([shared, path, maxBytes, consumer, reader = testReader] {
+        const Outcome outcome = reader ? streamTestRead(reader, path, maxBytes, *consumer)
+                                       : streamNow(path, maxBytes, *consumer);
         const std::lock_guard lock(shared->mutex);
         shared->outcome = outcome;
         shared->finished = true;
         shared->done.notify_all();
     }).detach();
-    if (!waitFor(*shared, limit))
+    if (!waitFor(*shared, limit.value_or(testLimit.value_or(defaultLimit))))
         return Outcome::TimedOut;
     const std::lock_guard lock(shared->mutex);
     return shared->outcome;
 }
 
-Result read(const QString &path, qint64 maxBytes, std::chrono::milliseconds limit)
+Result read(const QString &path, qint64 maxBytes, std::optional<std::chrono::milliseconds> limit)
 {
     const auto whole = std::make_shared<WholeFile>();
     const Outcome outcome = stream(path, maxBytes, whole, limit);

@@ -4,9 +4,12 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QFile;
+class QIODevice;
 
 // Reads a whole file that must be a regular one (a FIFO, a device or a folder in its place is
 // refused without waiting for it), no larger than a bound, within a time limit. A read that
@@ -32,7 +35,15 @@ struct Result
 // How long a skip list or a settings file may take to read before it counts as unreadable.
 constexpr std::chrono::milliseconds defaultLimit { 5000 };
 
-Result read(const QString &path, qint64 maxBytes, std::chrono::milliseconds limit = defaultLimit);
+// limit: defaultLimit unless given (or a test set another).
+Result read(const QString &path, qint64 maxBytes,
+            std::optional<std::chrono::milliseconds> limit = std::nullopt);
+
+// For tests: the read on the reading thread (one that does not finish, say) and the limit every
+// read without its own has; empty ones put the real read and defaultLimit back.
+using Reader = std::function<Result(const QString &path, qint64 maxBytes)>;
+void setReaderForTesting(Reader reader);
+void setLimitForTesting(std::optional<std::chrono::milliseconds> limit);
 
 // Opens path for reading only if it is a regular file, without waiting on a FIFO; refusal says
 // why not.
@@ -45,12 +56,12 @@ class Consumer
 public:
     virtual ~Consumer() = default;
     // Read, Unreadable or TooLarge (more than maxBytes read).
-    virtual Outcome consume(QFile &file, qint64 maxBytes) = 0;
+    virtual Outcome consume(QIODevice &file, qint64 maxBytes) = 0;
 };
 
-// The same checks and time limit as read(); the consumer's results are its own to hand out, and
-// only when this returns Read.
+// The same checks, time limit and test reader as read(); the consumer's results are its own to
+// hand out, and only when this returns Read.
 Outcome stream(const QString &path, qint64 maxBytes, const std::shared_ptr<Consumer> &consumer,
-               std::chrono::milliseconds limit = defaultLimit);
+               std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
 } // namespace RegularFileRead

@@ -420,7 +420,7 @@ public:
     {
     }
 
-    RegularFileRead::Outcome consume(QFile &file, qint64 maxBytes) override
+    RegularFileRead::Outcome consume(QIODevice &file, qint64 maxBytes) override
     {
         QFile twin;
         RegularFileRead::Outcome refusal = RegularFileRead::Outcome::Unreadable;
