@@ -2,6 +2,7 @@
 // added in one step with the filter's scheduler, the lock and the position strip listening, the
 // skip list written, and the strip redrawn. For a skip list, an MPlayer EDL and a batch of scan
 // proposals of 10 000 to 100 000 segments (1 000 000 with --million, other sizes with --counts).
+// "no answer" is the longest the window's event loop did not run meanwhile.
 
 #include "AppStyle.h"
 #include "BoundaryScheduler.h"
@@ -18,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -81,13 +84,45 @@ Timing timed(const std::function<void()> &work)
              1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC };
 }
 
+// The longest time the GUI thread's event loop went without running, from a timer that asks to
+// run every millisecond: how long the window did not answer.
+class EventLoopGap
+{
+public:
+    EventLoopGap()
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            longestNs = std::max(longestNs, now - lastNs);
+            lastNs = now;
+        });
+        clock.start();
+        timer.start();
+    }
+    // Lets the loop run once more, so that a gap still open at the end is counted.
+    double longestMs()
+    {
+        QTest::qWait(5);
+        return double(longestNs) / 1e6;
+    }
+
+private:
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 lastNs = 0;
+    qint64 longestNs = 0;
+};
+
 // The import of one file (or the proposals) into a fresh player, the way MainWindow does it:
 // the read, the step, the save and the strip, each timed; none when the file was not read.
 std::optional<std::array<Timing, 4>> importOnce(const QString &video, const QString &file,
-                                                const QList<Segment> *proposals)
+                                                const QList<Segment> *proposals, double &gapMs)
 {
     Player player;
     QApplication::processEvents();
+    EventLoopGap gap;
     std::array<Timing, 4> phases;
     QList<Segment> imported;
     if (!proposals) {
@@ -114,6 +149,7 @@ std::optional<std::array<Timing, 4>> importOnce(const QString &video, const QStr
         player.panel.updateSegmentDisplay(player.manager.segments());
         player.panel.repaint();
     });
+    gapMs = gap.longestMs();
     return phases;
 }
 
@@ -151,8 +187,9 @@ int main(int argc, char **argv)
         for (const QString &text : app.arguments().at(countsAt + 1).split(QLatin1Char(',')))
             counts.push_back(text.toInt());
     }
-    std::printf("%-9s %-10s %10s %10s %10s %10s %10s %10s   %s\n", "segments", "source", "read",
-                "step", "save", "strip", "wall", "cpu", "target (median of 3, ms)");
+    std::printf("%-9s %-10s %10s %10s %10s %10s %10s %10s %10s   %s\n", "segments", "source",
+                "read", "step", "save", "strip", "wall", "cpu", "no answer",
+                "target (median of 3, ms)");
     for (const int count : counts) {
         const QList<Segment> segments = spread(count);
         const QString skipList = QDir(dir.path()).filePath(QStringLiteral("shared.json"));
@@ -169,10 +206,14 @@ int main(int argc, char **argv)
                         { "proposals", QString(), &segments } };
         for (const auto &source : sources) {
             std::vector<std::array<Timing, 4>> runs;
+            std::vector<double> gaps;
             for (int run = 0; run < (count >= 1000000 ? 1 : 3); ++run) {
                 QFile::remove(SegmentStorage().getSkipListPath(video));
-                if (const auto phases = importOnce(video, source.file, source.proposals))
+                double gapMs = 0;
+                if (const auto phases = importOnce(video, source.file, source.proposals, gapMs)) {
                     runs.push_back(*phases);
+                    gaps.push_back(gapMs);
+                }
             }
             if (runs.empty()) {
                 std::printf("%-9d %-10s not read (the player refuses a file this large)\n", count,
@@ -184,9 +225,11 @@ int main(int argc, char **argv)
             });
             const std::array<Timing, 4> &median = runs[runs.size() / 2];
             const double wall = total(median, &Timing::wallMs);
-            std::printf("%-9d %-10s %10.0f %10.0f %10.0f %10.0f %10.0f %10.0f   %s\n", count,
+            std::sort(gaps.begin(), gaps.end());
+            std::printf("%-9d %-10s %10.0f %10.0f %10.0f %10.0f %10.0f %10.0f %10.0f   %s\n", count,
                         source.name, median[0].wallMs, median[1].wallMs, median[2].wallMs,
                         median[3].wallMs, wall, total(median, &Timing::cpuMs),
+                        gaps[gaps.size() / 2],
                         count <= 100000 ? (wall < targetMs ? "< 1 s: met" : "< 1 s: MISSED") : "");
             std::fflush(stdout);
         }

@@ -5,6 +5,7 @@
 // repaints on each).
 
 #include "AppStyle.h"
+#include "BenchMemory.h"
 #include "SegmentManager.h"
 #include "SegmentManagerDialog.h"
 #include "SegmentStorage.h"
@@ -27,17 +28,9 @@ constexpr int stripWidth = 1000;
 constexpr int stripRepaints = 200;
 const int counts[] = { 10, 1000, 10000, 100000 };
 
-// Resident memory in MiB.
 double residentMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return processStatusMiB("VmRSS");
 }
 
 QList<Segment> spread(int count)

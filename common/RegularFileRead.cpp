@@ -1,5 +1,6 @@
 #include "RegularFileRead.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -20,26 +21,6 @@
 #endif
 
 namespace RegularFileRead {
-
-namespace {
-
-constexpr qint64 chunkBytes = 256 * 1024;
-// Most reads end within this; only a slower one runs the event loop meanwhile.
-constexpr std::chrono::milliseconds quietWait { 50 };
-constexpr std::chrono::milliseconds pollInterval { 10 };
-
-// Set once by a test before it reads; read on the caller's thread only.
-Reader testReader;
-std::optional<std::chrono::milliseconds> testLimit;
-
-// Shared by the caller and the reading thread, which may outlive the call.
-struct Shared
-{
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    Result result;
-};
 
 #ifdef Q_OS_UNIX
 // Opened without blocking, so that a FIFO with no writer cannot hold the open; the kind of file
@@ -88,28 +69,72 @@ bool openRegular(QFile &file, const QString &path, Outcome &refusal)
 }
 #endif
 
-Result readNow(const QString &path, qint64 maxBytes)
+namespace {
+
+constexpr qint64 chunkBytes = 256 * 1024;
+// Most reads end within this; only a slower one runs the event loop meanwhile.
+constexpr std::chrono::milliseconds quietWait { 50 };
+constexpr std::chrono::milliseconds pollInterval { 10 };
+
+// Set once by a test before it reads; read on the caller's thread only.
+Reader testReader;
+std::optional<std::chrono::milliseconds> testLimit;
+
+// Shared by the caller and the reading thread, which may outlive the call.
+struct Shared
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Outcome outcome = Outcome::Unreadable;
+};
+
+// Collects the whole file.
+class WholeFile final : public Consumer
+{
+public:
+    Outcome consume(QIODevice &file, qint64 maxBytes) override
+    {
+        QByteArray chunk(chunkBytes, Qt::Uninitialized);
+        for (;;) {
+            const qint64 read = file.read(chunk.data(), chunkBytes);
+            if (read < 0)
+                return Outcome::Unreadable;
+            if (read == 0)
+                return Outcome::Read;
+            data.append(chunk.constData(), read);
+            if (data.size() > maxBytes)
+                return Outcome::TooLarge;
+        }
+    }
+
+    QByteArray data;
+};
+
+Outcome streamNow(const QString &path, qint64 maxBytes, Consumer &consumer)
 {
     QFile file;
     Outcome refusal = Outcome::Unreadable;
     if (!openRegular(file, path, refusal))
-        return { refusal, {} };
+        return refusal;
     // The size is checked before reading, and the read is bounded too: a file that grows meanwhile
     // reports no honest size.
     if (file.size() > maxBytes)
-        return { Outcome::TooLarge, {} };
-    QByteArray data;
-    for (;;) {
-        const QByteArray chunk = file.read(chunkBytes);
-        if (file.error() != QFileDevice::NoError)
-            return { Outcome::Unreadable, {} };
-        if (chunk.isEmpty())
-            break;
-        data += chunk;
-        if (data.size() > maxBytes)
-            return { Outcome::TooLarge, {} };
-    }
-    return { Outcome::Read, data };
+        return Outcome::TooLarge;
+    return consumer.consume(file, maxBytes);
+}
+
+// What a test's reader gave, handed to the consumer as the file would be.
+Outcome streamTestRead(const Reader &reader, const QString &path, qint64 maxBytes,
+                       Consumer &consumer)
+{
+    Result result = reader(path, maxBytes);
+    if (result.outcome != Outcome::Read)
+        return result.outcome;
+    QBuffer buffer(&result.data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return Outcome::Unreadable;
+    return consumer.consume(buffer, maxBytes);
 }
 
 // Waits for the reader; on the application's thread the event loop runs once the wait is longer
@@ -153,21 +178,31 @@ void setLimitForTesting(std::optional<std::chrono::milliseconds> limit)
     testLimit = limit;
 }
 
-Result read(const QString &path, qint64 maxBytes, std::optional<std::chrono::milliseconds> limit)
+Outcome stream(const QString &path, qint64 maxBytes, const std::shared_ptr<Consumer> &consumer,
+               std::optional<std::chrono::milliseconds> limit)
 {
     auto shared = std::make_shared<Shared>();
-    Reader reader = testReader ? testReader : Reader(&readNow);
-    std::thread([shared, path, maxBytes, reader = std::move(reader)] {
-        Result result = reader(path, maxBytes);
+    std::thread([shared, path, maxBytes, consumer, reader = testReader] {
+        const Outcome outcome = reader ? streamTestRead(reader, path, maxBytes, *consumer)
+                                       : streamNow(path, maxBytes, *consumer);
         const std::lock_guard lock(shared->mutex);
-        shared->result = std::move(result);
+        shared->outcome = outcome;
         shared->finished = true;
         shared->done.notify_all();
     }).detach();
     if (!waitFor(*shared, limit.value_or(testLimit.value_or(defaultLimit))))
-        return { Outcome::TimedOut, {} };
+        return Outcome::TimedOut;
     const std::lock_guard lock(shared->mutex);
-    return std::move(shared->result);
+    return shared->outcome;
+}
+
+Result read(const QString &path, qint64 maxBytes, std::optional<std::chrono::milliseconds> limit)
+{
+    const auto whole = std::make_shared<WholeFile>();
+    const Outcome outcome = stream(path, maxBytes, whole, limit);
+    if (outcome != Outcome::Read)
+        return { outcome, {} };
+    return { outcome, std::move(whole->data) };
 }
 
 } // namespace RegularFileRead

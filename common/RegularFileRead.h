@@ -5,7 +5,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QFile;
+class QIODevice;
 
 // Reads a whole file that must be a regular one (a FIFO, a device or a folder in its place is
 // refused without waiting for it), no larger than a bound, within a time limit. A read that
@@ -40,5 +44,24 @@ Result read(const QString &path, qint64 maxBytes,
 using Reader = std::function<Result(const QString &path, qint64 maxBytes)>;
 void setReaderForTesting(Reader reader);
 void setLimitForTesting(std::optional<std::chrono::milliseconds> limit);
+
+// Opens path for reading only if it is a regular file, without waiting on a FIFO; refusal says
+// why not.
+bool openRegular(QFile &file, const QString &path, Outcome &refusal);
+
+// Takes the opened file on the reading thread and reads it as it goes (a parser that never holds
+// the whole file). Shared with that thread, which may outlive a call that timed out.
+class Consumer
+{
+public:
+    virtual ~Consumer() = default;
+    // Read, Unreadable or TooLarge (more than maxBytes read).
+    virtual Outcome consume(QIODevice &file, qint64 maxBytes) = 0;
+};
+
+// The same checks, time limit and test reader as read(); the consumer's results are its own to
+// hand out, and only when this returns Read.
+Outcome stream(const QString &path, qint64 maxBytes, const std::shared_ptr<Consumer> &consumer,
+               std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
 } // namespace RegularFileRead

@@ -77,6 +77,7 @@ void BoundaryPlanner::setSegments(const QList<Segment> &segments)
         && std::is_sorted(segments.cbegin(), segments.cend());
     if (sharable)
         counted = segments;
+    lockTimes.reserve(size_t(segments.size()));
     for (const Segment &segment : segments) {
         if (!countedHere(segment))
             continue;
@@ -94,6 +95,14 @@ void BoundaryPlanner::setSegments(const QList<Segment> &segments)
     // The manager keeps its list in start order; a list from elsewhere is put in it.
     if (!sharable)
         std::stable_sort(counted.begin(), counted.end());
+    // Room made once: a long list grown in steps would leave up to half of it unused.
+    const auto skips = std::count_if(counted.cbegin(), counted.cend(),
+                                     [](const Segment &segment) { return segment.isSkip(); });
+    anyIndex.reserve(counted.size());
+    skipIndex.reserve(skips);
+    muteIndex.reserve(qsizetype(muteStarts.size()));
+    blankIndex.reserve(qsizetype(blankStarts.size()));
+    edges.reserve(size_t(counted.size()) * 2);
     for (qsizetype i = 0; i < counted.size(); ++i) {
         const Segment &segment = counted.at(i);
         anyIndex.add(segment.startTime, segment.endTime, i);

@@ -9,11 +9,18 @@ void SegmentIndex::clear()
     keys.clear();
 }
 
+void SegmentIndex::reserve(qsizetype count)
+{
+    starts.reserve(size_t(count));
+    latestEnds.reserve(size_t(count));
+    keys.reserve(size_t(count));
+}
+
 void SegmentIndex::add(qint64 start, qint64 end, qsizetype key)
 {
     starts.push_back(start);
     latestEnds.push_back(latestEnds.empty() ? end : std::max(latestEnds.back(), end));
-    keys.push_back(key);
+    keys.push_back(qint32(key));
 }
 
 qsizetype SegmentIndex::firstHolding(qint64 time) const

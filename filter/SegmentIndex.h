@@ -10,6 +10,8 @@ class SegmentIndex final
 {
 public:
     void clear();
+    // Room for count ranges, so that a long list is not grown in steps that leave room unused.
+    void reserve(qsizetype count);
     // Ranges come in start order; key is the caller's for the range (its place in the list).
     void add(qint64 start, qint64 end, qsizetype key);
     // The key of the first range added with start <= time < end, or -1.
@@ -20,5 +22,6 @@ private:
     // The latest end among the ranges up to each one: the first range whose figure passes the
     // time is the first that holds it.
     std::vector<qint64> latestEnds;
-    std::vector<qsizetype> keys;
+    // A place in a list the file limit keeps far below two thousand million.
+    std::vector<qint32> keys;
 };

@@ -15,6 +15,8 @@ packages=(
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     libssl-dev libswscale-dev libxcb1-dev libxcb-shm0-dev libxcb-xv0-dev
     libpulse-dev
+    # A skip list is read as it streams in.
+    rapidjson-dev
     fonts-noto-color-emoji
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libchromaprint-dev
     # The skip-list catalog: HTTP, and Qt SQL's drivers for SQLite and PostgreSQL.

@@ -3,6 +3,7 @@
 #include "ApprovalRule.h"
 #include "FamilyProtection.h"
 #include "RegularFileRead.h"
+#include "SkipListReader.h"
 #include "VideoFingerprint.h"
 
 #include <QJsonDocument>
@@ -58,8 +59,8 @@ ApprovedSkipList::Found ApprovedSkipList::find(const QString &videoPath)
 bool ApprovedSkipList::approveWritten(const QString &videoPath)
 {
     const QString key = keyOf(videoPath);
-    const RegularFileRead::Result written
-        = RegularFileRead::read(storage.getSkipListPath(videoPath), SegmentStorage::maxFileBytes);
+    const RegularFileRead::Result written = RegularFileRead::read(
+        storage.getSkipListPath(videoPath), SkipListReader::maxWholeDocumentBytes);
     if (key.isEmpty() || written.outcome != RegularFileRead::Outcome::Read)
         return false;
     return protection.propose(key, written.data) == GuardClient::Proposal::Approved;

@@ -3,12 +3,19 @@
 #include "Logging.h"
 #include "RegularFileRead.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
 
 namespace JsonFile {
 
-bool write(const QString &filePath, const QJsonObject &json)
+namespace {
+
+constexpr qint64 copyChunkBytes = 1024 * 1024;
+
+// Writes what fill puts in the file through a temporary file, which replaces the target only when
+// every byte is on the disk.
+template<typename Fill> bool writeThrough(const QString &filePath, Fill fill)
 {
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -16,11 +23,7 @@ bool write(const QString &filePath, const QJsonObject &json)
             << "Failed to open file for writing:" << filePath << file.errorString();
         return false;
     }
-    const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Compact);
-    const qint64 written = file.write(data);
-    if (written != data.size()) {
-        qCWarning(lcStorage).noquote() << "Partial write detected! Expected:" << data.size()
-                                       << "Written:" << written << "- Disk may be full";
+    if (!fill(file)) {
         file.cancelWriting();
         return false;
     }
@@ -38,6 +41,54 @@ bool write(const QString &filePath, const QJsonObject &json)
         return false;
     }
     return true;
+}
+
+bool writeAll(QSaveFile &file, const char *data, qint64 size)
+{
+    const qint64 written = file.write(data, size);
+    if (written == size)
+        return true;
+    qCWarning(lcStorage).noquote() << "Partial write detected! Expected:" << size
+                                   << "Written:" << written << "- Disk may be full";
+    return false;
+}
+
+} // namespace
+
+bool write(const QString &filePath, const QJsonObject &json)
+{
+    return write(filePath, QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+bool write(const QString &filePath, const QByteArray &document)
+{
+    return writeThrough(filePath, [&](QSaveFile &file) {
+        return writeAll(file, document.constData(), document.size());
+    });
+}
+
+bool copy(const QString &fromPath, const QString &filePath)
+{
+    QFile from;
+    RegularFileRead::Outcome refusal = RegularFileRead::Outcome::Unreadable;
+    if (!RegularFileRead::openRegular(from, fromPath, refusal)) {
+        qCWarning(lcStorage).noquote() << "Failed to open file for copying:" << fromPath;
+        return false;
+    }
+    return writeThrough(filePath, [&](QSaveFile &file) {
+        QByteArray chunk(copyChunkBytes, Qt::Uninitialized);
+        for (;;) {
+            const qint64 read = from.read(chunk.data(), copyChunkBytes);
+            if (read < 0) {
+                qCWarning(lcStorage).noquote() << "Failed to read file:" << fromPath;
+                return false;
+            }
+            if (read == 0)
+                return true;
+            if (!writeAll(file, chunk.constData(), read))
+                return false;
+        }
+    });
 }
 
 Read read(const QString &filePath, QJsonObject &document, qint64 maxBytes)

@@ -17,6 +17,9 @@ enum class Read {
 // Writes through a temporary file that replaces the target only on commit, so a failed write
 // leaves the previous file as it was; false (logged) when the document is not on the disk.
 bool write(const QString &filePath, const QJsonObject &json);
+bool write(const QString &filePath, const QByteArray &document);
+// The same for a copy of the file at fromPath, read a chunk at a time.
+bool copy(const QString &fromPath, const QString &filePath);
 
 Read read(const QString &filePath, QJsonObject &document, qint64 maxBytes);
 

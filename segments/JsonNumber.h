@@ -10,5 +10,6 @@ namespace JsonNumber {
 // sizes. Anything that is not a number reads as 0; a number outside the 64-bit range gives no
 // value, since converting it would be undefined behaviour.
 std::optional<qint64> toInt64(const QJsonValue &value);
+std::optional<qint64> toInt64(double number);
 
 } // namespace JsonNumber

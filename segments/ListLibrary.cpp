@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -87,15 +88,44 @@ QString ListLibrary::find(const VideoFingerprint &video)
     return path;
 }
 
-bool ListLibrary::write(const VideoFingerprint &video, const QJsonObject &document)
+bool ListLibrary::canWrite(const VideoFingerprint &video)
 {
     if (!video.isValid() || !QDir().mkpath(folderPath)) {
         qCWarning(lcStorage).noquote() << "Cannot make the list library:" << folderPath;
         return false;
     }
+    return true;
+}
+
+bool ListLibrary::write(const VideoFingerprint &video, const QJsonObject &document)
+{
+    return write(video, QJsonDocument(document).toJson(QJsonDocument::Compact));
+}
+
+bool ListLibrary::write(const VideoFingerprint &video, const QByteArray &document)
+{
+    if (!canWrite(video))
+        return false;
     const QString path = pathFor(video);
     if (!JsonFile::write(path, document))
         return false;
+    noteWritten(video, path);
+    return true;
+}
+
+bool ListLibrary::writeCopy(const VideoFingerprint &video, const QString &listPath)
+{
+    if (!canWrite(video))
+        return false;
+    const QString path = pathFor(video);
+    if (!JsonFile::copy(listPath, path))
+        return false;
+    noteWritten(video, path);
+    return true;
+}
+
+void ListLibrary::noteWritten(const VideoFingerprint &video, const QString &path)
+{
     ensureLoaded();
     Entry &entry = entries[video.key()];
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -103,7 +133,6 @@ bool ListLibrary::write(const VideoFingerprint &video, const QJsonObject &docume
     entry.modifiedMs = now.toMSecsSinceEpoch();
     entry.seenMs = entry.modifiedMs;
     saveIndex();
-    return true;
 }
 
 JsonFile::Read ListLibrary::read(const VideoFingerprint &video, QJsonObject &document,

@@ -42,6 +42,10 @@ public:
     // The path of the list kept for the video, or empty when there is none.
     QString find(const VideoFingerprint &video);
     bool write(const VideoFingerprint &video, const QJsonObject &document);
+    // A document already written out as JSON.
+    bool write(const VideoFingerprint &video, const QByteArray &document);
+    // The list at listPath, byte for byte: a long list is never read whole to be copied.
+    bool writeCopy(const VideoFingerprint &video, const QString &listPath);
     JsonFile::Read read(const VideoFingerprint &video, QJsonObject &document,
                         qint64 maxBytes) const;
     // The video was opened: its list is not one of those "not seen for a year".
@@ -60,6 +64,8 @@ public:
     int removeNotSeenSince(const QDateTime &cutoff);
 
 private:
+    bool canWrite(const VideoFingerprint &video);
+    void noteWritten(const VideoFingerprint &video, const QString &path);
     void ensureLoaded();
     void loadIndex();
     void rebuildIndex();

@@ -1,9 +1,7 @@
 #include "Segment.h"
 
 #include "JsonNumber.h"
-
-#include <QJsonValue>
-#include <QUuid>
+#include "SegmentFields.h"
 
 namespace {
 
@@ -17,24 +15,18 @@ const QString actionKey = QStringLiteral("action");
 const QString blankAction = QStringLiteral("blank");
 
 // The labels the player gives share one text instead of holding a copy each.
-QString sharedLabel(const QString &label)
+QString sharedLabel(QUtf8StringView label)
 {
     for (const QString *shared : { &skipLabel, &muteLabel, &blankLabel, &defaultLabel }) {
-        if (label == *shared)
+        if (QAnyStringView::compare(label, *shared) == 0)
             return *shared;
     }
-    return label;
-}
-
-QString newId()
-{
-    return QUuid::createUuid().toString();
+    return label.toString();
 }
 
 // A severity outside 1-3 (or not a whole number) reads as the default, like an absent one.
-int severityFrom(const QJsonValue &value)
+int severityFrom(double number)
 {
-    const double number = value.toDouble(0.0);
     for (int severity = Segment::mildSeverity; severity <= Segment::strongSeverity; ++severity) {
         if (number == severity)
             return severity;
@@ -45,18 +37,18 @@ int severityFrom(const QJsonValue &value)
 } // namespace
 
 Segment::Segment()
-    : id(newId())
+    : id(SegmentId::create())
     , label(defaultLabel)
-    , created(QDateTime::currentDateTime())
+    , created(SegmentTimestamp::now())
 {
 }
 
 Segment::Segment(qint64 start, qint64 end, const QString &label)
-    : id(newId())
+    : id(SegmentId::create())
     , startTime(start)
     , endTime(end)
     , label(label.isEmpty() ? defaultLabel : label)
-    , created(QDateTime::currentDateTime())
+    , created(SegmentTimestamp::now())
 {
 }
 
@@ -106,17 +98,25 @@ void Segment::setAction(Action action)
     blank = action == Action::Blank;
 }
 
+bool Segment::hasSameFields(const Segment &other) const
+{
+    return id == other.id && startTime == other.startTime && endTime == other.endTime
+        && label == other.label && enabled == other.enabled && muteAudio == other.muteAudio
+        && blank == other.blank && locked == other.locked && created == other.created
+        && category == other.category && severity == other.severity;
+}
+
 QJsonObject Segment::toJson() const
 {
     QJsonObject json {
-        { QStringLiteral("id"), id },
+        { QStringLiteral("id"), id.toString() },
         { QStringLiteral("startTime"), startTime },
         { QStringLiteral("endTime"), endTime },
         { QStringLiteral("label"), label },
         { QStringLiteral("enabled"), enabled },
         { QStringLiteral("muteAudio"), action() == Action::Mute },
         { QStringLiteral("locked"), locked },
-        { QStringLiteral("created"), created.toString(Qt::ISODate) },
+        { QStringLiteral("created"), created.toIsoText() },
     };
     // Written only when they say more than their absence does, so that a skip list that never
     // used them is written back as it was.
@@ -132,12 +132,20 @@ QJsonObject Segment::toJson() const
 
 Segment Segment::fromJson(const QJsonObject &json)
 {
+    return fromFields(SegmentFields::fromJson(json));
+}
+
+Segment Segment::fromFields(const SegmentFields &fields)
+{
     Segment segment { Unfilled {} };
-    segment.id = json.value(QStringLiteral("id")).toString();
-    if (segment.id.isEmpty())
-        segment.id = newId();
-    const auto start = JsonNumber::toInt64(json.value(QStringLiteral("startTime")));
-    const auto end = JsonNumber::toInt64(json.value(QStringLiteral("endTime")));
+    const QUtf8StringView id = fields.id.text();
+    segment.id = id.isEmpty() ? SegmentId::create() : SegmentId(id);
+    const auto time = [](const SegmentFields::Value &value) {
+        return value.type == SegmentFields::Value::Type::Number ? JsonNumber::toInt64(value.number)
+                                                                : std::optional<qint64>(0);
+    };
+    const auto start = time(fields.startTime);
+    const auto end = time(fields.endTime);
     if (start && end) {
         segment.startTime = *start;
         segment.endTime = *end;
@@ -146,17 +154,18 @@ Segment Segment::fromJson(const QJsonObject &json)
         segment.startTime = -1;
         segment.endTime = -1;
     }
-    segment.label = sharedLabel(json.value(QStringLiteral("label")).toString());
-    segment.enabled = json.value(QStringLiteral("enabled")).toBool(false);
-    segment.muteAudio = json.value(QStringLiteral("muteAudio")).toBool(false);
-    segment.locked = json.value(QStringLiteral("locked")).toBool(false);
-    segment.created
-        = QDateTime::fromString(json.value(QStringLiteral("created")).toString(), Qt::ISODate);
-    segment.category
-        = SegmentCategories::fromName(json.value(categoryKey).toString()).value_or(defaultCategory);
-    segment.severity = severityFrom(json.value(severityKey));
+    segment.label = sharedLabel(fields.label.text());
+    segment.enabled = fields.enabled.toBool();
+    segment.muteAudio = fields.muteAudio.toBool();
+    segment.locked = fields.locked.toBool();
+    segment.created = SegmentTimestamp::fromIsoText(fields.created.text());
+    const QUtf8StringView category = fields.category.text();
+    segment.category = category.isEmpty()
+        ? defaultCategory
+        : SegmentCategories::fromName(category.toString()).value_or(defaultCategory);
+    segment.severity = severityFrom(fields.severity.toDouble());
     // Any other action, or none, leaves the segment as muteAudio says.
-    if (json.value(actionKey).toString() == blankAction)
+    if (QAnyStringView::compare(fields.action.text(), blankAction) == 0)
         segment.setAction(Action::Blank);
     return segment;
 }

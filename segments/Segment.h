@@ -1,11 +1,14 @@
 #pragma once
 
 #include "SegmentCategory.h"
+#include "SegmentId.h"
+#include "SegmentTimestamp.h"
 
-#include <QDateTime>
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
+
+struct SegmentFields;
 
 // One marked time range of a video: skipped, with sound and subtitles silenced, or with the
 // picture hidden; its category and severity say what it covers and how strongly.
@@ -41,12 +44,16 @@ public:
 
     QJsonObject toJson() const;
     static Segment fromJson(const QJsonObject &json);
+    static Segment fromFields(const SegmentFields &fields);
+
+    // Every field the same, the identifier too.
+    bool hasSameFields(const Segment &other) const;
 
     bool operator==(const Segment &other) const { return id == other.id; }
     bool operator!=(const Segment &other) const { return !(*this == other); }
     bool operator<(const Segment &other) const { return startTime < other.startTime; }
 
-    QString id;
+    SegmentId id;
     qint64 startTime = 0;
     qint64 endTime = 0;
     QString label;
@@ -55,7 +62,7 @@ public:
     // The picture is covered while the sound and the subtitles go on.
     bool blank = false;
     bool locked = false;
-    QDateTime created;
+    SegmentTimestamp created;
     SegmentCategory category = defaultCategory;
     int severity = defaultSeverity;
 

@@ -120,11 +120,19 @@ int SegmentManager::disabledSegmentCount() const
 
 void SegmentManager::setSegments(const QList<Segment> &segments)
 {
-    segmentList.clear();
-    segmentList.reserve(segments.size());
-    std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(segmentList),
-                 [](const Segment &segment) { return segment.isValid(); });
-    std::stable_sort(segmentList.begin(), segmentList.end());
+    // A list as the player writes it is valid and in order: it is shared as it is, not copied.
+    const auto valid = [](const Segment &segment) {
+        return segment.isValid();
+    };
+    if (std::all_of(segments.cbegin(), segments.cend(), valid)) {
+        segmentList = segments;
+    } else {
+        segmentList.clear();
+        segmentList.reserve(segments.size());
+        std::copy_if(segments.cbegin(), segments.cend(), std::back_inserter(segmentList), valid);
+    }
+    if (!std::is_sorted(segmentList.cbegin(), segmentList.cend()))
+        std::stable_sort(segmentList.begin(), segmentList.end());
     appliedStale = true;
     clearUndoHistory();
     emit segmentsChanged();

@@ -2,6 +2,8 @@
 
 #include "JsonFile.h"
 #include "JsonNumber.h"
+#include "SkipListReader.h"
+#include "SkipListWriter.h"
 #include "Logging.h"
 #include "VideoFingerprint.h"
 
@@ -13,7 +15,12 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QUrl>
-#include <QUuid>
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,48 +40,69 @@ QString now()
     return QDateTime::currentDateTime().toString(Qt::ISODate);
 }
 
-// An action this program does not know (written by a newer one, or by hand) cannot be applied as
-// meant: the segment is not used rather than guessed at.
-bool hasKnownAction(const QJsonObject &json)
+} // namespace
+
+namespace {
+
+// A hand-edited or merged file may repeat an identifier: the later copies get new ones, since
+// every change by identifier would otherwise hit whichever comes first. Found by sorting, which
+// for a long list costs less than a set of every identifier.
+void renameRepeatedIds(QList<Segment> &segments)
 {
-    return !json.contains(QStringLiteral("action"))
-        || Segment::fromJson(json).action() == Segment::Action::Blank;
+    struct Keyed
+    {
+        quint64 high = 0;
+        quint64 low = 0;
+        qsizetype index = 0;
+        bool operator<(const Keyed &other) const
+        {
+            return std::tie(high, low, index) < std::tie(other.high, other.low, other.index);
+        }
+        bool sameId(const Keyed &other) const { return high == other.high && low == other.low; }
+    };
+    std::vector<Keyed> uuids;
+    uuids.reserve(size_t(segments.size()));
+    QSet<QString> texts;
+    std::vector<qsizetype> repeats;
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const SegmentId &id = segments.at(i).id;
+        const QUuid &uuid = id.asUuid();
+        if (uuid.isNull()) {
+            const QString text = id.toString();
+            if (texts.contains(text))
+                repeats.push_back(i);
+            texts.insert(text);
+            continue;
+        }
+        Keyed keyed;
+        keyed.high = quint64(uuid.data1) << 32 | quint64(uuid.data2) << 16 | uuid.data3;
+        std::memcpy(&keyed.low, uuid.data4, sizeof keyed.low);
+        keyed.index = i;
+        uuids.push_back(keyed);
+    }
+    std::sort(uuids.begin(), uuids.end());
+    for (size_t i = 1; i < uuids.size(); ++i) {
+        if (uuids[i].sameId(uuids[i - 1]))
+            repeats.push_back(uuids[i].index);
+    }
+    for (const qsizetype index : repeats)
+        segments[index].id = SegmentId::create();
+}
+
+SegmentStorage::ReadSegments segmentsOf(SkipListReader::Result &&list)
+{
+    renameRepeatedIds(list.usable);
+    return { std::move(list.usable), std::move(list.unusable) };
 }
 
 } // namespace
 
 // The usable segments of a skip-list document, in file order, and the entries that are not (not
-// a segment, times that make no range, an unknown action), kept as they are. A hand-edited or
-// merged file may repeat an identifier: the later copies get new ones, since every change by
-// identifier would otherwise hit whichever comes first.
+// a segment, times that make no range, an unknown action), kept as they are.
 SegmentStorage::ReadSegments SegmentStorage::readSegments(const QJsonObject &document)
 {
-    ReadSegments read;
-    QSet<QString> ids;
-    const QJsonArray array = document.value(keySegments).toArray();
-    for (const QJsonValue value : array) {
-        const QJsonObject json = value.toObject();
-        Segment segment = Segment::fromJson(json);
-        if (!value.isObject() || !segment.isValid() || !hasKnownAction(json)) {
-            read.unusable.append(value);
-            continue;
-        }
-        if (ids.contains(segment.id))
-            segment.id = QUuid::createUuid().toString();
-        ids.insert(segment.id);
-        read.usable.append(segment);
-    }
-    return read;
+    return segmentsOf(SkipListReader::fromDocument(document));
 }
-
-namespace {
-
-QList<Segment> validSegments(const QJsonObject &document)
-{
-    return SegmentStorage::readSegments(document).usable;
-}
-
-} // namespace
 
 SegmentStorage::SegmentStorage(QObject *parent)
     : QObject(parent)
@@ -123,10 +151,10 @@ SegmentStorage::LoadResult SegmentStorage::readListOfAnyVideo(const QString &lis
                                                               QList<Segment> &segments)
 {
     segments.clear();
-    QJsonObject document;
-    const LoadResult read = readDocument(listPath, document);
+    SkipListReader::Result list;
+    const LoadResult read = readList(listPath, list);
     if (read == LoadResult::Loaded)
-        segments = validSegments(document);
+        segments = segmentsOf(std::move(list)).usable;
     return read;
 }
 
@@ -166,25 +194,25 @@ SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
     const QString video = videoFile(videoPath);
     carriedMembers.remove(video);
     const VideoFingerprint print = fingerprintOf(video);
-    const Copy beside = readBeside(video, print);
-    const Copy kept = readInLibrary(print);
+    Copy beside = readBeside(video, print, library.find(print));
+    Copy kept = readInLibrary(print, beside);
 
-    const Copy *inForce = nullptr;
+    Copy *inForce = nullptr;
     if (beside.usable() && kept.usable()) {
         inForce = &beside;
-        if (beside.document.value(keySegments) != kept.document.value(keySegments)) {
+        if (!SkipListReader::sameSegments(beside.list, kept.list)) {
             // Neither is written over unasked: the newer is in force, the other is kept as it
             // is until a save, which sets it aside first.
             found.copiesDiffer = true;
-            if (isNewer(kept.document, beside.document))
+            if (isNewer(kept.list.document, beside.list.document))
                 inForce = &kept;
             asideBeforeWriting.insert(inForce == &kept ? beside.path : kept.path);
             // The two stamps as one short token: the index keeps it on one line whatever a
             // hand-edited file holds.
             const QByteArray stamps
-                = (beside.document.value(keyMetadata).toObject().value(keyModified).toString()
+                = (beside.list.document.value(keyMetadata).toObject().value(keyModified).toString()
                    + QLatin1Char('|')
-                   + kept.document.value(keyMetadata).toObject().value(keyModified).toString())
+                   + kept.list.document.value(keyMetadata).toObject().value(keyModified).toString())
                       .toUtf8();
             const QString pair = QString::fromLatin1(
                 QCryptographicHash::hash(stamps, QCryptographicHash::Sha1).toHex());
@@ -196,7 +224,7 @@ SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
         if (kept.exists)
             noteUnusable(found, Place::Library, kept);
         else if (print.isValid())
-            library.write(print, beside.document); // its second home, for copies and links
+            library.writeCopy(print, beside.path); // its second home, for copies and links
     } else if (kept.usable()) {
         inForce = &kept;
         if (beside.exists)
@@ -230,12 +258,12 @@ SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
         return found;
     }
     found.place = inForce == &beside ? Place::BesideVideo : Place::Library;
-    ReadSegments read = readSegments(inForce->document);
-    segments = read.usable;
-    unusableEntries = read.unusable;
-    unusableOf = video;
     for (const QString &key : { keyCatalog, keySoundprint })
-        setCarried(video, key, inForce->document.value(key).toObject());
+        setCarried(video, key, inForce->list.document.value(key).toObject());
+    ReadSegments read = segmentsOf(std::move(inForce->list));
+    segments = std::move(read.usable);
+    unusableEntries = std::move(read.unusable);
+    unusableOf = video;
     emit loadCompleted(true, static_cast<int>(segments.size()));
     return found;
 }
@@ -255,34 +283,42 @@ void SegmentStorage::noteUnusable(Found &found, Place place, const Copy &copy)
     keepListUntouched(copy.path);
 }
 
-SegmentStorage::Copy SegmentStorage::readBeside(const QString &video,
-                                                const VideoFingerprint &print) const
+SegmentStorage::Copy SegmentStorage::readBeside(const QString &video, const VideoFingerprint &print,
+                                                const QString &libraryPath) const
 {
     Copy copy;
     copy.path = getSkipListPath(video);
     copy.exists = QFileInfo::exists(copy.path);
     if (!copy.exists)
         return copy;
-    copy.result = readDocument(copy.path, copy.document);
+    copy.result = readList(copy.path, copy.list, libraryPath);
     if (copy.result == LoadResult::Loaded
-        && !compareVideoMetadata(copy.document.value(keyVideoFile).toObject(),
+        && !compareVideoMetadata(copy.list.document.value(keyVideoFile).toObject(),
                                  videoMetadata(video, print)))
         copy.result = LoadResult::OtherVideo;
     return copy;
 }
 
-SegmentStorage::Copy SegmentStorage::readInLibrary(const VideoFingerprint &print)
+SegmentStorage::Copy SegmentStorage::readInLibrary(const VideoFingerprint &print,
+                                                   const Copy &beside)
 {
     Copy copy;
     copy.path = library.find(print);
     copy.exists = !copy.path.isEmpty();
     if (!copy.exists)
         return copy;
-    copy.result = readDocument(copy.path, copy.document);
+    // The player writes the same bytes to both places: a copy compared equal as the list beside
+    // the video was read is not read again.
+    if (beside.exists && beside.list.sameAsTwin) {
+        copy.list = beside.list;
+        copy.result = beside.result == LoadResult::OtherVideo ? LoadResult::Loaded : beside.result;
+    } else {
+        copy.result = readList(copy.path, copy.list);
+    }
     if (copy.result != LoadResult::Loaded)
         return copy;
     // Found by content: the name the video has now takes no part.
-    const QJsonObject stored = copy.document.value(keyVideoFile).toObject();
+    const QJsonObject stored = copy.list.document.value(keyVideoFile).toObject();
     const std::optional<qint64> size = JsonNumber::toInt64(stored.value(keyFileSize));
     if (!size || *size != print.fileSize()
         || stored.value(keyChecksum).toString().toLower() != print.checksum())
@@ -350,7 +386,8 @@ SegmentStorage::Saved SegmentStorage::save(const QString &videoPath, const QList
     const QString besidePath = getSkipListPath(video);
     const VideoFingerprint print = fingerprintOf(video);
     // One document for both places: the same bytes, the same "modified".
-    const QJsonObject document = createSkipListJson(video, segments);
+    const QByteArray document
+        = SkipListWriter::compact(documentShell(video), segments, keptEntries(video));
     saved.besideVideo = writeBeside(besidePath, document);
     saved.library = writeInLibrary(print, document);
     lastSaved = saved;
@@ -383,7 +420,7 @@ bool SegmentStorage::setAsideForWriting(const QString &listPath)
 }
 
 SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
-                                                  const QJsonObject &document)
+                                                  const QByteArray &document)
 {
     if (untouchedLists.contains(besidePath))
         return Write::KeptAsItIs;
@@ -396,7 +433,7 @@ SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
 }
 
 SegmentStorage::Write SegmentStorage::writeInLibrary(const VideoFingerprint &print,
-                                                     const QJsonObject &document)
+                                                     const QByteArray &document)
 {
     const QString path = library.pathFor(print);
     if (path.isEmpty())
@@ -415,10 +452,11 @@ bool SegmentStorage::exportSkipList(const QString &videoPath, const QList<Segmen
         emit error(tr("Video path or export path is empty"));
         return false;
     }
-    QJsonObject document = createSkipListJson(videoPath, segments);
+    QJsonObject document = documentShell(videoPath);
     if (!soundprint.isEmpty())
         document.insert(keySoundprint, soundprint);
-    if (!writeJsonToFile(exportPath, document)) {
+    if (!JsonFile::write(exportPath,
+                         SkipListWriter::compact(document, segments, keptEntries(videoPath)))) {
         emit error(tr("Failed to export skip list to: %1").arg(exportPath));
         return false;
     }
@@ -430,11 +468,11 @@ bool SegmentStorage::importSkipList(const QString &importPath, QString &videoPat
 {
     videoPath.clear();
     segments.clear();
-    QJsonObject document;
-    if (!readImportDocument(importPath, document))
+    SkipListReader::Result list;
+    if (!readImportList(importPath, list))
         return false;
-    videoPath = storedVideoPath(document);
-    segments = validSegments(document);
+    videoPath = storedVideoPath(list.document);
+    segments = segmentsOf(std::move(list)).usable;
     return true;
 }
 
@@ -442,28 +480,29 @@ bool SegmentStorage::readImport(const QString &importPath, const QString &openVi
                                 SkipListImport &import)
 {
     import = {};
-    QJsonObject document;
-    if (!readImportDocument(importPath, document))
+    SkipListReader::Result list;
+    if (!readImportList(importPath, list))
         return false;
+    const QJsonObject &document = list.document;
     import.sourcePath = storedVideoPath(document);
     import.sourceFileName = document.value(keyVideoFile).toObject().value(keyFileName).toString();
     if (import.sourceFileName.isEmpty())
         import.sourceFileName = QFileInfo(import.sourcePath).fileName();
     import.otherVideo = !validateVideoMatch(openVideoPath, document);
     import.soundprint = document.value(keySoundprint).toObject();
-    const ReadSegments found = readSegments(document);
+    const ReadSegments found = segmentsOf(std::move(list));
     import.segments = found.usable;
     import.unusable = found.unusable.size();
     return true;
 }
 
-bool SegmentStorage::readImportDocument(const QString &importPath, QJsonObject &document)
+bool SegmentStorage::readImportList(const QString &importPath, SkipListReader::Result &list)
 {
     if (!QFileInfo::exists(importPath)) {
         emit error(tr("Import file does not exist: %1").arg(importPath));
         return false;
     }
-    const LoadResult read = readDocument(importPath, document);
+    const LoadResult read = readList(importPath, list);
     if (read == LoadResult::TooLarge) {
         emit error(tr("Import file is larger than %1 MiB and was not read: %2")
                        .arg(maxFileBytes / (1024 * 1024))
@@ -474,7 +513,7 @@ bool SegmentStorage::readImportDocument(const QString &importPath, QJsonObject &
         emit error(tr("Failed to read import file: %1").arg(importPath));
         return false;
     }
-    if (storedVideoPath(document).isEmpty()) {
+    if (storedVideoPath(list.document).isEmpty()) {
         emit error(tr("Import file does not contain valid video path"));
         return false;
     }
@@ -588,12 +627,22 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
     QJsonArray segmentArray;
     for (const Segment &segment : segments)
         segmentArray.append(segment.toJson());
-    // What could not be used is written back as it was read, never dropped in silence.
-    if (!unusableOf.isEmpty() && videoFile(videoPath) == unusableOf) {
-        for (const QJsonValue entry : unusableEntries)
-            segmentArray.append(entry);
-    }
+    for (const QJsonValue entry : keptEntries(videoPath))
+        segmentArray.append(entry);
+    QJsonObject document = documentShell(videoPath);
+    document.insert(keySegments, segmentArray);
+    return document;
+}
 
+QJsonArray SegmentStorage::keptEntries(const QString &videoPath) const
+{
+    // What could not be used is written back as it was read, never dropped in silence.
+    return !unusableOf.isEmpty() && videoFile(videoPath) == unusableOf ? unusableEntries
+                                                                       : QJsonArray();
+}
+
+QJsonObject SegmentStorage::documentShell(const QString &videoPath) const
+{
     const QJsonObject metadata {
         { QStringLiteral("created"), now() },
         { QStringLiteral("modified"), now() },
@@ -603,7 +652,6 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
         { QStringLiteral("version"), QStringLiteral("1.0") },
         { keyVideoFile, getVideoMetadata(videoPath) },
         { QStringLiteral("metadata"), metadata },
-        { keySegments, segmentArray },
     };
     // Only a list that came from a catalog or was fitted has these: older files stay as they were.
     const QJsonObject carried = carriedMembers.value(videoFile(videoPath));
@@ -652,24 +700,19 @@ bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject 
     return JsonFile::write(filePath, json);
 }
 
-QJsonObject SegmentStorage::readJsonFromFile(const QString &filePath) const
+SegmentStorage::LoadResult SegmentStorage::readList(const QString &filePath,
+                                                    SkipListReader::Result &list,
+                                                    const QString &twinPath)
 {
-    QJsonObject document;
-    readDocument(filePath, document);
-    return document;
-}
-
-SegmentStorage::LoadResult SegmentStorage::readDocument(const QString &filePath,
-                                                        QJsonObject &document)
-{
-    switch (JsonFile::read(filePath, document, maxFileBytes)) {
-    case JsonFile::Read::Ok:
+    list = SkipListReader::readFile(filePath, maxFileBytes, twinPath);
+    switch (list.outcome) {
+    case SkipListReader::Outcome::Read:
         return LoadResult::Loaded;
-    case JsonFile::Read::Unreadable:
+    case SkipListReader::Outcome::Unreadable:
         return LoadResult::Unreadable;
-    case JsonFile::Read::TooLarge:
+    case SkipListReader::Outcome::TooLarge:
         return LoadResult::TooLarge;
-    case JsonFile::Read::Damaged:
+    case SkipListReader::Outcome::Damaged:
         break;
     }
     return LoadResult::Damaged;

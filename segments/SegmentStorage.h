@@ -3,6 +3,7 @@
 #include "ListLibrary.h"
 #include "Segment.h"
 #include "SkipListImport.h"
+#include "SkipListReader.h"
 #include "VideoFingerprint.h"
 
 #include <QDateTime>
@@ -33,8 +34,9 @@ public:
     };
     Q_ENUM(LoadResult)
 
-    // No skip list or import file comes near this; a larger one is refused before it is read.
-    static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+    // A skip list or import file larger than this is refused before it is read: about 1.5 million
+    // segments as the player writes them, read as they stream in.
+    static constexpr qint64 maxFileBytes = 256 * 1024 * 1024;
 
     // Where a list is kept.
     enum class Place {
@@ -165,7 +167,6 @@ public:
 
     QJsonObject createSkipListJson(const QString &videoPath, const QList<Segment> &segments) const;
     bool writeJsonToFile(const QString &filePath, const QJsonObject &json) const;
-    QJsonObject readJsonFromFile(const QString &filePath) const;
     qint64 getFileSize(const QString &filePath) const;
 
 signals:
@@ -189,18 +190,23 @@ private:
         QString path;
         bool exists = false;
         LoadResult result = LoadResult::Loaded;
-        QJsonObject document;
+        SkipListReader::Result list;
         bool usable() const { return exists && result == LoadResult::Loaded; }
     };
 
-    Copy readBeside(const QString &video, const VideoFingerprint &print) const;
-    Copy readInLibrary(const VideoFingerprint &print);
+    Copy readBeside(const QString &video, const VideoFingerprint &print,
+                    const QString &libraryPath) const;
+    Copy readInLibrary(const VideoFingerprint &print, const Copy &beside);
     static bool isNewer(const QJsonObject &document, const QJsonObject &than);
     void noteUnusable(Found &found, Place place, const Copy &copy);
     // False when the file there could not be set aside (it is then not written over).
     bool setAsideForWriting(const QString &listPath);
-    Write writeBeside(const QString &besidePath, const QJsonObject &document);
-    Write writeInLibrary(const VideoFingerprint &print, const QJsonObject &document);
+    Write writeBeside(const QString &besidePath, const QByteArray &document);
+    Write writeInLibrary(const VideoFingerprint &print, const QByteArray &document);
+    // Every member of the video's document but its segments.
+    QJsonObject documentShell(const QString &videoPath) const;
+    // The entries read with the video's list that could not be used.
+    QJsonArray keptEntries(const QString &videoPath) const;
     QJsonObject videoMetadata(const QString &video, const VideoFingerprint &print) const;
 
     ListLibrary library;
@@ -219,8 +225,9 @@ private:
     };
     mutable CachedFingerprint cachedFingerprint;
 
-    static LoadResult readDocument(const QString &filePath, QJsonObject &document);
-    bool readImportDocument(const QString &importPath, QJsonObject &document);
+    static LoadResult readList(const QString &filePath, SkipListReader::Result &list,
+                               const QString &twinPath = {});
+    bool readImportList(const QString &importPath, SkipListReader::Result &list);
     static QString storedVideoPath(const QJsonObject &document);
     LoadResult failLoad(LoadResult result, const QString &message);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // Which OpenGL renderer the display offers: the video output draws through it only where it runs
 // on a graphics card, since a software renderer costs more than scaling in the X11 output.
 namespace OpenGlRenderer {
@@ -10,8 +12,13 @@ namespace OpenGlRenderer {
 // own application from argc and argv.
 void startCheck(int &argc, char **argv);
 
-// The answer of the check started, waiting for it; without one, the check runs here and needs a
-// QGuiApplication. False where no OpenGL context can be made.
+// The answer of the check started: the one remembered from an earlier check with the same
+// drivers and settings, else the child's, waited for; without a check started, the check runs
+// here and needs a QGuiApplication. False where no OpenGL context can be made.
 bool runsOnHardware();
+
+// What an earlier check answered, while the OpenGL libraries it loaded and the environment they
+// read are as they were then.
+std::optional<bool> rememberedAnswer();
 
 } // namespace OpenGlRenderer

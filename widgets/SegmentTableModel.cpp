@@ -121,7 +121,7 @@ QVariant SegmentTableModel::data(const QModelIndex &index, int role) const
     const Segment &segment = rows.at(index.row());
     switch (role) {
     case SegmentIdRole:
-        return segment.id;
+        return segment.id.toString();
     case Qt::DisplayRole:
         return display(segment, index.column());
     case Qt::EditRole:

@@ -53,7 +53,7 @@ QStringList described(const QList<Segment> &segments)
                      .arg(s.enabled)
                      .arg(s.muteAudio)
                      .arg(s.locked)
-                     .arg(s.created.toString(Qt::ISODate));
+                     .arg(s.created.toIsoText());
     }
     return lines;
 }

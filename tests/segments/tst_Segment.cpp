@@ -39,9 +39,9 @@ private slots:
 void tst_Segment::defaults()
 {
     const Segment segment;
-    QCOMPARE(segment.id.size(), 38);
-    QVERIFY(segment.id.startsWith(QLatin1Char('{')));
-    QCOMPARE(segment.id, segment.id.toLower());
+    QCOMPARE(segment.id.toString().size(), 38);
+    QVERIFY(segment.id.toString().startsWith(QLatin1Char('{')));
+    QCOMPARE(segment.id.toString(), segment.id.toString().toLower());
     QCOMPARE(segment.label, QStringLiteral("Custom"));
     QVERIFY(segment.enabled);
     QVERIFY(!segment.muteAudio);
@@ -199,7 +199,7 @@ void tst_Segment::fromJsonFallbacks()
                                           { QStringLiteral("enabled"), QStringLiteral("yes") } });
     QCOMPARE(segment.startTime, 150);
     QCOMPARE(segment.endTime, 0);
-    QCOMPARE(segment.id.size(), 38);
+    QCOMPARE(segment.id.toString().size(), 38);
     QVERIFY(segment.label.isEmpty());
     QVERIFY(!segment.enabled);
     QVERIFY(!segment.created.isValid());

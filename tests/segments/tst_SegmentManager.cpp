@@ -396,7 +396,7 @@ void tst_SegmentManager::unknownIdentifiersAreIgnored()
     QCOMPARE(manager.segments().size(), 1);
     QCOMPARE(manager.undoDescription(), QStringLiteral("Add Segment: Custom"));
     QVERIFY(!manager.findSegmentById(stranger.id));
-    QVERIFY(!manager.findSegmentById(manager.segments().first().id.toUpper()));
+    QVERIFY(!manager.findSegmentById(manager.segments().first().id.toString().toUpper()));
 }
 
 void tst_SegmentManager::undoRedoStateIsRelayed()

@@ -848,9 +848,12 @@ void tst_SegmentStorage::oversizedFilesAreNotRead()
     QString importedVideo;
     QVERIFY(!storage.importSkipList(skipList, importedVideo, loaded));
 
-    QCOMPARE(errorsOf(errors),
-             (QStringList { "Skip list is larger than 64 MiB and was not read: " + skipList,
-                            "Import file is larger than 64 MiB and was not read: " + skipList }));
+    const QString mebibytes = QString::number(SegmentStorage::maxFileBytes / (1024 * 1024));
+    QCOMPARE(
+        errorsOf(errors),
+        (QStringList {
+            "Skip list is larger than " + mebibytes + " MiB and was not read: " + skipList,
+            "Import file is larger than " + mebibytes + " MiB and was not read: " + skipList }));
     QCOMPARE(QFileInfo(skipList).size(), SegmentStorage::maxFileBytes + 1);
 }
 
@@ -898,7 +901,7 @@ void tst_SegmentStorage::duplicateIdsAreRepairedOnLoad()
     QCOMPARE(loaded.at(0).id, first.id);
     QCOMPARE(loaded.at(1).label, "second");
     QVERIFY(loaded.at(1).id != first.id);
-    QVERIFY(!QUuid::fromString(loaded.at(1).id).isNull());
+    QVERIFY(!QUuid::fromString(loaded.at(1).id.toString()).isNull());
     QCOMPARE(loaded.at(2).id, third.id);
     // Repaired in memory only: the file is written again by the next real change.
     QCOMPARE(readFile(storage.getSkipListPath(video)), onDisk);

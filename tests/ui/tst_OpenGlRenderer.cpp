@@ -26,6 +26,7 @@ class tst_OpenGlRenderer : public QObject
 
 private slots:
     void childAnswersAsTheCheckHereWouldAndLoadsNothingHere();
+    void answerRememberedWhileDriversAndSettingsStay();
 };
 
 void tst_OpenGlRenderer::childAnswersAsTheCheckHereWouldAndLoadsNothingHere()
@@ -36,6 +37,18 @@ void tst_OpenGlRenderer::childAnswersAsTheCheckHereWouldAndLoadsNothingHere()
     QVERIFY(!openGlStackMapped());
     // Without a check started, the answer is worked out in this process.
     QCOMPARE(OpenGlRenderer::runsOnHardware(), childAnswer);
+}
+
+void tst_OpenGlRenderer::answerRememberedWhileDriversAndSettingsStay()
+{
+    QCOMPARE(OpenGlRenderer::rememberedAnswer(), std::optional<bool>(childAnswer));
+    const QByteArray was = qgetenv("LIBGL_ALWAYS_SOFTWARE");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", was + "x");
+    QCOMPARE(OpenGlRenderer::rememberedAnswer(), std::nullopt);
+    qputenv("LIBGL_ALWAYS_SOFTWARE", was);
+    if (was.isEmpty())
+        qunsetenv("LIBGL_ALWAYS_SOFTWARE");
+    QCOMPARE(OpenGlRenderer::rememberedAnswer(), std::optional<bool>(childAnswer));
 }
 
 // The check starts before the application exists, as the player's main() starts it.

@@ -378,8 +378,8 @@ void tst_SegmentEditorDialog::addModeRunsModallyAndBuildsSegment()
     QVERIFY(result.enabled);
     QVERIFY(!result.locked);
     QVERIFY(!result.muteAudio);
-    QCOMPARE(result.id.size(), 38);
-    QVERIFY(result.created.secsTo(QDateTime::currentDateTime()) < 60);
+    QCOMPARE(result.id.toString().size(), 38);
+    QVERIFY(result.created.toDateTime().secsTo(QDateTime::currentDateTime()) < 60);
 }
 
 void tst_SegmentEditorDialog::editKeepsIdentityAndExactTimes()
