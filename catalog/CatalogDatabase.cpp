@@ -22,6 +22,9 @@ constexpr qint64 migrationLockKey = 0x4b6f7276616c;
 struct CatalogDatabase::ThreadConnection
 {
     QString name;
+    // Kept here rather than looked up by name: Qt's registry of connections takes a lock that
+    // every worker shares.
+    QSqlDatabase database;
     QHash<QString, QSqlQuery *> statements;
     QString error;
     bool inTransaction = false;
@@ -30,6 +33,7 @@ struct CatalogDatabase::ThreadConnection
     {
         qDeleteAll(statements);
         statements.clear();
+        database = QSqlDatabase();
         if (QSqlDatabase::contains(name)) {
             QSqlDatabase::database(name, false).close();
             QSqlDatabase::removeDatabase(name);
@@ -72,17 +76,14 @@ CatalogDatabase::ThreadConnection *CatalogDatabase::threadConnection()
 QSqlDatabase CatalogDatabase::connection()
 {
     ThreadConnection *thread = threadConnection();
-    if (QSqlDatabase::contains(thread->name)) {
-        QSqlDatabase db = QSqlDatabase::database(thread->name, false);
-        if (db.isOpen())
-            return db;
-    }
+    if (thread->database.isOpen())
+        return thread->database;
     // Statements prepared on a connection that closed cannot run on the new one.
     qDeleteAll(thread->statements);
     thread->statements.clear();
-    QSqlDatabase db = QSqlDatabase::contains(thread->name)
-        ? QSqlDatabase::database(thread->name, false)
-        : QSqlDatabase::addDatabase(address.driver(), thread->name);
+    if (!thread->database.isValid())
+        thread->database = QSqlDatabase::addDatabase(address.driver(), thread->name);
+    QSqlDatabase &db = thread->database;
     db.setDatabaseName(address.databaseName());
     if (isPostgresql()) {
         if (!address.host().isEmpty())
@@ -117,7 +118,7 @@ QSqlDatabase CatalogDatabase::connection()
 QSqlQuery *CatalogDatabase::prepared(const QString &sql)
 {
     ThreadConnection *thread = threadConnection();
-    QSqlDatabase db = connection();
+    const QSqlDatabase db = connection();
     if (!db.isOpen())
         return nullptr;
     QSqlQuery *&query = thread->statements[sql];

@@ -241,7 +241,7 @@ std::optional<QList<ListSummary>> CatalogRepository::summaries(QSqlQuery *query)
             list.year = query->value(3).toInt();
         list.edition = query->value(4).toString();
         list.segments = query->value(5).toInt();
-        list.categories = QJsonDocument::fromJson(query->value(6).toString().toUtf8()).object();
+        list.categories = query->value(6).toString().toUtf8();
         list.votes = query->value(7).toInt();
         list.author = query->value(8).toString();
         list.fingerprint = query->value(9).toString();
@@ -255,10 +255,11 @@ std::optional<QList<ListSummary>> CatalogRepository::summaries(QSqlQuery *query)
 std::optional<QList<ListSummary>> CatalogRepository::findByFingerprint(const QString &key,
                                                                        int limit, int offset)
 {
-    return summaries(run(summaryColumns
-                             + QStringLiteral("WHERE l.fingerprint = ? AND l.status = 'visible' "
-                                              "ORDER BY l.votes DESC, l.id LIMIT ? OFFSET ?"),
-                         { key, limit, offset }));
+    // Built once: the statement is looked up by its text at every search.
+    static const QString sql = summaryColumns
+        + QStringLiteral("WHERE l.fingerprint = ? AND l.status = 'visible' "
+                         "ORDER BY l.votes DESC, l.id LIMIT ? OFFSET ?");
+    return summaries(run(sql, { key, limit, offset }));
 }
 
 std::optional<QList<ListSummary>> CatalogRepository::findByTitle(const QString &text, int limit,

@@ -2,6 +2,7 @@
 
 #include "CatalogCredentials.h"
 #include "CatalogDatabase.h"
+#include "JsonText.h"
 #include "ListDraft.h"
 #include "SkipListDocument.h"
 
@@ -15,9 +16,11 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <array>
 #include <chrono>
 
-Q_LOGGING_CATEGORY(lcCatalogHttp, "korvalen.catalog.http")
+// Answered reads are debug lines, off unless QT_LOGGING_RULES turns them on.
+Q_LOGGING_CATEGORY(lcCatalogHttp, "korvalen.catalog.http", QtInfoMsg)
 
 namespace {
 using httplib::Request;
@@ -35,11 +38,15 @@ QString text(const std::string &value)
     return QString::fromUtf8(value.data(), qsizetype(value.size()));
 }
 
-void sendJson(Response &response, int status, const QJsonObject &body)
+void sendJson(Response &response, int status, const QByteArray &json)
 {
     response.status = status;
-    response.set_content(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(),
-                         jsonType);
+    response.set_content(json.constData(), size_t(json.size()), jsonType);
+}
+
+void sendJson(Response &response, int status, const QJsonObject &body)
+{
+    sendJson(response, status, QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
 void sendError(Response &response, int status, const QString &reason)
@@ -50,6 +57,16 @@ void sendError(Response &response, int status, const QString &reason)
 // The route a path took, as metrics count it: never the path itself, whose ids are unbounded.
 QString routeOf(const std::string &path)
 {
+    // Most requests take a route without an id: those need no pattern.
+    static const std::array<QString, 4> fixed { QStringLiteral("/v1/health"),
+                                                QStringLiteral("/v1/metrics"),
+                                                QStringLiteral("/v1/lists"),
+                                                QStringLiteral("/v1/tokens") };
+    for (const QString &name : fixed) {
+        if (path.size() == size_t(name.size())
+            && QLatin1String(path.data(), qsizetype(path.size())) == name)
+            return name;
+    }
     static const QList<std::pair<QRegularExpression, QString>> routes {
         { QRegularExpression(QStringLiteral("^/v1/lists/\\d+/versions/\\d+$")),
           QStringLiteral("/v1/lists/{id}/versions/{n}") },
@@ -67,9 +84,7 @@ QString routeOf(const std::string &path)
         if (pattern.match(route).hasMatch())
             return name;
     }
-    static const QStringList fixed { QStringLiteral("/v1/health"), QStringLiteral("/v1/metrics"),
-                                     QStringLiteral("/v1/lists"), QStringLiteral("/v1/tokens") };
-    return fixed.contains(route) ? route : QStringLiteral("other");
+    return QStringLiteral("other");
 }
 
 bool hasControlCharacters(const QString &value)
@@ -208,10 +223,20 @@ void CatalogServer::routes()
         requestStart = {};
         const QString route = routeOf(request.path);
         metrics.record(route, text(request.method), response.status, seconds);
-        // The path only: a query holds what a family searched for.
-        qCInfo(lcCatalogHttp).noquote()
-            << clientAddress(request) << text(request.method) << text(request.path)
-            << response.status << QString::number(seconds * 1000, 'f', 1) + QStringLiteral("ms");
+        // The path only: a query holds what a family searched for. Reads that were answered are
+        // nearly all of the traffic and are counted by the metrics: their lines are debug ones.
+        const bool routine = request.method == "GET" && response.status < 400;
+        if (routine ? !lcCatalogHttp().isDebugEnabled() : !lcCatalogHttp().isInfoEnabled())
+            return;
+        const QString line
+            = QStringLiteral("%1 %2 %3 %4 %5ms")
+                  .arg(clientAddress(request), text(request.method), text(request.path))
+                  .arg(response.status)
+                  .arg(seconds * 1000, 0, 'f', 1);
+        if (routine)
+            qCDebug(lcCatalogHttp).noquote() << line;
+        else
+            qCInfo(lcCatalogHttp).noquote() << line;
     });
 
     const auto bound = [this](void (CatalogServer::*handler)(const Request &, Response &)) {
@@ -279,12 +304,19 @@ void CatalogServer::search(const Request &request, Response &response)
     }
     // One more than a page was asked for: whether another page follows.
     const bool more = found->size() > limit;
-    QJsonArray lists;
-    for (qsizetype i = 0; i < qMin<qsizetype>(found->size(), limit); ++i)
-        lists.append(found->at(i).toJson());
-    QJsonObject body { { QStringLiteral("lists"), lists } };
+    // About 300 bytes a list.
+    QByteArray body;
+    body.reserve(64 + 320 * qMin<qsizetype>(found->size(), limit));
+    body += "{\"lists\":[";
+    for (qsizetype i = 0; i < qMin<qsizetype>(found->size(), limit); ++i) {
+        if (i > 0)
+            body += ',';
+        found->at(i).appendJson(body);
+    }
+    body += ']';
     if (more)
-        body.insert(QStringLiteral("nextOffset"), offset + limit);
+        JsonText::appendMember(body, "nextOffset", qint64(offset) + limit);
+    body += '}';
     sendJson(response, 200, body);
 }
 
@@ -295,7 +327,9 @@ void CatalogServer::showList(const Request &request, Response &response)
         sendError(response, 404, QStringLiteral("no such list"));
         return;
     }
-    sendJson(response, 200, list->toJson());
+    QByteArray body;
+    list->appendJson(body);
+    sendJson(response, 200, body);
 }
 
 void CatalogServer::version(const Request &request, Response &response)

@@ -1,17 +1,23 @@
 #include "ListSummary.h"
 
-QJsonObject ListSummary::toJson() const
+#include "JsonText.h"
+
+void ListSummary::appendJson(QByteArray &out) const
 {
-    return {
-        { QStringLiteral("id"), id },
-        { QStringLiteral("version"), version },
-        { QStringLiteral("title"), title },
-        { QStringLiteral("year"), year ? QJsonValue(*year) : QJsonValue() },
-        { QStringLiteral("edition"), edition },
-        { QStringLiteral("segments"), segments },
-        { QStringLiteral("categories"), categories },
-        { QStringLiteral("votes"), votes },
-        { QStringLiteral("author"), author },
-        { QStringLiteral("fingerprint"), fingerprint },
-    };
+    // The members in the order QJsonDocument gives them: by name.
+    out += '{';
+    JsonText::appendMember(out, "author", author);
+    // Written by the catalog itself from a JSON object when the version was published.
+    JsonText::appendKey(out, "categories");
+    out += categories.startsWith('{') && categories.endsWith('}') ? categories : "{}";
+    JsonText::appendMember(out, "edition", edition);
+    JsonText::appendMember(out, "fingerprint", fingerprint);
+    JsonText::appendMember(out, "id", id);
+    JsonText::appendMember(out, "segments", segments);
+    JsonText::appendMember(out, "title", title);
+    JsonText::appendMember(out, "version", version);
+    JsonText::appendMember(out, "votes", votes);
+    JsonText::appendKey(out, "year");
+    out += year ? QByteArray::number(*year) : QByteArrayLiteral("null");
+    out += '}';
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonObject>
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -14,11 +14,13 @@ struct ListSummary
     std::optional<int> year;
     QString edition;
     int segments = 0;
-    QJsonObject categories;
+    // Segments by category, the JSON object the catalog stored.
+    QByteArray categories;
     int votes = 0;
     QString author;
     QString fingerprint;
     QString status;
 
-    QJsonObject toJson() const;
+    // The list as a JSON object, as searches answer it.
+    void appendJson(QByteArray &out) const;
 };

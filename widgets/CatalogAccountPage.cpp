@@ -3,6 +3,7 @@
 #include "CatalogClient.h"
 #include "CatalogTokenStore.h"
 #include "Settings.h"
+#include "SettingsTable.h"
 #include "Styles.h"
 
 #include <QDir>
@@ -84,6 +85,14 @@ bool CatalogAccountPage::keepAddress()
     settings->set(SettingsTable::catalogAccount, accountEdit->text().trimmed());
     client->setAddress(address);
     return true;
+}
+
+void CatalogAccountPage::restoreDefaults()
+{
+    addressEdit->setText(SettingsTable::catalogAddress.defaultValue);
+    accountEdit->setText(SettingsTable::catalogAccount.defaultValue);
+    passwordEdit->clear();
+    status->setText(tr("Searching needs no account; publishing does."));
 }
 
 void CatalogAccountPage::signIn()

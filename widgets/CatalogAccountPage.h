@@ -21,6 +21,9 @@ public:
 
     // Stores the address and the account; false, saying why, for an address the player refuses.
     bool keepAddress();
+    // The page's fields as a new installation has them: no catalog, no account. The sign-in
+    // goes with them when they are kept.
+    void restoreDefaults();
 
 private:
     void signIn();

@@ -541,6 +541,7 @@ void PreferencesDialog::onRestoreDefaults()
                          .value_or(Segment::defaultCategory)));
     selectByData(newSeverityComboBox, SettingsTable::newSegmentSeverity.defaultValue);
     idleMinutesSpinBox->setValue(SettingsTable::adminIdleMinutes.defaultValue);
+    catalogPage->restoreDefaults();
 
     QMessageBox::information(this, tr("Defaults Restored"),
                              tr("All settings have been reset to default values.\n"

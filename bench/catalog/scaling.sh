@@ -8,7 +8,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 here="$root/bench/catalog"
-build="${KORVALEN_BUILD_DIR:-$root/build}"
+# Absolute: the private PostgreSQL is started from its own folder.
+build="$(cd "${KORVALEN_BUILD_DIR:-$root/build}" && pwd)"
 seconds=10
 lists=100000
 repeat=3

@@ -78,7 +78,11 @@ private slots:
     void reportsHideUntilReviewed();
     void accountRateLimit();
     void addressRateLimit();
+    void slowClientIsDropped_data();
     void slowClientIsDropped();
+    void signInRateLimit();
+    void textComesBackAsPublished_data();
+    void textComesBackAsPublished();
     void signInGivesAToken();
     void lostDatabaseConnectionsAreOpenedAgain();
     void migrationsRunOnceAndRefuseNewerSchema();
@@ -477,22 +481,94 @@ void TestCatalogServer::addressRateLimit()
     QVERIFY(snapshot().contains(QStringLiteral("list_versions=%1 ").arg(10 - refused)));
 }
 
+void TestCatalogServer::slowClientIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("answer");
+    const QByteArray post = "POST /v1/lists HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer ";
+    QTest::newRow("body unfinished") << post + "{token}\r\nContent-Length: 400\r\n\r\n{\"title\": "
+                                     << QByteArray("HTTP/1.1 400");
+    QTest::newRow("headers unfinished")
+        << post + "{token}\r\nContent-Len" << QByteArray("HTTP/1.1 400");
+    // Without a whole request line there is nothing to answer: the connection is closed.
+    QTest::newRow("request line unfinished") << QByteArray("POST /v1/li") << QByteArray();
+    QTest::newRow("nothing sent") << QByteArray() << QByteArray();
+}
+
 void TestCatalogServer::slowClientIsDropped()
 {
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, answer);
     const QString before = snapshot();
     QTcpSocket slow;
     slow.connectToHost(QHostAddress::LocalHost, quint16(catalog->port()));
     QVERIFY(slow.waitForConnected(5000));
-    slow.write("POST /v1/lists HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer "
-               + token.toLatin1() + "\r\nContent-Length: 400\r\n\r\n{\"title\": ");
-    QVERIFY(slow.waitForBytesWritten(5000));
+    if (!sent.isEmpty()) {
+        slow.write(sent.replace("{token}", token.toLatin1()));
+        QVERIFY(slow.waitForBytesWritten(5000));
+    }
 
     // Others are served while it waits; then the server gives up on it (1 s here).
     QCOMPARE(get("/v1/health")->status, 200);
     QTRY_COMPARE_WITH_TIMEOUT(slow.state(), QAbstractSocket::UnconnectedState, 15000);
-    const QByteArray answer = slow.readAll();
-    QVERIFY2(answer.startsWith("HTTP/1.1 400") && answer.contains("cannot be read"), answer);
+    const QByteArray received = slow.readAll();
+    if (answer.isEmpty())
+        QVERIFY2(received.isEmpty(), received);
+    else
+        QVERIFY2(received.startsWith(answer) && received.contains("cannot be read"), received);
     QCOMPARE(snapshot(), before);
+}
+
+// Each sign-in costs a password hash: an address gets a few, then 429 until its bucket refills,
+// and a refused sign-in makes no token.
+void TestCatalogServer::signInRateLimit()
+{
+    const QByteArray wrong = R"({"account": "harbour-family", "password": "not the one"})";
+    int refused = 0;
+    for (int i = 0; i < 7; ++i) {
+        const httplib::Result answer
+            = client->Post("/v1/tokens", wrong.toStdString(), "application/json");
+        QVERIFY(answer->status == 401 || answer->status == 429);
+        if (answer->status == 429) {
+            ++refused;
+            QVERIFY(answer->has_header("Retry-After"));
+            QVERIFY(json(answer).value("error").toString().contains("sign-ins"));
+        }
+    }
+    QVERIFY2(refused >= 1, qPrintable(QString::number(refused)));
+    const QString before = snapshot();
+    const QByteArray right
+        = R"({"account": "harbour-family", "password": "password of harbour-family"})";
+    QCOMPARE(client->Post("/v1/tokens", right.toStdString(), "application/json")->status, 429);
+    QCOMPARE(snapshot(), before);
+}
+
+void TestCatalogServer::textComesBackAsPublished_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("quotes and a backslash") << QStringLiteral(R"(The "Quiet" Harbour \ Part 2)");
+    QTest::newRow("beyond ASCII") << QStringLiteral("Le Café de Tōkyō 東京 🎬");
+    QTest::newRow("JSON in a title") << QStringLiteral(R"({"lists":[]}, "id": 1)");
+}
+
+// Searches write their answers themselves: what was published comes back as it was.
+void TestCatalogServer::textComesBackAsPublished()
+{
+    QFETCH(QString, title);
+    const httplib::Result published = post("/v1/lists", publishBody(title), token);
+    QCOMPARE(published->status, 201);
+    const int id = json(published).value("id").toInt();
+
+    const httplib::Result byFingerprint = get("/v1/lists?fingerprint=" + fingerprint.toStdString());
+    QJsonParseError error;
+    const QJsonDocument answer
+        = QJsonDocument::fromJson(QByteArray::fromStdString(byFingerprint->body), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject found = answer.object().value("lists").toArray().first().toObject();
+    QCOMPARE(found.value("title").toString(), title);
+    QCOMPARE(found.value("edition").toString(), QStringLiteral("Director's Cut"));
+    const QJsonObject shown = json(get(QStringLiteral("/v1/lists/%1").arg(id).toStdString()));
+    QCOMPARE(shown, found);
 }
 
 void TestCatalogServer::signInGivesAToken()

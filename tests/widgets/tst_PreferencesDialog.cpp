@@ -48,6 +48,7 @@ private slots:
     void cancelStoresNothing();
     void restoreDefaults_data();
     void restoreDefaults();
+    void restoredCatalogDefaultsKeptOnOk();
     void securityTabShowsThePasswordState_data();
     void securityTabShowsThePasswordState();
     void passwordFlows_data();
@@ -143,6 +144,8 @@ void storeNonDefaults()
     settings->setShowSkipNotifications(false);
     settings->setLastPlaylistRepeatMode(QStringLiteral("RepeatAll"));
     settings->setAutoLoadPlaylist(true);
+    settings->setCatalogAddress(QStringLiteral("https://catalog.example.org"));
+    settings->setCatalogAccount(QStringLiteral("anna"));
 }
 
 void verifyNonDefaultsStored()
@@ -159,6 +162,8 @@ void verifyNonDefaultsStored()
     QCOMPARE(settings->showSkipNotifications(), false);
     QCOMPARE(settings->lastPlaylistRepeatMode(), QStringLiteral("RepeatAll"));
     QCOMPARE(settings->autoLoadPlaylist(), true);
+    QCOMPARE(settings->catalogAddress(), QStringLiteral("https://catalog.example.org"));
+    QCOMPARE(settings->catalogAccount(), QStringLiteral("anna"));
 }
 
 void protect(Protection protection)
@@ -541,11 +546,32 @@ void tst_PreferencesDialog::restoreDefaults()
     QCOMPARE(box(dialog, "autoPlayCheckBox")->isChecked(), restored);
     QCOMPARE(box(dialog, "skipNotificationsCheckBox")->isChecked(), restored);
     QCOMPARE(box(dialog, "autoLoadPlaylistCheckBox")->isChecked(), !restored);
+    QCOMPARE(named<QLineEdit>(dialog, "catalogAddressEdit")->text(),
+             restored ? QString() : QStringLiteral("https://catalog.example.org"));
+    QCOMPARE(named<QLineEdit>(dialog, "catalogAccountEdit")->text(),
+             restored ? QString() : QStringLiteral("anna"));
 
     button(dialog, "cancelButton")->click();
     verifyNonDefaultsStored();
     QVERIFY(PasswordManager::instance()->verifyPassword(oldPassword));
     QVERIFY(PasswordManager::instance()->hasSecurityQuestion());
+}
+
+// Restored and kept, the catalog page leaves no catalog and no account behind.
+void tst_PreferencesDialog::restoredCatalogDefaultsKeptOnOk()
+{
+    storeNonDefaults();
+    protect(Protection::None);
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    auto titles = std::make_shared<QStringList>();
+    answerInOrder({ "Yes", "OK" }, titles);
+    button(dialog, "restoreDefaultsButton")->click();
+    QCOMPARE(titles->size(), 2);
+    button(dialog, "okButton")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Settings::instance()->catalogAddress(), QString());
+    QCOMPARE(Settings::instance()->catalogAccount(), QString());
 }
 
 void tst_PreferencesDialog::securityTabShowsThePasswordState_data()
