@@ -144,8 +144,8 @@ void storeNonDefaults()
     settings->setShowSkipNotifications(false);
     settings->setLastPlaylistRepeatMode(QStringLiteral("RepeatAll"));
     settings->setAutoLoadPlaylist(true);
-    settings->setCatalogAddress(QStringLiteral("https://catalog.example.org"));
-    settings->setCatalogAccount(QStringLiteral("anna"));
+    settings->set(SettingsTable::catalogAddress, QStringLiteral("https://catalog.example.org"));
+    settings->set(SettingsTable::catalogAccount, QStringLiteral("anna"));
 }
 
 void verifyNonDefaultsStored()
@@ -162,8 +162,9 @@ void verifyNonDefaultsStored()
     QCOMPARE(settings->showSkipNotifications(), false);
     QCOMPARE(settings->lastPlaylistRepeatMode(), QStringLiteral("RepeatAll"));
     QCOMPARE(settings->autoLoadPlaylist(), true);
-    QCOMPARE(settings->catalogAddress(), QStringLiteral("https://catalog.example.org"));
-    QCOMPARE(settings->catalogAccount(), QStringLiteral("anna"));
+    QCOMPARE(settings->get(SettingsTable::catalogAddress),
+             QStringLiteral("https://catalog.example.org"));
+    QCOMPARE(settings->get(SettingsTable::catalogAccount), QStringLiteral("anna"));
 }
 
 void protect(Protection protection)
@@ -570,8 +571,8 @@ void tst_PreferencesDialog::restoredCatalogDefaultsKeptOnOk()
     QCOMPARE(titles->size(), 2);
     button(dialog, "okButton")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(Settings::instance()->catalogAddress(), QString());
-    QCOMPARE(Settings::instance()->catalogAccount(), QString());
+    QCOMPARE(Settings::instance()->get(SettingsTable::catalogAddress), QString());
+    QCOMPARE(Settings::instance()->get(SettingsTable::catalogAccount), QString());
 }
 
 void tst_PreferencesDialog::securityTabShowsThePasswordState_data()
