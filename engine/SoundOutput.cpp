@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -142,19 +143,38 @@ void SoundOutput::updateGate()
     gate.setRanges(std::move(silenced));
 }
 
+const SoundOutput::Heard *SoundOutput::heardAt(qint64 atUs) const
+{
+    for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
+        if (it->atUs <= atUs)
+            return atUs < it->untilUs ? &*it : nullptr;
+    }
+    return nullptr;
+}
+
 qint64 SoundOutput::heardTime() const
 {
     const qint64 now = libvlc_clock();
     const QMutexLocker locker(&mutex);
     const qint64 at = pausedAtUs >= 0 ? pausedAtUs : now;
-    for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
-        if (it->atUs > at)
-            continue;
-        if (it->mediaUs < 0 || at >= it->untilUs)
-            return -1;
-        return (it->mediaUs + qint64(double(at - it->atUs) * timeline.rate())) / 1000;
-    }
-    return -1;
+    const Heard *entry = heardAt(at);
+    if (!entry || entry->mediaUs < 0)
+        return -1;
+    return (entry->mediaUs + qint64(double(at - entry->atUs) * timeline.rate())) / 1000;
+}
+
+bool SoundOutput::isHeardSilent() const
+{
+    const qint64 now = libvlc_clock();
+    const QMutexLocker locker(&mutex);
+    const qint64 at = pausedAtUs >= 0 ? pausedAtUs : now;
+    const Heard *entry = heardAt(at);
+    if (!entry || entry->silent || gate.isMuted())
+        return true;
+    if (entry->mediaUs < 0)
+        return false;
+    return gate.rangeGain(entry->mediaUs + qint64(double(at - entry->atUs) * timeline.rate()))
+        <= 0.0f;
 }
 
 // --- LibVLC's callbacks, on its decoder and output threads -------------------------------
@@ -255,6 +275,8 @@ void SoundOutput::onFlush(void *opaque, int64_t)
     output->heard.clear();
     output->continuous = false;
     output->timeline.noteFlush();
+    output->carryOverFrames = output->stretched ? int(output->framesIn(stretcherCarryOverUs)) : 0;
+    output->rampInFrames = 0;
     qCDebug(lcSound) << "flush";
 }
 
@@ -265,16 +287,33 @@ void SoundOutput::onDrain(void *)
 
 // --- The sink's thread ------------------------------------------------------------------------
 
-void SoundOutput::noteHeard(qint64 atUs, qint64 mediaUs, int frames)
+void SoundOutput::noteHeard(qint64 atUs, qint64 mediaUs, int frames, bool silent)
 {
     const qint64 until = atUs + frameUs(frames);
-    if (!heard.empty() && heard.back().mediaUs < 0 && mediaUs < 0 && heard.back().untilUs == atUs) {
+    if (!heard.empty() && heard.back().mediaUs < 0 && mediaUs < 0 && heard.back().silent == silent
+        && heard.back().untilUs == atUs) {
         heard.back().untilUs = until;
     } else {
-        heard.push_back({ atUs, mediaUs, until });
+        heard.push_back({ atUs, mediaUs, until, silent });
     }
     while (heard.size() > 1 && heard.front().untilUs < atUs - heardHistoryUs)
         heard.pop_front();
+}
+
+void SoundOutput::silenceCarryOver(qint16 *samples, int frames, int rampFrames)
+{
+    const int silenced = std::min(frames, carryOverFrames);
+    std::fill_n(samples, qsizetype(silenced) * channels, qint16(0));
+    if (silenced > 0) {
+        carryOverFrames -= silenced;
+        rampInFrames = rampFrames;
+    }
+    for (int frame = silenced; frame < frames && rampInFrames > 0; ++frame, --rampInFrames) {
+        const float gain = float(rampFrames - rampInFrames) / float(std::max(rampFrames, 1));
+        qint16 *sample = samples + qsizetype(frame) * channels;
+        for (int c = 0; c < channels; ++c)
+            sample[c] = qint16(std::lround(float(sample[c]) * gain));
+    }
 }
 
 void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
@@ -297,7 +336,7 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
     while (done < frames) {
         if (queue.empty()) {
             const int left = frames - done;
-            noteHeard(at, -1, left);
+            noteHeard(at, -1, left, true);
             silence(left);
             continuous = false;
             break;
@@ -308,7 +347,7 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         if (due - at > tolerance) {
             // Early: silence until it is due.
             const int count = int(std::clamp<qint64>(framesIn(due - at), 1, frames - done));
-            noteHeard(at, -1, count);
+            noteHeard(at, -1, count, true);
             silence(count);
             at += frameUs(count);
             continuous = false;
@@ -328,10 +367,12 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         const qint64 media = timeline.mediaAt(due);
         gate.setUncertainty(timeline.isPlacedBySeek() ? seekLandingUncertaintyUs : 0);
         // Sound of no known time is not let through where anything is forbidden.
-        if (media < 0 && !gate.ranges().empty())
+        const bool untimedSilenced = media < 0 && !gate.ranges().empty();
+        if (untimedSilenced)
             std::fill_n(out, qsizetype(count) * channels, qint16(0));
         gate.apply(out, count, channels, media, media < 0 ? -1.0 : mediaUsPerFrame, rampFrames);
-        noteHeard(at, media, count);
+        silenceCarryOver(out, count, rampFrames);
+        noteHeard(at, media, count, untimedSilenced);
         at += frameUs(count);
         done += count;
         block.used += count;

@@ -53,6 +53,8 @@ public:
     // The media time of the sound heard now in ms; -1 while none is heard or its time is not
     // known.
     qint64 heardTime() const;
+    // Whether the sound heard now is silent: muted, inside a forbidden range, or none at all.
+    bool isHeardSilent() const;
 
     // Margins around each forbidden range for the error of the media time a report gives (the
     // demuxer's time moves in packets), and the ramp of the mute, in microseconds.
@@ -75,6 +77,10 @@ public:
     // block later (a FLAC block is the longest): until the reports place it, a range
     // starts this much earlier.
     static constexpr qint64 seekLandingUncertaintyUs = 100000;
+    // Off normal speed LibVLC's time stretcher hands over, after a flush, what it took in before
+    // it (65 ms of the sound from before a seek at 0.5x): that much of the first sound after a
+    // flush is silenced, and the sound ramps in after it.
+    static constexpr qint64 stretcherCarryOverUs = 100000;
 
 private:
     struct Block
@@ -90,6 +96,8 @@ private:
         qint64 atUs = 0;
         qint64 mediaUs = -1; // -1: silence, or sound of no known time
         qint64 untilUs = 0;
+        // Silence written, or sound of no known time silenced.
+        bool silent = true;
     };
 
     static int onSetup(void **opaque, char *format, unsigned *rate, unsigned *channels);
@@ -101,7 +109,10 @@ private:
     static void onDrain(void *opaque);
 
     void fill(qint16 *samples, int frames, qint64 heardInUs);
-    void noteHeard(qint64 atUs, qint64 mediaUs, int frames);
+    void silenceCarryOver(qint16 *samples, int frames, int rampFrames);
+    void noteHeard(qint64 atUs, qint64 mediaUs, int frames, bool silent);
+    // What the sink plays at this instant; null where nothing written is known.
+    const Heard *heardAt(qint64 atUs) const;
     qint64 frameUs(qint64 frames) const;
     qint64 framesIn(qint64 us) const;
     // The gate's ranges from the forbidden ones and the margins; the mutex held.
@@ -123,4 +134,7 @@ private:
     bool continuous = false;
     qint64 pausedAtUs = -1;
     std::deque<Heard> heard;
+    // Frames of the stretcher's carry-over still to silence, and of the ramp in after it.
+    int carryOverFrames = 0;
+    int rampInFrames = 0;
 };
