@@ -158,9 +158,15 @@ qint64 SoundOutput::heardTime() const
     const QMutexLocker locker(&mutex);
     const qint64 at = pausedAtUs >= 0 ? pausedAtUs : now;
     const Heard *entry = heardAt(at);
-    if (!entry || entry->mediaUs < 0)
-        return -1;
-    return (entry->mediaUs + qint64(double(at - entry->atUs) * timeline.rate())) / 1000;
+    const qint64 media = entry ? heardMedia(*entry, at) : -1;
+    return media < 0 ? -1 : media / 1000;
+}
+
+qint64 SoundOutput::heardMedia(const Heard &entry, qint64 atUs) const
+{
+    // From the timeline as it stands now: a report that corrects it corrects this at once, also
+    // for the sound the sink holds already.
+    return entry.dueUs < 0 ? -1 : timeline.mediaAt(entry.dueUs + (atUs - entry.atUs));
 }
 
 bool SoundOutput::isHeardSilent() const
@@ -171,10 +177,8 @@ bool SoundOutput::isHeardSilent() const
     const Heard *entry = heardAt(at);
     if (!entry || entry->silent || gate.isMuted())
         return true;
-    if (entry->mediaUs < 0)
-        return false;
-    return gate.rangeGain(entry->mediaUs + qint64(double(at - entry->atUs) * timeline.rate()))
-        <= 0.0f;
+    const qint64 media = heardMedia(*entry, at);
+    return media >= 0 && gate.rangeGain(media) <= 0.0f;
 }
 
 // --- LibVLC's callbacks, on its decoder and output threads -------------------------------
@@ -257,6 +261,8 @@ void SoundOutput::onResume(void *opaque, int64_t pts)
             for (Heard &entry : output->heard) {
                 entry.atUs += shift;
                 entry.untilUs += shift;
+                if (entry.dueUs >= 0)
+                    entry.dueUs += shift;
             }
             output->timeline.noteResume(output->pausedAtUs, pts);
         }
@@ -287,14 +293,14 @@ void SoundOutput::onDrain(void *)
 
 // --- The sink's thread ------------------------------------------------------------------------
 
-void SoundOutput::noteHeard(qint64 atUs, qint64 mediaUs, int frames, bool silent)
+void SoundOutput::noteHeard(qint64 atUs, qint64 dueUs, int frames, bool silent)
 {
     const qint64 until = atUs + frameUs(frames);
-    if (!heard.empty() && heard.back().mediaUs < 0 && mediaUs < 0 && heard.back().silent == silent
+    if (!heard.empty() && heard.back().dueUs < 0 && dueUs < 0 && heard.back().silent == silent
         && heard.back().untilUs == atUs) {
         heard.back().untilUs = until;
     } else {
-        heard.push_back({ atUs, mediaUs, until, silent });
+        heard.push_back({ atUs, dueUs, until, silent });
     }
     while (heard.size() > 1 && heard.front().untilUs < atUs - heardHistoryUs)
         heard.pop_front();
@@ -314,6 +320,17 @@ void SoundOutput::silenceCarryOver(qint16 *samples, int frames, int rampFrames)
         for (int c = 0; c < channels; ++c)
             sample[c] = qint16(std::lround(float(sample[c]) * gain));
     }
+}
+
+void SoundOutput::traceDrift(qint64 atUs, qint64 dueUs)
+{
+    if (std::llabs(atUs - dueUs) > std::llabs(driftTrace.worstUs))
+        driftTrace.worstUs = atUs - dueUs;
+    if (atUs - driftTrace.sinceUs < driftTraceEveryUs)
+        return;
+    qCDebug(lcSound) << "sound off its time by at most" << driftTrace.worstUs / 1000.0
+                     << "ms, put back in place" << driftTrace.putBack << "times";
+    driftTrace = { atUs, 0, 0 };
 }
 
 void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
@@ -344,6 +361,8 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         Block &block = queue.front();
         const qint64 due = block.pts + frameUs(block.used);
         const qint64 tolerance = continuous ? driftToleranceUs : frameUs(1);
+        if (continuous && std::llabs(due - at) > tolerance)
+            ++driftTrace.putBack;
         if (due - at > tolerance) {
             // Early: silence until it is due.
             const int count = int(std::clamp<qint64>(framesIn(due - at), 1, frames - done));
@@ -360,6 +379,7 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
                 queue.pop_front();
             continue;
         }
+        traceDrift(at, due);
         const int count = std::min(frames - done, block.frames - block.used);
         qint16 *out = samples + qsizetype(done) * channels;
         std::copy_n(block.samples.data() + qsizetype(block.used) * channels,
@@ -372,7 +392,7 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
             std::fill_n(out, qsizetype(count) * channels, qint16(0));
         gate.apply(out, count, channels, media, media < 0 ? -1.0 : mediaUsPerFrame, rampFrames);
         silenceCarryOver(out, count, rampFrames);
-        noteHeard(at, media, count, untimedSilenced);
+        noteHeard(at, due, count, untimedSilenced);
         at += frameUs(count);
         done += count;
         block.used += count;

@@ -94,7 +94,7 @@ private:
     struct Heard
     {
         qint64 atUs = 0;
-        qint64 mediaUs = -1; // -1: silence, or sound of no known time
+        qint64 dueUs = -1; // when LibVLC meant its first sample to be heard; -1: silence
         qint64 untilUs = 0;
         // Silence written, or sound of no known time silenced.
         bool silent = true;
@@ -110,7 +110,11 @@ private:
 
     void fill(qint16 *samples, int frames, qint64 heardInUs);
     void silenceCarryOver(qint16 *samples, int frames, int rampFrames);
-    void noteHeard(qint64 atUs, qint64 mediaUs, int frames, bool silent);
+    // For the debug log: how far the sound played runs off its time, once a second.
+    void traceDrift(qint64 atUs, qint64 dueUs);
+    void noteHeard(qint64 atUs, qint64 dueUs, int frames, bool silent);
+    // The media time of what the entry plays at this instant; -1 where not known.
+    qint64 heardMedia(const Heard &entry, qint64 atUs) const;
     // What the sink plays at this instant; null where nothing written is known.
     const Heard *heardAt(qint64 atUs) const;
     qint64 frameUs(qint64 frames) const;
@@ -137,4 +141,12 @@ private:
     // Frames of the stretcher's carry-over still to silence, and of the ramp in after it.
     int carryOverFrames = 0;
     int rampInFrames = 0;
+    struct DriftTrace
+    {
+        qint64 sinceUs = 0;
+        int putBack = 0;
+        qint64 worstUs = 0; // played minus due
+    };
+    DriftTrace driftTrace;
+    static constexpr qint64 driftTraceEveryUs = 1000000;
 };

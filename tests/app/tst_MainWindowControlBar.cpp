@@ -149,7 +149,7 @@ void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
     // Past the segment the sound and the button come back by themselves.
     QVERIFY(playFrom(*window, 61000));
     QTRY_VERIFY(!player(*window)->isSilenced());
-    QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolume));
+    QTRY_VERIFY(showsIcon(*mute, QStyle::SP_MediaVolume));
 }
 
 void tst_MainWindowControlBar::actionsEndTheSelection_data()

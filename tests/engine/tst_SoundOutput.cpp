@@ -133,7 +133,10 @@ void tst_SoundOutput::silencesARangeAndKnowsWhatIsHeard()
     if (!manager)
         QSKIP("no sound sink to listen to, or no PulseAudio server for the player's own output");
     QVERIFY(manager->openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
-    manager->setSilencedRanges({ { 2000, 6000 } });
+    // Two seconds of playing before it and four in it, whatever the speed.
+    const qint64 from = qint64(2000 * std::max(rate, 1.0f));
+    const qint64 to = from + qint64(4000 * std::max(rate, 1.0f));
+    manager->setSilencedRanges({ { from, to } });
     QSignalSpy states(manager.get(), &VLCManager::stateChanged);
     manager->play();
     QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList { EngineState::Playing }),
@@ -141,28 +144,29 @@ void tst_SoundOutput::silencesARangeAndKnowsWhatIsHeard()
     manager->setRate(rate);
 
     // The tone plays up to the range, and the time of what is heard runs with it.
-    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() > 1000, playbackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() > from / 2, playbackTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(sink.heardTone(), playbackTimeoutMs);
+    QVERIFY(manager->soundTime() < from);
     QVERIFY(!manager->isSilenced());
 
     // Nothing of it within the range (with room for the listener's own delay and a busy
     // machine on either side).
-    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() >= 2300, playbackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() >= from + 300, playbackTimeoutMs);
     sink.takeSamples();
     QVERIFY(manager->isSilenced());
     if (pausedInside) {
         manager->pause();
         QTRY_VERIFY_WITH_TIMEOUT(manager->isPaused(), playbackTimeoutMs);
         const qint64 pausedAt = manager->soundTime();
-        QVERIFY(pausedAt >= 2300 && pausedAt < 5000);
+        QVERIFY(pausedAt >= from + 300 && pausedAt < to - 1000);
         manager->play();
         QTRY_VERIFY_WITH_TIMEOUT(manager->isPlaying(), playbackTimeoutMs);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() >= 5000, playbackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() >= to - 1000, playbackTimeoutMs);
     QVERIFY(!anyTone(sink.takeSamples()));
 
     // And back after it. (QTRY_* asks once more when it is through: the flag keeps the answer.)
-    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() >= 6500, playbackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->soundTime() >= to + 500, playbackTimeoutMs);
     bool back = false;
     QTRY_VERIFY_WITH_TIMEOUT(back = back || anyTone(sink.takeSamples()), playbackTimeoutMs);
 }
