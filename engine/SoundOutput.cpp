@@ -329,8 +329,9 @@ void SoundOutput::traceDrift(qint64 atUs, qint64 dueUs)
     if (atUs - driftTrace.sinceUs < driftTraceEveryUs)
         return;
     qCDebug(lcSound) << "sound off its time by at most" << driftTrace.worstUs / 1000.0
-                     << "ms, put back in place" << driftTrace.putBack << "times";
-    driftTrace = { atUs, 0, 0 };
+                     << "ms, put back in place" << driftTrace.putBack << "times, a frame"
+                     << driftTrace.corrected << "times";
+    driftTrace = { atUs, 0, 0, 0 };
 }
 
 void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
@@ -350,6 +351,7 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
     const double mediaUsPerFrame = 1000000.0 / sampleRate * double(timeline.rate());
     const int rampFrames = int(framesIn(muteRampUs));
     qint64 at = now + heardInUs;
+    bool corrected = false;
     while (done < frames) {
         if (queue.empty()) {
             const int left = frames - done;
@@ -380,6 +382,17 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
             continue;
         }
         traceDrift(at, due);
+        // A sink whose clock runs off LibVLC's (26 ppm fast in a 10-minute play) is followed a
+        // frame at a time, once a request, unheard, long before the tolerance above is reached.
+        if (continuous && !corrected && std::llabs(at - due) > driftCorrectionUs) {
+            const bool late = at > due;
+            if (late ? block.used + 1 < block.frames : block.used > 0) {
+                block.used += late ? 1 : -1;
+                corrected = true;
+                ++driftTrace.corrected;
+                continue;
+            }
+        }
         const int count = std::min(frames - done, block.frames - block.used);
         qint16 *out = samples + qsizetype(done) * channels;
         std::copy_n(block.samples.data() + qsizetype(block.used) * channels,

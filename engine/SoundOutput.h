@@ -73,6 +73,8 @@ public:
     // A sample this far off its time while the sound runs on is put back in place; nearer, the
     // sound is left alone rather than broken up for a drift nobody hears.
     static constexpr qint64 driftToleranceUs = 20000;
+    // Further off than this, the sound is brought back a frame dropped or played twice at a time.
+    static constexpr qint64 driftCorrectionUs = 2000;
     // After a seek LibVLC's sound starts at the first block at or past the target, up to a
     // block later (a FLAC block is the longest): until the reports place it, a range
     // starts this much earlier.
@@ -146,6 +148,7 @@ private:
         qint64 sinceUs = 0;
         int putBack = 0;
         qint64 worstUs = 0; // played minus due
+        int corrected = 0;
     };
     DriftTrace driftTrace;
     static constexpr qint64 driftTraceEveryUs = 1000000;
