@@ -34,6 +34,7 @@ private slots:
     void handsTheForbiddenRangesOver();
     void aMuteSegmentLeavesTheEnginesMuteAlone();
     void plansTheJumpFromTheSoundHeard();
+    void stretchedSoundKeepsTheLeadOfAStart_data();
     void stretchedSoundKeepsTheLeadOfAStart();
 };
 
@@ -100,17 +101,25 @@ void tst_EngineSilencedSound::plansTheJumpFromTheSoundHeard()
              900 - FilterTiming::pictureLeadMs - FilterTiming::heardSoundPictureLeadMs);
 }
 
+void tst_EngineSilencedSound::stretchedSoundKeepsTheLeadOfAStart_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::newRow("0.5x") << 0.5f;
+    QTest::newRow("2x") << 2.0f;
+}
+
 // Off normal speed the stretched sound's edges are not to the sample: the jump keeps the lead
 // of a start it has with LibVLC's output.
 void tst_EngineSilencedSound::stretchedSoundKeepsTheLeadOfAStart()
 {
-    const auto plannedJumpIn = [](bool silencing) {
+    QFETCH(float, rate);
+    const auto plannedJumpIn = [rate](bool silencing) {
         FilterFixture fixture({ skip(6000, 7000) });
         fixture.engine.silencing = silencing;
         fixture.enforcer.setEngine(&fixture.engine);
         fixture.playFrom(4000);
-        fixture.engine.rate = 2.0f;
-        fixture.scheduler.notePlaybackRate(2.0f);
+        fixture.engine.rate = rate;
+        fixture.scheduler.notePlaybackRate(rate);
         fixture.now += 500;
         fixture.scheduler.noteTimeReport(5000);
         fixture.engine.heard = 5000;
