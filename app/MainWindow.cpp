@@ -3,6 +3,7 @@
 #include "BoundaryScheduler.h"
 #include "ControlPanel.h"
 #include "EngineState.h"
+#include "FullscreenController.h"
 #include "MarkingController.h"
 #include "Playlist.h"
 #include "PlaylistController.h"
@@ -10,11 +11,12 @@
 #include "SegmentManager.h"
 #include "SegmentStorage.h"
 #include "Settings.h"
-#include "SettingsTable.h"
+#include "SkipListFilesController.h"
+#include "StoredListController.h"
 #include "TimeFormat.h"
 #include "UnsavedSegmentsBar.h"
 #include "VLCManager.h"
-#include "VideoLoader.h"
+#include "VideoLoadingController.h"
 #include "VideoWidget.h"
 #include "ViewerProfileLabel.h"
 
@@ -60,30 +62,6 @@ QPushButton:hover { background-color: #5DD685; border-color: #3E9D6E; }
 QPushButton:checked { background-color: #FF3B3B; border-color: #B82020; }
 QPushButton:checked:hover { background-color: #FF5555; border-color: #D93030; })";
 
-const char *const filterStatusStyle = R"(
-QLabel {
-    background-color: #FFB300;
-    color: #1A1A1A;
-    border: 2px solid #C68400;
-    border-radius: 8px;
-    padding: 2px 10px;
-})";
-
-// Quiet: the list is kept, only not where the parent may look for it.
-const char *const skipListHomeStyle = "QLabel { color: #B0BEC5; padding: 2px 6px; }";
-
-const char *const exitStyle = R"(
-QPushButton {
-    background-color: #37474F;
-    color: white;
-    font-weight: bold;
-    border: 3px solid #102027;
-    border-radius: 8px;
-    padding: 0px 5px;
-}
-QPushButton:hover { background-color: #455A64; border-color: #1C313A; }
-QPushButton:pressed { background-color: #263238; })";
-
 int topBarHeight(const QScreen *screen)
 {
     return screen && screen->availableGeometry().height() <= 768 ? 25 : 35;
@@ -98,16 +76,14 @@ MainWindow::MainWindow(QWidget *parent)
     startEngine();
     segmentManager = new SegmentManager(this);
     marking = new MarkingController(segmentManager, this);
+    segmentStorage = new SegmentStorage(this);
+    setupSkipListFiles();
+    setupStoredList();
     setupUI();
+    setupLoading();
     setupFilter();
     setupMenus();
 
-    segmentStorage = new SegmentStorage(this);
-    // The first save of a new list gives the video a skip list.
-    connect(segmentStorage, &SegmentStorage::saveCompleted, this, &MainWindow::updateFilterStatus);
-    connect(segmentStorage, &SegmentStorage::saveCompleted, this,
-            &MainWindow::approveSavedSkipList);
-    connectSaveWarning();
     resumeManager = new ResumeManager(this);
     playlistController = new PlaylistController(this);
     playlist = playlistController->playlist();
@@ -124,14 +100,6 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    for (QTimer *timer : { controlsHideTimer, mouseCheckTimer }) {
-        timer->stop();
-        timer->deleteLater();
-    }
-    if (currentLoader) {
-        disconnect(currentLoader, nullptr, this, nullptr);
-        currentLoader->deleteLater();
-    }
     if (vlcManager) {
         disconnect(vlcManager, nullptr, this, nullptr);
         vlcManager->stop();
@@ -150,7 +118,7 @@ void MainWindow::setupUI()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createTopBar(barHeight));
-    layout->addWidget(createSaveWarning());
+    layout->addWidget(skipListFiles->saveWarning());
     layout->addWidget(videoWidget, 1);
     layout->addWidget(controlPanel);
     setCentralWidget(central);
@@ -158,18 +126,9 @@ void MainWindow::setupUI()
     statusBar()->showMessage(tr("Ready"));
     setAcceptDrops(true);
 
-    controlsHideTimer = new QTimer(this);
-    controlsHideTimer->setObjectName(QStringLiteral("controlsHideTimer"));
-    controlsHideTimer->setSingleShot(true);
-    controlsHideTimer->setInterval(SettingsTable::fullscreenTimeout.defaultValue);
-    mouseCheckTimer = new QTimer(this);
-    mouseCheckTimer->setObjectName(QStringLiteral("mouseCheckTimer"));
-    mouseCheckTimer->setInterval(250);
-    mouseCheckTimer->setTimerType(Qt::CoarseTimer);
-
     setAttribute(Qt::WA_MouseTracking);
-    central->setAttribute(Qt::WA_MouseTracking);
-    videoWidget->setAttribute(Qt::WA_MouseTracking);
+    fullscreen->track(central);
+    fullscreen->track(videoWidget);
     videoWidget->installEventFilter(this);
     central->installEventFilter(this);
 }
@@ -199,39 +158,15 @@ QWidget *MainWindow::createTopBar(int barHeight)
     lockButton->setCursor(Qt::PointingHandCursor);
     lockButton->setStyleSheet(QLatin1String(lockStyle));
 
-    exitAppButton = new QPushButton(tr("EXIT APP"), bar);
-    exitAppButton->setObjectName(QStringLiteral("exitAppButton"));
-    exitAppButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    exitAppButton->setFixedSize(110, barHeight);
-    exitAppButton->setToolTip(tr("Close Korvalen Player"));
-    exitAppButton->setCursor(Qt::PointingHandCursor);
-    exitAppButton->setStyleSheet(QLatin1String(exitStyle));
-    exitAppButton->hide();
-    connect(exitAppButton, &QPushButton::clicked, this, &MainWindow::close);
-
-    // Stays while the filter is not doing what the parent set up; the notices switch does not
-    // hide it.
-    filterStatusLabel = new QLabel(bar);
-    filterStatusLabel->setObjectName(QStringLiteral("filterStatusLabel"));
-    filterStatusLabel->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    filterStatusLabel->setMaximumHeight(barHeight);
-    filterStatusLabel->setStyleSheet(QLatin1String(filterStatusStyle));
-    filterStatusLabel->hide();
-    skipListHomeLabel = new QLabel(bar);
-    skipListHomeLabel->setObjectName(QStringLiteral("skipListHomeLabel"));
-    skipListHomeLabel->setMaximumHeight(barHeight);
-    skipListHomeLabel->setStyleSheet(QLatin1String(skipListHomeStyle));
-    skipListHomeLabel->hide();
+    setupFullscreen();
 
     layout->addWidget(titleLabel, 1);
-    layout->addWidget(filterStatusLabel);
-    layout->addWidget(skipListHomeLabel);
-    layout->addWidget(approveBesideListButton = makeApproveBesideListButton(bar));
+    storedList->addStatusTo(layout, bar, barHeight);
     // Takes the title's room when fullscreen hides it, so the buttons stay at the right.
     layout->addStretch();
     layout->addWidget(new ViewerProfileLabel(segmentManager, bar));
     layout->addWidget(lockButton);
-    layout->addWidget(exitAppButton);
+    layout->addWidget(fullscreen->createExitButton(bar, barHeight));
     return bar;
 }
 
@@ -290,7 +225,7 @@ void MainWindow::stop()
 void MainWindow::onMediaChanged(const QString &filePath)
 {
     // The segments shown from now on are the new video's, read from its own skip list.
-    showSaveState(true);
+    skipListFiles->showSaveState(true);
     const QString fileName = QFileInfo(filePath).fileName();
     updateWindowTitle(fileName);
     showMessage(tr("Opened: %1").arg(fileName), 3000);
@@ -301,15 +236,15 @@ void MainWindow::onStateChanged(int state)
     controlPanel->setPlayPauseState(state == EngineState::Playing);
     if (state != EngineState::EndReached)
         return;
-    if (currentVideoIsUnplayable()) {
+    if (loading->isCurrentVideoUnplayable()) {
         // LibVLC "plays" a file in which it found no stream, and ends at once without an error.
-        const QString path = currentVideoPath;
-        forgetCurrentVideo();
-        showFileError(tr("Failed to open video file."), path);
+        const QString path = currentVideoPath();
+        loading->forgetCurrentVideo();
+        loading->showFileError(tr("Failed to open video file."), path);
         return;
     }
     // The end of a file given up on after an error: nothing to go on from.
-    if (currentVideoPath.isEmpty())
+    if (currentVideoPath().isEmpty())
         return;
     continueAfterEnd();
 }
@@ -321,11 +256,9 @@ void MainWindow::onPositionChanged(float position)
 
 void MainWindow::onLengthChanged(qint64 length)
 {
-    if (length > 0)
-        currentVideoPlayed = true;
     controlPanel->setVideoDuration(length);
     // Segments past the end are known only now.
-    updateFilterStatus();
+    storedList->updateStatus();
 }
 
 void MainWindow::onVolumeChanged(int volume)
@@ -336,20 +269,20 @@ void MainWindow::onVolumeChanged(int volume)
 void MainWindow::onError(const QString &error)
 {
     const QString path
-        = currentVideoPath.isEmpty() ? vlcManager->getCurrentMediaPath() : currentVideoPath;
+        = currentVideoPath().isEmpty() ? vlcManager->getCurrentMediaPath() : currentVideoPath();
     // An error before the video showed anything: the file cannot be played at all.
-    if (currentVideoIsUnplayable())
-        forgetCurrentVideo();
-    showFileError(error, path);
+    if (loading->isCurrentVideoUnplayable())
+        loading->forgetCurrentVideo();
+    loading->showFileError(error, path);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Asked once the close event has returned; an answer that lets the window go closes it again.
-    if (!unsavedBar->isHidden() && !closeConfirmed) {
+    if (skipListFiles->hasUnsavedSegments() && !closeConfirmed) {
         event->ignore();
         QTimer::singleShot(0, this, [this] {
-            closeConfirmed = mayCloseWithUnsavedSegments();
+            closeConfirmed = skipListFiles->mayCloseWithUnsavedSegments();
             if (closeConfirmed)
                 close();
         });
@@ -362,10 +295,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::saveResumePoint()
 {
-    if (currentVideoPath.isEmpty() || !vlcManager)
+    if (currentVideoPath().isEmpty() || !vlcManager)
         return;
     const qint64 time = vlcManager->getTime();
     const qint64 length = vlcManager->getLength();
     if (length > 0 && time < length - ResumeTailMs)
-        resumeManager->saveResumePosition(currentVideoPath, time);
+        resumeManager->saveResumePosition(currentVideoPath(), time);
 }

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "AdminGate.h"
-#include "EdlOffer.h"
-#include "FilterStatus.h"
-#include "ListFit.h"
-#include "SegmentStorage.h"
+#include "Segment.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -20,31 +16,31 @@ class BoundaryScheduler;
 class CatalogClient;
 class CatalogTokenStore;
 class ControlPanel;
-enum class EdlFormat;
 class FilterEnforcer;
+class FullscreenController;
 class MarkingController;
 class PlaybackFilter;
 class Playlist;
 class PlaylistController;
-class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 class ResumeManager;
 class SegmentLock;
 class SegmentManager;
 class SegmentStorage;
-class UnsavedSegmentsBar;
+class SkipListFilesController;
+class StoredListController;
 class VLCInitializer;
 class VLCManager;
-class VideoLoader;
-class VideoQuestion;
+class VideoLoadingController;
 class VideoWidget;
 
-// The player's one window: owns the engine, the segments, the stores and every control, and
-// decides what each user action and engine event does.
+// The player's one window: owns the engine, the segments and the stores, lays out the controls
+// and wires them to the controllers that own the work (the loading of videos, the skip list's
+// files, fullscreen, marking, the playlist, the filter); the top bar's word on the skip list in
+// force, the lock's button, the catalog and the menus are still its own.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -70,7 +66,7 @@ public:
     // Every password request of the window and its dialogs goes through this one gate; a test
     // may put a stand-in in its place.
     AdminGate &adminGate() const { return *gate; }
-    void setAdminGate(std::unique_ptr<AdminGate> replacement) { gate = std::move(replacement); }
+    void setAdminGate(std::unique_ptr<AdminGate> replacement);
 
     // Preferences (MainWindowPreferences.cpp)
     // Shows the window as it was when it last closed, or maximised.
@@ -108,6 +104,9 @@ public slots:
 
     // Menus: preferences, window, speed and subtitle commands, information boxes and links
     void showPreferences();
+    // The dialog itself, after the password; onCatalogPage: opened on the catalog's address and
+    // account.
+    void openPreferences(bool onCatalogPage);
     // Behind the password (MainWindowProfiles.cpp)
     void chooseViewerProfile();
     void toggleAlwaysOnTop();
@@ -175,81 +174,30 @@ private:
 
     QLabel *titleLabel = nullptr;
 
-    // The skip list of the open video (MainWindowSkipList.cpp): in force before it plays, a
-    // list that cannot be used left untouched until the parent decides, and the top bar's word
-    // whenever the filter is not doing what the parent set up.
-    // Refused: the video must not play (the parent's password was not given); superseded:
-    // another video opened while the parent was asked about this one's list.
-    enum class StoredList { InForce, Refused, Superseded };
-    StoredList loadStoredSegments(const QString &path);
-    // Nothing when the video must not play.
-    std::optional<SegmentStorage::LoadResult>
-    resolveUnusableSkipList(const QString &path, SegmentStorage::LoadResult result,
-                            QList<Segment> &stored, const VideoQuestion &question);
-    std::optional<SegmentStorage::LoadResult>
-    refusedUnlessUnprotected(SegmentStorage::LoadResult result) const;
-    void refuseLoadedVideo();
-    int unusableSegmentCount() const;
-    // Under family protection (MainWindowProtection.cpp): the approved list in force, or the
-    // policy's word on a video without one; nothing when the usual flow decides.
-    std::optional<bool> loadApprovedSegments(const QString &path);
-    void approveSavedSkipList(bool success, const QString &filePath);
-    QPushButton *makeApproveBesideListButton(QWidget *bar);
-    void approveBesideList();
-    QPushButton *approveBesideListButton = nullptr;
-    bool besideListChanged = false;
-    // The changed file beside the video reads as a skip list, so the parent may approve it.
-    bool besideListApprovable = false;
-    bool approvedListInForce = false;
-    QString refusalText;
-    void tellWhereTheListCameFrom();
-    // Where the list in force is kept (MainWindowListHome.cpp); the top bar follows the disk: a
-    // folder or a list removed while the video is open.
-    void watchListPlaces(const QString &path);
-    void noteListSaved();
-    FilterStatus::Home currentListHome() const;
-    void updateFilterStatus();
+    // The skip list in force and the top bar's word on it (StoredListController).
+    StoredListController *storedList = nullptr;
     // The library's folder in the file manager, behind the password.
     void showLibraryFolder();
-
-    FilterStatus filterStatus;
-    QLabel *filterStatusLabel = nullptr;
-    // Where the list in force is kept, when not beside the video: quiet, nothing is lost.
-    QLabel *skipListHomeLabel = nullptr;
-    QString unusableSkipListReason;
-    // What the load of the open video found, and whether its list was saved since.
-    SegmentStorage::Found listFound;
-    bool listSavedSinceLoad = false;
-    QFileSystemWatcher *listWatcher = nullptr;
 
     // Engine and loading (MainWindowLoading.cpp)
     void startEngine();
     void onEngineStarted(VLCInitializer *initializer, bool success);
     void failStart(const QString &message, VLCInitializer *initializer);
     void connectEngine();
-    void onVideoLoaded(VideoLoader *loader, const QString &path, qint64 startPosition, bool success,
-                       const QString &errorMessage);
+    void setupLoading();
+    // The loaded video plays once its skip list is in force.
     void startLoadedVideo(const QString &path, qint64 startPosition);
-    void discardLoader(VideoLoader *loader);
-    void reportOpenFailure(const QString &message, const QString &path);
-    // An error about a video file, naming it (its name and its full path below the message).
-    void showFileError(const QString &message, const QString &path);
-    static QString fileDescription(const QString &path);
-    bool currentVideoIsUnplayable() const;
-    void forgetCurrentVideo();
+    void refuseLoadedVideo();
+    void showVideoClosed();
     // No picture, time or segments of a video that is no longer open.
     void clearVideoShown();
     void showLoadingMessage(const QString &fileName);
     void hideLoadingMessage();
+    QString currentVideoPath() const;
 
     VLCManager *vlcManager = nullptr;
     VideoWidget *videoWidget = nullptr;
-    QLabel *loadingOverlay = nullptr;
-    VideoLoader *currentLoader = nullptr;
-    bool loadInProgress = false;
-    QString currentVideoPath;
-    // The current video has reported a length or a time: LibVLC found something to play in it.
-    bool currentVideoPlayed = false;
+    VideoLoadingController *loading = nullptr;
 
     // Control bar and the filter's wiring (MainWindowEnforcement.cpp)
     void clearSegmentSelection();
@@ -281,42 +229,13 @@ private:
 
     QPushButton *lockButton = nullptr;
 
-    // Import and export (MainWindowImportExport.cpp)
-    enum class ImportChoice { Replace, Add, Cancel, Fit };
-
-    // Whether the segments were written to a file of the parent's choosing.
+    // The skip list's files (MainWindowImportExport.cpp): the controllers decide and ask.
+    void setupSkipListFiles();
+    void setupStoredList();
     bool exportSegments();
     void importSegments();
-    bool exportEdl(const QString &path, EdlFormat format);
-    // note: what of the file was left out, shown below the question. offerFit: an EDL, which
-    // may be fitted to this copy from the video it was made on.
-    ImportChoice askImportChoice(qsizetype count, const QString &note = {}, bool offerFit = false);
-    // A list made on another copy, fitted to this one by the sound (MainWindowFit.cpp): the
-    // parent sees each segment's new place and applies them as one step, or nothing.
-    void fitToThisCopy(const QList<Segment> &segments, const QJsonObject &soundprint,
-                       const QString &listVideo);
-    // The list beside the video, made for another copy, fitted to it: the old file is set aside
-    // and the fitted list written in its place; false when nothing was fitted or applied.
-    bool fitStoredList(const QString &path, QList<Segment> &fitted);
-    // The fit the parent applied, from the list's print or its own copy's sound.
-    std::optional<ListFit> runFitDialog(const QList<Segment> &segments,
-                                        const QJsonObject &soundprint, const QString &listVideo,
-                                        const QString &copyVideo);
-    // The sound fingerprint of the open video when it is known already.
-    QJsonObject knownSoundprint() const;
-    // The same for an export to carry, made now (a few seconds for a film) when not known.
-    QJsonObject soundprintToExport();
-    // Writes the skip list; when that fails, says so in the status bar, naming the file.
-    bool saveSegmentsOrWarn();
-    // The bar that stays above the video while the segments are not in the skip list.
-    UnsavedSegmentsBar *createSaveWarning();
-    void connectSaveWarning();
-    void showSaveState(bool saved);
-    // Before the window closes with segments not saved: save again, export, or lose them.
-    bool mayCloseWithUnsavedSegments();
-    bool mayOpenAnotherWithUnsavedSegments();
-    bool mayLeaveUnsavedSegments(const QString &leaveText, const QString &consequence);
-    UnsavedSegmentsBar *unsavedBar = nullptr;
+
+    SkipListFilesController *skipListFiles = nullptr;
     bool closeConfirmed = false;
     // The skip-list catalog (MainWindowCatalog.cpp): finding, fetching and publishing lists.
     void findSkipListsOnline();
@@ -328,9 +247,6 @@ private:
     CatalogClient *catalog();
     CatalogClient *catalogClient = nullptr;
     CatalogTokenStore *catalogTokens = nullptr;
-    // An EDL beside a video that opened without a skip list: offered once, behind the password.
-    void offerEdlBesideVideo(const QString &path);
-    EdlOffer edlOffer;
 
     // Marking and adjusting segments (MainWindowMarking.cpp)
     void connectSegmentTimeline();
@@ -348,20 +264,11 @@ private:
 
     MarkingController *marking = nullptr;
 
-    // Fullscreen
+    // Fullscreen (MainWindowFullscreen.cpp)
+    void setupFullscreen();
     void connectFullscreenControls();
-    void enterFullscreen();
-    void leaveFullscreen();
-    // Any mouse activity in fullscreen brings the controls back for another 3 s.
-    void revealFullscreenControls();
-    // The C key in fullscreen.
-    void toggleFullscreenControls();
 
-    bool isFullscreen = false;
-    QPushButton *exitAppButton = nullptr;
-    QTimer *controlsHideTimer = nullptr;
-    QTimer *mouseCheckTimer = nullptr;
-    QPoint lastMousePosition;
+    FullscreenController *fullscreen = nullptr;
 
     // Resume and playlist
     void saveResumePoint();
@@ -408,7 +315,6 @@ private:
     void setupSupportMenu();
     void setupHelpMenu();
     void setupShortcuts();
-    void leaveFullscreenByKey();
     void showSubtitlesHeldNotice();
 
     ActionRegistry *actions = nullptr;

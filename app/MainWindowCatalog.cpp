@@ -5,7 +5,6 @@
 
 #include "ActionIds.h"
 #include "ActionRegistry.h"
-#include "CatalogAccountDialog.h"
 #include "CatalogClient.h"
 #include "CatalogSearchDialog.h"
 #include "CatalogShareDialog.h"
@@ -15,6 +14,7 @@
 #include "SegmentStorage.h"
 #include "Settings.h"
 #include "SkipListDocument.h"
+#include "SkipListFilesController.h"
 #include "StyledMessageBox.h"
 #include "VideoFingerprint.h"
 
@@ -59,13 +59,13 @@ CatalogClient *MainWindow::catalog()
 {
     makeCatalogClient();
     Settings *settings = Settings::instance();
-    catalogClient->setAddress(QUrl(settings->catalogAddress()));
+    catalogClient->setAddress(QUrl(settings->get(SettingsTable::catalogAddress)));
     const QString problem = CatalogClient::addressProblem(catalogClient->address());
     if (problem.isEmpty())
         return catalogClient;
     // Asked for once; the parent may set it right here.
     openCatalogAccount();
-    catalogClient->setAddress(QUrl(settings->catalogAddress()));
+    catalogClient->setAddress(QUrl(settings->get(SettingsTable::catalogAddress)));
     if (!CatalogClient::addressProblem(catalogClient->address()).isEmpty())
         return nullptr;
     return catalogClient;
@@ -73,25 +73,23 @@ CatalogClient *MainWindow::catalog()
 
 void MainWindow::openCatalogAccount()
 {
-    makeCatalogClient();
-    CatalogAccountDialog dialog(catalogClient, catalogTokens, this);
-    dialog.exec();
+    openPreferences(true);
 }
 
 void MainWindow::findSkipListsOnline()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty() || !gate->requestPassword(this, tr("Find Skip Lists Online")))
+    if (currentVideoPath().isEmpty() || !gate->requestPassword(this, tr("Find Skip Lists Online")))
         return;
     CatalogClient *client = catalog();
     if (!client)
         return;
-    const QString videoPath = currentVideoPath;
+    const QString videoPath = currentVideoPath();
     const VideoFingerprint fingerprint = VideoFingerprint::ofFile(videoPath);
     CatalogSearchDialog dialog(client, fingerprint, QFileInfo(videoPath).completeBaseName(),
                                segmentStorage->catalogOrigin(videoPath), this);
     // Another video may have opened while the dialog was up.
-    if (dialog.exec() != QDialog::Accepted || currentVideoPath != videoPath)
+    if (dialog.exec() != QDialog::Accepted || currentVideoPath() != videoPath)
         return;
 
     const SkipListDocument read = SkipListDocument::fromBytes(dialog.document());
@@ -104,32 +102,18 @@ void MainWindow::findSkipListsOnline()
         : tr("This list was made on another copy of the video (another file: a different "
              "encoding, edition or cut). Its times may not fit this copy: check them before a "
              "child watches.");
-    const ImportChoice choice = askImportChoice(read.segments.size(), note);
-    if (choice == ImportChoice::Cancel)
-        return;
-    if (choice == ImportChoice::Replace)
-        segmentManager->clearAllSegments();
-    segmentManager->importSegments(read.segments);
     // Kept in the skip list, so that a newer version can be offered later.
     const CatalogListing chosen = dialog.chosen();
-    segmentStorage->setCatalogOrigin(videoPath,
-                                     { { keyAddress, client->address().toString() },
-                                       { keyId, chosen.id },
-                                       { keyVersion, chosen.version } });
-    const bool saved = saveSegmentsOrWarn();
-    controlPanel->updateSegmentDisplay(segmentManager->segments());
-    if (!saved)
-        return;
-    if (choice == ImportChoice::Replace)
-        showMessage(tr("✓ Replaced with %n segment(s)", nullptr, int(read.segments.size())), 3000);
-    else
-        showMessage(tr("✓ Added %n segment(s)", nullptr, int(read.segments.size())), 3000);
+    skipListFiles->applyImport(read.segments, note,
+                               { { keyAddress, client->address().toString() },
+                                 { keyId, chosen.id },
+                                 { keyVersion, chosen.version } });
 }
 
 void MainWindow::shareSkipList()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty() || !gate->requestPassword(this, tr("Share This List")))
+    if (currentVideoPath().isEmpty() || !gate->requestPassword(this, tr("Share This List")))
         return;
     if (segmentManager->segments().isEmpty()) {
         StyledMessageBox::inform(this, tr("Share This List"),
@@ -139,7 +123,7 @@ void MainWindow::shareSkipList()
     CatalogClient *client = catalog();
     if (!client)
         return;
-    const QString videoPath = currentVideoPath;
+    const QString videoPath = currentVideoPath();
     connect(
         catalogTokens, &CatalogTokenStore::loaded, this,
         [this, client, videoPath](const QString &token) {
@@ -147,7 +131,7 @@ void MainWindow::shareSkipList()
             if (!client->hasToken())
                 openCatalogAccount();
             // Another video may have opened meanwhile.
-            if (client->hasToken() && currentVideoPath == videoPath)
+            if (client->hasToken() && currentVideoPath() == videoPath)
                 publishSkipList(client);
         },
         Qt::SingleShotConnection);
@@ -156,10 +140,10 @@ void MainWindow::shareSkipList()
 
 void MainWindow::publishSkipList(CatalogClient *client)
 {
-    const QString videoPath = currentVideoPath;
+    const QString videoPath = currentVideoPath();
     const QJsonObject origin = segmentStorage->catalogOrigin(videoPath);
     // Only the account's own list takes a new version.
-    const QString account = Settings::instance()->catalogAccount();
+    const QString account = Settings::instance()->get(SettingsTable::catalogAccount);
     const qint64 ownList = origin.value(keyAccount).toString() == account
             && origin.value(keyAddress).toString() == client->address().toString()
         ? origin.value(keyId).toInteger()
@@ -168,13 +152,13 @@ void MainWindow::publishSkipList(CatalogClient *client)
         client, segmentStorage->createSkipListJson(videoPath, segmentManager->segments()),
         QFileInfo(videoPath).completeBaseName(), ownList, this);
     if (dialog.exec() != QDialog::Accepted || dialog.publishedId() <= 0
-        || currentVideoPath != videoPath)
+        || currentVideoPath() != videoPath)
         return;
     segmentStorage->setCatalogOrigin(videoPath,
                                      { { keyAddress, client->address().toString() },
                                        { keyId, dialog.publishedId() },
                                        { keyVersion, dialog.publishedVersion() },
                                        { keyAccount, account } });
-    if (saveSegmentsOrWarn())
+    if (skipListFiles->saveSegmentsOrWarn())
         showMessage(tr("✓ Published to the catalog"), 3000);
 }

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "Playlist.h"
+#include "VideoLoadingController.h"
 
 #include <QFileInfo>
 
@@ -34,8 +35,8 @@ void MainWindow::openPaths(const QStringList &paths)
             missing = path;
     }
     if (!missing.isEmpty() || playlist->count() == 0)
-        reportOpenFailure(tr("Failed to open video file."),
-                          missing.isEmpty() ? paths.value(0) : missing);
+        loading->reportOpenFailure(tr("Failed to open video file."),
+                                   missing.isEmpty() ? paths.value(0) : missing);
     if (playlist->count() == 0)
         return;
     loadPlaylistFile(playlist->currentFile());

@@ -12,6 +12,7 @@
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "Settings.h"
+#include "StoredListController.h"
 #include "VLCManager.h"
 #include "VideoWidget.h"
 
@@ -29,16 +30,14 @@ void MainWindow::setupFilter()
     connect(filterLock, &SegmentLock::soughtWhilePaused, this, &MainWindow::showPausedSeek);
     connect(filterEnforcer, &FilterEnforcer::notice, this, &MainWindow::showSegmentNotice);
     connect(filterEnforcer, &FilterEnforcer::skipModeChanged, this, &MainWindow::showSkipMode);
-    connect(filterEnforcer, &FilterEnforcer::skipModeChanged, this,
-            &MainWindow::updateFilterStatus);
-    connect(segmentManager, &SegmentManager::segmentsChanged, this,
-            &MainWindow::updateFilterStatus);
+    connect(filterEnforcer, &FilterEnforcer::skipModeChanged, storedList,
+            &StoredListController::setAutoSkip);
     // The family policy may start a computer unlocked; without protection the lock is on at
     // every start.
     FamilyProtection &protection = FamilyProtection::player();
     if (protection.isOn() && !protection.policy().lockAtStart)
         filterLock->unlock();
-    updateFilterStatus();
+    storedList->setAutoSkip(filterEnforcer->isSkipModeEnabled());
 }
 
 // Once the engine runs.
@@ -95,8 +94,6 @@ void MainWindow::setPlayerMuted(bool muted)
 
 void MainWindow::onTimeChanged(qint64 time)
 {
-    if (time > 0)
-        currentVideoPlayed = true;
     controlPanel->setTime(time, vlcManager->getLength());
 }
 

@@ -32,12 +32,6 @@ void MainWindow::setupShortcuts()
     controlPanel->setKeys(keys);
 }
 
-void MainWindow::leaveFullscreenByKey()
-{
-    if (isFullscreen)
-        toggleFullscreen();
-}
-
 // Space, Left and Right normally reach their commands' shortcuts first; this handles them when
 // a shortcut does not take them.
 void MainWindow::keyPressEvent(QKeyEvent *event)
@@ -62,9 +56,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched)
+    // Mouse moves reach the fullscreen controller's own filter.
     if (event->type() == QEvent::MouseButtonPress)
         clearSegmentSelection();
-    else if (event->type() == QEvent::MouseMove && isFullscreen)
-        revealFullscreenControls();
     return false;
 }

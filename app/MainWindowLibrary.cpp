@@ -4,6 +4,7 @@
 
 #include "ListLibrary.h"
 #include "Logging.h"
+#include "SegmentStorage.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ControlPanel.h"
+#include "FullscreenController.h"
 #include "SegmentLock.h"
 #include "SegmentManager.h"
 #include "VLCManager.h"
@@ -54,20 +55,20 @@ void MainWindow::showLockState(bool locked)
         lockButton->setText(tr("🔓 UNLOCKED"));
         lockButton->setToolTip(tr("UNLOCKED: Normal seeking through segments"));
     }
-    exitAppButton->setVisible(locked && isFullscreen);
+    fullscreen->showLockState(locked);
 }
 
 void MainWindow::jumpForward()
 {
     clearSegmentSelection();
-    if (!currentVideoPath.isEmpty())
+    if (!currentVideoPath().isEmpty())
         filterLock->jumpForward();
 }
 
 void MainWindow::jumpBackward()
 {
     clearSegmentSelection();
-    if (!currentVideoPath.isEmpty())
+    if (!currentVideoPath().isEmpty())
         filterLock->jumpBackward();
 }
 
@@ -82,7 +83,7 @@ void MainWindow::showPausedSeek(qint64 time, qint64 length)
 // over what a closed dialog or menu left on it.
 void MainWindow::redrawHaltedPicture()
 {
-    if (vlcManager && !currentVideoPath.isEmpty() && vlcManager->isPaused())
+    if (vlcManager && !currentVideoPath().isEmpty() && vlcManager->isPaused())
         filterLock->seek(vlcManager->getTime());
 }
 

@@ -7,11 +7,12 @@
 #include "ActionIds.h"
 #include "ActionRegistry.h"
 #include "ControlPanel.h"
-#include "SegmentLock.h"
 #include "MarkingController.h"
+#include "SegmentLock.h"
 #include "SegmentManager.h"
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 #include "Settings.h"
+#include "SkipListFilesController.h"
 #include "VLCManager.h"
 
 #include <QEvent>
@@ -48,11 +49,10 @@ private:
 
 void MainWindow::connectSegmentTimeline()
 {
-    SegmentTimeline *strip = controlPanel->getSegmentTimeline();
-    connect(strip, &SegmentTimeline::segmentClicked, this, &MainWindow::onSegmentClicked);
-    connect(strip, &SegmentTimeline::segmentEdgeAdjusted, this, &MainWindow::onSegmentEdgeAdjusted);
-    connect(strip, &SegmentTimeline::previewTimeRequested, this,
-            &MainWindow::onPreviewTimeRequested);
+    PositionStrip *strip = controlPanel->getSegmentTimeline();
+    connect(strip, &PositionStrip::segmentClicked, this, &MainWindow::onSegmentClicked);
+    connect(strip, &PositionStrip::segmentEdgeAdjusted, this, &MainWindow::onSegmentEdgeAdjusted);
+    connect(strip, &PositionStrip::previewTimeRequested, this, &MainWindow::onPreviewTimeRequested);
     new ReleaseWatcher(strip, [this] { marking->endDrag(); });
     connect(marking, &MarkingController::selectionChanged, strip, [strip](const QString &id) {
         if (id.isEmpty())
@@ -74,7 +74,7 @@ void MainWindow::markSegmentStart()
 {
     clearSegmentSelection();
     const bool videoOpen
-        = !currentVideoPath.isEmpty() && vlcManager && vlcManager->getLength() != 0;
+        = !currentVideoPath().isEmpty() && vlcManager && vlcManager->getLength() != 0;
     if (marking->markStart(videoOpen ? vlcManager->getTime() : 0, videoOpen)
         == MarkingController::MarkResult::NoVideo) {
         showMessage(tr("Please open a video first"), 3000);
@@ -113,7 +113,7 @@ void MainWindow::endMarkedSegment(Segment::Action action)
     default:
         break;
     }
-    if (currentVideoPath.isEmpty() || saveSegmentsOrWarn()) {
+    if (currentVideoPath().isEmpty() || skipListFiles->saveSegmentsOrWarn()) {
         const QString from = formatTime(start);
         const QString to = formatTime(end);
         const QString length = formatTime(end - start);
@@ -145,7 +145,7 @@ void MainWindow::onSegmentEdgeAdjusted(const QString &segmentId, qint64 newStart
     if (filterLock->isEnabled())
         return;
     if (marking->dragEdge(segmentId, newStartTime, newEndTime))
-        saveSegmentsOrWarn();
+        skipListFiles->saveSegmentsOrWarn();
 }
 
 void MainWindow::onPreviewTimeRequested(qint64 timeMs)
@@ -157,7 +157,7 @@ void MainWindow::onPreviewTimeRequested(qint64 timeMs)
 
 void MainWindow::showEditedTime(qint64 time)
 {
-    if (!vlcManager || currentVideoPath.isEmpty() || vlcManager->getLength() <= 0)
+    if (!vlcManager || currentVideoPath().isEmpty() || vlcManager->getLength() <= 0)
         return;
     if (vlcManager->isPlaying())
         vlcManager->pause();
@@ -204,6 +204,6 @@ bool MainWindow::nudgeSelectedSegment(bool endEdge, bool later)
     else
         showMessage(later ? tr("▶ Start +1s") : tr("◀ Start -1s"), 1000);
     showEditedTime(nudge->edgeTime);
-    saveSegmentsOrWarn();
+    skipListFiles->saveSegmentsOrWarn();
     return true;
 }

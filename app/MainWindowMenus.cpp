@@ -5,6 +5,7 @@
 #include "ActionIds.h"
 #include "ActionRegistry.h"
 #include "BoundaryScheduler.h"
+#include "FullscreenController.h"
 #include "FilterEnforcer.h"
 #include "PreferencesDialog.h"
 #include "ProductInfo.h"
@@ -106,17 +107,21 @@ void MainWindow::registerPlaybackCommands()
 
 void MainWindow::registerVideoCommands()
 {
-    QAction *fullscreen = actions->addPlayerKey(id(ActionId::Fullscreen), tr("&Fullscreen"),
-                                                tr("Toggle fullscreen"), QKeySequence(Qt::Key_F));
-    fullscreen->setCheckable(true);
-    connect(fullscreen, &QAction::triggered, this, &MainWindow::toggleFullscreen);
+    QAction *fullscreenAction
+        = actions->addPlayerKey(id(ActionId::Fullscreen), tr("&Fullscreen"),
+                                tr("Toggle fullscreen"), QKeySequence(Qt::Key_F));
+    fullscreenAction->setCheckable(true);
+    connect(fullscreenAction, &QAction::triggered, this, &MainWindow::toggleFullscreen);
     connect(actions->addPlayerKey(id(ActionId::FullscreenControls), tr("Show/Hide Controls"),
                                   tr("Show/Hide controls (in fullscreen)"),
                                   QKeySequence(Qt::Key_C)),
-            &QAction::triggered, this, &MainWindow::toggleFullscreenControls);
+            &QAction::triggered, fullscreen, &FullscreenController::toggleControls);
     connect(actions->addPlayerKey(id(ActionId::LeaveFullscreen), tr("Exit Fullscreen"),
                                   tr("Exit fullscreen"), QKeySequence(Qt::Key_Escape)),
-            &QAction::triggered, this, &MainWindow::leaveFullscreenByKey);
+            &QAction::triggered, this, [this] {
+                if (fullscreen->isActive())
+                    toggleFullscreen();
+            });
     QAction *onTop = actions->add(id(ActionId::AlwaysOnTop), tr("Always on Top"),
                                   tr("Keep the window above the others"));
     onTop->setCheckable(true);
@@ -397,9 +402,16 @@ void MainWindow::toggleAlwaysOnTop()
 
 void MainWindow::showPreferences()
 {
-    if (!gate->requestPassword(this, tr("Preferences Access")))
-        return;
-    PreferencesDialog dialog(this, gate.get());
+    if (gate->requestPassword(this, tr("Preferences Access")))
+        openPreferences(false);
+}
+
+void MainWindow::openPreferences(bool onCatalogPage)
+{
+    makeCatalogClient();
+    PreferencesDialog dialog(this, gate.get(), catalogClient, catalogTokens);
+    if (onCatalogPage)
+        dialog.showCatalogPage();
     dialog.exec();
     // The active profile may have been changed or removed there.
     applyActiveViewerProfile();

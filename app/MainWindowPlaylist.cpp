@@ -8,6 +8,7 @@
 #include "PlaylistController.h"
 #include "Settings.h"
 #include "VLCManager.h"
+#include "VideoLoadingController.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -53,7 +54,7 @@ void MainWindow::showPlaylistPosition()
 
 void MainWindow::openFolder()
 {
-    if (loadInProgress) {
+    if (loading->isLoading()) {
         qCDebug(lcLoading, "Cannot open folder - video is currently loading");
         return;
     }
@@ -78,7 +79,7 @@ void MainWindow::loadFolder(const QString &folder)
 
 void MainWindow::previous()
 {
-    if (loadInProgress) {
+    if (loading->isLoading()) {
         qCDebug(lcLoading, "Cannot switch to previous video - video is currently loading");
         return;
     }
@@ -92,7 +93,7 @@ void MainWindow::previous()
 
 void MainWindow::next()
 {
-    if (loadInProgress) {
+    if (loading->isLoading()) {
         qCDebug(lcLoading, "Cannot switch to next video - video is currently loading");
         return;
     }

@@ -7,6 +7,7 @@
 #include "Settings.h"
 #include "StyledMessageBox.h"
 #include "Styles.h"
+#include "VideoLoadingController.h"
 #include "WindowBlur.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ void MainWindow::showVideoNotFound(const QString &path)
             this, QMessageBox::Information, tr("Video Not Found"),
             tr("The last video file no longer exists.\n\nClick below to open a new video."),
             { { tr("Open Video"), QMessageBox::ActionRole, greenBigButton() } }, false, -1,
-            fileDescription(path));
+            VideoLoadingController::fileDescription(path));
     }
     openFile();
 }

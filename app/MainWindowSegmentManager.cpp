@@ -16,7 +16,7 @@
 void MainWindow::openSegmentManager()
 {
     clearSegmentSelection();
-    if (currentVideoPath.isEmpty() || !vlcManager) {
+    if (currentVideoPath().isEmpty() || !vlcManager) {
         QMessageBox::information(this, tr("No Video"), tr("Please open a video first."));
         return;
     }
@@ -29,7 +29,7 @@ void MainWindow::openSegmentManager()
     if (wasPlaying)
         vlcManager->pause();
 
-    SegmentManagerDialog dialog(segmentManager, segmentStorage, currentVideoPath,
+    SegmentManagerDialog dialog(segmentManager, segmentStorage, currentVideoPath(),
                                 vlcManager->getLength(), this);
     dialog.setVideoFrameRate(vlcManager->frameRate());
     dialog.addCommandButton(actions->action(QLatin1String(ActionId::FindSkipListsOnline)));

@@ -76,7 +76,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     AppStyle::apply(app);
     TranslationLoader::install(
-        app, TranslationLoader::localeFor(Settings::instance()->interfaceLanguage()));
+        app,
+        TranslationLoader::localeFor(Settings::instance()->get(SettingsTable::interfaceLanguage)));
     SingleInstance instance;
     switch (instance.handOver(commandLine.paths())) {
     case SingleInstance::HandOver::Taken:

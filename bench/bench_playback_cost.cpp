@@ -10,7 +10,7 @@
 #include "MemoryTuning.h"
 #include "OpenGlRenderer.h"
 #include "ResumeManager.h"
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 #include "VLCManager.h"
 #include "VLCOptions.h"
 #include "XVideo.h"

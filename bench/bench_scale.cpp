@@ -8,7 +8,7 @@
 #include "SegmentManager.h"
 #include "SegmentManagerDialog.h"
 #include "SegmentStorage.h"
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,7 +95,7 @@ double listInMs(const QString &video, const QList<Segment> &segments)
 
 double stripRepaintMs(const QList<Segment> &segments)
 {
-    SegmentTimeline strip(Qt::Horizontal);
+    PositionStrip strip(Qt::Horizontal);
     strip.resize(stripWidth, strip.sizeHint().height());
     strip.setVideoDuration(videoLength);
     strip.setSegments(segments);

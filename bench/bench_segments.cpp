@@ -3,6 +3,7 @@
 
 #include "SegmentManager.h"
 #include "BenchTiming.h"
+#include "BoundaryPlanner.h"
 #include "SegmentStorage.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,15 @@ void benchQueries()
     std::printf("shouldMuteAudio,   10000 segments: %7.3f us/call spread, %7.3f us/call at the "
                 "end (target < 50 us)\n",
                 microsPerCall(mute, times), microsPerCall(mute, nearEnd));
+    // The filter's one question per report, from the sorted boundaries.
+    BoundaryPlanner planner;
+    planner.setSegments(manager.appliedSegments());
+    const auto applied = [&](qint64 time) {
+        return planner.at(time, BoundaryPlanner::Rules {}).mute;
+    };
+    std::printf("BoundaryPlanner::at, 10000 segments: %5.3f us/call spread, %7.3f us/call at the "
+                "end (target < 50 us)\n",
+                microsPerCall(applied, times), microsPerCall(applied, nearEnd));
 }
 
 } // namespace

@@ -97,8 +97,9 @@ int serve(CatalogDatabase &database, const CatalogServerOptions &options, Output
         : options.host;
     output.line(QStringLiteral("Catalog listening on http://%1:%2").arg(host).arg(port));
     const bool served = server.serve();
-    // Wakes the waiter when the server ended for another reason.
-    pthread_kill(waiter.native_handle(), SIGTERM);
+    // Wakes the waiter when the server ended for another reason: it waits for this very signal,
+    // blocked in every thread, so nothing is terminated.
+    pthread_kill(waiter.native_handle(), SIGTERM); // NOLINT(bugprone-bad-signal-to-kill-thread)
     waiter.join();
     return served ? 0 : exitFailure;
 }
@@ -219,7 +220,7 @@ int CatalogCommandLine::run(const QStringList &arguments, FILE *in, FILE *out, F
 
     if (command == QLatin1String("account") && words.value(1) == QLatin1String("add")
         && words.size() == 3) {
-        const QString name = words[2];
+        const QString &name = words[2];
         if (!validAccountName(name))
             return output.fail(QStringLiteral("an account name is 1 to %1 letters, digits, "
                                               "'-', '_' or '.'")

@@ -197,9 +197,10 @@ void CatalogServer::routes()
         sendError(response, response.status, reason);
         return httplib::Server::HandlerResponse::Handled;
     }));
-    http->set_exception_handler([](const Request &, Response &response, std::exception_ptr) {
-        sendError(response, 500, QStringLiteral("internal error"));
-    });
+    http->set_exception_handler(
+        [](const Request &, Response &response, const std::exception_ptr &) {
+            sendError(response, 500, QStringLiteral("internal error"));
+        });
     http->set_logger([this](const Request &request, const Response &response) {
         const double seconds = requestStart == Clock::time_point()
             ? 0

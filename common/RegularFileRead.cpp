@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -26,6 +27,10 @@ constexpr qint64 chunkBytes = 256 * 1024;
 // Most reads end within this; only a slower one runs the event loop meanwhile.
 constexpr std::chrono::milliseconds quietWait { 50 };
 constexpr std::chrono::milliseconds pollInterval { 10 };
+
+// Set once by a test before it reads; read on the caller's thread only.
+Reader testReader;
+std::optional<std::chrono::milliseconds> testLimit;
 
 // Shared by the caller and the reading thread, which may outlive the call.
 struct Shared
@@ -138,17 +143,28 @@ bool waitFor(Shared &shared, std::chrono::milliseconds limit)
 
 } // namespace
 
-Result read(const QString &path, qint64 maxBytes, std::chrono::milliseconds limit)
+void setReaderForTesting(Reader reader)
+{
+    testReader = std::move(reader);
+}
+
+void setLimitForTesting(std::optional<std::chrono::milliseconds> limit)
+{
+    testLimit = limit;
+}
+
+Result read(const QString &path, qint64 maxBytes, std::optional<std::chrono::milliseconds> limit)
 {
     auto shared = std::make_shared<Shared>();
-    std::thread([shared, path, maxBytes] {
-        Result result = readNow(path, maxBytes);
+    Reader reader = testReader ? testReader : Reader(&readNow);
+    std::thread([shared, path, maxBytes, reader = std::move(reader)] {
+        Result result = reader(path, maxBytes);
         const std::lock_guard lock(shared->mutex);
         shared->result = std::move(result);
         shared->finished = true;
         shared->done.notify_all();
     }).detach();
-    if (!waitFor(*shared, limit))
+    if (!waitFor(*shared, limit.value_or(testLimit.value_or(defaultLimit))))
         return { Outcome::TimedOut, {} };
     const std::lock_guard lock(shared->mutex);
     return std::move(shared->result);

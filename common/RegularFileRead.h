@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 // Reads a whole file that must be a regular one (a FIFO, a device or a folder in its place is
 // refused without waiting for it), no larger than a bound, within a time limit. A read that
@@ -29,6 +31,14 @@ struct Result
 // How long a skip list or a settings file may take to read before it counts as unreadable.
 constexpr std::chrono::milliseconds defaultLimit { 5000 };
 
-Result read(const QString &path, qint64 maxBytes, std::chrono::milliseconds limit = defaultLimit);
+// limit: defaultLimit unless given (or a test set another).
+Result read(const QString &path, qint64 maxBytes,
+            std::optional<std::chrono::milliseconds> limit = std::nullopt);
+
+// For tests: the read on the reading thread (one that does not finish, say) and the limit every
+// read without its own has; empty ones put the real read and defaultLimit back.
+using Reader = std::function<Result(const QString &path, qint64 maxBytes)>;
+void setReaderForTesting(Reader reader);
+void setLimitForTesting(std::optional<std::chrono::milliseconds> limit);
 
 } // namespace RegularFileRead

@@ -70,23 +70,19 @@ QString format(qint64 ms)
     return QStringLiteral("%1:%2:%3").arg(two(hours), two(minutes), two(seconds));
 }
 
-QString withMilliseconds(qint64 ms, const QLocale &locale)
+QString formatPrecise(qint64 ms, Fraction fraction, const QLocale &locale)
 {
     const qint64 magnitude = ms < 0 ? -ms : ms;
-    return QStringLiteral("%1%2%3%4")
-        .arg(ms < 0 ? QStringLiteral("-") : QString(), format(magnitude), locale.decimalPoint())
-        .arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
-}
-
-QString formatPrecise(qint64 ms, const QLocale &locale)
-{
-    const qint64 millis = ms % 1000;
-    if (millis <= 0)
-        return format(ms);
-    QString fraction = QStringLiteral("%1").arg(millis, fractionDigits, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    return format(ms) + locale.decimalPoint() + fraction;
+    const QString sign = ms < 0 ? QStringLiteral("-") : QString();
+    QString digits
+        = QStringLiteral("%1").arg(magnitude % 1000, fractionDigits, 10, QLatin1Char('0'));
+    if (fraction == Fraction::Trimmed) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        if (digits.isEmpty())
+            return sign + format(magnitude);
+    }
+    return sign + format(magnitude) + locale.decimalPoint() + digits;
 }
 
 QString formatDuration(qint64 ms, const QLocale &locale)

@@ -7,14 +7,15 @@
 // each field padded to two digits.
 namespace TimeFormat {
 QString format(qint64 ms);
-// The same with the milliseconds: "01:02.345", for times placed finer than a frame. The
-// fraction follows the locale's decimal separator ("01:02,345" in German), as in the functions
-// below.
-QString withMilliseconds(qint64 ms, const QLocale &locale = QLocale());
+// How formatPrecise writes the milliseconds: Trimmed only as far as the time has them
+// ("01:02.48", "01:02"), what parse reads back exactly; Full always three digits ("01:02.480",
+// "01:02.000"), for columns of times placed finer than a frame.
+enum class Fraction { Trimmed, Full };
 
-// As format, with the milliseconds after a '.' where the time has them, without trailing
-// zeros: 62480 is "01:02.48", 62000 "01:02". What parse reads back exactly.
-QString formatPrecise(qint64 ms, const QLocale &locale = QLocale());
+// As format, with the milliseconds after the locale's decimal separator ("01:02,48" in German)
+// and a '-' before a negative time.
+QString formatPrecise(qint64 ms, Fraction fraction = Fraction::Trimmed,
+                      const QLocale &locale = QLocale());
 
 // A length to a tenth of a second: "2.5s", "1m 30.0s".
 QString formatDuration(qint64 ms, const QLocale &locale = QLocale());

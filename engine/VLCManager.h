@@ -41,6 +41,8 @@ public:
     // The other way to show the video: LibVLC hands each decoded picture to the presenter instead
     // of drawing into a window. Null detaches, waiting for a picture being drawn.
     void drawFrames(FramePresenter *presenter);
+    // The sink LibVLC draws into, for its counts of the pictures shown.
+    const VideoFrameSink *videoFrames() const { return frameSink.get(); }
     // Shows the last picture again, after the surface was covered or changed size.
     void presentFrameAgain();
 

@@ -1,6 +1,6 @@
 #include "BoundaryPlanner.h"
 
-#include "SegmentScan.h"
+#include "FilterTiming.h"
 
 #include <algorithm>
 #include <optional>
@@ -65,6 +65,9 @@ void BoundaryPlanner::setSegments(const QList<Segment> &segments)
     muteEnds.clear();
     blankStarts.clear();
     blankEnds.clear();
+    edges.clear();
+    for (SegmentIndex *index : { &anyIndex, &skipIndex, &muteIndex, &blankIndex })
+        index->clear();
     const auto countedHere = [](const Segment &segment) {
         return segment.enabled && segment.startTime < segment.endTime;
     };
@@ -91,8 +94,18 @@ void BoundaryPlanner::setSegments(const QList<Segment> &segments)
     // The manager keeps its list in start order; a list from elsewhere is put in it.
     if (!sharable)
         std::stable_sort(counted.begin(), counted.end());
+    for (qsizetype i = 0; i < counted.size(); ++i) {
+        const Segment &segment = counted.at(i);
+        anyIndex.add(segment.startTime, segment.endTime, i);
+        SegmentIndex *byAction = segment.isSkip()
+            ? &skipIndex
+            : (segment.action() == Segment::Action::Mute ? &muteIndex : &blankIndex);
+        byAction->add(segment.startTime, segment.endTime, i);
+        edges.push_back(segment.startTime);
+        edges.push_back(segment.endTime);
+    }
     for (std::vector<qint64> *times :
-         { &lockTimes, &muteStarts, &muteEnds, &blankStarts, &blankEnds })
+         { &lockTimes, &muteStarts, &muteEnds, &blankStarts, &blankEnds, &edges })
         sortUnique(*times);
 }
 
@@ -110,16 +123,53 @@ std::optional<qint64> BoundaryPlanner::candidateAfter(qint64 time, const Rules &
 // The skip step acts only when the first segment containing the time is a skip segment.
 bool BoundaryPlanner::skipDueAt(qint64 time) const
 {
-    const Segment *first
-        = firstSegmentContaining(counted, time, [](const Segment &) { return true; });
-    return first && first->isSkip();
+    const qsizetype first = anyIndex.firstHolding(time);
+    return first >= 0 && counted.at(first).isSkip();
 }
 
 bool BoundaryPlanner::wantedAt(qint64 time, Segment::Action action) const
 {
-    return firstSegmentContaining(counted, time,
-                                  [action](const Segment &s) { return s.action() == action; })
-        != nullptr;
+    const SegmentIndex &index = action == Segment::Action::Mute ? muteIndex : blankIndex;
+    return index.firstHolding(time) >= 0;
+}
+
+AppliedAt BoundaryPlanner::at(qint64 time, const Rules &rules) const
+{
+    AppliedAt applied;
+    if (!rules.skipModeEnabled)
+        return applied;
+    if (rules.lockEnabled) {
+        const qsizetype first = anyIndex.firstHolding(time);
+        // A mute or blank segment that comes first in the list holds the time, even over a skip
+        // segment.
+        if (first >= 0 && counted.at(first).isSkip())
+            followSkipChain(counted.at(first), applied);
+    }
+    const qsizetype mute = muteIndex.firstHolding(time);
+    if (mute >= 0) {
+        applied.mute = true;
+        applied.muteLabel = counted.at(mute).label;
+    }
+    applied.blank = blankIndex.firstHolding(time) >= 0;
+    applied.nextBoundary = firstAfter(edges, time).value_or(-1);
+    return applied;
+}
+
+void BoundaryPlanner::followSkipChain(const Segment &first, AppliedAt &applied) const
+{
+    applied.skip = true;
+    applied.skipStart = first.startTime;
+    applied.skipLabels = QStringList { first.label };
+    // Every step moves past an end, so the chain ends.
+    qint64 target = first.endTime;
+    for (qsizetype next = skipIndex.firstHolding(target); next >= 0;
+         next = skipIndex.firstHolding(target)) {
+        const Segment &segment = counted.at(next);
+        target = segment.endTime;
+        if (!applied.skipLabels.contains(segment.label))
+            applied.skipLabels.append(segment.label);
+    }
+    applied.landing = FilterTiming::landingPast(target);
 }
 
 BoundaryPlanner::Boundary BoundaryPlanner::next(qint64 now, const Rules &rules,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AppliedAt.h"
 #include "Segment.h"
+#include "SegmentIndex.h"
 
 #include <QList>
 
@@ -63,15 +65,30 @@ public:
         return next(now, rules, Reach { leadMs, lagMs, leadMs, lagMs });
     }
 
+    // What applies at the time under the lock and skip mode of the rules: the skip where the
+    // first segment holding it is a skip segment, a mute or blank where one holds it. Nothing
+    // applies while skip mode is off.
+    AppliedAt at(qint64 time, const Rules &rules) const;
+
 private:
     // The first instant after time where the skip, the mute or the picture step can start to
     // answer differently.
     std::optional<qint64> candidateAfter(qint64 time, const Rules &rules) const;
     bool skipDueAt(qint64 time) const;
     bool wantedAt(qint64 time, Segment::Action action) const;
+    // Follows adjoining and overlapping skip segments from the end of the first one; fills in
+    // the landing and the labels.
+    void followSkipChain(const Segment &first, AppliedAt &applied) const;
 
     // The segments that count, in list order.
     QList<Segment> counted;
+    // Each kind of them, and all, for the first one holding a time.
+    SegmentIndex anyIndex;
+    SegmentIndex skipIndex;
+    SegmentIndex muteIndex;
+    SegmentIndex blankIndex;
+    // Every start and end, sorted and unique.
+    std::vector<qint64> edges;
     // Sorted and unique: where a skip can become due (a skip segment's start, the end of a mute
     // or blank segment that comes first), where mutes start and end, and blanks.
     std::vector<qint64> lockTimes;

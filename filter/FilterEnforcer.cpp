@@ -12,49 +12,6 @@
 
 #include <chrono>
 
-namespace {
-
-bool extendsChain(const Segment &segment, qint64 target)
-{
-    // A segment that ends at or before its start would not move the target forward and could
-    // hold the chain at one point for ever.
-    if (!segment.enabled || !segment.isSkip() || segment.endTime <= segment.startTime)
-        return false;
-    return segment.startTime == target || (segment.startTime <= target && target < segment.endTime);
-}
-
-// Follows adjoining and overlapping skip segments from the target on; returns where the chain
-// ends and adds each new label to labels.
-qint64 chainEnd(const QList<Segment> &segments, qint64 target, QStringList &labels)
-{
-    bool extended = true;
-    while (extended) {
-        extended = false;
-        for (const Segment &segment : segments) {
-            // In start order: no later segment can start at or before the target.
-            if (segment.startTime > target)
-                break;
-            if (!extendsChain(segment, target))
-                continue;
-            target = segment.endTime;
-            if (!labels.contains(segment.label))
-                labels.append(segment.label);
-            extended = true;
-            break;
-        }
-    }
-    return target;
-}
-
-// Where a jump over the chain that first starts lands; labels gets the chain's labels.
-qint64 landingPastChain(const QList<Segment> &segments, const Segment &first, QStringList &labels)
-{
-    labels = QStringList { first.label };
-    return FilterTiming::landingPast(chainEnd(segments, first.endTime, labels));
-}
-
-} // namespace
-
 FilterEnforcer::FilterEnforcer(SegmentManager *segments, SegmentLock *lock,
                                BoundaryScheduler *scheduler, QObject *parent)
     : QObject(parent)
@@ -114,26 +71,26 @@ qint64 FilterEnforcer::prepareStart(qint64 start)
 {
     if (!engine)
         return start;
-    qint64 target = start;
-    const Segment *first = lock->isEnabled() ? segments->findSegmentAtTime(start) : nullptr;
-    if (first && first->isSkip()) {
-        QStringList labels;
-        target = landingPastChain(segments->appliedSegments(), *first, labels);
-        qCDebug(lcFilter) << "start" << start << "at" << target;
+    const AppliedAt atStart = scheduler->at(start);
+    if (!atStart.skip) {
+        runMuteStep(start, atStart);
+        return start;
     }
-    if (segments->shouldMuteAudio(target) != audioMutedBySegment)
-        runMuteStep(target);
-    return target;
+    qCDebug(lcFilter) << "start" << start << "at" << atStart.landing;
+    runMuteStep(atStart.landing, scheduler->at(atStart.landing));
+    return atStart.landing;
 }
 
 void FilterEnforcer::onTimeReport(qint64 time)
 {
     const qint64 stepTime = scheduler->noteTimeReport(time);
     liftQuickSeekCoverOnReport();
-    if (!scheduler->skipWaitsAfterSeek(stepTime))
-        runSkipStep(stepTime);
-    runMuteStep(scheduler->muteStepTimeFor(stepTime));
-    runPictureStep(stepTime);
+    const AppliedAt applied = scheduler->at(stepTime);
+    if (applied.skip && !scheduler->skipWaitsAfterSeek(stepTime, applied.skipStart))
+        runSkipStep(stepTime, applied);
+    const qint64 muteTime = scheduler->muteStepTimeFor(stepTime, applied);
+    runMuteStep(muteTime, muteTime == stepTime ? applied : scheduler->at(muteTime));
+    runPictureStep(stepTime, applied);
     scheduler->scheduleNextBoundary();
 }
 
@@ -142,34 +99,28 @@ void FilterEnforcer::runBoundaryStep(const BoundaryPlanner::Boundary &boundary)
     if (boundary.action == BoundaryPlanner::Action::Skip) {
         // The step's own wait after a seek is for stale reports; this time is the estimate's, so
         // a segment just ahead of a seek is jumped at its start.
-        runSkipStep(boundary.time);
+        runSkipStep(boundary.time, scheduler->at(boundary.time));
         return;
     }
     if (boundary.action == BoundaryPlanner::Action::HidePicture
         || boundary.action == BoundaryPlanner::Action::ShowPicture) {
         const bool wasHidden = pictureHiddenBySegment;
-        runPictureStep(boundary.time);
+        runPictureStep(boundary.time, scheduler->at(boundary.time));
         if (pictureHiddenBySegment != wasHidden)
             scheduler->noteSteppedBoundary(boundary.time);
         return;
     }
     const bool wasMuted = audioMutedBySegment;
-    runMuteStep(boundary.time);
+    runMuteStep(boundary.time, scheduler->at(boundary.time));
     if (audioMutedBySegment != wasMuted)
         scheduler->noteSteppedBoundary(boundary.time);
 }
 
-void FilterEnforcer::runSkipStep(qint64 time)
+void FilterEnforcer::runSkipStep(qint64 time, const AppliedAt &applied)
 {
-    if (!engine || !lock->isEnabled())
+    if (!engine || !applied.skip)
         return;
-    const Segment *first = segments->findSegmentAtTime(time);
-    // A mute or blank segment that comes first in the list holds the tick, even over a skip
-    // segment.
-    if (!first || !first->isSkip())
-        return;
-    QStringList labels;
-    const qint64 target = landingPastChain(segments->appliedSegments(), *first, labels);
+    const qint64 target = applied.landing;
 
     const bool wasPlaying = engine->isPlaying();
     qCDebug(lcFilter) << "skip" << time << "to" << target;
@@ -183,28 +134,25 @@ void FilterEnforcer::runSkipStep(qint64 time)
                 engine->play();
         });
     }
-    emit notice(tr("⚡ Skipped: %1").arg(labels.join(QStringLiteral(", "))), 2000);
+    emit notice(tr("⚡ Skipped: %1").arg(applied.skipLabels.join(QStringLiteral(", "))), 2000);
 }
 
-void FilterEnforcer::runMuteStep(qint64 time)
+void FilterEnforcer::runMuteStep(qint64 time, const AppliedAt &applied)
 {
-    if (!engine)
+    if (!engine || applied.mute == audioMutedBySegment)
         return;
-    const bool inMuteSegment = segments->shouldMuteAudio(time);
-    if (inMuteSegment == audioMutedBySegment)
-        return;
-    qCDebug(lcFilter) << (inMuteSegment ? "mute" : "unmute") << time;
-    if (inMuteSegment)
-        startMute(time);
+    qCDebug(lcFilter) << (applied.mute ? "mute" : "unmute") << time;
+    if (applied.mute)
+        startMute(applied.muteLabel);
     else
         endMute();
 }
 
-void FilterEnforcer::runPictureStep(qint64 time)
+void FilterEnforcer::runPictureStep(qint64 time, const AppliedAt &applied)
 {
     if (!engine)
         return;
-    const bool inBlankSegment = segments->shouldHidePicture(time);
+    const bool inBlankSegment = applied.blank;
     if (inBlankSegment == pictureHiddenBySegment)
         return;
     qCDebug(lcFilter) << (inBlankSegment ? "hide picture" : "show picture") << time;
@@ -216,10 +164,8 @@ void FilterEnforcer::runPictureStep(qint64 time)
 }
 
 // LibVLC can show one picture it decoded for the seek just before, from inside the segment (in a
-// seek storm, 20.48 s of a 20 to 21.5 s segment after a skip 85 ms after a seek to 19.8 s; in a
-// TS file the segment's first keyframe, after a skip made before the pictures of the seek before
-// had come): the picture stays covered until the landing's own pictures are on, in a TS file until
-// a report from the landing.
+// TS file the segment's first keyframe; bench/exactness/NOTES.md): the picture stays covered
+// until the landing's own pictures are on, in a TS file until a report from the landing.
 void FilterEnforcer::coverAfterQuickSeek()
 {
     qCDebug(lcFilter) << "cover after a quick seek";
@@ -247,7 +193,7 @@ void FilterEnforcer::onQuickSeekCoverOver()
         emit pictureHidden(false);
 }
 
-void FilterEnforcer::startMute(qint64 time)
+void FilterEnforcer::startMute(const QString &label)
 {
     // An engine that silences the range itself does so to the sample; muting at the edges
     // would cut the sound around it.
@@ -260,8 +206,6 @@ void FilterEnforcer::startMute(qint64 time)
         engine->setSubtitleTrack(-1);
     audioMutedBySegment = true;
     scheduler->setMuteActive(true);
-    const Segment *segment = segments->findMuteSegmentAtTime(time);
-    const QString label = segment ? segment->label : QString();
     emit notice(subtitleTrackBeforeMute >= 0 ? tr("🔇 Audio & Subtitles Muted: %1").arg(label)
                                              : tr("🔇 Audio Muted: %1").arg(label),
                 2000);

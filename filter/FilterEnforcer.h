@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppliedAt.h"
 #include "BoundaryPlanner.h"
 
 #include <QObject>
@@ -49,11 +50,12 @@ signals:
     void notice(const QString &text, int timeout);
 
 private:
-    void runSkipStep(qint64 time);
-    void runMuteStep(qint64 time);
-    void startMute(qint64 time);
+    // Each step takes what applies at its time.
+    void runSkipStep(qint64 time, const AppliedAt &applied);
+    void runMuteStep(qint64 time, const AppliedAt &applied);
+    void startMute(const QString &label);
     void endMute();
-    void runPictureStep(qint64 time);
+    void runPictureStep(qint64 time, const AppliedAt &applied);
     void coverAfterQuickSeek();
     // A report from where the skip went lifts a cover that waits for one.
     void liftQuickSeekCoverOnReport();

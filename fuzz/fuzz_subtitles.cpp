@@ -1,10 +1,28 @@
 // Decodes the input as a subtitle file's bytes and parses it as SubRip, WebVTT and ASS; every
-// cue let in has a time range and comes from a line of the file.
+// cue let in has a time range and comes from a line of the file. The text cut in two pieces
+// anywhere gives the lines it gives whole, as a file read a piece at a time must.
+#include "LineSplitter.h"
 #include "SubtitleDecoder.h"
 #include "SubtitleFile.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+QStringList linesOf(const QString &text, qsizetype cut)
+{
+    QStringList lines;
+    LineSplitter splitter([&lines](const QString &line) { lines << line; });
+    splitter.add(QStringView(text).first(cut));
+    splitter.add(QStringView(text).sliced(cut));
+    splitter.finish();
+    return lines;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -20,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::abort();
         }
     }
+    if (!text.isEmpty()
+        && linesOf(text, uchar(bytes.at(0)) % (text.size() + 1)) != linesOf(text, 0))
+        std::abort();
     return 0;
 }

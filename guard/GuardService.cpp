@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int tokenBytes = 32;
@@ -44,18 +46,24 @@ GuardService::GuardService(GuardState &state, uint adminUid, QObject *parent)
     , state(state)
     , adminUid(adminUid)
     , idleTimer(new QTimer(this))
+    , now(&std::chrono::steady_clock::now)
 {
     idleTimer->setSingleShot(true);
     connect(idleTimer, &QTimer::timeout, this, [this] {
         // A token still valid is the parent's unlocked session: it is not cut short.
-        const auto now = std::chrono::steady_clock::now();
+        const auto time = now();
         for (auto it = tokens.begin(); it != tokens.end();)
-            it = it->expiry < now ? tokens.erase(it) : std::next(it);
+            it = it->expiry < time ? tokens.erase(it) : std::next(it);
         if (tokens.isEmpty())
             emit idle();
         else
             idleTimer->start();
     });
+}
+
+void GuardService::setClock(Clock clock)
+{
+    now = std::move(clock);
 }
 
 void GuardService::setIdleExit(std::chrono::milliseconds after)
@@ -133,6 +141,11 @@ QVariantMap GuardService::answer(int check, std::chrono::milliseconds wait)
     return reply;
 }
 
+bool GuardService::RenewToken(const QString &token)
+{
+    return holdsToken(token);
+}
+
 void GuardService::ReleaseToken(const QString &token)
 {
     if (holdsToken(token))
@@ -161,9 +174,14 @@ QVariantMap GuardService::Policy()
 
 bool GuardService::SetPolicy(const QString &token, const QVariantMap &policy)
 {
-    if (!holdsToken(token))
+    const FamilyPolicy proposed = FamilyPolicy::fromMap(policy);
+    if (proposed.letsMoreThroughThan(state.policy()) && !holdsToken(token))
         return false;
-    return state.setPolicy(FamilyPolicy::fromMap(policy));
+    if (!state.setPolicy(proposed))
+        return false;
+    // A use of the token too: it lives on for the new idle time.
+    holdsToken(token);
+    return true;
 }
 
 QString GuardService::ApprovedList(const QString &fingerprint)
@@ -235,7 +253,7 @@ QString GuardService::issueToken()
                                           tokenBytes / sizeof(quint32));
     const QString token = QString::fromLatin1(bytes.toHex());
     const QString owner = caller();
-    tokens.insert(token, { owner, std::chrono::steady_clock::now() + TokenLifetime });
+    tokens.insert(token, { owner, expiryFromNow() });
     if (calledFromDBus()) {
         if (!watcher) {
             watcher = new QDBusServiceWatcher(this);
@@ -249,17 +267,25 @@ QString GuardService::issueToken()
     return token;
 }
 
-// Only the connection it was given to holds it, and only for its lifetime.
+std::chrono::steady_clock::time_point GuardService::expiryFromNow() const
+{
+    return now() + std::chrono::minutes(state.policy().idleMinutes);
+}
+
+// Only the connection it was given to holds it, and only until it lapses unused.
 bool GuardService::holdsToken(const QString &token)
 {
-    const auto found = tokens.constFind(token);
-    if (token.isEmpty() || found == tokens.cend())
+    const auto found = tokens.find(token);
+    if (token.isEmpty() || found == tokens.end())
         return false;
-    if (found->expiry < std::chrono::steady_clock::now()) {
-        tokens.remove(token);
+    if (found->expiry < now()) {
+        tokens.erase(found);
         return false;
     }
-    return found->owner == caller();
+    if (found->owner != caller())
+        return false;
+    found->expiry = expiryFromNow();
+    return true;
 }
 
 void GuardService::dropTokensOf(const QString &owner)

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <functional>
 
 class GuardState;
 class QDBusServiceWatcher;
@@ -22,7 +23,7 @@ class GuardService final : public QObject, protected QDBusContext
     Q_CLASSINFO("D-Bus Interface", "org.korvalen.Guard1")
 
 public:
-    static constexpr std::chrono::minutes TokenLifetime { 5 };
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     GuardService(GuardState &state, uint adminUid, QObject *parent = nullptr);
     ~GuardService() override;
@@ -30,6 +31,9 @@ public:
     // Started by the bus when asked, it may end after this long without a call while it holds
     // no token; zero: never.
     void setIdleExit(std::chrono::milliseconds after);
+
+    // Tests move time on without waiting for it.
+    void setClock(Clock clock);
 
     static QString serviceName();
     static QString objectPath();
@@ -44,12 +48,16 @@ public slots:
     // {"outcome": "accepted" | "refused" | "wait", "waitMs": x, "token": "..." when accepted}
     Q_SCRIPTABLE QVariantMap CheckPassword(const QString &password);
     Q_SCRIPTABLE QVariantMap CheckSecurityAnswer(const QString &answer);
+    // A token lives for the policy's idle time after its last use, as the player's session does;
+    // false once it has lapsed.
+    Q_SCRIPTABLE bool RenewToken(const QString &token);
     Q_SCRIPTABLE void ReleaseToken(const QString &token);
     Q_SCRIPTABLE bool SetPassword(const QString &token, const QString &password);
     Q_SCRIPTABLE bool SetSecurityQuestion(const QString &token, const QString &question,
                                           const QString &answer);
 
     Q_SCRIPTABLE QVariantMap Policy();
+    // A policy that lets more through than the one in force needs the admin token.
     Q_SCRIPTABLE bool SetPolicy(const QString &token, const QVariantMap &policy);
 
     // The approved document for a fingerprint key, or an empty text.
@@ -76,7 +84,9 @@ private:
 
     QVariantMap answer(int check, std::chrono::milliseconds wait);
     QString issueToken();
+    // Also a use: it lives on for the idle time from now.
     bool holdsToken(const QString &token);
+    std::chrono::steady_clock::time_point expiryFromNow() const;
     void dropTokensOf(const QString &owner);
     bool callerIsAdministrator();
     QString caller() const;
@@ -86,4 +96,5 @@ private:
     QHash<QString, Token> tokens;
     QDBusServiceWatcher *watcher = nullptr;
     QTimer *idleTimer = nullptr;
+    Clock now;
 };

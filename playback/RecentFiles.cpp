@@ -6,7 +6,7 @@
 
 QStringList RecentFiles::files()
 {
-    QStringList list = Settings::instance()->recentFiles();
+    QStringList list = Settings::instance()->get(SettingsTable::recentFiles);
     // A settings file edited by hand may hold more.
     return list.mid(0, maximumCount);
 }
@@ -17,17 +17,17 @@ void RecentFiles::add(const QString &path)
     QStringList list = files();
     list.removeAll(absolute);
     list.prepend(absolute);
-    Settings::instance()->setRecentFiles(list.mid(0, maximumCount));
+    Settings::instance()->set(SettingsTable::recentFiles, list.mid(0, maximumCount));
 }
 
 void RecentFiles::remove(const QString &path)
 {
     QStringList list = files();
     if (list.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
-        Settings::instance()->setRecentFiles(list);
+        Settings::instance()->set(SettingsTable::recentFiles, list);
 }
 
 void RecentFiles::clear()
 {
-    Settings::instance()->setRecentFiles({});
+    Settings::instance()->set(SettingsTable::recentFiles, {});
 }

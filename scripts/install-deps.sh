@@ -34,6 +34,8 @@ if [ -n "${1:-}" ]; then
     packages+=(weston qt6-wayland)
     # A private session bus for the media-key (MPRIS) tests.
     packages+=(dbus-daemon dbus-bin)
+    # A real Secret Service for the test of the catalog token kept in the keyring.
+    packages+=(gnome-keyring)
     # What a screen reader sees: the accessibility bus and its Python client.
     packages+=(at-spi2-core python3-pyatspi)
     # The validators of the desktop entry and the AppStream file.
@@ -42,8 +44,8 @@ if [ -n "${1:-}" ]; then
     packages+=(postgresql postgresql-contrib)
 fi
 if [ "${1:-}" = "--ci" ]; then
-    # The format and lint gates.
-    packages+=(clang-format clang-tidy)
+    # The format and lint gates; python3 reads the compile database for the lint.
+    packages+=(clang-format clang-tidy python3)
 fi
 if [ "${1:-}" = "--bench" ]; then
     # The peers the cost benchmark measures beside the player.

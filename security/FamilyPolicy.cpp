@@ -1,6 +1,11 @@
 #include "FamilyPolicy.h"
 
+#include "SegmentCategory.h"
+#include "ViewerProfile.h"
+
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -8,6 +13,26 @@ const QString autoSkipKey = QStringLiteral("autoSkip");
 const QString lockAtStartKey = QStringLiteral("lockAtStart");
 const QString viewerProfileKey = QStringLiteral("viewerProfile");
 const QString unlistedKey = QStringLiteral("unlisted");
+const QString idleMinutesKey = QStringLiteral("idleMinutes");
+
+// From the most to the least that plays.
+int strictness(FamilyPolicy::Unlisted unlisted)
+{
+    switch (unlisted) {
+    case FamilyPolicy::Unlisted::Play:
+        return 0;
+    case FamilyPolicy::Unlisted::Ask:
+        return 1;
+    case FamilyPolicy::Unlisted::Refuse:
+        break;
+    }
+    return 2;
+}
+
+ViewerProfile profileOf(const QJsonObject &json)
+{
+    return json.isEmpty() ? ViewerProfile::everyone() : ViewerProfile::fromJson(json);
+}
 
 } // namespace
 
@@ -19,6 +44,7 @@ QVariantMap FamilyPolicy::toMap() const
         { viewerProfileKey,
           QString::fromUtf8(QJsonDocument(viewerProfile).toJson(QJsonDocument::Compact)) },
         { unlistedKey, unlistedName(unlisted) },
+        { idleMinutesKey, idleMinutes },
     };
 }
 
@@ -30,6 +56,8 @@ FamilyPolicy FamilyPolicy::fromMap(const QVariantMap &map)
     policy.viewerProfile
         = QJsonDocument::fromJson(map.value(viewerProfileKey).toString().toUtf8()).object();
     unlistedFromName(map.value(unlistedKey).toString(), &policy.unlisted);
+    policy.idleMinutes = std::clamp(map.value(idleMinutesKey, policy.idleMinutes).toInt(),
+                                    minIdleMinutes, maxIdleMinutes);
     return policy;
 }
 
@@ -57,8 +85,22 @@ bool FamilyPolicy::unlistedFromName(const QString &name, Unlisted *unlisted)
     return false;
 }
 
+bool FamilyPolicy::letsMoreThroughThan(const FamilyPolicy &before) const
+{
+    if ((before.autoSkip && !autoSkip) || (before.lockAtStart && !lockAtStart)
+        || strictness(unlisted) < strictness(before.unlisted) || idleMinutes > before.idleMinutes)
+        return true;
+    const ViewerProfile was = profileOf(before.viewerProfile);
+    const ViewerProfile now = profileOf(viewerProfile);
+    const QList<SegmentCategory> categories = SegmentCategories::all();
+    return std::any_of(categories.cbegin(), categories.cend(), [&](SegmentCategory category) {
+        return now.threshold(category) > was.threshold(category);
+    });
+}
+
 bool FamilyPolicy::operator==(const FamilyPolicy &other) const
 {
     return autoSkip == other.autoSkip && lockAtStart == other.lockAtStart
-        && viewerProfile == other.viewerProfile && unlisted == other.unlisted;
+        && viewerProfile == other.viewerProfile && unlisted == other.unlisted
+        && idleMinutes == other.idleMinutes;
 }

@@ -146,6 +146,11 @@ std::optional<GuardClient::Answer> GuardClient::checkSecurityAnswer(const QStrin
     return answerOf(call(QStringLiteral("CheckSecurityAnswer"), { answer }, Wait::Responsive));
 }
 
+bool GuardClient::renewToken(const QString &token)
+{
+    return boolOf(call(QStringLiteral("RenewToken"), { token }));
+}
+
 void GuardClient::releaseToken(const QString &token)
 {
     call(QStringLiteral("ReleaseToken"), { token });

@@ -48,6 +48,8 @@ public:
     };
     std::optional<Answer> checkPassword(const QString &password);
     std::optional<Answer> checkSecurityAnswer(const QString &answer);
+    // False once the token lapsed: it lives on for the policy's idle time from each use.
+    bool renewToken(const QString &token);
     void releaseToken(const QString &token);
     bool setPassword(const QString &token, const QString &password);
     bool setSecurityQuestion(const QString &token, const QString &question, const QString &answer);

@@ -58,6 +58,16 @@ PasswordBackend::Check GuardPasswords::trySecurityAnswer(const QString &security
     return answer->check;
 }
 
+bool GuardPasswords::renewToken()
+{
+    if (adminToken.isEmpty())
+        return false;
+    if (guard.renewToken(adminToken))
+        return true;
+    adminToken.clear();
+    return false;
+}
+
 void GuardPasswords::forgetToken()
 {
     if (!adminToken.isEmpty())

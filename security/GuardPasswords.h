@@ -29,6 +29,9 @@ public:
 
     // The token of the last right password or answer, while the guard still takes it.
     QString token() const { return adminToken; }
+    // A use of the token: true while the guard still takes it, which it then does for another
+    // idle time.
+    bool renewToken();
     void forgetToken();
 
 private:

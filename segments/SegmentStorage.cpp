@@ -164,7 +164,7 @@ SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
         return found;
     }
     const QString video = videoFile(videoPath);
-    setCatalogOrigin(video, {});
+    carriedMembers.remove(video);
     const VideoFingerprint print = fingerprintOf(video);
     const Copy beside = readBeside(video, print);
     const Copy kept = readInLibrary(print);
@@ -234,7 +234,8 @@ SegmentStorage::Found SegmentStorage::findSegments(const QString &videoPath,
     segments = read.usable;
     unusableEntries = read.unusable;
     unusableOf = video;
-    setCatalogOrigin(video, inForce->document.value(keyCatalog).toObject());
+    for (const QString &key : { keyCatalog, keySoundprint })
+        setCarried(video, key, inForce->document.value(key).toObject());
     emit loadCompleted(true, static_cast<int>(segments.size()));
     return found;
 }
@@ -321,6 +322,13 @@ void SegmentStorage::releaseListUntouched(const QString &listPath)
     untouchedLists.remove(listPath);
 }
 
+void SegmentStorage::setAsideAtNextSave(const QString &videoPath)
+{
+    const QString listPath = getSkipListPath(videoPath);
+    untouchedLists.remove(listPath);
+    asideBeforeWriting.insert(listPath);
+}
+
 bool SegmentStorage::isKeptUntouched(const QString &videoPath) const
 {
     return untouchedLists.contains(getSkipListPath(videoPath));
@@ -360,6 +368,20 @@ SegmentStorage::Saved SegmentStorage::save(const QString &videoPath, const QList
     return saved;
 }
 
+bool SegmentStorage::setAsideForWriting(const QString &listPath)
+{
+    // Gone meanwhile: nothing to keep.
+    if (!QFileInfo::exists(listPath)) {
+        asideBeforeWriting.remove(listPath);
+        return true;
+    }
+    const QString aside = setListAside(listPath);
+    if (aside.isEmpty())
+        return false;
+    emit listSetAside(listPath, aside);
+    return true;
+}
+
 SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
                                                   const QJsonObject &document)
 {
@@ -368,7 +390,7 @@ SegmentStorage::Write SegmentStorage::writeBeside(const QString &besidePath,
     const QFileInfo folder(QFileInfo(besidePath).path());
     if (folder.isDir() && !folder.isWritable())
         return Write::ReadOnly;
-    if (asideBeforeWriting.contains(besidePath) && setListAside(besidePath).isEmpty())
+    if (asideBeforeWriting.contains(besidePath) && !setAsideForWriting(besidePath))
         return Write::KeptAsItIs;
     return JsonFile::write(besidePath, document) ? Write::Written : Write::Failed;
 }
@@ -381,7 +403,7 @@ SegmentStorage::Write SegmentStorage::writeInLibrary(const VideoFingerprint &pri
         return Write::Failed;
     if (untouchedLists.contains(path))
         return Write::KeptAsItIs;
-    if (asideBeforeWriting.contains(path) && setListAside(path).isEmpty())
+    if (asideBeforeWriting.contains(path) && !setAsideForWriting(path))
         return Write::KeptAsItIs;
     return library.write(print, document) ? Write::Written : Write::Failed;
 }
@@ -583,25 +605,46 @@ QJsonObject SegmentStorage::createSkipListJson(const QString &videoPath,
         { QStringLiteral("metadata"), metadata },
         { keySegments, segmentArray },
     };
-    // Only a list that came from a catalog has the member: older files stay as they were.
-    const QJsonObject origin = catalogOrigin(videoPath);
-    if (!origin.isEmpty())
-        document.insert(keyCatalog, origin);
+    // Only a list that came from a catalog or was fitted has these: older files stay as they were.
+    const QJsonObject carried = carriedMembers.value(videoFile(videoPath));
+    for (auto member = carried.begin(); member != carried.end(); ++member)
+        document.insert(member.key(), member.value());
     return document;
 }
 
 QJsonObject SegmentStorage::catalogOrigin(const QString &videoPath) const
 {
-    return catalogOrigins.value(videoFile(videoPath));
+    return carriedMembers.value(videoFile(videoPath)).value(keyCatalog).toObject();
 }
 
 void SegmentStorage::setCatalogOrigin(const QString &videoPath, const QJsonObject &origin)
 {
+    setCarried(videoPath, keyCatalog, origin);
+}
+
+QJsonObject SegmentStorage::soundprint(const QString &videoPath) const
+{
+    return carriedMembers.value(videoFile(videoPath)).value(keySoundprint).toObject();
+}
+
+void SegmentStorage::setSoundprint(const QString &videoPath, const QJsonObject &print)
+{
+    setCarried(videoPath, keySoundprint, print);
+}
+
+void SegmentStorage::setCarried(const QString &videoPath, const QString &key,
+                                const QJsonObject &value)
+{
     const QString video = videoFile(videoPath);
-    if (origin.isEmpty())
-        catalogOrigins.remove(video);
+    QJsonObject carried = carriedMembers.value(video);
+    if (value.isEmpty())
+        carried.remove(key);
     else
-        catalogOrigins.insert(video, origin);
+        carried.insert(key, value);
+    if (carried.isEmpty())
+        carriedMembers.remove(video);
+    else
+        carriedMembers.insert(video, carried);
 }
 
 bool SegmentStorage::writeJsonToFile(const QString &filePath, const QJsonObject &json) const

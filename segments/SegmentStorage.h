@@ -117,6 +117,10 @@ public:
     void keepListUntouched(const QString &listPath);
     void releaseUntouched();
     void releaseListUntouched(const QString &listPath);
+    // Where another copy is in force, an unusable file beside the video need not block saving:
+    // the next save sets it aside under a new name (its bytes kept, listSetAside says where)
+    // and writes the new list in its place.
+    void setAsideAtNextSave(const QString &videoPath);
     bool isKeptUntouched(const QString &videoPath) const;
     // True when the list is kept somewhere: beside the video or in the library.
     bool saveSegments(const QString &videoPath, const QList<Segment> &segments);
@@ -154,6 +158,10 @@ public:
     // and version), kept in the skip list's optional "catalog" member; empty for any other list.
     QJsonObject catalogOrigin(const QString &videoPath) const;
     void setCatalogOrigin(const QString &videoPath, const QJsonObject &origin);
+    // The sound fingerprint of the video the list was fitted to or loaded with, kept in the
+    // optional "soundprint" member, so that the list can be fitted to other copies in turn.
+    QJsonObject soundprint(const QString &videoPath) const;
+    void setSoundprint(const QString &videoPath, const QJsonObject &print);
 
     QJsonObject createSkipListJson(const QString &videoPath, const QList<Segment> &segments) const;
     bool writeJsonToFile(const QString &filePath, const QJsonObject &json) const;
@@ -162,6 +170,8 @@ public:
 
 signals:
     void saveCompleted(bool success, const QString &filePath);
+    // A save set the file at listPath aside as aside before writing there.
+    void listSetAside(const QString &listPath, const QString &aside);
     void loadCompleted(bool success, int segmentCount);
     void error(const QString &errorMessage);
 
@@ -169,7 +179,10 @@ private:
     QJsonArray unusableEntries;
     // The video (canonical path) whose list the unusable entries came from.
     QString unusableOf;
-    QHash<QString, QJsonObject> catalogOrigins;
+    // By video: the optional members its list carries ("catalog", "soundprint"), written back
+    // with every save; a list without them is written without them.
+    QHash<QString, QJsonObject> carriedMembers;
+    void setCarried(const QString &videoPath, const QString &key, const QJsonObject &value);
     // One copy of a list as read for a video.
     struct Copy
     {
@@ -184,6 +197,8 @@ private:
     Copy readInLibrary(const VideoFingerprint &print);
     static bool isNewer(const QJsonObject &document, const QJsonObject &than);
     void noteUnusable(Found &found, Place place, const Copy &copy);
+    // False when the file there could not be set aside (it is then not written over).
+    bool setAsideForWriting(const QString &listPath);
     Write writeBeside(const QString &besidePath, const QJsonObject &document);
     Write writeInLibrary(const VideoFingerprint &print, const QJsonObject &document);
     QJsonObject videoMetadata(const QString &video, const VideoFingerprint &print) const;

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 Settings *Settings::instance()
 {
@@ -38,12 +40,57 @@ Settings::Settings()
 
 Settings::~Settings() = default;
 
+namespace {
+
+// What family protection fixes, whatever the child's settings file says; nothing for the rest.
+template<typename T> std::optional<T> fixedByPolicy(const SettingsTable::Entry<T> &)
+{
+    return std::nullopt;
+}
+
+std::optional<int> fixedByPolicy(const SettingsTable::Entry<int> &entry)
+{
+    // The guard holds the admin session's idle time, and its admin token lives as long.
+    FamilyProtection &protection = FamilyProtection::player();
+    if (&entry == &SettingsTable::adminIdleMinutes && protection.isOn())
+        return protection.policy().idleMinutes;
+    return std::nullopt;
+}
+
+std::optional<bool> fixedByPolicy(const SettingsTable::Entry<bool> &entry)
+{
+    FamilyProtection &protection = FamilyProtection::player();
+    if (&entry == &SettingsTable::skipModeDefault && protection.isOn())
+        return protection.policy().autoSkip;
+    return std::nullopt;
+}
+
+std::optional<QString> fixedByPolicy(const SettingsTable::Entry<QString> &entry)
+{
+    FamilyProtection &protection = FamilyProtection::player();
+    if (&entry == &SettingsTable::activeViewerProfile && protection.isOn()) {
+        const QJsonObject fixed = protection.policy().viewerProfile;
+        return fixed.isEmpty() ? ViewerProfile::everyone().name()
+                               : ViewerProfile::fromJson(fixed).name();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 template<typename T> T Settings::read(const SettingsTable::Entry<T> &entry) const
 {
     return settings->value(entry.key, QVariant::fromValue(entry.defaultValue)).template value<T>();
 }
 
-template<typename T> bool Settings::store(const SettingsTable::Entry<T> &entry, const T &value)
+template<typename T> T Settings::get(const SettingsTable::Entry<T> &entry) const
+{
+    if (const std::optional<T> fixed = fixedByPolicy(entry))
+        return *fixed;
+    return read(entry);
+}
+
+template<typename T> bool Settings::write(const SettingsTable::Entry<T> &entry, const T &value)
 {
     // QSettings keeps its first error for good: after a failure the next write starts afresh, so
     // that it is judged on its own, and takes along what did not reach the file.
@@ -65,158 +112,40 @@ template<typename T> bool Settings::store(const SettingsTable::Entry<T> &entry, 
     return false;
 }
 
-int Settings::defaultVolume() const
+template<typename T>
+bool Settings::set(const SettingsTable::Entry<T> &entry,
+                   const typename SettingsTable::Entry<T>::Type &value)
 {
-    return read(SettingsTable::defaultVolume);
-}
-
-bool Settings::setDefaultVolume(int volume)
-{
-    const bool written = store(SettingsTable::defaultVolume, volume);
-    emit volumeChanged(volume);
-    emit settingsChanged();
+    const bool written = write(entry, value);
+    if constexpr (std::is_same_v<T, int>) {
+        if (&entry == &SettingsTable::defaultVolume)
+            emit volumeChanged(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (&entry == &SettingsTable::defaultSpeed)
+            emit playbackSpeedChanged(value);
+    }
+    if (entry.isPreference)
+        emit settingsChanged();
     return written;
 }
 
-float Settings::defaultPlaybackSpeed() const
-{
-    return read(SettingsTable::defaultSpeed);
-}
-
-bool Settings::setDefaultPlaybackSpeed(float speed)
-{
-    const bool written = store(SettingsTable::defaultSpeed, speed);
-    emit playbackSpeedChanged(speed);
-    emit settingsChanged();
-    return written;
-}
-
-bool Settings::autoPlayOnOpen() const
-{
-    return read(SettingsTable::autoPlay);
-}
-
-bool Settings::setAutoPlayOnOpen(bool enabled)
-{
-    const bool written = store(SettingsTable::autoPlay, enabled);
-    emit settingsChanged();
-    return written;
-}
-
-bool Settings::enableResumeDialog() const
-{
-    return read(SettingsTable::resumeDialog);
-}
-
-bool Settings::setEnableResumeDialog(bool enabled)
-{
-    const bool written = store(SettingsTable::resumeDialog, enabled);
-    emit settingsChanged();
-    return written;
-}
-
-bool Settings::rememberWindowSize() const
-{
-    return read(SettingsTable::rememberWindow);
-}
-
-bool Settings::setRememberWindowSize(bool enabled)
-{
-    const bool written = store(SettingsTable::rememberWindow, enabled);
-    emit settingsChanged();
-    return written;
-}
-
-bool Settings::fullscreenHideControls() const
-{
-    return read(SettingsTable::fullscreenHide);
-}
-
-bool Settings::setFullscreenHideControls(bool enabled)
-{
-    const bool written = store(SettingsTable::fullscreenHide, enabled);
-    emit settingsChanged();
-    return written;
-}
-
-int Settings::fullscreenControlTimeout() const
-{
-    return read(SettingsTable::fullscreenTimeout);
-}
-
-bool Settings::setFullscreenControlTimeout(int milliseconds)
-{
-    const bool written = store(SettingsTable::fullscreenTimeout, milliseconds);
-    emit settingsChanged();
-    return written;
-}
+// Every type the table holds.
+template int Settings::get(const SettingsTable::Entry<int> &) const;
+template float Settings::get(const SettingsTable::Entry<float> &) const;
+template bool Settings::get(const SettingsTable::Entry<bool> &) const;
+template QString Settings::get(const SettingsTable::Entry<QString> &) const;
+template QStringList Settings::get(const SettingsTable::Entry<QStringList> &) const;
+template QByteArray Settings::get(const SettingsTable::Entry<QByteArray> &) const;
+template bool Settings::set(const SettingsTable::Entry<int> &, const int &);
+template bool Settings::set(const SettingsTable::Entry<float> &, const float &);
+template bool Settings::set(const SettingsTable::Entry<bool> &, const bool &);
+template bool Settings::set(const SettingsTable::Entry<QString> &, const QString &);
+template bool Settings::set(const SettingsTable::Entry<QStringList> &, const QStringList &);
+template bool Settings::set(const SettingsTable::Entry<QByteArray> &, const QByteArray &);
 
 bool Settings::isFixedByFamilyPolicy() const
 {
     return FamilyProtection::player().isOn();
-}
-
-bool Settings::skipModeEnabledByDefault() const
-{
-    // Under family protection the policy decides; the file of the child's account does not.
-    if (FamilyProtection::player().isOn())
-        return FamilyProtection::player().policy().autoSkip;
-    return read(SettingsTable::skipModeDefault);
-}
-
-bool Settings::setSkipModeEnabledByDefault(bool enabled)
-{
-    const bool written = store(SettingsTable::skipModeDefault, enabled);
-    emit settingsChanged();
-    return written;
-}
-
-bool Settings::showSkipNotifications() const
-{
-    return read(SettingsTable::showNotifications);
-}
-
-bool Settings::setShowSkipNotifications(bool enabled)
-{
-    const bool written = store(SettingsTable::showNotifications, enabled);
-    emit settingsChanged();
-    return written;
-}
-
-QString Settings::lastPlaylistRepeatMode() const
-{
-    return read(SettingsTable::repeatMode);
-}
-
-bool Settings::setLastPlaylistRepeatMode(const QString &mode)
-{
-    const bool written = store(SettingsTable::repeatMode, mode);
-    emit settingsChanged();
-    return written;
-}
-
-QString Settings::interfaceLanguage() const
-{
-    return read(SettingsTable::interfaceLanguage);
-}
-
-bool Settings::setInterfaceLanguage(const QString &language)
-{
-    const bool written = store(SettingsTable::interfaceLanguage, language);
-    emit settingsChanged();
-    return written;
-}
-
-bool Settings::autoLoadPlaylist() const
-{
-    return read(SettingsTable::autoLoadPlaylist);
-}
-
-bool Settings::setAutoLoadPlaylist(bool enabled)
-{
-    const bool written = store(SettingsTable::autoLoadPlaylist, enabled);
-    emit settingsChanged();
-    return written;
 }
 
 // Kept as one text of lines: QSettings cannot tell an empty list from a missing key, and an
@@ -225,80 +154,38 @@ QStringList Settings::subtitleMuteWords() const
 {
     if (!settings->contains(SettingsTable::subtitleMuteWords.key))
         return DefaultMuteWords::words();
-    return read(SettingsTable::subtitleMuteWords).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return get(SettingsTable::subtitleMuteWords).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 bool Settings::setSubtitleMuteWords(const QStringList &words)
 {
-    const bool written = store(SettingsTable::subtitleMuteWords, words.join(QLatin1Char('\n')));
-    emit settingsChanged();
-    return written;
+    return set(SettingsTable::subtitleMuteWords, words.join(QLatin1Char('\n')));
 }
 
 QList<ViewerProfile> Settings::viewerProfiles() const
 {
-    return ViewerProfiles::fromText(read(SettingsTable::viewerProfiles));
+    return ViewerProfiles::fromText(get(SettingsTable::viewerProfiles));
 }
 
 bool Settings::setViewerProfiles(const QList<ViewerProfile> &profiles)
 {
-    const bool written = store(SettingsTable::viewerProfiles, ViewerProfiles::toText(profiles));
-    emit settingsChanged();
-    return written;
+    return set(SettingsTable::viewerProfiles, ViewerProfiles::toText(profiles));
 }
 
 ViewerProfile Settings::activeViewerProfile() const
 {
+    // Under family protection the policy's profile, which need not be among the child's.
     if (FamilyProtection::player().isOn()) {
         const QJsonObject fixed = FamilyProtection::player().policy().viewerProfile;
         return fixed.isEmpty() ? ViewerProfile::everyone() : ViewerProfile::fromJson(fixed);
     }
-    return ViewerProfiles::find(viewerProfiles(), read(SettingsTable::activeViewerProfile))
+    return ViewerProfiles::find(viewerProfiles(), get(SettingsTable::activeViewerProfile))
         .value_or(ViewerProfile::everyone());
 }
 
 bool Settings::setActiveViewerProfile(const QString &name)
 {
-    const bool written = store(SettingsTable::activeViewerProfile, name);
-    emit settingsChanged();
-    return written;
-}
-
-QByteArray Settings::windowGeometry() const
-{
-    return read(SettingsTable::windowGeometry);
-}
-
-bool Settings::setWindowGeometry(const QByteArray &geometry)
-{
-    const bool written = store(SettingsTable::windowGeometry, geometry);
-    return written;
-}
-
-QStringList Settings::recentFiles() const
-{
-    return read(SettingsTable::recentFiles);
-}
-
-bool Settings::setRecentFiles(const QStringList &files)
-{
-    return store(SettingsTable::recentFiles, files);
-}
-
-QByteArray Settings::windowState() const
-{
-    return read(SettingsTable::windowState);
-}
-
-bool Settings::setWindowState(const QByteArray &state)
-{
-    const bool written = store(SettingsTable::windowState, state);
-    return written;
-}
-
-QStringList Settings::edlOfferDeclinedVideos() const
-{
-    return read(SettingsTable::edlOfferDeclined);
+    return set(SettingsTable::activeViewerProfile, name);
 }
 
 bool Settings::declineEdlOffer(const QString &videoPath)
@@ -307,68 +194,42 @@ bool Settings::declineEdlOffer(const QString &videoPath)
     if (videos.contains(videoPath))
         return true;
     videos.append(videoPath);
-    return store(SettingsTable::edlOfferDeclined, videos);
+    return set(SettingsTable::edlOfferDeclined, videos);
 }
 
 SegmentCategory Settings::newSegmentCategory() const
 {
-    return SegmentCategories::fromName(read(SettingsTable::newSegmentCategory))
+    return SegmentCategories::fromName(get(SettingsTable::newSegmentCategory))
         .value_or(Segment::defaultCategory);
 }
 
 int Settings::newSegmentSeverity() const
 {
-    const int severity = read(SettingsTable::newSegmentSeverity);
+    const int severity = get(SettingsTable::newSegmentSeverity);
     return severity >= Segment::mildSeverity && severity <= Segment::strongSeverity
         ? severity
         : Segment::defaultSeverity;
 }
 
+// Both, then one announcement.
 bool Settings::setNewSegmentDefaults(SegmentCategory category, int severity)
 {
-    const bool written = store(SettingsTable::newSegmentCategory, SegmentCategories::name(category))
-        && store(SettingsTable::newSegmentSeverity, severity);
+    const bool written = write(SettingsTable::newSegmentCategory, SegmentCategories::name(category))
+        && write(SettingsTable::newSegmentSeverity, severity);
     emit settingsChanged();
     return written;
 }
 
 int Settings::adminIdleMinutes() const
 {
-    return std::clamp(read(SettingsTable::adminIdleMinutes), minAdminIdleMinutes,
+    return std::clamp(get(SettingsTable::adminIdleMinutes), minAdminIdleMinutes,
                       maxAdminIdleMinutes);
 }
 
 bool Settings::setAdminIdleMinutes(int minutes)
 {
-    const bool written = store(SettingsTable::adminIdleMinutes,
-                               std::clamp(minutes, minAdminIdleMinutes, maxAdminIdleMinutes));
-    emit settingsChanged();
-    return written;
-}
-
-QString Settings::catalogAddress() const
-{
-    return read(SettingsTable::catalogAddress);
-}
-
-bool Settings::setCatalogAddress(const QString &address)
-{
-    return store(SettingsTable::catalogAddress, address);
-}
-
-QString Settings::catalogAccount() const
-{
-    return read(SettingsTable::catalogAccount);
-}
-
-bool Settings::setCatalogAccount(const QString &account)
-{
-    return store(SettingsTable::catalogAccount, account);
-}
-
-QString Settings::catalogToken() const
-{
-    return read(SettingsTable::catalogToken);
+    return set(SettingsTable::adminIdleMinutes,
+               std::clamp(minutes, minAdminIdleMinutes, maxAdminIdleMinutes));
 }
 
 bool Settings::setCatalogToken(const QString &token)
@@ -376,16 +237,6 @@ bool Settings::setCatalogToken(const QString &token)
     // Before the token is in it, and after (a new file); later writes keep the permissions.
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     QFile::setPermissions(settingsFilePath(), ownerOnly);
-    const bool written = store(SettingsTable::catalogToken, token);
+    const bool written = set(SettingsTable::catalogToken, token);
     return QFile::setPermissions(settingsFilePath(), ownerOnly) && written;
-}
-
-bool Settings::catalogTokenInKeyring() const
-{
-    return read(SettingsTable::catalogTokenInKeyring);
-}
-
-bool Settings::setCatalogTokenInKeyring(bool inKeyring)
-{
-    return store(SettingsTable::catalogTokenInKeyring, inKeyring);
 }

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "FamilyPolicy.h"
+
 #include <QByteArray>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
 // Every stored preference, declared once: its key in the settings file, its type (the template
-// argument) and its default. The settings class reads and writes through these entries, and the
-// preferences dialog takes its defaults and choices from here.
+// argument) and its default. Settings::get and Settings::set read and write through these
+// entries, and the preferences dialog takes its defaults and choices from here.
 namespace SettingsTable {
 
 template<typename T> struct Entry
 {
+    using Type = T;
+
     QLatin1String key;
     T defaultValue;
+    // A preference the parent sets: a change is announced by Settings::settingsChanged. What
+    // the program keeps for itself (the window, the recent videos, the catalog sign-in) is not.
+    bool isPreference = true;
 };
 
 inline const Entry<int> defaultVolume { QLatin1String("playback/defaultVolume"), 50 };
@@ -35,15 +42,18 @@ inline const Entry<QString> viewerProfiles { QLatin1String("profiles/viewers"), 
 inline const Entry<QString> activeViewerProfile { QLatin1String("profiles/active"),
                                                   QStringLiteral("Everyone") };
 // The videos opened last, newest first.
-inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {} };
+inline const Entry<QStringList> recentFiles { QLatin1String("recent/files"), {}, false };
 // The skip-list catalog the player asks (empty: none), the account it publishes with, and that
 // account's API token where no system keyring keeps it.
-inline const Entry<QString> catalogAddress { QLatin1String("catalog/address"), {} };
-inline const Entry<QString> catalogAccount { QLatin1String("catalog/account"), {} };
-inline const Entry<QString> catalogToken { QLatin1String("catalog/token"), {} };
-inline const Entry<bool> catalogTokenInKeyring { QLatin1String("catalog/tokenInKeyring"), false };
+inline const Entry<QString> catalogAddress { QLatin1String("catalog/address"), {}, false };
+inline const Entry<QString> catalogAccount { QLatin1String("catalog/account"), {}, false };
+inline const Entry<QString> catalogToken { QLatin1String("catalog/token"), {}, false };
+inline const Entry<bool> catalogTokenInKeyring { QLatin1String("catalog/tokenInKeyring"), false,
+                                                 false };
 // Videos whose EDL beside them is not to be offered again.
-inline const Entry<QStringList> edlOfferDeclined { QLatin1String("segments/edlOfferDeclined"), {} };
+inline const Entry<QStringList> edlOfferDeclined { QLatin1String("segments/edlOfferDeclined"),
+                                                   {},
+                                                   false };
 // The interface's language ("de", "fr", ...); empty: the desktop's. Read once, at start.
 inline const Entry<QString> interfaceLanguage { QLatin1String("ui/language"), {} };
 // What every new segment is until the parent says otherwise: a category name as the skip list
@@ -53,9 +63,10 @@ inline const Entry<QString> newSegmentCategory { QLatin1String("segments/newCate
 inline const Entry<int> newSegmentSeverity { QLatin1String("segments/newSeverity"), 3 };
 // After the password was given, the admin actions ask again only once the lock is back on or
 // the parent has left the program alone this many minutes.
-inline const Entry<int> adminIdleMinutes { QLatin1String("admin/idleMinutes"), 5 };
-inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {} };
-inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {} };
+inline const Entry<int> adminIdleMinutes { QLatin1String("admin/idleMinutes"),
+                                           FamilyPolicy::defaultIdleMinutes };
+inline const Entry<QByteArray> windowGeometry { QLatin1String("window/geometry"), {}, false };
+inline const Entry<QByteArray> windowState { QLatin1String("window/state"), {}, false };
 
 // The playback speeds offered wherever a speed is chosen, slowest first; the texts are shown
 // through QCoreApplication::translate("SettingsTable", text).

@@ -46,6 +46,7 @@ BoundaryRefiner::Result BoundaryRefiner::refine(double listTime, const SoundMap:
     if (static_cast<double>(compared.size()) * listPrint.secondsPerItem() < minCompareSeconds)
         return result;
     std::vector<uint32_t> distinct;
+    distinct.reserve(compared.size());
     for (const size_t i : compared)
         distinct.push_back(list[i]);
     std::sort(distinct.begin(), distinct.end());
@@ -63,7 +64,7 @@ BoundaryRefiner::Result BoundaryRefiner::refine(double listTime, const SoundMap:
         = AudioDecoder(copyPath, Soundprint::sampleRate).window(startMs, lengthMs);
     if (sound.empty())
         return result;
-    const double soundStart = startMs / 1000.0;
+    const double soundStart = static_cast<double>(startMs) / 1000.0;
 
     // The prints of all phases interleaved: item m lies at printStart + m * step.
     std::vector<uint32_t> interleaved;
@@ -102,7 +103,7 @@ BoundaryRefiner::Result BoundaryRefiner::refine(double listTime, const SoundMap:
             errors += Soundprint::bitErrors(list[i], interleaved[static_cast<size_t>(m)]);
             bits += 32;
         }
-        return bits > 0 ? static_cast<double>(errors) / bits : 0.5;
+        return bits > 0 ? static_cast<double>(errors) / static_cast<double>(bits) : 0.5;
     };
     const int range = searchItems * phases;
     std::vector<double> rates;

@@ -20,8 +20,9 @@ QString tr(const char *text)
 
 QString range(const Segment &segment)
 {
-    return QStringLiteral("%1–%2").arg(TimeFormat::withMilliseconds(segment.startTime),
-                                       TimeFormat::withMilliseconds(segment.endTime));
+    return QStringLiteral("%1–%2").arg(
+        TimeFormat::formatPrecise(segment.startTime, TimeFormat::Fraction::Full),
+        TimeFormat::formatPrecise(segment.endTime, TimeFormat::Fraction::Full));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "SegmentFit.h"
 #include "SoundMap.h"
+#include "Soundprint.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,8 @@ struct ListFit
     // Empty when the fit ran; else why it could not.
     QString error;
     SoundMap map;
+    // This copy's own print, made or found for the fit: the fitted list carries it.
+    Soundprint copyPrint;
     QList<SegmentFit> segments;
 
     bool failed() const { return !error.isEmpty(); }

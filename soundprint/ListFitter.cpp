@@ -116,6 +116,7 @@ ListFit ListFitter::fit(const QList<Segment> &segments, Soundprint listPrint,
         = copyPrints(listPrint, copyVideo, part(400, 800), cancel, fit.error);
     if (prints.empty())
         return fit;
+    fit.copyPrint = prints.front();
     fit.map = SoundAligner::align(listPrint, prints);
     fit.listSeconds = listPrint.durationSeconds();
     for (const Segment &segment : segments)
@@ -129,7 +130,7 @@ void ListFitter::place(ListFit &fit, const Soundprint &listPrint, const QString 
 {
     const BoundaryRefiner refiner(listPrint, copyVideo, fit.map);
     const auto boundary = [&](qint64 ms, double &confidence) -> std::optional<qint64> {
-        const double time = ms / 1000.0;
+        const double time = static_cast<double>(ms) / 1000.0;
         const std::optional<SoundMap::Point> rough = fit.map.map(time);
         if (!rough)
             return std::nullopt;

@@ -137,8 +137,10 @@ std::vector<int> globalPeaks(const std::vector<uint32_t> &list, const KeyIndex &
     const int listSize = static_cast<int>(list.size());
     std::vector<int> votes(static_cast<size_t>(listSize + copySize + 1), 0);
     for (int i = 0; i < listSize; ++i)
-        index.votesOf(list[static_cast<size_t>(i)], i,
-                      [&](int offset) { ++votes[static_cast<size_t>(offset + listSize)]; });
+        index.votesOf(list[static_cast<size_t>(i)], i, [&](int offset) {
+            const int slot = offset + listSize;
+            ++votes[static_cast<size_t>(slot)];
+        });
     return strongest(votes, listSize, maxPeaks, minPeakVotes);
 }
 
@@ -195,9 +197,11 @@ std::optional<double> blockErrorRate(const std::vector<uint32_t> &list,
     if ((to - from) * 4 < blockItems * 3)
         return std::nullopt;
     int errors = 0;
-    for (int i = from; i < to; ++i)
+    for (int i = from; i < to; ++i) {
+        const int copyItem = i + offset;
         errors += Soundprint::bitErrors(list[static_cast<size_t>(i)],
-                                        copy[static_cast<size_t>(i + offset)]);
+                                        copy[static_cast<size_t>(copyItem)]);
+    }
     return errors / (32.0 * (to - from));
 }
 
@@ -265,9 +269,9 @@ std::pair<int, int> edgeBetween(const std::vector<uint32_t> &list,
     std::vector<double> first(static_cast<size_t>(n + 1), 0.0);
     std::vector<double> second(static_cast<size_t>(n + 1), 0.0);
     for (int k = 0; k < n; ++k) {
-        first[static_cast<size_t>(k + 1)]
+        first[static_cast<size_t>(k) + 1]
             = first[static_cast<size_t>(k)] + itemErrors(list, copy, from + k, before);
-        second[static_cast<size_t>(k + 1)]
+        second[static_cast<size_t>(k) + 1]
             = second[static_cast<size_t>(k)] + itemErrors(list, copy, from + k, after);
     }
     const double gap = 32.0 * matchBitErrorRate;
@@ -404,6 +408,7 @@ SoundMap SoundAligner::align(const Soundprint &listPrint, const std::vector<Soun
         return {};
     std::vector<Stream> streams;
     const std::vector<double> &ratios = speedRatios();
+    streams.reserve(ratios.size());
     for (const double ratio : ratios)
         streams.push_back(stretched(copyPrints.front(), ratio, listPrint.secondsPerItem()));
     for (size_t i = 1; i < copyPrints.size() && i < ratios.size(); ++i) {

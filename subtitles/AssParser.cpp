@@ -38,55 +38,51 @@ QString plainText(const QString &text)
 
 } // namespace
 
-SubtitleParse AssParser::parse(const QString &text)
+AssParser::AssParser(CueHandler onCue)
+    : SubtitleLineParser(std::move(onCue))
+    , format(defaultFormat())
 {
-    SubtitleParse result;
-    QStringList format = defaultFormat();
-    bool inEvents = false;
-    const QStringList lines = SubtitleText::lines(text);
-    for (int index = 0; index < lines.size(); ++index) {
-        const QString line = lines.at(index).trimmed();
-        const int lineNumber = index + 1;
-        if (line.startsWith(QLatin1Char('['))) {
-            inEvents = line.compare(QLatin1String("[Events]"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!inEvents)
-            continue;
-        if (line.startsWith(formatPrefix)) {
-            format = fieldNames(QStringView(line).mid(formatPrefix.size()));
-            continue;
-        }
-        if (!line.startsWith(dialoguePrefix))
-            continue;
+}
 
-        const qsizetype startField = format.indexOf(QLatin1String("start"));
-        const qsizetype endField = format.indexOf(QLatin1String("end"));
-        const qsizetype textField = format.indexOf(QLatin1String("text"));
-        if (startField < 0 || endField < 0 || textField != format.size() - 1) {
-            result.problems.append(
-                { lineNumber,
-                  QCoreApplication::translate("SubtitleFile",
-                                              "the Format line lacks Start, End or a last Text") });
-            continue;
-        }
-        // The text is the last field and may itself hold commas.
-        const QString body = line.mid(dialoguePrefix.size());
-        const QStringList fields = body.split(QLatin1Char(','));
-        if (fields.size() < format.size()) {
-            result.problems.append(
-                { lineNumber, QCoreApplication::translate("SubtitleFile", "too few fields") });
-            continue;
-        }
-        QString reason;
-        const auto range = SubtitleTime::checked(SubtitleTime::parse(fields.at(startField)),
-                                                 SubtitleTime::parse(fields.at(endField)), &reason);
-        if (!range) {
-            result.problems.append({ lineNumber, reason });
-            continue;
-        }
-        const QString cueText = fields.mid(textField).join(QLatin1Char(','));
-        result.cues.append({ range->start, range->end, plainText(cueText), lineNumber });
+void AssParser::readLine(const QString &text, int lineNumber)
+{
+    const QString line = text.trimmed();
+    if (line.startsWith(QLatin1Char('['))) {
+        inEvents = line.compare(QLatin1String("[Events]"), Qt::CaseInsensitive) == 0;
+        return;
     }
-    return result;
+    if (!inEvents)
+        return;
+    if (line.startsWith(formatPrefix)) {
+        format = fieldNames(QStringView(line).mid(formatPrefix.size()));
+        return;
+    }
+    if (!line.startsWith(dialoguePrefix))
+        return;
+
+    const qsizetype startField = format.indexOf(QLatin1String("start"));
+    const qsizetype endField = format.indexOf(QLatin1String("end"));
+    const qsizetype textField = format.indexOf(QLatin1String("text"));
+    if (startField < 0 || endField < 0 || textField != format.size() - 1) {
+        addProblem(lineNumber,
+                   QCoreApplication::translate("SubtitleFile",
+                                               "the Format line lacks Start, End or a last Text"));
+        return;
+    }
+    // The text is the last field and may itself hold commas.
+    const QString body = line.mid(dialoguePrefix.size());
+    const QStringList fields = body.split(QLatin1Char(','));
+    if (fields.size() < format.size()) {
+        addProblem(lineNumber, QCoreApplication::translate("SubtitleFile", "too few fields"));
+        return;
+    }
+    QString reason;
+    const auto range = SubtitleTime::checked(SubtitleTime::parse(fields.at(startField)),
+                                             SubtitleTime::parse(fields.at(endField)), &reason);
+    if (!range) {
+        addProblem(lineNumber, reason);
+        return;
+    }
+    const QString cueText = fields.mid(textField).join(QLatin1Char(','));
+    addCue({ range->start, range->end, plainText(cueText), lineNumber });
 }

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "SubtitleParse.h"
+#include "SubtitleLineParser.h"
 
-#include <QString>
+#include <QStringList>
 
 // Reads SubStation Alpha (.ssa) and Advanced SubStation (.ass): the "Dialogue:" lines of the
 // [Events] section, in the field order its "Format:" line gives; override tags are removed and
 // "\N" becomes a line break.
-class AssParser final
+class AssParser final : public SubtitleLineParser
 {
 public:
-    static SubtitleParse parse(const QString &text);
+    explicit AssParser(CueHandler onCue);
+
+private:
+    void readLine(const QString &text, int lineNumber) override;
+
+    QStringList format;
+    bool inEvents = false;
 };

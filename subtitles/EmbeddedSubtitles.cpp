@@ -121,25 +121,25 @@ QList<SubtitleTrack> tracks(const QString &videoPath)
     return found;
 }
 
-SubtitleParse read(const QString &videoPath, int streamIndex, const std::atomic_bool &cancel,
-                   std::atomic_int &percent)
+QList<SubtitleProblem> read(const QString &videoPath, int streamIndex,
+                            const SubtitleLineParser::CueHandler &onCue,
+                            const std::atomic_bool &cancel, std::atomic_int &percent)
 {
-    SubtitleParse parsed;
+    QList<SubtitleProblem> problems;
     const Input input = open(videoPath);
     if (!input || streamIndex < 0 || unsigned(streamIndex) >= input->nb_streams) {
-        parsed.problems.append(
-            { 0,
-              QCoreApplication::translate("SubtitleFile",
-                                          "the video's subtitle track cannot be opened") });
-        return parsed;
+        problems.append({ 0,
+                          QCoreApplication::translate(
+                              "SubtitleFile", "the video's subtitle track cannot be opened") });
+        return problems;
     }
     const AVStream *track = input->streams[streamIndex];
     const AVCodecID codec = track->codecpar->codec_id;
     if (!isTextCodec(codec)) {
-        parsed.problems.append(
+        problems.append(
             { 0,
               QCoreApplication::translate("SubtitleFile", "the track holds pictures, not text") });
-        return parsed;
+        return problems;
     }
     // Only this track's packets are read.
     for (unsigned i = 0; i < input->nb_streams; ++i)
@@ -164,16 +164,16 @@ SubtitleParse read(const QString &videoPath, int streamIndex, const std::atomic_
                 : cue.startTime + assumedCueMs;
             cue.text = packetText(codec, *packet);
             if (cue.startTime < 0)
-                parsed.problems.append(
+                problems.append(
                     { number,
                       QCoreApplication::translate("SubtitleFile", "a time before the start") });
             else if (!cue.text.isEmpty())
-                parsed.cues.append(cue);
+                onCue(std::move(cue));
         }
         av_packet_unref(packet.get());
     }
     percent = 100;
-    return parsed;
+    return problems;
 }
 
 } // namespace EmbeddedSubtitles

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SubtitleParse.h"
+#include "SubtitleLineParser.h"
+#include "SubtitleProblem.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,10 @@ struct SubtitleTrack
 namespace EmbeddedSubtitles {
 // Empty for a file that is no video libavformat can open, or has no subtitle track.
 QList<SubtitleTrack> tracks(const QString &videoPath);
-// The cues of a text track, markup removed. Stops early when cancel is set; percent follows
-// the position in the file, 0 to 100. A track that cannot be read gives one problem at line 0.
-SubtitleParse read(const QString &videoPath, int streamIndex, const std::atomic_bool &cancel,
-                   std::atomic_int &percent);
+// Reads a text track and hands each cue on, markup removed, as its packet is read; gives the
+// problems. Stops early when cancel is set; percent follows the position in the file, 0 to 100.
+// A track that cannot be read gives one problem at line 0.
+QList<SubtitleProblem> read(const QString &videoPath, int streamIndex,
+                            const SubtitleLineParser::CueHandler &onCue,
+                            const std::atomic_bool &cancel, std::atomic_int &percent);
 } // namespace EmbeddedSubtitles

@@ -9,6 +9,7 @@
 // showing it to the parent.
 struct MuteProposal
 {
+    // The cue's times and place; its text is not kept (the masked text is what is shown).
     SubtitleCue cue;
     Segment segment;
     QString maskedText;

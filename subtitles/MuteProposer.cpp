@@ -25,30 +25,39 @@ QString maskedWords(const QString &text, const WordMatcher &matcher)
 
 } // namespace
 
+std::optional<MuteProposal> MuteProposer::propose(const SubtitleCue &cue,
+                                                  const WordMatcher &matcher, qint64 offsetMs)
+{
+    const QString text = WordMatcher::normalized(cue.text);
+    const WordMatcher::Outcome outcome = matcher.test(text);
+    if (outcome == WordMatcher::Outcome::NoMatch)
+        return std::nullopt;
+    const bool undecided = outcome == WordMatcher::Outcome::Undecided;
+    const qint64 start = std::max<qint64>(0, cue.startTime + offsetMs);
+    const qint64 end = std::max<qint64>(0, cue.endTime + offsetMs);
+    if (end <= start)
+        return std::nullopt; // shifted wholly before the start of the video
+    Segment segment(start, end,
+                    undecided ? QStringLiteral("Not checked: please listen")
+                              : maskedWords(text, matcher));
+    segment.muteAudio = true;
+    segment.category = SegmentCategory::Language;
+    segment.severity = proposedSeverity;
+    // An undecided text is shown masked whole: it may hold any word of the list.
+    const QString shown = undecided ? QString(text.size(), QLatin1Char('*')) : matcher.masked(text);
+    MuteProposal proposal {
+        { cue.startTime, cue.endTime, {}, cue.line }, segment, shown, undecided
+    };
+    return proposal;
+}
+
 QList<MuteProposal> MuteProposer::propose(const QList<SubtitleCue> &cues,
                                           const WordMatcher &matcher, qint64 offsetMs)
 {
     QList<MuteProposal> proposals;
     for (const SubtitleCue &cue : cues) {
-        const QString text = WordMatcher::normalized(cue.text);
-        const WordMatcher::Outcome outcome = matcher.test(text);
-        if (outcome == WordMatcher::Outcome::NoMatch)
-            continue;
-        const bool undecided = outcome == WordMatcher::Outcome::Undecided;
-        const qint64 start = std::max<qint64>(0, cue.startTime + offsetMs);
-        const qint64 end = std::max<qint64>(0, cue.endTime + offsetMs);
-        if (end <= start)
-            continue; // shifted wholly before the start of the video
-        Segment segment(start, end,
-                        undecided ? QStringLiteral("Not checked: please listen")
-                                  : maskedWords(text, matcher));
-        segment.muteAudio = true;
-        segment.category = SegmentCategory::Language;
-        segment.severity = proposedSeverity;
-        // An undecided text is shown masked whole: it may hold any word of the list.
-        const QString shown
-            = undecided ? QString(text.size(), QLatin1Char('*')) : matcher.masked(text);
-        proposals.append({ cue, segment, shown, undecided });
+        if (std::optional<MuteProposal> proposal = propose(cue, matcher, offsetMs))
+            proposals.append(std::move(*proposal));
     }
     return proposals;
 }

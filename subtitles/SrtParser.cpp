@@ -1,7 +1,6 @@
 #include "SrtParser.h"
 
 #include "SubtitleText.h"
-#include "TimedBlock.h"
 
 #include <algorithm>
 
@@ -21,13 +20,9 @@ QString plainText(const QString &body)
 
 } // namespace
 
-SubtitleParse SrtParser::parse(const QString &text)
+void SrtParser::readBlock(Block &block)
 {
-    SubtitleParse result;
-    for (const SubtitleText::Block &block : SubtitleText::blocks(text)) {
-        // The counter line is optional in practice; the timing line is not.
-        const int timing = isNumber(block.lines.first()) && block.lines.size() > 1 ? 1 : 0;
-        TimedBlock::read(block, timing, plainText, result);
-    }
-    return result;
+    // The counter line is optional in practice; the timing line is not.
+    const int timing = isNumber(block.lines.first()) && block.lines.size() > 1 ? 1 : 0;
+    readTimed(block, timing, plainText);
 }

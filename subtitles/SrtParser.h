@@ -1,12 +1,13 @@
 #pragma once
 
-#include "SubtitleParse.h"
-
-#include <QString>
+#include "BlockParser.h"
 
 // Reads SubRip (.srt): numbered blocks of a timing line and text; markup is removed.
-class SrtParser final
+class SrtParser final : public BlockParser
 {
 public:
-    static SubtitleParse parse(const QString &text);
+    using BlockParser::BlockParser;
+
+private:
+    void readBlock(Block &block) override;
 };

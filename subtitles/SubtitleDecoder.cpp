@@ -1,19 +1,15 @@
 #include "SubtitleDecoder.h"
 
-#include <QStringDecoder>
-
 #include <optional>
 
 namespace {
 
 using Encoding = SubtitleDecoder::Encoding;
 
-// Enough of a file to see its pattern of zero bytes.
-constexpr qsizetype sniffedBytes = 4096;
 // Text has at most a few stray control characters; more than this share is not text.
 constexpr double controlShareLimit = 0.02;
 
-std::optional<Encoding> fromByteOrderMark(const QByteArray &bytes, qsizetype *markSize)
+std::optional<Encoding> fromByteOrderMark(QByteArrayView bytes, qsizetype *markSize)
 {
     struct Mark
     {
@@ -38,9 +34,9 @@ std::optional<Encoding> fromByteOrderMark(const QByteArray &bytes, qsizetype *ma
 
 // Text in UTF-16 or UTF-32 without a mark: mostly ASCII, so the zero bytes sit at the same
 // places of each unit.
-std::optional<Encoding> fromZeroBytes(const QByteArray &bytes)
+std::optional<Encoding> fromZeroBytes(QByteArrayView bytes)
 {
-    const qsizetype size = std::min(bytes.size(), sniffedBytes);
+    const qsizetype size = std::min(bytes.size(), SubtitleDecoder::headBytes);
     qsizetype zeros[4] = { 0, 0, 0, 0 };
     for (qsizetype i = 0; i < size; ++i) {
         if (bytes.at(i) == 0)
@@ -74,47 +70,95 @@ QStringConverter::Encoding converterFor(Encoding encoding)
         return QStringConverter::Utf32LE;
     case Encoding::Utf32BE:
         return QStringConverter::Utf32BE;
+    case Encoding::Latin1:
+        return QStringConverter::Latin1;
     default:
         return QStringConverter::Utf8;
     }
 }
 
-bool looksLikeText(const QString &text)
+bool isControl(char16_t c)
 {
-    qsizetype controls = 0;
-    for (const QChar c : text) {
-        if (c.unicode() == 0)
-            return false;
-        if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\r')
-            && c != QLatin1Char('\t'))
-            ++controls;
-    }
-    return controls <= qsizetype(double(text.size()) * controlShareLimit);
+    return c < 0x20 && c != u'\n' && c != u'\r' && c != u'\t';
+}
+
+bool tooManyControls(qsizetype controls, qsizetype characters)
+{
+    return controls > qsizetype(double(characters) * controlShareLimit);
 }
 
 } // namespace
 
+SubtitleDecoder::SubtitleDecoder(QByteArrayView head)
+{
+    guessed = fromByteOrderMark(head, &mark).value_or(Encoding::Utf8);
+    if (mark == 0)
+        guessed = fromZeroBytes(head).value_or(Encoding::Utf8);
+    if (guessed != Encoding::Unreadable)
+        checker = QStringDecoder(converterFor(guessed));
+}
+
+void SubtitleDecoder::check(QByteArrayView bytes)
+{
+    if (guessed == Encoding::Unreadable)
+        return;
+    const qsizetype skipped = std::clamp<qsizetype>(mark - bytesSeen, 0, bytes.size());
+    bytesSeen += bytes.size();
+    bytes = bytes.sliced(skipped);
+    for (const char byte : bytes) {
+        if (byte == 0)
+            latin1Zero = true;
+        else if (isControl(char16_t(uchar(byte))))
+            ++latin1Controls;
+    }
+    if (failed)
+        return;
+    const QString text = checker.decode(bytes);
+    if (checker.hasError()) {
+        failed = true;
+        return;
+    }
+    characters += text.size();
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            zero = true;
+        else if (isControl(c.unicode()))
+            ++controls;
+    }
+}
+
+Encoding SubtitleDecoder::encoding() const
+{
+    if (guessed == Encoding::Unreadable)
+        return guessed;
+    if (failed) {
+        // Not UTF-8 without a mark: the Latin-1 of older files. A marked file that does not
+        // decode is damaged.
+        const bool fallsBack = mark == 0 && guessed == Encoding::Utf8;
+        const qsizetype latin1Characters = bytesSeen - mark;
+        if (!fallsBack || latin1Zero || tooManyControls(latin1Controls, latin1Characters))
+            return Encoding::Unreadable;
+        return Encoding::Latin1;
+    }
+    if (zero || tooManyControls(controls, characters))
+        return Encoding::Unreadable;
+    return guessed;
+}
+
+QStringDecoder SubtitleDecoder::textDecoder() const
+{
+    return QStringDecoder(converterFor(encoding()));
+}
+
 QString SubtitleDecoder::decode(const QByteArray &bytes, Encoding *used)
 {
-    qsizetype markSize = 0;
-    Encoding encoding = fromByteOrderMark(bytes, &markSize).value_or(Encoding::Utf8);
-    if (markSize == 0)
-        encoding = fromZeroBytes(bytes).value_or(Encoding::Utf8);
+    SubtitleDecoder decoder(QByteArrayView(bytes).first(std::min(bytes.size(), headBytes)));
+    decoder.check(bytes);
+    const Encoding encoding = decoder.encoding();
     QString text;
     if (encoding != Encoding::Unreadable) {
-        QStringDecoder decoder(converterFor(encoding), QStringConverter::Flag::Stateless);
-        text = decoder.decode(QByteArrayView(bytes).sliced(markSize));
-        if (decoder.hasError()) {
-            // Not UTF-8 without a mark: the Latin-1 of older files. A marked file that does not
-            // decode is damaged.
-            const bool guessed = markSize == 0 && encoding == Encoding::Utf8;
-            encoding = guessed ? Encoding::Latin1 : Encoding::Unreadable;
-            text = guessed ? QString::fromLatin1(bytes) : QString();
-        }
-    }
-    if (encoding != Encoding::Unreadable && !looksLikeText(text)) {
-        encoding = Encoding::Unreadable;
-        text.clear();
+        QStringDecoder textDecoder = decoder.textDecoder();
+        text = textDecoder.decode(QByteArrayView(bytes).sliced(decoder.markSize()));
     }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);

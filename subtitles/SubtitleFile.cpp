@@ -1,19 +1,18 @@
 #include "SubtitleFile.h"
 
+#include "LineSplitter.h"
+
 #include <QCoreApplication>
-
-#include "AssParser.h"
-#include "SrtParser.h"
-#include "VttParser.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-// Far above any real subtitle file; a larger file is not read into memory.
-constexpr qint64 maximumFileSize = 32 * 1024 * 1024;
+// What is read at a time, and how often the cancel flag is looked at.
+constexpr qint64 pieceBytes = 256 * 1024;
+// Far above any real cue; a longer line would be held whole, so it is not read.
+constexpr qsizetype maximumLineCharacters = 32 * 1024 * 1024;
 
 } // namespace
 
@@ -38,50 +37,74 @@ QStringList SubtitleFile::filesBeside(const QString &videoPath)
     return found;
 }
 
-SubtitleFile SubtitleFile::read(const QString &path)
+SubtitleFile SubtitleFile::read(const QString &path, const SubtitleLineParser::CueHandler &onCue,
+                                const std::atomic_bool &cancel, std::atomic_int &percent)
 {
     SubtitleFile file;
-    QFile source(path);
-    if (!extensions().contains(QFileInfo(path).suffix().toLower())) {
-        file.parsed.problems.append(
-            { 0,
-              QCoreApplication::translate("SubtitleFile",
-                                          "not a subtitle format that can be read") });
+    const auto fail = [&file](const QString &reason) {
+        file.problems.append({ 0, reason });
         return file;
-    }
+    };
+    const std::unique_ptr<SubtitleLineParser> parser = SubtitleLineParser::forFile(path, onCue);
+    if (!parser)
+        return fail(
+            QCoreApplication::translate("SubtitleFile", "not a subtitle format that can be read"));
     // A FIFO or a device would block the reader for good, or never end.
-    if (!QFileInfo(path).isFile()) {
-        file.parsed.problems.append({ 0, QStringLiteral("not a regular file") });
-        return file;
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("not a regular file"));
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source.errorString());
+    // Both readings count toward the percentage; the first is the quicker.
+    const qint64 total = std::max<qint64>(1, 2 * source.size());
+    qint64 done = 0;
+
+    const QByteArray head = source.peek(SubtitleDecoder::headBytes);
+    SubtitleDecoder decoder(head);
+    while (!cancel && !source.atEnd()) {
+        const QByteArray piece = source.read(pieceBytes);
+        decoder.check(piece);
+        done += piece.size();
+        percent = int(done * 100 / total);
     }
-    if (source.size() > maximumFileSize) {
-        file.parsed.problems.append(
-            { 0, QCoreApplication::translate("SubtitleFile", "the file is too large") });
+    file.encoding = decoder.encoding();
+    if (cancel)
         return file;
+    if (file.encoding == SubtitleDecoder::Encoding::Unreadable)
+        return fail(QStringLiteral("not text in UTF-8, UTF-16, UTF-32 or Latin-1"));
+
+    source.seek(decoder.markSize());
+    QStringDecoder text = decoder.textDecoder();
+    LineSplitter lines([&parser](const QString &line) { parser->addLine(line); });
+    while (!cancel && !source.atEnd()) {
+        const QByteArray piece = source.read(pieceBytes);
+        lines.add(QString(text.decode(piece)));
+        if (lines.pendingSize() > maximumLineCharacters)
+            return fail(QCoreApplication::translate("SubtitleFile",
+                                                    "a line is too long for a subtitle file"));
+        done += piece.size();
+        percent = int(std::min<qint64>(100, done * 100 / total));
     }
-    if (!source.open(QIODevice::ReadOnly)) {
-        file.parsed.problems.append({ 0, source.errorString() });
+    if (cancel)
         return file;
-    }
-    const QString text = SubtitleDecoder::decode(source.readAll(), &file.encoding);
-    if (file.encoding == SubtitleDecoder::Encoding::Unreadable) {
-        file.parsed.problems.append(
-            { 0, QStringLiteral("not text in UTF-8, UTF-16, UTF-32 or Latin-1") });
-        return file;
-    }
-    file.parsed = parse(text, path);
+    lines.finish();
+    parser->finish();
+    file.problems = parser->problems();
     file.readable = true;
     return file;
 }
 
 SubtitleParse SubtitleFile::parse(const QString &text, const QString &fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("srt"))
-        return SrtParser::parse(text);
-    if (suffix == QLatin1String("vtt"))
-        return VttParser::parse(text);
-    if (suffix == QLatin1String("ass") || suffix == QLatin1String("ssa"))
-        return AssParser::parse(text);
-    return {};
+    SubtitleParse parsed;
+    const std::unique_ptr<SubtitleLineParser> parser = SubtitleLineParser::forFile(
+        fileName, [&parsed](SubtitleCue &&cue) { parsed.cues.append(std::move(cue)); });
+    if (!parser)
+        return parsed;
+    LineSplitter lines([&parser](const QString &line) { parser->addLine(line); });
+    lines.add(text);
+    lines.finish();
+    parser->finish();
+    parsed.problems = parser->problems();
+    return parsed;
 }

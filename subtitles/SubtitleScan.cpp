@@ -5,7 +5,7 @@
 #include "SubtitleFile.h"
 #include "WordMatcher.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace SubtitleScan {
 
@@ -13,26 +13,33 @@ SubtitleScanResult run(const SubtitleSource &source, const QStringList &words,
                        const std::atomic_bool &cancel, std::atomic_int &percent)
 {
     SubtitleScanResult result;
-    SubtitleParse parsed;
+    const WordMatcher matcher(words);
+    // Each cue is matched as it is read and let go: only the proposals stay.
+    const auto onCue = [&result, &matcher](SubtitleCue &&cue) {
+        ++result.cueCount;
+        if (std::optional<MuteProposal> proposal = MuteProposer::propose(cue, matcher, 0)) {
+            result.undecidedCount += proposal->undecided ? 1 : 0;
+            result.proposals.append(std::move(*proposal));
+        }
+    };
     if (source.isTrack()) {
-        parsed = EmbeddedSubtitles::read(source.path, source.streamIndex, cancel, percent);
+        result.problems
+            = EmbeddedSubtitles::read(source.path, source.streamIndex, onCue, cancel, percent);
         // A track that could not be opened says so at line 0.
-        result.readable = parsed.problems.isEmpty() || parsed.problems.first().line != 0;
+        result.readable = result.problems.isEmpty() || result.problems.first().line != 0;
     } else {
-        SubtitleFile file = SubtitleFile::read(source.path);
+        SubtitleFile file = SubtitleFile::read(source.path, onCue, cancel, percent);
         result.readable = file.readable;
         result.encoding = SubtitleDecoder::encodingName(file.encoding);
-        parsed = std::move(file.parsed);
-        percent = 50;
+        result.problems = std::move(file.problems);
     }
     result.cancelled = cancel;
-    result.problems = std::move(parsed.problems);
-    if (!result.readable || result.cancelled)
-        return result;
-    result.cueCount = int(parsed.cues.size());
-    result.proposals = MuteProposer::propose(parsed.cues, WordMatcher(words), 0);
-    result.undecidedCount = int(std::count_if(result.proposals.cbegin(), result.proposals.cend(),
-                                              [](const MuteProposal &p) { return p.undecided; }));
+    // Nothing is proposed from subtitles read only in part, or not read as text.
+    if (!result.readable || result.cancelled) {
+        result.proposals.clear();
+        result.cueCount = 0;
+        result.undecidedCount = 0;
+    }
     percent = 100;
     return result;
 }

@@ -4,26 +4,6 @@
 
 namespace SubtitleText {
 
-QStringList lines(const QString &text)
-{
-    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\n|\\r"));
-    return text.split(lineEnd);
-}
-
-QList<Block> blocks(const QString &text)
-{
-    QList<Block> found;
-    const QStringList all = lines(text);
-    for (int index = 0; index < all.size(); ++index) {
-        if (all.at(index).trimmed().isEmpty())
-            continue;
-        if (found.isEmpty() || index == 0 || all.at(index - 1).trimmed().isEmpty())
-            found.append(Block { index + 1, {} });
-        found.last().lines.append(all.at(index));
-    }
-    return found;
-}
-
 QString withoutOverrides(const QString &text)
 {
     static const QRegularExpression override(QStringLiteral("\\{[^}]*\\}"));
@@ -50,6 +30,8 @@ QString decodeEntities(const QString &text)
 
 QString tidyLines(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\n')))
+        return text.trimmed();
     QStringList kept;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();

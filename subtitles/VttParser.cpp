@@ -1,7 +1,6 @@
 #include "VttParser.h"
 
 #include "SubtitleText.h"
-#include "TimedBlock.h"
 
 namespace {
 
@@ -9,10 +8,15 @@ const QString arrow = QStringLiteral("-->");
 
 bool isSkippedBlock(const QString &firstLine)
 {
-    for (const char *keyword : { "NOTE", "STYLE", "REGION" }) {
-        const QLatin1String word(keyword);
-        if (firstLine == word || firstLine.startsWith(word + QLatin1Char(' '))
-            || firstLine.startsWith(word + QLatin1Char('\t')))
+    // Asked of every cue: compared in place, without building texts.
+    for (const QLatin1String word :
+         { QLatin1String("NOTE"), QLatin1String("STYLE"), QLatin1String("REGION") }) {
+        if (!firstLine.startsWith(word))
+            continue;
+        if (firstLine.size() == word.size())
+            return true;
+        const QChar next = firstLine.at(word.size());
+        if (next == QLatin1Char(' ') || next == QLatin1Char('\t'))
             return true;
     }
     return false;
@@ -23,26 +27,31 @@ QString plainText(const QString &body)
     return SubtitleText::decodeEntities(SubtitleText::withoutTags(body));
 }
 
+QString noHeader()
+{
+    return QStringLiteral("no \"WEBVTT\" header");
+}
+
 } // namespace
 
-SubtitleParse VttParser::parse(const QString &text)
+void VttParser::readBlock(Block &block)
 {
-    SubtitleParse result;
-    const QList<SubtitleText::Block> blocks = SubtitleText::blocks(text);
-    qsizetype first = 0;
-    if (!blocks.isEmpty() && blocks.first().line == 1
-        && blocks.first().lines.first().startsWith(QLatin1String("WEBVTT")))
-        first = 1; // the header block
-    else
-        result.problems.append({ 1, QStringLiteral("no \"WEBVTT\" header") });
-
-    for (qsizetype index = first; index < blocks.size(); ++index) {
-        const SubtitleText::Block &block = blocks.at(index);
-        if (isSkippedBlock(block.lines.first()))
-            continue;
-        // An identifier line may come before the timing line.
-        const int timing = !block.lines.first().contains(arrow) && block.lines.size() > 1 ? 1 : 0;
-        TimedBlock::read(block, timing, plainText, result);
+    if (!headerSeen) {
+        headerSeen = true;
+        if (block.line == 1 && block.lines.first().startsWith(QLatin1String("WEBVTT")))
+            return;
+        addProblem(1, noHeader());
     }
-    return result;
+    if (isSkippedBlock(block.lines.first()))
+        return;
+    // An identifier line may come before the timing line.
+    const int timing = !block.lines.first().contains(arrow) && block.lines.size() > 1 ? 1 : 0;
+    readTimed(block, timing, plainText);
+}
+
+void VttParser::finish()
+{
+    BlockParser::finish();
+    if (!headerSeen)
+        addProblem(1, noHeader());
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "SubtitleParse.h"
-
-#include <QString>
+#include "BlockParser.h"
 
 // Reads WebVTT (.vtt): the cues after the "WEBVTT" header, with their settings ignored and
 // their tags removed; NOTE, STYLE and REGION blocks are passed over.
-class VttParser final
+class VttParser final : public BlockParser
 {
 public:
-    static SubtitleParse parse(const QString &text);
+    using BlockParser::BlockParser;
+
+    void finish() override;
+
+private:
+    void readBlock(Block &block) override;
+
+    bool headerSeen = false;
 };

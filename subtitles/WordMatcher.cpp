@@ -98,6 +98,7 @@ bool WordMatcher::matchesAny(const QString &text) const
 QString WordMatcher::masked(const QString &text) const
 {
     QString result;
+    result.reserve(text.size());
     qsizetype copied = 0;
     for (const Match &match : matches(text)) {
         result += QStringView(text).mid(copied, match.start - copied);
@@ -113,7 +114,8 @@ QString WordMatcher::masked(const QString &text) const
         }
         copied = match.start + match.length;
     }
-    return result + text.mid(copied);
+    result += QStringView(text).mid(copied);
+    return result;
 }
 
 QString WordMatcher::normalized(const QString &text)

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Katalogkonto</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Katalogadresse:</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -539,6 +527,65 @@
     </message>
 </context>
 <context>
+    <name>FamilyPolicyPanel</name>
+    <message>
+        <source>Family Policy</source>
+        <translation>Familienrichtlinie</translation>
+    </message>
+    <message>
+        <source>Set by the family policy for every account of this computer. A change that lets more through asks for the admin password.</source>
+        <translation>Von der Familienrichtlinie für jedes Konto dieses Computers festgelegt. Eine Änderung, die mehr durchlässt, verlangt das Admin-Passwort.</translation>
+    </message>
+    <message>
+        <source>Play it, with a notice</source>
+        <translation>Abspielen, mit Hinweis</translation>
+    </message>
+    <message>
+        <source>Ask for the admin password</source>
+        <translation>Nach dem Admin-Passwort fragen</translation>
+    </message>
+    <message>
+        <source>Do not play it</source>
+        <translation>Nicht abspielen</translation>
+    </message>
+    <message>
+        <source>A video without an approved skip list:</source>
+        <translation>Ein Video ohne freigegebene Filterliste:</translation>
+    </message>
+    <message>
+        <source>Auto-skip segments</source>
+        <translation>Segmente automatisch überspringen</translation>
+    </message>
+    <message>
+        <source>Segment lock on when the player starts</source>
+        <translation>Segmentsperre beim Start des Players an</translation>
+    </message>
+    <message>
+        <source>Viewer profile:</source>
+        <translation>Zuschauerprofil:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>After the password, ask again when idle for:</source>
+        <translation>Nach dem Passwort bei Untätigkeit erneut fragen nach:</translation>
+    </message>
+    <message>
+        <source>Change the Family Policy</source>
+        <translation>Familienrichtlinie ändern</translation>
+    </message>
+    <message>
+        <source>Family Policy Not Changed</source>
+        <translation>Familienrichtlinie nicht geändert</translation>
+    </message>
+    <message>
+        <source>The family guard did not take the change: the family policy stays as it was.</source>
+        <translation>Der Familienwächter hat die Änderung nicht angenommen: Die Familienrichtlinie bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
@@ -551,10 +598,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Damit werden das Admin-Passwort, die Wartezeit nach falschen Passwörtern, die Einstellung zum automatischen Überspringen und die freigegebenen Filterlisten von einem Teil des Systems verwahrt, den das Konto des Kindes nicht erreicht: Löschen oder Ändern der Einstellungsdatei oder einer Filterliste bewirkt dann nichts, und eine Kopie eines Videos behält ihre Liste.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ Der Familienschutz ist an. Das Admin-Passwort prüft der Familienwächter dieses Computers; die Einstellung zum automatischen Überspringen und das Zuschauerprofil legt die Familienrichtlinie fest.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -607,6 +650,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>Der Familienwächter konnte nicht eingeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ Der Familienschutz ist an. Das Admin-Passwort prüft der Familienwächter dieses Computers, und die Familienrichtlinie unten legt das automatische Überspringen, die Sperre beim Start, das Zuschauerprofil und den Umgang mit Videos ohne freigegebene Filterliste fest.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +808,37 @@
     </message>
 </context>
 <context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>An diese Kopie anpassen</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Diese Liste trägt keinen Ton-Fingerabdruck der Kopie, für die sie erstellt wurde.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Dieses Video wählen…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Zum Anpassen wählen Sie das Video, für das sie erstellt wurde: Sein Ton wird mit dem dieser Kopie verglichen.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>Das Video, für das die Liste erstellt wurde</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>An diese Kopie anpassen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FitToCopyDialog</name>
     <message>
         <source>Listening to the sound…</source>
@@ -823,6 +901,17 @@
     <message>
         <source>not in this copy</source>
         <translation>nicht in dieser Kopie</translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenController</name>
+    <message>
+        <source>EXIT APP</source>
+        <translation>BEENDEN</translation>
+    </message>
+    <message>
+        <source>Close Korvalen Player</source>
+        <translation>Korvalen Player schließen</translation>
     </message>
 </context>
 <context>
@@ -944,14 +1033,6 @@ LOCKED = Segments auto-skip when seeking</source>
 GESPERRT = Abschnitte werden beim Spulen automatisch übersprungen</translation>
     </message>
     <message>
-        <source>EXIT APP</source>
-        <translation>BEENDEN</translation>
-    </message>
-    <message>
-        <source>Close Korvalen Player</source>
-        <translation>Korvalen Player schließen</translation>
-    </message>
-    <message>
         <source>%1 - Korvalen Player</source>
         <translation>%1 – Korvalen Player</translation>
     </message>
@@ -984,104 +1065,8 @@ GESPERRT = Abschnitte werden beim Spulen automatisch übersprungen</translation>
         <translation>Überspringen: AUS</translation>
     </message>
     <message>
-        <source>Import Segments</source>
-        <translation>Abschnitte importieren</translation>
-    </message>
-    <message>
-        <source>This video has no skip list, but an EDL file lies beside it:
-%1
-
-Import its segments?</source>
-        <translation>Dieses Video hat keine Filterliste, aber daneben liegt eine EDL-Datei:
-%1
-
-Ihre Abschnitte importieren?</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Nicht jetzt</translation>
-    </message>
-    <message>
-        <source>Don&apos;t ask again for this video</source>
-        <translation>Bei diesem Video nicht mehr fragen</translation>
-    </message>
-    <message>
-        <source>Export Segments</source>
-        <translation>Abschnitte exportieren</translation>
-    </message>
-    <message>
-        <source>Failed to export segments</source>
-        <translation>Die Abschnitte konnten nicht exportiert werden</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully!</source>
-        <translation>✓ Abschnitte erfolgreich exportiert!</translation>
-    </message>
-    <message>
         <source>Failed to import segments</source>
         <translation>Die Abschnitte konnten nicht importiert werden</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully! (%1)</source>
-        <translation>✓ Abschnitte erfolgreich exportiert! (%1)</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>⚠️ Segments NOT saved - could not write %1</source>
-        <translation>⚠️ Abschnitte NICHT gespeichert – %1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Abschnitte gespeichert</translation>
-    </message>
-    <message>
-        <source>Quit Anyway</source>
-        <translation>Trotzdem beenden</translation>
-    </message>
-    <message>
-        <source>If the player closes now, they are lost.</source>
-        <translation>Wenn der Player jetzt schließt, gehen sie verloren.</translation>
-    </message>
-    <message>
-        <source>Open Anyway</source>
-        <translation>Trotzdem öffnen</translation>
-    </message>
-    <message>
-        <source>If another video opens now, they are lost.</source>
-        <translation>Wenn jetzt ein anderes Video geöffnet wird, gehen sie verloren.</translation>
-    </message>
-    <message>
-        <source>Segments Not Saved</source>
-        <translation>Abschnitte nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The segments of %1 could not be saved to:
-%2</source>
-        <translation>Die Abschnitte von %1 konnten nicht gespeichert werden unter:
-%2</translation>
-    </message>
-    <message>
-        <source>Save Again</source>
-        <translation>Erneut speichern</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>🎬 Playback Controls</source>
@@ -1268,30 +1253,6 @@ Die aktuellen Angaben stehen immer auf der Unterstützungsseite:
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>%1
-
-Full path: %2</source>
-        <translation>%1
-
-Vollständiger Pfad: %2</translation>
-    </message>
-    <message>
-        <source>Loading %1...
-
-Please wait, this may take a moment for large 4K files</source>
-        <translation>%1 wird geladen...
-
-Bitte warten, bei großen 4K-Dateien kann das einen Moment dauern</translation>
-    </message>
-    <message>
-        <source>Open Video File</source>
-        <translation>Videodatei öffnen</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
-        <translation>Videodateien (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Unlock Segments</source>
@@ -1794,26 +1755,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
         <translation>Zum Abschnitt bei %1 gesprungen</translation>
     </message>
     <message>
-        <source>Use Skip List Anyway</source>
-        <translation>Filterliste trotzdem verwenden</translation>
-    </message>
-    <message>
-        <source>Using the skip list made for another file</source>
-        <translation>Die Filterliste einer anderen Datei wird verwendet</translation>
-    </message>
-    <message>
-        <source>Set Skip List Aside</source>
-        <translation>Filterliste beiseitelegen</translation>
-    </message>
-    <message>
-        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
-        <translation>⚠️ Die Filterliste konnte nicht beiseitegelegt werden: Sie bleibt, wie sie ist</translation>
-    </message>
-    <message>
-        <source>The unusable skip list is kept as %1</source>
-        <translation>Die unbrauchbare Filterliste wird als %1 aufbewahrt</translation>
-    </message>
-    <message>
         <source>Find Skip Lists Online…</source>
         <translation>Filterlisten online suchen…</translation>
     </message>
@@ -1849,20 +1790,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
         <source>This list was made on another copy of the video (another file: a different encoding, edition or cut). Its times may not fit this copy: check them before a child watches.</source>
         <translation>Diese Liste wurde für eine andere Kopie des Videos erstellt (eine andere Datei: andere Kodierung, Fassung oder Schnitt). Ihre Zeiten passen vielleicht nicht zu dieser Kopie: Prüfen Sie sie, bevor ein Kind zusieht.</translation>
     </message>
-    <message numerus="yes">
-        <source>✓ Replaced with %n segment(s)</source>
-        <translation>
-            <numerusform>✓ Ersetzt durch %n Abschnitt</numerusform>
-            <numerusform>✓ Ersetzt durch %n Abschnitte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Added %n segment(s)</source>
-        <translation>
-            <numerusform>✓ %n Abschnitt hinzugefügt</numerusform>
-            <numerusform>✓ %n Abschnitte hinzugefügt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Share This List</source>
         <translation>Diese Liste teilen</translation>
@@ -1874,73 +1801,6 @@ Klicken Sie unten, um ein neues Video zu öffnen.</translation>
     <message>
         <source>✓ Published to the catalog</source>
         <translation>✓ Im Katalog veröffentlicht</translation>
-    </message>
-    <message>
-        <source>Listening to the video for its sound fingerprint…</source>
-        <translation>Das Video wird für seinen Ton-Fingerabdruck angehört…</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>An diese Kopie anpassen</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Diese Liste trägt keinen Ton-Fingerabdruck der Kopie, für die sie erstellt wurde.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Dieses Video wählen…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Zum Anpassen wählen Sie das Video, für das sie erstellt wurde: Sein Ton wird mit dem dieser Kopie verglichen.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>Das Video, für das die Liste erstellt wurde</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>An diese Kopie anpassen (%1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy</source>
-        <translation>
-            <numerusform>✓ %n Abschnitt an diese Kopie angepasst</numerusform>
-            <numerusform>✓ %n Abschnitte an diese Kopie angepasst</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
-        <translation>
-            <numerusform>✓ %n Abschnitt an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
-            <numerusform>✓ %n Abschnitte an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
-        <translation>eine EDL kann den Ton-Fingerabdruck dieser Kopie nicht tragen, eine Filterliste schon</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy…</source>
-        <translation>An diese Kopie anpassen…</translation>
-    </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Eine EDL trägt keinen Ton-Fingerabdruck, daher lassen sich ihre Zeiten nicht an dieser Kopie prüfen. „An diese Kopie anpassen…“ findet sie über den Ton des Videos, für das sie erstellt wurde.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n segment(s) to import.
-
-What would you like to do?</source>
-        <translation>
-            <numerusform>%n Abschnitt zum Importieren gefunden.
-
-Was möchten Sie tun?</numerusform>
-            <numerusform>%n Abschnitte zum Importieren gefunden.
-
-Was möchten Sie tun?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %n skip segment(s)</source>
@@ -1973,46 +1833,6 @@ Was möchten Sie tun?</numerusform>
         <translation>Der Familienwächter hat das Profil „%1“ nicht übernommen.</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ Nicht abgespielt: Auf diesem Computer laufen nur Videos mit freigegebener Filterliste</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Ohne freigegebene Filterliste abspielen</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Die Filterliste neben diesem Video in Kraft setzen (Admin-Passwort)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Filterliste freigeben</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ Der Familienwächter hat die Filterliste neben diesem Video nicht freigegeben</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>Die Filterliste neben diesem Video ist freigegeben und in Kraft</translation>
-    </message>
-    <message>
-        <source>Play Unfiltered</source>
-        <translation>Ungefiltert abspielen</translation>
-    </message>
-    <message>
-        <source>Fit Skip List to This Copy</source>
-        <translation>Filterliste an diese Kopie anpassen</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ Nicht abgespielt: Seine Filterliste konnte nicht verwendet werden</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Bibliotheksordner zeigen</translation>
     </message>
@@ -2021,20 +1841,8 @@ Was möchten Sie tun?</numerusform>
         <translation>⚠️ Der Bibliotheksordner konnte nicht gezeigt werden: %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>Die Filterliste in Ihrer Bibliothek ist neuer als die neben dem Video und gilt; die andere bleibt, wie sie ist</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>Die Filterliste neben dem Video ist neuer als die in Ihrer Bibliothek und gilt; die andere bleibt, wie sie ist</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Den Ordner zeigen, in dem jede Filterliste auch aufbewahrt wird</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Freigeben…</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2249,14 @@ Ein Administrator legt ein neues Passwort fest mit
 
     sudo korvalen-protect reset</translation>
     </message>
+    <message>
+        <source>If the password is forgotten, an administrator (root) sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Wurde das Passwort vergessen, setzt ein Administrator (root) ein neues mit
+
+    sudo korvalen-protect reset</translation>
+    </message>
 </context>
 <context>
     <name>PictureCover</name>
@@ -2451,6 +2267,10 @@ Ein Administrator legt ein neues Passwort fest mit
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Katalog</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
@@ -2622,10 +2442,6 @@ Ein Administrator legt ein neues Passwort fest mit
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;⚠️ Erweiterte Einstellungen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Diese Einstellungen sind für erfahrene Benutzer. Änderungen können das Verhalten der Anwendung beeinflussen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Set by the family policy</source>
-        <translation>Von der Familienrichtlinie festgelegt</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -2835,6 +2651,14 @@ Alle geschützten Funktionen sind jetzt ohne Passwort zugänglich.</translation>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, an administrator (root) sets a new one with &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Wichtiger Sicherheitshinweis&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Verraten Sie Ihr Passwort NICHT den Kindern&lt;br&gt;• Wählen Sie ein Passwort, das Kinder nicht erraten&lt;br&gt;• Wenn Sie Ihr Passwort vergessen, setzt ein Administrator (root) ein neues mit &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set by the family policy (Security &gt; Family Policy)</source>
+        <translation>Von der Familienrichtlinie festgelegt (Sicherheit &gt; Familienrichtlinie)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3017,50 +2841,6 @@ Versuchen Sie es gleich noch einmal.</translation>
         <translation>Abschnitt hinzufügen – Videovorschau</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Select Start marker (S) for adjustment</source>
-        <translation>Startmarke (S) zum Anpassen auswählen</translation>
-    </message>
-    <message>
-        <source>Scrubber</source>
-        <translation>Abspielposition</translation>
-    </message>
-    <message>
-        <source>Select Scrubber (P) for adjustment</source>
-        <translation>Abspielposition (P) zum Anpassen auswählen</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Select End marker (E) for adjustment</source>
-        <translation>Endmarke (E) zum Anpassen auswählen</translation>
-    </message>
-    <message>
-        <source>Move selected point backward one frame</source>
-        <translation>Ausgewählten Punkt ein Bild zurück</translation>
-    </message>
-    <message>
-        <source>Play from selected point</source>
-        <translation>Ab dem ausgewählten Punkt abspielen</translation>
-    </message>
-    <message>
-        <source>Stop Preview</source>
-        <translation>Vorschau anhalten</translation>
-    </message>
-    <message>
-        <source>Move selected point forward one frame</source>
-        <translation>Ausgewählten Punkt ein Bild vor</translation>
-    </message>
-    <message>
-        <source>Video Preview</source>
-        <translation>Videovorschau</translation>
-    </message>
-    <message>
         <source>Decrease start time (move backward)</source>
         <translation>Startzeit verringern (nach vorn)</translation>
     </message>
@@ -3159,22 +2939,6 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
         <translation>Dauer: %1</translation>
     </message>
     <message>
-        <source>Pause Preview</source>
-        <translation>Vorschau pausieren</translation>
-    </message>
-    <message>
-        <source>Play Preview</source>
-        <translation>Vorschau abspielen</translation>
-    </message>
-    <message>
-        <source>Segment range</source>
-        <translation>Abschnittsbereich</translation>
-    </message>
-    <message>
-        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
-        <translation>Start- und Endmarke des Abschnitts und die Abspielposition auf der Länge des Videos</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3185,6 +2949,10 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
 </context>
 <context>
     <name>SegmentFiles</name>
+    <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Eine EDL trägt keinen Ton-Fingerabdruck, daher lassen sich ihre Zeiten nicht an dieser Kopie prüfen. „An diese Kopie anpassen…“ findet sie über den Ton des Videos, für das sie erstellt wurde.</translation>
+    </message>
     <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Alle unterstützten (%1 *.edl)</translation>
@@ -3274,6 +3042,31 @@ Nützlich bei Inhalten mit ungeeigneter Sprache, aber unbedenklichen Bildern.</t
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>An diese Kopie anpassen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>%n Abschnitt an diese Kopie angepasst.
+
+Zum aktuellen Video hinzufügen?</numerusform>
+            <numerusform>%n Abschnitte an diese Kopie angepasst.
+
+Zum aktuellen Video hinzufügen?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>Möchten Sie diesen Abschnitt wirklich löschen?</translation>
@@ -3515,6 +3308,69 @@ Zum aktuellen Video hinzufügen?</numerusform>
     </message>
 </context>
 <context>
+    <name>SegmentPreview</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Select Start marker (S) for adjustment</source>
+        <translation>Startmarke (S) zum Anpassen auswählen</translation>
+    </message>
+    <message>
+        <source>Scrubber</source>
+        <translation>Abspielposition</translation>
+    </message>
+    <message>
+        <source>Select Scrubber (P) for adjustment</source>
+        <translation>Abspielposition (P) zum Anpassen auswählen</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Select End marker (E) for adjustment</source>
+        <translation>Endmarke (E) zum Anpassen auswählen</translation>
+    </message>
+    <message>
+        <source>Move selected point backward one frame</source>
+        <translation>Ausgewählten Punkt ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Play from selected point</source>
+        <translation>Ab dem ausgewählten Punkt abspielen</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Vorschau anhalten</translation>
+    </message>
+    <message>
+        <source>Move selected point forward one frame</source>
+        <translation>Ausgewählten Punkt ein Bild vor</translation>
+    </message>
+    <message>
+        <source>Video Preview</source>
+        <translation>Videovorschau</translation>
+    </message>
+    <message>
+        <source>Pause Preview</source>
+        <translation>Vorschau pausieren</translation>
+    </message>
+    <message>
+        <source>Play Preview</source>
+        <translation>Vorschau abspielen</translation>
+    </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Abschnittsbereich</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Start- und Endmarke des Abschnitts und die Abspielposition auf der Länge des Videos</translation>
+    </message>
+</context>
+<context>
     <name>SegmentStorage</name>
     <message>
         <source>Video path is empty</source>
@@ -3687,6 +3543,241 @@ Zum aktuellen Video hinzufügen?</numerusform>
     </message>
 </context>
 <context>
+    <name>SkipListFilesController</name>
+    <message>
+        <source>Import Segments</source>
+        <translation>Abschnitte importieren</translation>
+    </message>
+    <message>
+        <source>This video has no skip list, but an EDL file lies beside it:
+%1
+
+Import its segments?</source>
+        <translation>Dieses Video hat keine Filterliste, aber daneben liegt eine EDL-Datei:
+%1
+
+Ihre Abschnitte importieren?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again for this video</source>
+        <translation>Bei diesem Video nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Abschnitte gespeichert</translation>
+    </message>
+    <message>
+        <source>Export Segments</source>
+        <translation>Abschnitte exportieren</translation>
+    </message>
+    <message>
+        <source>Failed to export segments</source>
+        <translation>Die Abschnitte konnten nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully!</source>
+        <translation>✓ Abschnitte erfolgreich exportiert!</translation>
+    </message>
+    <message>
+        <source>Failed to import segments</source>
+        <translation>Die Abschnitte konnten nicht importiert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Replaced with %n segment(s)</source>
+        <translation>
+            <numerusform>✓ Ersetzt durch %n Abschnitt</numerusform>
+            <numerusform>✓ Ersetzt durch %n Abschnitte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Added %n segment(s)</source>
+        <translation>
+            <numerusform>✓ %n Abschnitt hinzugefügt</numerusform>
+            <numerusform>✓ %n Abschnitte hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
+        <translation>eine EDL kann den Ton-Fingerabdruck dieser Kopie nicht tragen, eine Filterliste schon</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully! (%1)</source>
+        <translation>✓ Abschnitte erfolgreich exportiert! (%1)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>An diese Kopie anpassen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n segment(s) to import.
+
+What would you like to do?</source>
+        <translation>
+            <numerusform>%n Abschnitt zum Importieren gefunden.
+
+Was möchten Sie tun?</numerusform>
+            <numerusform>%n Abschnitte zum Importieren gefunden.
+
+Was möchten Sie tun?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ Segments NOT saved - could not write %1</source>
+        <translation>⚠️ Abschnitte NICHT gespeichert – %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>If the player closes now, they are lost.</source>
+        <translation>Wenn der Player jetzt schließt, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>If another video opens now, they are lost.</source>
+        <translation>Wenn jetzt ein anderes Video geöffnet wird, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Segments Not Saved</source>
+        <translation>Abschnitte nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The segments of %1 could not be saved to:
+%2</source>
+        <translation>Die Abschnitte von %1 konnten nicht gespeichert werden unter:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Erneut speichern</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Listening to the video for its sound fingerprint…</source>
+        <translation>Das Video wird für seinen Ton-Fingerabdruck angehört…</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy</source>
+        <translation>
+            <numerusform>✓ %n Abschnitt an diese Kopie angepasst</numerusform>
+            <numerusform>✓ %n Abschnitte an diese Kopie angepasst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
+        <translation>⚠️ Die Filterliste konnte nicht beiseitegelegt werden: Sie bleibt, wie sie ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
+        <translation>
+            <numerusform>✓ %n Abschnitt an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
+            <numerusform>✓ %n Abschnitte an diese Kopie angepasst; die Liste für die andere Kopie wird als %1 aufbewahrt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play Unfiltered</source>
+        <translation>Ungefiltert abspielen</translation>
+    </message>
+    <message>
+        <source>Use Skip List Anyway</source>
+        <translation>Filterliste trotzdem verwenden</translation>
+    </message>
+    <message>
+        <source>Using the skip list made for another file</source>
+        <translation>Die Filterliste einer anderen Datei wird verwendet</translation>
+    </message>
+    <message>
+        <source>Fit Skip List to This Copy</source>
+        <translation>Filterliste an diese Kopie anpassen</translation>
+    </message>
+    <message>
+        <source>Set Skip List Aside</source>
+        <translation>Filterliste beiseitelegen</translation>
+    </message>
+    <message>
+        <source>The unusable skip list is kept as %1</source>
+        <translation>Die unbrauchbare Filterliste wird als %1 aufbewahrt</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Freigeben…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Die Filterliste neben diesem Video in Kraft setzen (Admin-Passwort)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ Nicht abgespielt: Seine Filterliste konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ Nicht abgespielt: Auf diesem Computer laufen nur Videos mit freigegebener Filterliste</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Ohne freigegebene Filterliste abspielen</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Gespeichert, aber vom Familienwächter nicht freigegeben: Sie lässt mehr durch, daher gilt die freigegebene Liste, bis das Admin-Passwort sie freigibt</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>Die Filterliste neben diesem Video war nicht verwendbar: Sie wird als %1 aufbewahrt, und die neue ist an ihrer Stelle gespeichert.</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Filterliste freigeben</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ Der Familienwächter hat die Filterliste neben diesem Video nicht freigegeben</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>Die Filterliste neben diesem Video ist freigegeben und in Kraft</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>Die Filterliste in Ihrer Bibliothek ist neuer als die neben dem Video und gilt; die andere bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>Die Filterliste neben dem Video ist neuer als die in Ihrer Bibliothek und gilt; die andere bleibt, wie sie ist</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -3716,10 +3807,6 @@ Zum aktuellen Video hinzufügen?</numerusform>
         <translation>kein lesbares Untertitelformat</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>die Datei ist zu groß</translation>
-    </message>
-    <message>
         <source>unreadable start time</source>
         <translation>unlesbare Startzeit</translation>
     </message>
@@ -3742,6 +3829,10 @@ Zum aktuellen Video hinzufügen?</numerusform>
     <message>
         <source>a time before the start</source>
         <translation>eine Zeit vor dem Beginn</translation>
+    </message>
+    <message>
+        <source>a line is too long for a subtitle file</source>
+        <translation>eine Zeile ist zu lang für eine Untertiteldatei</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4113,41 @@ Beiseitelegen bewahrt sie unter einem neuen Namen in Ihrer Bibliothek auf, und e
     <message>
         <source>Playback error occurred</source>
         <translation>Bei der Wiedergabe ist ein Fehler aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoadingController</name>
+    <message>
+        <source>Failed to open video file.</source>
+        <translation>Die Videodatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1
+
+Full path: %2</source>
+        <translation>%1
+
+Vollständiger Pfad: %2</translation>
+    </message>
+    <message>
+        <source>Loading %1...
+
+Please wait, this may take a moment for large 4K files</source>
+        <translation>%1 wird geladen...
+
+Bitte warten, bei großen 4K-Dateien kann das einen Moment dauern</translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation>Videodatei öffnen</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
+        <translation>Videodateien (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>

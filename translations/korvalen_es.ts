@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Cuenta del catálogo</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Dirección del catálogo:</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -539,6 +527,65 @@
     </message>
 </context>
 <context>
+    <name>FamilyPolicyPanel</name>
+    <message>
+        <source>Family Policy</source>
+        <translation>Política familiar</translation>
+    </message>
+    <message>
+        <source>Set by the family policy for every account of this computer. A change that lets more through asks for the admin password.</source>
+        <translation>Fijado por la política familiar para cada cuenta de este equipo. Un cambio que deja pasar más pide la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <source>Play it, with a notice</source>
+        <translation>Reproducirlo, con un aviso</translation>
+    </message>
+    <message>
+        <source>Ask for the admin password</source>
+        <translation>Pedir la contraseña de administrador</translation>
+    </message>
+    <message>
+        <source>Do not play it</source>
+        <translation>No reproducirlo</translation>
+    </message>
+    <message>
+        <source>A video without an approved skip list:</source>
+        <translation>Un vídeo sin lista de filtrado aprobada:</translation>
+    </message>
+    <message>
+        <source>Auto-skip segments</source>
+        <translation>Saltar segmentos automáticamente</translation>
+    </message>
+    <message>
+        <source>Segment lock on when the player starts</source>
+        <translation>Bloqueo de segmentos activado al iniciar el reproductor</translation>
+    </message>
+    <message>
+        <source>Viewer profile:</source>
+        <translation>Perfil de espectador:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>After the password, ask again when idle for:</source>
+        <translation>Tras la contraseña, volver a pedirla tras una inactividad de:</translation>
+    </message>
+    <message>
+        <source>Change the Family Policy</source>
+        <translation>Cambiar la política familiar</translation>
+    </message>
+    <message>
+        <source>Family Policy Not Changed</source>
+        <translation>Política familiar sin cambiar</translation>
+    </message>
+    <message>
+        <source>The family guard did not take the change: the family policy stays as it was.</source>
+        <translation>El guardián familiar no aceptó el cambio: la política familiar sigue como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
@@ -551,10 +598,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Así, la contraseña de administrador, la espera tras contraseñas erróneas, el ajuste de salto automático y las listas de filtrado aprobadas quedan guardados por una parte del sistema a la que la cuenta del niño no llega: borrar o editar el archivo de ajustes o una lista de filtrado no cambia nada, y una copia de un vídeo conserva su lista.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ La protección familiar está activada. La contraseña de administrador la comprueba el guardián familiar de este ordenador; el salto automático y el perfil de espectador los fija la política familiar.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -607,6 +650,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>No se pudo activar el guardián familiar.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ La protección familiar está activada. La contraseña de administrador la comprueba el guardián familiar de este equipo, y la política familiar de abajo fija el salto automático, el bloqueo al iniciar, el perfil de espectador y qué ocurre con un vídeo sin lista de filtrado aprobada.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +808,37 @@
     </message>
 </context>
 <context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>Ajustar a esta copia</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Esta lista no lleva huella sonora de la copia con la que se hizo.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Elegir ese vídeo…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Para ajustarla, elija el vídeo con el que se hizo: su sonido se compara con el de esta copia.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>El vídeo con el que se hizo la lista</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>Ajustar a esta copia (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FitToCopyDialog</name>
     <message>
         <source>Listening to the sound…</source>
@@ -823,6 +901,17 @@
     <message>
         <source>not in this copy</source>
         <translation>no está en esta copia</translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenController</name>
+    <message>
+        <source>EXIT APP</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>Close Korvalen Player</source>
+        <translation>Cerrar Korvalen Player</translation>
     </message>
 </context>
 <context>
@@ -944,14 +1033,6 @@ LOCKED = Segments auto-skip when seeking</source>
 BLOQUEADO = los fragmentos se saltan automáticamente al buscar</translation>
     </message>
     <message>
-        <source>EXIT APP</source>
-        <translation>SALIR</translation>
-    </message>
-    <message>
-        <source>Close Korvalen Player</source>
-        <translation>Cerrar Korvalen Player</translation>
-    </message>
-    <message>
         <source>%1 - Korvalen Player</source>
         <translation>%1 - Korvalen Player</translation>
     </message>
@@ -984,104 +1065,8 @@ BLOQUEADO = los fragmentos se saltan automáticamente al buscar</translation>
         <translation>Salto: DESACTIVADO</translation>
     </message>
     <message>
-        <source>Import Segments</source>
-        <translation>Importar fragmentos</translation>
-    </message>
-    <message>
-        <source>This video has no skip list, but an EDL file lies beside it:
-%1
-
-Import its segments?</source>
-        <translation>Este vídeo no tiene lista de filtrado, pero hay un archivo EDL junto a él:
-%1
-
-¿Importar sus fragmentos?</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ahora no</translation>
-    </message>
-    <message>
-        <source>Don&apos;t ask again for this video</source>
-        <translation>No volver a preguntar para este vídeo</translation>
-    </message>
-    <message>
-        <source>Export Segments</source>
-        <translation>Exportar fragmentos</translation>
-    </message>
-    <message>
-        <source>Failed to export segments</source>
-        <translation>No se pudieron exportar los fragmentos</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully!</source>
-        <translation>✓ ¡Fragmentos exportados correctamente!</translation>
-    </message>
-    <message>
         <source>Failed to import segments</source>
         <translation>No se pudieron importar los fragmentos</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully! (%1)</source>
-        <translation>✓ ¡Fragmentos exportados correctamente! (%1)</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Reemplazar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>⚠️ Segments NOT saved - could not write %1</source>
-        <translation>⚠️ Fragmentos NO guardados: no se pudo escribir %1</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Fragmentos guardados</translation>
-    </message>
-    <message>
-        <source>Quit Anyway</source>
-        <translation>Salir de todos modos</translation>
-    </message>
-    <message>
-        <source>If the player closes now, they are lost.</source>
-        <translation>Si el reproductor se cierra ahora, se perderán.</translation>
-    </message>
-    <message>
-        <source>Open Anyway</source>
-        <translation>Abrir de todos modos</translation>
-    </message>
-    <message>
-        <source>If another video opens now, they are lost.</source>
-        <translation>Si ahora se abre otro vídeo, se perderán.</translation>
-    </message>
-    <message>
-        <source>Segments Not Saved</source>
-        <translation>Fragmentos no guardados</translation>
-    </message>
-    <message>
-        <source>The segments of %1 could not be saved to:
-%2</source>
-        <translation>Los fragmentos de %1 no se pudieron guardar en:
-%2</translation>
-    </message>
-    <message>
-        <source>Save Again</source>
-        <translation>Guardar de nuevo</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportar…</translation>
     </message>
     <message>
         <source>🎬 Playback Controls</source>
@@ -1268,30 +1253,6 @@ Los datos actualizados están siempre en el sitio de apoyo:
     <message>
         <source>Error</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>%1
-
-Full path: %2</source>
-        <translation>%1
-
-Ruta completa: %2</translation>
-    </message>
-    <message>
-        <source>Loading %1...
-
-Please wait, this may take a moment for large 4K files</source>
-        <translation>Cargando %1...
-
-Espere, con archivos 4K grandes puede tardar un poco</translation>
-    </message>
-    <message>
-        <source>Open Video File</source>
-        <translation>Abrir archivo de vídeo</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
-        <translation>Archivos de vídeo (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Unlock Segments</source>
@@ -1794,26 +1755,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
         <translation>Salto al fragmento en %1</translation>
     </message>
     <message>
-        <source>Use Skip List Anyway</source>
-        <translation>Usar la lista de filtrado de todos modos</translation>
-    </message>
-    <message>
-        <source>Using the skip list made for another file</source>
-        <translation>Se usa la lista de filtrado hecha para otro archivo</translation>
-    </message>
-    <message>
-        <source>Set Skip List Aside</source>
-        <translation>Apartar la lista de filtrado</translation>
-    </message>
-    <message>
-        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
-        <translation>⚠️ No se pudo apartar la lista de filtrado: se queda como está</translation>
-    </message>
-    <message>
-        <source>The unusable skip list is kept as %1</source>
-        <translation>La lista de filtrado inservible se guarda como %1</translation>
-    </message>
-    <message>
         <source>Find Skip Lists Online…</source>
         <translation>Buscar listas de filtrado en línea…</translation>
     </message>
@@ -1849,20 +1790,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
         <source>This list was made on another copy of the video (another file: a different encoding, edition or cut). Its times may not fit this copy: check them before a child watches.</source>
         <translation>Esta lista se hizo con otra copia del vídeo (otro archivo: otra codificación, edición o montaje). Puede que sus tiempos no encajen con esta copia: revíselos antes de que un niño lo vea.</translation>
     </message>
-    <message numerus="yes">
-        <source>✓ Replaced with %n segment(s)</source>
-        <translation>
-            <numerusform>✓ Reemplazado por %n fragmento</numerusform>
-            <numerusform>✓ Reemplazado por %n fragmentos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Added %n segment(s)</source>
-        <translation>
-            <numerusform>✓ %n fragmento añadido</numerusform>
-            <numerusform>✓ %n fragmentos añadidos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Share This List</source>
         <translation>Compartir esta lista</translation>
@@ -1874,73 +1801,6 @@ Pulse abajo para abrir un vídeo nuevo.</translation>
     <message>
         <source>✓ Published to the catalog</source>
         <translation>✓ Publicada en el catálogo</translation>
-    </message>
-    <message>
-        <source>Listening to the video for its sound fingerprint…</source>
-        <translation>Escuchando el vídeo para obtener su huella sonora…</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>Ajustar a esta copia</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Esta lista no lleva huella sonora de la copia con la que se hizo.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Elegir ese vídeo…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Para ajustarla, elija el vídeo con el que se hizo: su sonido se compara con el de esta copia.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>El vídeo con el que se hizo la lista</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>Ajustar a esta copia (%1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy</source>
-        <translation>
-            <numerusform>✓ %n fragmento ajustado a esta copia</numerusform>
-            <numerusform>✓ %n fragmentos ajustados a esta copia</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
-        <translation>
-            <numerusform>✓ %n fragmento ajustado a esta copia; la lista hecha para la otra copia se guarda como %1</numerusform>
-            <numerusform>✓ %n fragmentos ajustados a esta copia; la lista hecha para la otra copia se guarda como %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
-        <translation>un EDL no puede llevar la huella sonora de esta copia; una lista de filtrado sí</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy…</source>
-        <translation>Ajustar a esta copia…</translation>
-    </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Un EDL no lleva huella sonora, así que sus tiempos no se pueden comprobar con esta copia. «Ajustar a esta copia…» los encuentra por el sonido del vídeo con el que se hizo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n segment(s) to import.
-
-What would you like to do?</source>
-        <translation>
-            <numerusform>Se encontró %n fragmento para importar.
-
-¿Qué desea hacer?</numerusform>
-            <numerusform>Se encontraron %n fragmentos para importar.
-
-¿Qué desea hacer?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %n skip segment(s)</source>
@@ -1973,46 +1833,6 @@ What would you like to do?</source>
         <translation>El guardián familiar no aceptó el perfil «%1».</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ No se reproduce: en este ordenador solo se reproducen vídeos con una lista de filtrado aprobada</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Reproducir sin lista de filtrado aprobada</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Guardada, pero el guardián familiar no la aprobó: deja pasar más, así que la lista aprobada sigue vigente hasta que la contraseña de administrador la apruebe</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Poner en vigor la lista de filtrado junto a este vídeo (contraseña de administrador)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Aprobar la lista de filtrado</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ El guardián familiar no aprobó la lista de filtrado junto a este vídeo</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>La lista de filtrado junto a este vídeo está aprobada y en vigor</translation>
-    </message>
-    <message>
-        <source>Play Unfiltered</source>
-        <translation>Reproducir sin filtrar</translation>
-    </message>
-    <message>
-        <source>Fit Skip List to This Copy</source>
-        <translation>Ajustar la lista de filtrado a esta copia</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ No se reproduce: no se pudo usar su lista de filtrado</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Mostrar la carpeta de la biblioteca</translation>
     </message>
@@ -2021,20 +1841,8 @@ What would you like to do?</source>
         <translation>⚠️ No se pudo mostrar la carpeta de la biblioteca: %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>La lista de filtrado de su biblioteca es más reciente que la que está junto al vídeo y es la vigente; la otra se queda como está</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>La lista de filtrado junto al vídeo es más reciente que la de su biblioteca y es la vigente; la otra se queda como está</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Mostrar la carpeta donde también se guarda cada lista de filtrado</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Aprobar…</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2249,14 @@ Un administrador pone una contraseña nueva con
 
     sudo korvalen-protect reset</translation>
     </message>
+    <message>
+        <source>If the password is forgotten, an administrator (root) sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Si se olvidó la contraseña, un administrador (root) establece una nueva con
+
+    sudo korvalen-protect reset</translation>
+    </message>
 </context>
 <context>
     <name>PictureCover</name>
@@ -2451,6 +2267,10 @@ Un administrador pone una contraseña nueva con
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
@@ -2622,10 +2442,6 @@ Un administrador pone una contraseña nueva con
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;⚠️ Ajustes avanzados&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Estos ajustes son para usuarios avanzados. Cambiarlos puede afectar al comportamiento de la aplicación.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Set by the family policy</source>
-        <translation>Fijado por la política familiar</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -2835,6 +2651,14 @@ Todas las funciones protegidas son accesibles ahora sin contraseña.</translatio
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, an administrator (root) sets a new one with &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Aviso de seguridad importante&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• NO comparta su contraseña con los niños&lt;br&gt;• Elija una contraseña que los niños no puedan adivinar&lt;br&gt;• Si olvida la contraseña, un administrador (root) establece una nueva con &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set by the family policy (Security &gt; Family Policy)</source>
+        <translation>Fijado por la política familiar (Seguridad &gt; Política familiar)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3017,50 +2841,6 @@ Inténtelo de nuevo en un momento.</translation>
         <translation>Añadir fragmento: vista previa del vídeo</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Select Start marker (S) for adjustment</source>
-        <translation>Seleccionar la marca de inicio (S) para ajustarla</translation>
-    </message>
-    <message>
-        <source>Scrubber</source>
-        <translation>Cabezal</translation>
-    </message>
-    <message>
-        <source>Select Scrubber (P) for adjustment</source>
-        <translation>Seleccionar el cabezal (P) para ajustarlo</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Final</translation>
-    </message>
-    <message>
-        <source>Select End marker (E) for adjustment</source>
-        <translation>Seleccionar la marca final (E) para ajustarla</translation>
-    </message>
-    <message>
-        <source>Move selected point backward one frame</source>
-        <translation>Mover el punto seleccionado un fotograma atrás</translation>
-    </message>
-    <message>
-        <source>Play from selected point</source>
-        <translation>Reproducir desde el punto seleccionado</translation>
-    </message>
-    <message>
-        <source>Stop Preview</source>
-        <translation>Detener la vista previa</translation>
-    </message>
-    <message>
-        <source>Move selected point forward one frame</source>
-        <translation>Mover el punto seleccionado un fotograma adelante</translation>
-    </message>
-    <message>
-        <source>Video Preview</source>
-        <translation>Vista previa del vídeo</translation>
-    </message>
-    <message>
         <source>Decrease start time (move backward)</source>
         <translation>Reducir el tiempo inicial (hacia atrás)</translation>
     </message>
@@ -3159,22 +2939,6 @@ Useful for content with inappropriate language but acceptable visuals.</source>
         <translation>Duración: %1</translation>
     </message>
     <message>
-        <source>Pause Preview</source>
-        <translation>Pausar la vista previa</translation>
-    </message>
-    <message>
-        <source>Play Preview</source>
-        <translation>Reproducir la vista previa</translation>
-    </message>
-    <message>
-        <source>Segment range</source>
-        <translation>Intervalo del fragmento</translation>
-    </message>
-    <message>
-        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
-        <translation>Las marcas de inicio y final del fragmento y el cabezal sobre la duración del vídeo</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -3185,6 +2949,10 @@ Useful for content with inappropriate language but acceptable visuals.</source>
 </context>
 <context>
     <name>SegmentFiles</name>
+    <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Un EDL no lleva huella sonora, así que sus tiempos no se pueden comprobar con esta copia. «Ajustar a esta copia…» los encuentra por el sonido del vídeo con el que se hizo.</translation>
+    </message>
     <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Todos los compatibles (%1 *.edl)</translation>
@@ -3274,6 +3042,31 @@ Useful for content with inappropriate language but acceptable visuals.</source>
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajustar a esta copia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>Se ajustó %n fragmento a esta copia.
+
+¿Añadirlo al vídeo actual?</numerusform>
+            <numerusform>Se ajustaron %n fragmentos a esta copia.
+
+¿Añadirlos al vídeo actual?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>¿Seguro que quiere eliminar este fragmento?</translation>
@@ -3515,6 +3308,69 @@ Add to current video?</source>
     </message>
 </context>
 <context>
+    <name>SegmentPreview</name>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Select Start marker (S) for adjustment</source>
+        <translation>Seleccionar la marca de inicio (S) para ajustarla</translation>
+    </message>
+    <message>
+        <source>Scrubber</source>
+        <translation>Cabezal</translation>
+    </message>
+    <message>
+        <source>Select Scrubber (P) for adjustment</source>
+        <translation>Seleccionar el cabezal (P) para ajustarlo</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Select End marker (E) for adjustment</source>
+        <translation>Seleccionar la marca final (E) para ajustarla</translation>
+    </message>
+    <message>
+        <source>Move selected point backward one frame</source>
+        <translation>Mover el punto seleccionado un fotograma atrás</translation>
+    </message>
+    <message>
+        <source>Play from selected point</source>
+        <translation>Reproducir desde el punto seleccionado</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Detener la vista previa</translation>
+    </message>
+    <message>
+        <source>Move selected point forward one frame</source>
+        <translation>Mover el punto seleccionado un fotograma adelante</translation>
+    </message>
+    <message>
+        <source>Video Preview</source>
+        <translation>Vista previa del vídeo</translation>
+    </message>
+    <message>
+        <source>Pause Preview</source>
+        <translation>Pausar la vista previa</translation>
+    </message>
+    <message>
+        <source>Play Preview</source>
+        <translation>Reproducir la vista previa</translation>
+    </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Intervalo del fragmento</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Las marcas de inicio y final del fragmento y el cabezal sobre la duración del vídeo</translation>
+    </message>
+</context>
+<context>
     <name>SegmentStorage</name>
     <message>
         <source>Video path is empty</source>
@@ -3687,6 +3543,241 @@ Add to current video?</source>
     </message>
 </context>
 <context>
+    <name>SkipListFilesController</name>
+    <message>
+        <source>Import Segments</source>
+        <translation>Importar fragmentos</translation>
+    </message>
+    <message>
+        <source>This video has no skip list, but an EDL file lies beside it:
+%1
+
+Import its segments?</source>
+        <translation>Este vídeo no tiene lista de filtrado, pero hay un archivo EDL junto a él:
+%1
+
+¿Importar sus fragmentos?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again for this video</source>
+        <translation>No volver a preguntar para este vídeo</translation>
+    </message>
+    <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Fragmentos guardados</translation>
+    </message>
+    <message>
+        <source>Export Segments</source>
+        <translation>Exportar fragmentos</translation>
+    </message>
+    <message>
+        <source>Failed to export segments</source>
+        <translation>No se pudieron exportar los fragmentos</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully!</source>
+        <translation>✓ ¡Fragmentos exportados correctamente!</translation>
+    </message>
+    <message>
+        <source>Failed to import segments</source>
+        <translation>No se pudieron importar los fragmentos</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Replaced with %n segment(s)</source>
+        <translation>
+            <numerusform>✓ Reemplazado por %n fragmento</numerusform>
+            <numerusform>✓ Reemplazado por %n fragmentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Added %n segment(s)</source>
+        <translation>
+            <numerusform>✓ %n fragmento añadido</numerusform>
+            <numerusform>✓ %n fragmentos añadidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
+        <translation>un EDL no puede llevar la huella sonora de esta copia; una lista de filtrado sí</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully! (%1)</source>
+        <translation>✓ ¡Fragmentos exportados correctamente! (%1)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajustar a esta copia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n segment(s) to import.
+
+What would you like to do?</source>
+        <translation>
+            <numerusform>Se encontró %n fragmento para importar.
+
+¿Qué desea hacer?</numerusform>
+            <numerusform>Se encontraron %n fragmentos para importar.
+
+¿Qué desea hacer?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ Segments NOT saved - could not write %1</source>
+        <translation>⚠️ Fragmentos NO guardados: no se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>If the player closes now, they are lost.</source>
+        <translation>Si el reproductor se cierra ahora, se perderán.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
+    <message>
+        <source>If another video opens now, they are lost.</source>
+        <translation>Si ahora se abre otro vídeo, se perderán.</translation>
+    </message>
+    <message>
+        <source>Segments Not Saved</source>
+        <translation>Fragmentos no guardados</translation>
+    </message>
+    <message>
+        <source>The segments of %1 could not be saved to:
+%2</source>
+        <translation>Los fragmentos de %1 no se pudieron guardar en:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Guardar de nuevo</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Listening to the video for its sound fingerprint…</source>
+        <translation>Escuchando el vídeo para obtener su huella sonora…</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy</source>
+        <translation>
+            <numerusform>✓ %n fragmento ajustado a esta copia</numerusform>
+            <numerusform>✓ %n fragmentos ajustados a esta copia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
+        <translation>⚠️ No se pudo apartar la lista de filtrado: se queda como está</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
+        <translation>
+            <numerusform>✓ %n fragmento ajustado a esta copia; la lista hecha para la otra copia se guarda como %1</numerusform>
+            <numerusform>✓ %n fragmentos ajustados a esta copia; la lista hecha para la otra copia se guarda como %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play Unfiltered</source>
+        <translation>Reproducir sin filtrar</translation>
+    </message>
+    <message>
+        <source>Use Skip List Anyway</source>
+        <translation>Usar la lista de filtrado de todos modos</translation>
+    </message>
+    <message>
+        <source>Using the skip list made for another file</source>
+        <translation>Se usa la lista de filtrado hecha para otro archivo</translation>
+    </message>
+    <message>
+        <source>Fit Skip List to This Copy</source>
+        <translation>Ajustar la lista de filtrado a esta copia</translation>
+    </message>
+    <message>
+        <source>Set Skip List Aside</source>
+        <translation>Apartar la lista de filtrado</translation>
+    </message>
+    <message>
+        <source>The unusable skip list is kept as %1</source>
+        <translation>La lista de filtrado inservible se guarda como %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Aprobar…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Poner en vigor la lista de filtrado junto a este vídeo (contraseña de administrador)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ No se reproduce: no se pudo usar su lista de filtrado</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ No se reproduce: en este ordenador solo se reproducen vídeos con una lista de filtrado aprobada</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Reproducir sin lista de filtrado aprobada</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Guardada, pero el guardián familiar no la aprobó: deja pasar más, así que la lista aprobada sigue vigente hasta que la contraseña de administrador la apruebe</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>La lista de filtrado junto a este vídeo no se podía usar: se conserva como %1 y la nueva se guarda en su lugar.</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Aprobar la lista de filtrado</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ El guardián familiar no aprobó la lista de filtrado junto a este vídeo</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>La lista de filtrado junto a este vídeo está aprobada y en vigor</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>La lista de filtrado de su biblioteca es más reciente que la que está junto al vídeo y es la vigente; la otra se queda como está</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>La lista de filtrado junto al vídeo es más reciente que la de su biblioteca y es la vigente; la otra se queda como está</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -3716,10 +3807,6 @@ Add to current video?</source>
         <translation>no es un formato de subtítulos legible</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>el archivo es demasiado grande</translation>
-    </message>
-    <message>
         <source>unreadable start time</source>
         <translation>tiempo inicial ilegible</translation>
     </message>
@@ -3742,6 +3829,10 @@ Add to current video?</source>
     <message>
         <source>a time before the start</source>
         <translation>un tiempo anterior al inicio</translation>
+    </message>
+    <message>
+        <source>a line is too long for a subtitle file</source>
+        <translation>una línea es demasiado larga para un archivo de subtítulos</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4113,41 @@ Apartarlo lo guarda con otro nombre en su biblioteca, y se puede empezar una lis
     <message>
         <source>Playback error occurred</source>
         <translation>Se produjo un error de reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoadingController</name>
+    <message>
+        <source>Failed to open video file.</source>
+        <translation>No se pudo abrir el archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1
+
+Full path: %2</source>
+        <translation>%1
+
+Ruta completa: %2</translation>
+    </message>
+    <message>
+        <source>Loading %1...
+
+Please wait, this may take a moment for large 4K files</source>
+        <translation>Cargando %1...
+
+Espere, con archivos 4K grandes puede tardar un poco</translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation>Abrir archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
+        <translation>Archivos de vídeo (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>CatalogAccountDialog</name>
-    <message>
-        <source>Catalog Account</source>
-        <translation>Compte du catalogue</translation>
-    </message>
+    <name>CatalogAccountPage</name>
     <message>
         <source>Catalog address:</source>
         <translation>Adresse du catalogue :</translation>
@@ -30,14 +26,6 @@
     <message>
         <source>Sign In</source>
         <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Give the account&apos;s name and password.</source>
@@ -539,6 +527,65 @@
     </message>
 </context>
 <context>
+    <name>FamilyPolicyPanel</name>
+    <message>
+        <source>Family Policy</source>
+        <translation>Règle familiale</translation>
+    </message>
+    <message>
+        <source>Set by the family policy for every account of this computer. A change that lets more through asks for the admin password.</source>
+        <translation>Fixé par la règle familiale pour chaque compte de cet ordinateur. Un changement qui laisse passer davantage demande le mot de passe administrateur.</translation>
+    </message>
+    <message>
+        <source>Play it, with a notice</source>
+        <translation>La lire, avec un avis</translation>
+    </message>
+    <message>
+        <source>Ask for the admin password</source>
+        <translation>Demander le mot de passe administrateur</translation>
+    </message>
+    <message>
+        <source>Do not play it</source>
+        <translation>Ne pas la lire</translation>
+    </message>
+    <message>
+        <source>A video without an approved skip list:</source>
+        <translation>Une vidéo sans liste de filtrage approuvée :</translation>
+    </message>
+    <message>
+        <source>Auto-skip segments</source>
+        <translation>Sauter les segments automatiquement</translation>
+    </message>
+    <message>
+        <source>Segment lock on when the player starts</source>
+        <translation>Verrou des segments activé au démarrage du lecteur</translation>
+    </message>
+    <message>
+        <source>Viewer profile:</source>
+        <translation>Profil de spectateur :</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>After the password, ask again when idle for:</source>
+        <translation>Après le mot de passe, le redemander après une inactivité de :</translation>
+    </message>
+    <message>
+        <source>Change the Family Policy</source>
+        <translation>Modifier la règle familiale</translation>
+    </message>
+    <message>
+        <source>Family Policy Not Changed</source>
+        <translation>Règle familiale non modifiée</translation>
+    </message>
+    <message>
+        <source>The family guard did not take the change: the family policy stays as it was.</source>
+        <translation>Le gardien familial n’a pas accepté le changement : la règle familiale reste telle qu’elle était.</translation>
+    </message>
+</context>
+<context>
     <name>FamilyProtectionPanel</name>
     <message>
         <source>Family Protection</source>
@@ -551,10 +598,6 @@
     <message>
         <source>With it, the admin password, the wait after wrong passwords, the auto-skip setting and the approved skip lists are kept by a part of the system the child&apos;s account cannot reach: deleting or editing the settings file or a skip list then changes nothing, and a copy of a video keeps its list.</source>
         <translation>Ainsi, le mot de passe administrateur, l’attente après des mots de passe erronés, le réglage du saut automatique et les listes de filtrage approuvées sont gardés par une partie du système que le compte de l’enfant ne peut pas atteindre : supprimer ou modifier le fichier de réglages ou une liste de filtrage ne change alors rien, et une copie d’une vidéo garde sa liste.</translation>
-    </message>
-    <message>
-        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard; the auto-skip setting and the viewer profile are set by the family policy.</source>
-        <translation>🛡️ La protection familiale est active. Le mot de passe administrateur est vérifié par le gardien familial de cet ordinateur ; le saut automatique et le profil de spectateur sont fixés par la règle familiale.</translation>
     </message>
     <message>
         <source>Family protection is off: the admin password and the settings live in this account&apos;s own files.</source>
@@ -607,6 +650,10 @@
     <message>
         <source>The family guard could not be turned on.</source>
         <translation>Le gardien familial n’a pas pu être activé.</translation>
+    </message>
+    <message>
+        <source>🛡️ Family protection is on. The admin password is checked by this computer&apos;s family guard, and the family policy below sets auto-skip, the lock at start, the viewer profile and what a video without an approved skip list does.</source>
+        <translation>🛡️ La protection familiale est active. Le mot de passe administrateur est vérifié par le gardien familial de cet ordinateur, et la règle familiale ci-dessous fixe le saut automatique, le verrou au démarrage, le profil de spectateur et ce que devient une vidéo sans liste de filtrage approuvée.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +808,37 @@
     </message>
 </context>
 <context>
+    <name>FitToCopy</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy</source>
+        <translation>Ajuster à cette copie</translation>
+    </message>
+    <message>
+        <source>This list carries no sound fingerprint of the copy it was made on.</source>
+        <translation>Cette liste ne porte aucune empreinte sonore de la copie sur laquelle elle a été faite.</translation>
+    </message>
+    <message>
+        <source>Choose That Video…</source>
+        <translation>Choisir cette vidéo…</translation>
+    </message>
+    <message>
+        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
+        <translation>Pour l’ajuster, choisissez la vidéo sur laquelle elle a été faite : son son est comparé à celui de cette copie.</translation>
+    </message>
+    <message>
+        <source>The Video the List Was Made On</source>
+        <translation>La vidéo sur laquelle la liste a été faite</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy (%1)</source>
+        <translation>Ajuster à cette copie (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FitToCopyDialog</name>
     <message>
         <source>Listening to the sound…</source>
@@ -823,6 +901,17 @@
     <message>
         <source>not in this copy</source>
         <translation>absent de cette copie</translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenController</name>
+    <message>
+        <source>EXIT APP</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>Close Korvalen Player</source>
+        <translation>Fermer Korvalen Player</translation>
     </message>
 </context>
 <context>
@@ -944,14 +1033,6 @@ LOCKED = Segments auto-skip when seeking</source>
 VERROUILLÉ = les passages sont sautés automatiquement lors des déplacements</translation>
     </message>
     <message>
-        <source>EXIT APP</source>
-        <translation>QUITTER</translation>
-    </message>
-    <message>
-        <source>Close Korvalen Player</source>
-        <translation>Fermer Korvalen Player</translation>
-    </message>
-    <message>
         <source>%1 - Korvalen Player</source>
         <translation>%1 - Korvalen Player</translation>
     </message>
@@ -984,104 +1065,8 @@ VERROUILLÉ = les passages sont sautés automatiquement lors des déplacements</
         <translation>Saut : DÉSACTIVÉ</translation>
     </message>
     <message>
-        <source>Import Segments</source>
-        <translation>Importer des passages</translation>
-    </message>
-    <message>
-        <source>This video has no skip list, but an EDL file lies beside it:
-%1
-
-Import its segments?</source>
-        <translation>Cette vidéo n’a pas de liste de filtrage, mais un fichier EDL se trouve à côté :
-%1
-
-Importer ses passages ?</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Pas maintenant</translation>
-    </message>
-    <message>
-        <source>Don&apos;t ask again for this video</source>
-        <translation>Ne plus demander pour cette vidéo</translation>
-    </message>
-    <message>
-        <source>Export Segments</source>
-        <translation>Exporter les passages</translation>
-    </message>
-    <message>
-        <source>Failed to export segments</source>
-        <translation>Impossible d’exporter les passages</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully!</source>
-        <translation>✓ Passages exportés avec succès !</translation>
-    </message>
-    <message>
         <source>Failed to import segments</source>
         <translation>Impossible d’importer les passages</translation>
-    </message>
-    <message>
-        <source>✓ Segments exported successfully! (%1)</source>
-        <translation>✓ Passages exportés avec succès ! (%1)</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>⚠️ Segments NOT saved - could not write %1</source>
-        <translation>⚠️ Passages NON enregistrés - impossible d’écrire %1</translation>
-    </message>
-    <message>
-        <source>✓ Segments saved</source>
-        <translation>✓ Passages enregistrés</translation>
-    </message>
-    <message>
-        <source>Quit Anyway</source>
-        <translation>Quitter quand même</translation>
-    </message>
-    <message>
-        <source>If the player closes now, they are lost.</source>
-        <translation>Si le lecteur se ferme maintenant, ils seront perdus.</translation>
-    </message>
-    <message>
-        <source>Open Anyway</source>
-        <translation>Ouvrir quand même</translation>
-    </message>
-    <message>
-        <source>If another video opens now, they are lost.</source>
-        <translation>Si une autre vidéo s’ouvre maintenant, ils seront perdus.</translation>
-    </message>
-    <message>
-        <source>Segments Not Saved</source>
-        <translation>Passages non enregistrés</translation>
-    </message>
-    <message>
-        <source>The segments of %1 could not be saved to:
-%2</source>
-        <translation>Les passages de %1 n’ont pas pu être enregistrés dans :
-%2</translation>
-    </message>
-    <message>
-        <source>Save Again</source>
-        <translation>Enregistrer à nouveau</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exporter…</translation>
     </message>
     <message>
         <source>🎬 Playback Controls</source>
@@ -1268,30 +1253,6 @@ Les informations à jour se trouvent toujours sur le site de soutien :
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>%1
-
-Full path: %2</source>
-        <translation>%1
-
-Chemin complet : %2</translation>
-    </message>
-    <message>
-        <source>Loading %1...
-
-Please wait, this may take a moment for large 4K files</source>
-        <translation>Chargement de %1...
-
-Veuillez patienter, cela peut prendre un moment pour les gros fichiers 4K</translation>
-    </message>
-    <message>
-        <source>Open Video File</source>
-        <translation>Ouvrir un fichier vidéo</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
-        <translation>Fichiers vidéo (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Unlock Segments</source>
@@ -1794,26 +1755,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
         <translation>Saut vers le passage à %1</translation>
     </message>
     <message>
-        <source>Use Skip List Anyway</source>
-        <translation>Utiliser quand même la liste de filtrage</translation>
-    </message>
-    <message>
-        <source>Using the skip list made for another file</source>
-        <translation>Utilisation de la liste de filtrage faite pour un autre fichier</translation>
-    </message>
-    <message>
-        <source>Set Skip List Aside</source>
-        <translation>Mettre la liste de filtrage de côté</translation>
-    </message>
-    <message>
-        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
-        <translation>⚠️ La liste de filtrage n’a pas pu être mise de côté : elle reste telle quelle</translation>
-    </message>
-    <message>
-        <source>The unusable skip list is kept as %1</source>
-        <translation>La liste de filtrage inutilisable est conservée sous %1</translation>
-    </message>
-    <message>
         <source>Find Skip Lists Online…</source>
         <translation>Chercher des listes de filtrage en ligne…</translation>
     </message>
@@ -1849,20 +1790,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
         <source>This list was made on another copy of the video (another file: a different encoding, edition or cut). Its times may not fit this copy: check them before a child watches.</source>
         <translation>Cette liste a été faite sur une autre copie de la vidéo (un autre fichier : autre encodage, édition ou montage). Ses temps peuvent ne pas convenir à cette copie : vérifiez-les avant qu’un enfant regarde.</translation>
     </message>
-    <message numerus="yes">
-        <source>✓ Replaced with %n segment(s)</source>
-        <translation>
-            <numerusform>✓ Remplacé par %n passage</numerusform>
-            <numerusform>✓ Remplacé par %n passages</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Added %n segment(s)</source>
-        <translation>
-            <numerusform>✓ %n passage ajouté</numerusform>
-            <numerusform>✓ %n passages ajoutés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Share This List</source>
         <translation>Partager cette liste</translation>
@@ -1874,73 +1801,6 @@ Cliquez ci-dessous pour ouvrir une nouvelle vidéo.</translation>
     <message>
         <source>✓ Published to the catalog</source>
         <translation>✓ Publiée dans le catalogue</translation>
-    </message>
-    <message>
-        <source>Listening to the video for its sound fingerprint…</source>
-        <translation>Écoute de la vidéo pour son empreinte sonore…</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy</source>
-        <translation>Ajuster à cette copie</translation>
-    </message>
-    <message>
-        <source>This list carries no sound fingerprint of the copy it was made on.</source>
-        <translation>Cette liste ne porte aucune empreinte sonore de la copie sur laquelle elle a été faite.</translation>
-    </message>
-    <message>
-        <source>Choose That Video…</source>
-        <translation>Choisir cette vidéo…</translation>
-    </message>
-    <message>
-        <source>To fit it, choose the video it was made on: its sound is compared with this copy&apos;s.</source>
-        <translation>Pour l’ajuster, choisissez la vidéo sur laquelle elle a été faite : son son est comparé à celui de cette copie.</translation>
-    </message>
-    <message>
-        <source>The Video the List Was Made On</source>
-        <translation>La vidéo sur laquelle la liste a été faite</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy (%1)</source>
-        <translation>Ajuster à cette copie (%1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy</source>
-        <translation>
-            <numerusform>✓ %n passage ajusté à cette copie</numerusform>
-            <numerusform>✓ %n passages ajustés à cette copie</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
-        <translation>
-            <numerusform>✓ %n passage ajusté à cette copie ; la liste faite pour l’autre copie est conservée sous %1</numerusform>
-            <numerusform>✓ %n passages ajustés à cette copie ; la liste faite pour l’autre copie est conservée sous %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
-        <translation>un EDL ne peut pas porter l’empreinte sonore de cette copie ; une liste de filtrage, si</translation>
-    </message>
-    <message>
-        <source>Fit to This Copy…</source>
-        <translation>Ajuster à cette copie…</translation>
-    </message>
-    <message>
-        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
-        <translation>Un EDL ne porte aucune empreinte sonore : ses temps ne peuvent donc pas être vérifiés sur cette copie. « Ajuster à cette copie… » les retrouve grâce au son de la vidéo sur laquelle il a été fait.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n segment(s) to import.
-
-What would you like to do?</source>
-        <translation>
-            <numerusform>%n passage à importer trouvé.
-
-Que voulez-vous faire ?</numerusform>
-            <numerusform>%n passages à importer trouvés.
-
-Que voulez-vous faire ?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %n skip segment(s)</source>
@@ -1973,46 +1833,6 @@ Que voulez-vous faire ?</numerusform>
         <translation>Le gardien familial n’a pas accepté le profil « %1 ».</translation>
     </message>
     <message>
-        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
-        <translation>⛔ Non lue : sur cet ordinateur, seules les vidéos ayant une liste de filtrage approuvée sont lues</translation>
-    </message>
-    <message>
-        <source>Play Without an Approved Skip List</source>
-        <translation>Lire sans liste de filtrage approuvée</translation>
-    </message>
-    <message>
-        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
-        <translation>⚠️ Enregistrée, mais non approuvée par le gardien familial : elle laisse passer davantage, donc la liste approuvée reste en vigueur jusqu’à ce que le mot de passe administrateur l’approuve</translation>
-    </message>
-    <message>
-        <source>Put the skip list beside this video in force (admin password)</source>
-        <translation>Mettre en vigueur la liste de filtrage à côté de cette vidéo (mot de passe administrateur)</translation>
-    </message>
-    <message>
-        <source>Approve Skip List</source>
-        <translation>Approuver la liste de filtrage</translation>
-    </message>
-    <message>
-        <source>⚠️ The family guard did not approve the skip list beside this video</source>
-        <translation>⚠️ Le gardien familial n’a pas approuvé la liste de filtrage à côté de cette vidéo</translation>
-    </message>
-    <message>
-        <source>The skip list beside this video is approved and in force</source>
-        <translation>La liste de filtrage à côté de cette vidéo est approuvée et en vigueur</translation>
-    </message>
-    <message>
-        <source>Play Unfiltered</source>
-        <translation>Lire sans filtre</translation>
-    </message>
-    <message>
-        <source>Fit Skip List to This Copy</source>
-        <translation>Ajuster la liste de filtrage à cette copie</translation>
-    </message>
-    <message>
-        <source>⛔ Not played: its skip list could not be used</source>
-        <translation>⛔ Non lue : sa liste de filtrage n’a pas pu être utilisée</translation>
-    </message>
-    <message>
         <source>Show Library Folder</source>
         <translation>Afficher le dossier de la bibliothèque</translation>
     </message>
@@ -2021,20 +1841,8 @@ Que voulez-vous faire ?</numerusform>
         <translation>⚠️ Le dossier de la bibliothèque n’a pas pu être affiché : %1</translation>
     </message>
     <message>
-        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
-        <translation>La liste de filtrage de votre bibliothèque est plus récente que celle à côté de la vidéo et s’applique ; l’autre reste telle quelle</translation>
-    </message>
-    <message>
-        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
-        <translation>La liste de filtrage à côté de la vidéo est plus récente que celle de votre bibliothèque et s’applique ; l’autre reste telle quelle</translation>
-    </message>
-    <message>
         <source>Show the folder where every skip list is also kept</source>
         <translation>Afficher le dossier où chaque liste de filtrage est aussi conservée</translation>
-    </message>
-    <message>
-        <source>Approve…</source>
-        <translation>Approuver…</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2249,14 @@ Un administrateur définit un nouveau mot de passe avec
 
     sudo korvalen-protect reset</translation>
     </message>
+    <message>
+        <source>If the password is forgotten, an administrator (root) sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Si le mot de passe est oublié, un administrateur (root) en définit un nouveau avec
+
+    sudo korvalen-protect reset</translation>
+    </message>
 </context>
 <context>
     <name>PictureCover</name>
@@ -2451,6 +2267,10 @@ Un administrateur définit un nouveau mot de passe avec
 </context>
 <context>
     <name>PreferencesDialog</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catalogue</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
@@ -2622,10 +2442,6 @@ Un administrateur définit un nouveau mot de passe avec
     <message>
         <source>&lt;p&gt;&lt;b&gt;⚠️ Advanced Settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;These settings are for advanced users. Changing them may affect application behavior.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;⚠️ Réglages avancés&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ces réglages sont destinés aux utilisateurs avertis. Les modifier peut changer le comportement de l’application.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Set by the family policy</source>
-        <translation>Fixé par la règle familiale</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -2835,6 +2651,14 @@ Toutes les fonctions protégées sont désormais accessibles sans mot de passe.<
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;⚠️ Important Security Notice&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Do NOT share your password with children&lt;br&gt;• Choose a password that kids cannot guess&lt;br&gt;• If you forget your password, an administrator (root) sets a new one with &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;⚠️ Avis de sécurité important&lt;/b&gt;&lt;/p&gt;&lt;p&gt;• Ne communiquez PAS votre mot de passe aux enfants&lt;br&gt;• Choisissez un mot de passe que les enfants ne peuvent pas deviner&lt;br&gt;• Si vous oubliez votre mot de passe, un administrateur (root) en définit un nouveau avec &lt;code&gt;sudo korvalen-protect reset&lt;/code&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set by the family policy (Security &gt; Family Policy)</source>
+        <translation>Fixé par la règle familiale (Sécurité &gt; Règle familiale)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3017,50 +2841,6 @@ Réessayez dans un instant.</translation>
         <translation>Ajouter un passage - aperçu vidéo</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>Select Start marker (S) for adjustment</source>
-        <translation>Sélectionner le repère de début (S) pour l’ajuster</translation>
-    </message>
-    <message>
-        <source>Scrubber</source>
-        <translation>Tête de lecture</translation>
-    </message>
-    <message>
-        <source>Select Scrubber (P) for adjustment</source>
-        <translation>Sélectionner la tête de lecture (P) pour l’ajuster</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Select End marker (E) for adjustment</source>
-        <translation>Sélectionner le repère de fin (E) pour l’ajuster</translation>
-    </message>
-    <message>
-        <source>Move selected point backward one frame</source>
-        <translation>Reculer le point sélectionné d’une image</translation>
-    </message>
-    <message>
-        <source>Play from selected point</source>
-        <translation>Lire à partir du point sélectionné</translation>
-    </message>
-    <message>
-        <source>Stop Preview</source>
-        <translation>Arrêter l’aperçu</translation>
-    </message>
-    <message>
-        <source>Move selected point forward one frame</source>
-        <translation>Avancer le point sélectionné d’une image</translation>
-    </message>
-    <message>
-        <source>Video Preview</source>
-        <translation>Aperçu vidéo</translation>
-    </message>
-    <message>
         <source>Decrease start time (move backward)</source>
         <translation>Avancer l’heure de début (plus tôt)</translation>
     </message>
@@ -3159,22 +2939,6 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
         <translation>Durée : %1</translation>
     </message>
     <message>
-        <source>Pause Preview</source>
-        <translation>Mettre l’aperçu en pause</translation>
-    </message>
-    <message>
-        <source>Play Preview</source>
-        <translation>Lire l’aperçu</translation>
-    </message>
-    <message>
-        <source>Segment range</source>
-        <translation>Plage du passage</translation>
-    </message>
-    <message>
-        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
-        <translation>Les repères de début et de fin du passage et la tête de lecture sur la durée de la vidéo</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3185,6 +2949,10 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
 </context>
 <context>
     <name>SegmentFiles</name>
+    <message>
+        <source>An EDL carries no sound fingerprint, so its times cannot be checked against this copy. &quot;Fit to This Copy…&quot; finds them by the sound of the video it was made on.</source>
+        <translation>Un EDL ne porte aucune empreinte sonore : ses temps ne peuvent donc pas être vérifiés sur cette copie. « Ajuster à cette copie… » les retrouve grâce au son de la vidéo sur laquelle il a été fait.</translation>
+    </message>
     <message>
         <source>All supported (%1 *.edl)</source>
         <translation>Tous les formats pris en charge (%1 *.edl)</translation>
@@ -3274,6 +3042,31 @@ Utile pour un contenu au langage inadapté mais aux images acceptables.</transla
 </context>
 <context>
     <name>SegmentManagerDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajuster à cette copie…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted %n segment(s) to this copy.
+
+Add to current video?</source>
+        <translation>
+            <numerusform>%n passage ajusté à cette copie.
+
+L’ajouter à la vidéo actuelle ?</numerusform>
+            <numerusform>%n passages ajustés à cette copie.
+
+Les ajouter à la vidéo actuelle ?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete this segment?</source>
         <translation>Voulez-vous vraiment supprimer ce passage ?</translation>
@@ -3515,6 +3308,69 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     </message>
 </context>
 <context>
+    <name>SegmentPreview</name>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Select Start marker (S) for adjustment</source>
+        <translation>Sélectionner le repère de début (S) pour l’ajuster</translation>
+    </message>
+    <message>
+        <source>Scrubber</source>
+        <translation>Tête de lecture</translation>
+    </message>
+    <message>
+        <source>Select Scrubber (P) for adjustment</source>
+        <translation>Sélectionner la tête de lecture (P) pour l’ajuster</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Select End marker (E) for adjustment</source>
+        <translation>Sélectionner le repère de fin (E) pour l’ajuster</translation>
+    </message>
+    <message>
+        <source>Move selected point backward one frame</source>
+        <translation>Reculer le point sélectionné d’une image</translation>
+    </message>
+    <message>
+        <source>Play from selected point</source>
+        <translation>Lire à partir du point sélectionné</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Arrêter l’aperçu</translation>
+    </message>
+    <message>
+        <source>Move selected point forward one frame</source>
+        <translation>Avancer le point sélectionné d’une image</translation>
+    </message>
+    <message>
+        <source>Video Preview</source>
+        <translation>Aperçu vidéo</translation>
+    </message>
+    <message>
+        <source>Pause Preview</source>
+        <translation>Mettre l’aperçu en pause</translation>
+    </message>
+    <message>
+        <source>Play Preview</source>
+        <translation>Lire l’aperçu</translation>
+    </message>
+    <message>
+        <source>Segment range</source>
+        <translation>Plage du passage</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s start and end markers and the scrubber on the video&apos;s length</source>
+        <translation>Les repères de début et de fin du passage et la tête de lecture sur la durée de la vidéo</translation>
+    </message>
+</context>
+<context>
     <name>SegmentStorage</name>
     <message>
         <source>Video path is empty</source>
@@ -3687,6 +3543,241 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     </message>
 </context>
 <context>
+    <name>SkipListFilesController</name>
+    <message>
+        <source>Import Segments</source>
+        <translation>Importer des passages</translation>
+    </message>
+    <message>
+        <source>This video has no skip list, but an EDL file lies beside it:
+%1
+
+Import its segments?</source>
+        <translation>Cette vidéo n’a pas de liste de filtrage, mais un fichier EDL se trouve à côté :
+%1
+
+Importer ses passages ?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again for this video</source>
+        <translation>Ne plus demander pour cette vidéo</translation>
+    </message>
+    <message>
+        <source>✓ Segments saved</source>
+        <translation>✓ Passages enregistrés</translation>
+    </message>
+    <message>
+        <source>Export Segments</source>
+        <translation>Exporter les passages</translation>
+    </message>
+    <message>
+        <source>Failed to export segments</source>
+        <translation>Impossible d’exporter les passages</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully!</source>
+        <translation>✓ Passages exportés avec succès !</translation>
+    </message>
+    <message>
+        <source>Failed to import segments</source>
+        <translation>Impossible d’importer les passages</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Replaced with %n segment(s)</source>
+        <translation>
+            <numerusform>✓ Remplacé par %n passage</numerusform>
+            <numerusform>✓ Remplacé par %n passages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Added %n segment(s)</source>
+        <translation>
+            <numerusform>✓ %n passage ajouté</numerusform>
+            <numerusform>✓ %n passages ajoutés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an EDL cannot carry this copy&apos;s sound fingerprint; a skip list can</source>
+        <translation>un EDL ne peut pas porter l’empreinte sonore de cette copie ; une liste de filtrage, si</translation>
+    </message>
+    <message>
+        <source>✓ Segments exported successfully! (%1)</source>
+        <translation>✓ Passages exportés avec succès ! (%1)</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fit to This Copy…</source>
+        <translation>Ajuster à cette copie…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n segment(s) to import.
+
+What would you like to do?</source>
+        <translation>
+            <numerusform>%n passage à importer trouvé.
+
+Que voulez-vous faire ?</numerusform>
+            <numerusform>%n passages à importer trouvés.
+
+Que voulez-vous faire ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ Segments NOT saved - could not write %1</source>
+        <translation>⚠️ Passages NON enregistrés - impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>If the player closes now, they are lost.</source>
+        <translation>Si le lecteur se ferme maintenant, ils seront perdus.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>If another video opens now, they are lost.</source>
+        <translation>Si une autre vidéo s’ouvre maintenant, ils seront perdus.</translation>
+    </message>
+    <message>
+        <source>Segments Not Saved</source>
+        <translation>Passages non enregistrés</translation>
+    </message>
+    <message>
+        <source>The segments of %1 could not be saved to:
+%2</source>
+        <translation>Les passages de %1 n’ont pas pu être enregistrés dans :
+%2</translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation>Enregistrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Listening to the video for its sound fingerprint…</source>
+        <translation>Écoute de la vidéo pour son empreinte sonore…</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy</source>
+        <translation>
+            <numerusform>✓ %n passage ajusté à cette copie</numerusform>
+            <numerusform>✓ %n passages ajustés à cette copie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ The skip list could not be set aside: it stays as it is</source>
+        <translation>⚠️ La liste de filtrage n’a pas pu être mise de côté : elle reste telle quelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Fitted %n segment(s) to this copy; the list made for the other copy is kept as %1</source>
+        <translation>
+            <numerusform>✓ %n passage ajusté à cette copie ; la liste faite pour l’autre copie est conservée sous %1</numerusform>
+            <numerusform>✓ %n passages ajustés à cette copie ; la liste faite pour l’autre copie est conservée sous %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Play Unfiltered</source>
+        <translation>Lire sans filtre</translation>
+    </message>
+    <message>
+        <source>Use Skip List Anyway</source>
+        <translation>Utiliser quand même la liste de filtrage</translation>
+    </message>
+    <message>
+        <source>Using the skip list made for another file</source>
+        <translation>Utilisation de la liste de filtrage faite pour un autre fichier</translation>
+    </message>
+    <message>
+        <source>Fit Skip List to This Copy</source>
+        <translation>Ajuster la liste de filtrage à cette copie</translation>
+    </message>
+    <message>
+        <source>Set Skip List Aside</source>
+        <translation>Mettre la liste de filtrage de côté</translation>
+    </message>
+    <message>
+        <source>The unusable skip list is kept as %1</source>
+        <translation>La liste de filtrage inutilisable est conservée sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredListController</name>
+    <message>
+        <source>Approve…</source>
+        <translation>Approuver…</translation>
+    </message>
+    <message>
+        <source>Put the skip list beside this video in force (admin password)</source>
+        <translation>Mettre en vigueur la liste de filtrage à côté de cette vidéo (mot de passe administrateur)</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: its skip list could not be used</source>
+        <translation>⛔ Non lue : sa liste de filtrage n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>⛔ Not played: on this computer only videos with an approved skip list play</source>
+        <translation>⛔ Non lue : sur cet ordinateur, seules les vidéos ayant une liste de filtrage approuvée sont lues</translation>
+    </message>
+    <message>
+        <source>Play Without an Approved Skip List</source>
+        <translation>Lire sans liste de filtrage approuvée</translation>
+    </message>
+    <message>
+        <source>⚠️ Saved, but not approved by the family guard: it lets more through, so the approved list stays in force until the admin password approves it</source>
+        <translation>⚠️ Enregistrée, mais non approuvée par le gardien familial : elle laisse passer davantage, donc la liste approuvée reste en vigueur jusqu’à ce que le mot de passe administrateur l’approuve</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video could not be used: it is kept as %1, and the new one is saved in its place.</source>
+        <translation>La liste de filtrage à côté de cette vidéo était inutilisable : elle est conservée sous le nom %1, et la nouvelle est enregistrée à sa place.</translation>
+    </message>
+    <message>
+        <source>Approve Skip List</source>
+        <translation>Approuver la liste de filtrage</translation>
+    </message>
+    <message>
+        <source>⚠️ The family guard did not approve the skip list beside this video</source>
+        <translation>⚠️ Le gardien familial n’a pas approuvé la liste de filtrage à côté de cette vidéo</translation>
+    </message>
+    <message>
+        <source>The skip list beside this video is approved and in force</source>
+        <translation>La liste de filtrage à côté de cette vidéo est approuvée et en vigueur</translation>
+    </message>
+    <message>
+        <source>The skip list in your library is newer than the one beside the video and is in force; the other is kept as it is</source>
+        <translation>La liste de filtrage de votre bibliothèque est plus récente que celle à côté de la vidéo et s’applique ; l’autre reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The skip list beside the video is newer than the one in your library and is in force; the other is kept as it is</source>
+        <translation>La liste de filtrage à côté de la vidéo est plus récente que celle de votre bibliothèque et s’applique ; l’autre reste telle quelle</translation>
+    </message>
+</context>
+<context>
     <name>StyledMessageBox</name>
     <message>
         <source>Yes</source>
@@ -3716,10 +3807,6 @@ Les ajouter à la vidéo actuelle ?</numerusform>
         <translation>pas un format de sous-titres lisible</translation>
     </message>
     <message>
-        <source>the file is too large</source>
-        <translation>le fichier est trop grand</translation>
-    </message>
-    <message>
         <source>unreadable start time</source>
         <translation>heure de début illisible</translation>
     </message>
@@ -3742,6 +3829,10 @@ Les ajouter à la vidéo actuelle ?</numerusform>
     <message>
         <source>a time before the start</source>
         <translation>un temps avant le début</translation>
+    </message>
+    <message>
+        <source>a line is too long for a subtitle file</source>
+        <translation>une ligne est trop longue pour un fichier de sous-titres</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4113,41 @@ Le mettre de côté le conserve sous un nouveau nom dans votre bibliothèque, et
     <message>
         <source>Playback error occurred</source>
         <translation>Une erreur de lecture s’est produite</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoadingController</name>
+    <message>
+        <source>Failed to open video file.</source>
+        <translation>Impossible d’ouvrir le fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>%1
+
+Full path: %2</source>
+        <translation>%1
+
+Chemin complet : %2</translation>
+    </message>
+    <message>
+        <source>Loading %1...
+
+Please wait, this may take a moment for large 4K files</source>
+        <translation>Chargement de %1...
+
+Veuillez patienter, cela peut prendre un moment pour les gros fichiers 4K</translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation>Ouvrir un fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;All Files (*.*)</source>
+        <translation>Fichiers vidéo (*.mp4 *.mkv *.avi *.mov *.wmv *.flv *.webm *.m4v *.mpg *.mpeg);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>

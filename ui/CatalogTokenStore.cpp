@@ -23,13 +23,13 @@ CatalogTokenStore::CatalogTokenStore(QObject *parent)
 void CatalogTokenStore::keepInSettings(const QString &token)
 {
     Settings::instance()->setCatalogToken(token);
-    Settings::instance()->setCatalogTokenInKeyring(false);
+    Settings::instance()->set(SettingsTable::catalogTokenInKeyring, false);
 }
 
 void CatalogTokenStore::load()
 {
 #ifdef KORVALEN_HAVE_KEYCHAIN
-    if (Settings::instance()->catalogTokenInKeyring()) {
+    if (Settings::instance()->get(SettingsTable::catalogTokenInKeyring)) {
         auto *job = new QKeychain::ReadPasswordJob(keyringService, this);
         job->setKey(keyringKey);
         connect(job, &QKeychain::Job::finished, this, [this, job] {
@@ -56,7 +56,7 @@ void CatalogTokenStore::save(const QString &token)
             return;
         }
         Settings::instance()->setCatalogToken({});
-        Settings::instance()->setCatalogTokenInKeyring(!token.isEmpty());
+        Settings::instance()->set(SettingsTable::catalogTokenInKeyring, !token.isEmpty());
         emit saved(true);
     });
     job->start();

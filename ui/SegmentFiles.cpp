@@ -174,6 +174,18 @@ bool writeEdl(const QString &path, const QList<Segment> &segments, EdlFormat for
     return true;
 }
 
+QString edlFitNote()
+{
+    return tr("An EDL carries no sound fingerprint, so its times cannot be checked against this "
+              "copy. \"Fit to This Copy…\" finds them by the sound of the video it was made on.");
+}
+
+bool readEdlToFit(const QString &path, double framesPerSecond, QList<Segment> &segments)
+{
+    QString leftOut;
+    return readEdl(path, framesPerSecond, 0, segments, leftOut);
+}
+
 bool readEdl(const QString &path, double framesPerSecond, qint64 lengthMs, QList<Segment> &segments,
              QString &note)
 {

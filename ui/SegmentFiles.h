@@ -57,6 +57,11 @@ ImportRead readForImport(QWidget *parent, const QString &title, SegmentStorage &
                          const QString &path, const ImportTarget &video, QList<Segment> &segments,
                          QString &note, SkipListImport *toFit = nullptr);
 
+// Why an EDL's import offers "Fit to This Copy…": it carries no sound fingerprint.
+QString edlFitNote();
+// An EDL's records as made for its own copy, none cut at the open video's end: what a fit reads.
+bool readEdlToFit(const QString &path, double framesPerSecond, QList<Segment> &segments);
+
 // "3 line(s) not imported:" and each line with its reason; empty when every line came in.
 QString leftOutNote(const EdlReadResult &result);
 

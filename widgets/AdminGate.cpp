@@ -1,25 +1,26 @@
 #include "AdminGate.h"
 
-#include "PasswordManager.h"
+#include "AdminPassword.h"
+#include "PasswordBackend.h"
 #include "Settings.h"
 
 AdminGate::~AdminGate() = default;
 
 bool AdminGate::isPasswordSet() const
 {
-    return PasswordManager::instance()->hasPassword();
+    return AdminPassword::current().hasPassword();
 }
 
 bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
 {
-    if (isSessionOpen()) {
+    if (isSessionOpen() && AdminPassword::renewSession()) {
         sinceLastUse.restart();
         return true;
     }
-    const bool granted = PasswordManager::instance()->requestPassword(parent, reason);
+    const bool granted = AdminPassword::prompts().requestPassword(parent, reason);
     // Only a password really given opens a session; without one set, each action offers to
     // create one.
-    if (granted && PasswordManager::instance()->hasPassword())
+    if (granted && AdminPassword::current().hasPassword())
         sinceLastUse.start();
     return granted;
 }
@@ -27,6 +28,7 @@ bool AdminGate::requestPassword(QWidget *parent, const QString &reason)
 void AdminGate::endSession()
 {
     sinceLastUse.invalidate();
+    AdminPassword::endSession();
 }
 
 bool AdminGate::isSessionOpen() const
@@ -38,7 +40,7 @@ bool AdminGate::isSessionOpen() const
 bool AdminGate::confirmPassword(QWidget *parent, const QString &title, const QString &label,
                                 const QString &wrongText)
 {
-    return PasswordManager::instance()->confirmPassword(parent, title, label, wrongText);
+    return AdminPassword::prompts().confirmPassword(parent, title, label, wrongText);
 }
 
 AdminGate &AdminGate::standard()

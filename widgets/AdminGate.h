@@ -19,7 +19,7 @@ public:
     // True when the caller may go ahead; the reason is the prompt's title. After the password
     // was given, the next requests go ahead without asking until the session ends.
     virtual bool requestPassword(QWidget *parent, const QString &reason);
-    // The lock is on again: the next admin action asks.
+    // The lock is on again: the next admin action asks, and the guard's admin token is dropped.
     void endSession();
     // Whether a password given lately still opens the admin actions: less than the idle time of
     // the preferences since the last of them.

@@ -2,7 +2,7 @@
 
 #include "KeyText.h"
 #include "PositionAccessible.h"
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 #include "SettingsTable.h"
 #include "TimeFormat.h"
 
@@ -266,7 +266,7 @@ void ControlPanel::setVideoLoaded(bool loaded)
     updateJumpButtonLabels();
 }
 
-SegmentTimeline *ControlPanel::getSegmentTimeline() const
+PositionStrip *ControlPanel::getSegmentTimeline() const
 {
     return segmentTimeline;
 }
@@ -278,7 +278,7 @@ void ControlPanel::setupUI()
     panelLayout->setSpacing(5);
 
     auto *positionRow = new QHBoxLayout;
-    segmentTimeline = new SegmentTimeline(Qt::Horizontal, this);
+    segmentTimeline = new PositionStrip(Qt::Horizontal, this);
     segmentTimeline->setObjectName(QStringLiteral("segmentTimeline"));
     segmentTimeline->setRange(0, perMille);
     segmentTimeline->setValue(0);

@@ -10,7 +10,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
-class SegmentTimeline;
+class PositionStrip;
 
 // The control bar under the video. It only reports what the user does and shows what it is
 // told: every action leaves as a signal, the player's state comes back through the setters.
@@ -42,7 +42,7 @@ public:
     void hideMarkingSegment();
     void updateSegmentDisplay(const QList<Segment> &segments);
     void setVideoLoaded(bool loaded);
-    SegmentTimeline *getSegmentTimeline() const;
+    PositionStrip *getSegmentTimeline() const;
     // Whether the buttons fit in one row; otherwise the segment buttons have a row of their own.
     bool isInOneRow() const;
 
@@ -88,7 +88,7 @@ private:
     QPushButton *nextButton = nullptr;
     QPushButton *jumpBackwardButton = nullptr;
     QPushButton *jumpForwardButton = nullptr;
-    SegmentTimeline *segmentTimeline = nullptr;
+    PositionStrip *segmentTimeline = nullptr;
     QLabel *timeLabel = nullptr;
     QPushButton *markStartButton = nullptr;
     QPushButton *markEndButton = nullptr;

@@ -1,9 +1,10 @@
 #include "FamilyProtectionPanel.h"
 
+#include "AdminPassword.h"
 #include "BackgroundWork.h"
 #include "FamilyProtection.h"
-#include "PasswordManager.h"
 #include "PasswordPrompts.h"
+#include "PasswordStore.h"
 #include "Styles.h"
 
 #include <QCoreApplication>
@@ -68,8 +69,9 @@ void FamilyProtectionPanel::updateState()
     switch (current) {
     case State::On:
         statusLabel->setText(tr("🛡️ Family protection is on. The admin password is checked by "
-                                "this computer's family guard; the auto-skip setting and the "
-                                "viewer profile are set by the family policy."));
+                                "this computer's family guard, and the family policy below sets "
+                                "auto-skip, the lock at start, the viewer profile and what a "
+                                "video without an approved skip list does."));
         break;
     case State::Off:
         statusLabel->setText(tr("Family protection is off: the admin password and the settings "
@@ -88,7 +90,7 @@ void FamilyProtectionPanel::updateState()
 
 bool FamilyProtectionPanel::passwordToMove(QString *password)
 {
-    PasswordStore &own = PasswordManager::instance()->store();
+    PasswordStore &own = AdminPassword::ownStore();
     bool ok = false;
     if (own.hasPassword()) {
         *password = PasswordPrompts::getStyledPasswordInput(
@@ -142,10 +144,13 @@ void FamilyProtectionPanel::protectComputer()
     });
     password.fill(QLatin1Char(' '));
     updateState();
-    if (exitCode == 0 && current == State::On)
+    if (exitCode == 0 && current == State::On) {
+        // The guard keeps it now; digests left in the settings file could still be attacked
+        // offline from the account that can read it.
+        AdminPassword::ownStore().clearPassword();
         QMessageBox::information(this, tr("Family Protection"),
                                  tr("This computer is protected now."));
-    else if (exitCode == pkexecNotAuthorized || exitCode == pkexecDismissed)
+    } else if (exitCode == pkexecNotAuthorized || exitCode == pkexecDismissed)
         QMessageBox::information(this, tr("Family Protection"),
                                  tr("Nothing was changed: the administrator's authentication was "
                                     "not given."));

@@ -19,8 +19,9 @@ enum Column { OldTime, NewTime, Confidence, Label, ColumnCount };
 
 QString range(const Segment &segment)
 {
-    return QStringLiteral("%1 – %2").arg(TimeFormat::withMilliseconds(segment.startTime),
-                                         TimeFormat::withMilliseconds(segment.endTime));
+    return QStringLiteral("%1 – %2").arg(
+        TimeFormat::formatPrecise(segment.startTime, TimeFormat::Fraction::Full),
+        TimeFormat::formatPrecise(segment.endTime, TimeFormat::Fraction::Full));
 }
 
 } // namespace

@@ -422,6 +422,22 @@ bool PasswordPrompts::resetPasswordInternal(QWidget *parent)
     }
 
     enum { TryAgain, ShowInstructions };
+    if (store.isKeptByGuard()) {
+        // The settings file has no part in it: the guard's password is the administrator's to
+        // reset.
+        const int choice = StyledMessageBox::exec(
+            parent, QMessageBox::Warning, tr("Incorrect Answer"),
+            tr("The security answer you provided is incorrect.\n\nAttempts remaining: %1")
+                .arg(attemptsLeft),
+            { { tr("Try Again"), QMessageBox::ActionRole,
+                Styles::flatButton(Styles::FlatColor::Blue) },
+              { tr("Cancel"), QMessageBox::RejectRole,
+                Styles::flatButton(Styles::FlatColor::Grey) } },
+            false, TryAgain,
+            tr("If the password is forgotten, an administrator (root) sets a new one with\n\n"
+               "    sudo korvalen-protect reset"));
+        return choice == TryAgain && resetPasswordInternal(parent);
+    }
     const int choice = StyledMessageBox::exec(
         parent, QMessageBox::Warning, tr("Incorrect Answer"),
         tr("The security answer you provided is incorrect.\n\nAttempts remaining: %1")

@@ -1,19 +1,19 @@
 #include "PositionAccessible.h"
 
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 #include "TimeFormat.h"
 
 #include <QCoreApplication>
 
-PositionAccessible::PositionAccessible(SegmentTimeline *strip)
+PositionAccessible::PositionAccessible(PositionStrip *strip)
     : QAccessibleWidget(strip, QAccessible::Slider)
 {
 }
 
 QAccessibleInterface *PositionAccessible::create(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("SegmentTimeline") && object && object->isWidgetType())
-        return new PositionAccessible(static_cast<SegmentTimeline *>(object));
+    if (className == QLatin1String("PositionStrip") && object && object->isWidgetType())
+        return new PositionAccessible(static_cast<PositionStrip *>(object));
     return nullptr;
 }
 
@@ -52,7 +52,7 @@ QVariant PositionAccessible::minimumStepSize() const
     return 1.0;
 }
 
-SegmentTimeline *PositionAccessible::strip() const
+PositionStrip *PositionAccessible::strip() const
 {
-    return static_cast<SegmentTimeline *>(widget());
+    return static_cast<PositionStrip *>(widget());
 }

@@ -2,16 +2,16 @@
 
 #include <QAccessibleWidget>
 
-class SegmentTimeline;
+class PositionStrip;
 
 // The position strip as a screen reader finds it: a slider whose value is the video's time in
 // seconds, read out as "01:02 of 10:00" rather than as the strip's per-mille steps.
 class PositionAccessible final : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    explicit PositionAccessible(SegmentTimeline *strip);
+    explicit PositionAccessible(PositionStrip *strip);
 
-    // For QAccessible::installFactory: the interface for a SegmentTimeline, else none.
+    // For QAccessible::installFactory: the interface for a PositionStrip, else none.
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
@@ -26,5 +26,5 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
-    SegmentTimeline *strip() const;
+    PositionStrip *strip() const;
 };

@@ -1,9 +1,13 @@
 #include "PreferencesDialog.h"
 
 #include "AdminGate.h"
+#include "AdminPassword.h"
+#include "CatalogAccountPage.h"
+#include "FamilyPolicyPanel.h"
+#include "FamilyProtection.h"
 #include "FamilyProtectionPanel.h"
 #include "ListLibraryPanel.h"
-#include "PasswordManager.h"
+#include "PasswordBackend.h"
 #include "PasswordPrompts.h"
 #include "Segment.h"
 #include "Settings.h"
@@ -22,6 +26,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -65,21 +70,29 @@ void selectByData(QComboBox *comboBox, const QVariant &data)
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(QWidget *parent, AdminGate *gate)
+PreferencesDialog::PreferencesDialog(QWidget *parent, AdminGate *gate, CatalogClient *catalog,
+                                     CatalogTokenStore *catalogTokens)
     : QDialog(parent)
     , gate(gate ? *gate : AdminGate::standard())
 {
     setWindowTitle(tr("Preferences"));
     setMinimumSize(600, 500);
-    setupUI();
+    setupUI(catalog, catalogTokens);
     nameWidgets();
     loadSettings();
 }
 
-void PreferencesDialog::setupUI()
+void PreferencesDialog::showCatalogPage()
+{
+    tabWidget->setCurrentWidget(catalogPage);
+}
+
+void PreferencesDialog::setupUI(CatalogClient *catalog, CatalogTokenStore *catalogTokens)
 {
     auto *layout = new QVBoxLayout(this);
     tabWidget = new QTabWidget(this);
+    // Every tab in sight: the dialog is as wide as its seven tabs.
+    tabWidget->setUsesScrollButtons(false);
     tabWidget->addTab(setupPlaybackTab(), tr("Playback"));
     tabWidget->addTab(setupUITab(), tr("User Interface"));
     tabWidget->addTab(setupSegmentsTab(), tr("Skip Segments"));
@@ -87,6 +100,9 @@ void PreferencesDialog::setupUI()
     tabWidget->addTab(profileEditor, tr("Viewer Profiles"));
     tabWidget->addTab(setupSecurityTab(), tr("Security"));
     tabWidget->addTab(setupAdvancedTab(), tr("Advanced"));
+    catalogPage = new CatalogAccountPage(catalog, catalogTokens);
+    catalogPage->setObjectName(QStringLiteral("catalogPage"));
+    tabWidget->addTab(catalogPage, tr("Catalog"));
     layout->addWidget(tabWidget);
 
     restoreDefaultsButton = new QPushButton(tr("Restore Defaults"), this);
@@ -313,13 +329,23 @@ QWidget *PreferencesDialog::setupSecurityTab()
     password->addLayout(idle);
     layout->addWidget(passwordGroup);
     layout->addWidget(new FamilyProtectionPanel(page));
+    const bool guarded = Settings::instance()->isFixedByFamilyPolicy();
+    if (guarded) {
+        policyPanel = new FamilyPolicyPanel(page);
+        layout->addWidget(policyPanel);
+    }
 
-    layout->addWidget(
-        panelLabel(tr("<p><b>⚠️ Important Security Notice</b></p><p>• Do NOT share your "
-                      "password with children<br>• Choose a password that kids cannot "
-                      "guess<br>• If you forget your password, you'll need to manually delete "
-                      "the settings file</p>"),
-                   Panel::Warning, page));
+    // Under protection the settings file holds no password to delete.
+    layout->addWidget(panelLabel(
+        guarded ? tr("<p><b>⚠️ Important Security Notice</b></p><p>• Do NOT share your "
+                     "password with children<br>• Choose a password that kids cannot "
+                     "guess<br>• If you forget your password, an administrator (root) sets a "
+                     "new one with <code>sudo korvalen-protect reset</code></p>")
+                : tr("<p><b>⚠️ Important Security Notice</b></p><p>• Do NOT share your "
+                     "password with children<br>• Choose a password that kids cannot "
+                     "guess<br>• If you forget your password, you'll need to manually delete "
+                     "the settings file</p>"),
+        Panel::Warning, page));
 
     connect(changePasswordButton, &QPushButton::clicked, this,
             &PreferencesDialog::onChangePassword);
@@ -328,7 +354,13 @@ QWidget *PreferencesDialog::setupSecurityTab()
     updatePasswordStatus();
 
     layout->addStretch();
-    return page;
+    // Under protection the tab holds more than the dialog's height: it scrolls rather than
+    // squeezing the panels.
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 QWidget *PreferencesDialog::setupAdvancedTab()
@@ -393,14 +425,10 @@ void PreferencesDialog::loadSettings()
     autoPlayCheckBox->setChecked(settings->autoPlayOnOpen());
     resumeDialogCheckBox->setChecked(settings->enableResumeDialog());
     rememberWindowCheckBox->setChecked(settings->rememberWindowSize());
-    selectByData(languageComboBox, settings->interfaceLanguage());
+    selectByData(languageComboBox, settings->get(SettingsTable::interfaceLanguage));
     autoHideControlsCheckBox->setChecked(settings->fullscreenHideControls());
     hideTimeoutSpinBox->setValue(settings->fullscreenControlTimeout());
     autoSkipCheckBox->setChecked(settings->skipModeEnabledByDefault());
-    if (settings->isFixedByFamilyPolicy()) {
-        autoSkipCheckBox->setEnabled(false);
-        autoSkipCheckBox->setToolTip(tr("Set by the family policy"));
-    }
     skipNotificationsCheckBox->setChecked(settings->showSkipNotifications());
     selectByData(repeatModeComboBox, settings->lastPlaylistRepeatMode());
     autoLoadPlaylistCheckBox->setChecked(settings->autoLoadPlaylist());
@@ -408,6 +436,15 @@ void PreferencesDialog::loadSettings()
     selectByData(newCategoryComboBox, int(settings->newSegmentCategory()));
     selectByData(newSeverityComboBox, settings->newSegmentSeverity());
     idleMinutesSpinBox->setValue(settings->adminIdleMinutes());
+    if (policyPanel) {
+        // What the guard fixes is changed in the family policy alone, never in the settings file.
+        for (QWidget *fixed : { static_cast<QWidget *>(autoSkipCheckBox),
+                                static_cast<QWidget *>(idleMinutesSpinBox) }) {
+            fixed->setEnabled(false);
+            fixed->setToolTip(tr("Set by the family policy (Security > Family Policy)"));
+        }
+        policyPanel->load(FamilyProtection::player().policy(), settings->viewerProfiles());
+    }
 }
 
 bool PreferencesDialog::saveSettings()
@@ -419,10 +456,12 @@ bool PreferencesDialog::saveSettings()
     written &= settings->setAutoPlayOnOpen(autoPlayCheckBox->isChecked());
     written &= settings->setEnableResumeDialog(resumeDialogCheckBox->isChecked());
     written &= settings->setRememberWindowSize(rememberWindowCheckBox->isChecked());
-    written &= settings->setInterfaceLanguage(languageComboBox->currentData().toString());
+    written &= settings->set(SettingsTable::interfaceLanguage,
+                             languageComboBox->currentData().toString());
     written &= settings->setFullscreenHideControls(autoHideControlsCheckBox->isChecked());
     written &= settings->setFullscreenControlTimeout(hideTimeoutSpinBox->value());
-    written &= settings->setSkipModeEnabledByDefault(autoSkipCheckBox->isChecked());
+    if (!policyPanel)
+        written &= settings->setSkipModeEnabledByDefault(autoSkipCheckBox->isChecked());
     written &= settings->setShowSkipNotifications(skipNotificationsCheckBox->isChecked());
     written &= settings->setLastPlaylistRepeatMode(repeatModeComboBox->currentData().toString());
     written &= settings->setAutoLoadPlaylist(autoLoadPlaylistCheckBox->isChecked());
@@ -430,10 +469,12 @@ bool PreferencesDialog::saveSettings()
     written &= settings->setNewSegmentDefaults(
         SegmentCategory(newCategoryComboBox->currentData().toInt()),
         newSeverityComboBox->currentData().toInt());
-    written &= settings->setAdminIdleMinutes(idleMinutesSpinBox->value());
+    if (!policyPanel)
+        written &= settings->setAdminIdleMinutes(idleMinutesSpinBox->value());
     if (!written)
         warnNotSaved();
-    return written;
+    // The guard tells the parent itself when it does not take the policy.
+    return (!policyPanel || policyPanel->apply(gate)) && written;
 }
 
 void PreferencesDialog::warnNotSaved()
@@ -447,8 +488,19 @@ void PreferencesDialog::warnNotSaved()
 
 void PreferencesDialog::onOk()
 {
+    if (!keepCatalogAccount())
+        return;
     saveSettings();
     accept();
+}
+
+bool PreferencesDialog::keepCatalogAccount()
+{
+    if (catalogPage->keepAddress())
+        return true;
+    // The page says what is wrong with the address.
+    showCatalogPage();
+    return false;
 }
 
 void PreferencesDialog::onCancel()
@@ -458,7 +510,7 @@ void PreferencesDialog::onCancel()
 
 void PreferencesDialog::onApply()
 {
-    if (saveSettings())
+    if (keepCatalogAccount() && saveSettings())
         QMessageBox::information(this, tr("Settings Saved"),
                                  tr("Your preferences have been saved successfully!"));
 }
@@ -497,14 +549,14 @@ void PreferencesDialog::onRestoreDefaults()
 
 void PreferencesDialog::updatePasswordStatus()
 {
-    const PasswordManager *passwords = PasswordManager::instance();
-    const bool hasPassword = passwords->hasPassword();
+    const PasswordBackend &passwords = AdminPassword::current();
+    const bool hasPassword = passwords.hasPassword();
     QString text;
     const char *background;
     const char *color;
     if (hasPassword) {
         text = tr("🔒 Password is currently SET");
-        text += passwords->hasSecurityQuestion()
+        text += passwords.hasSecurityQuestion()
             ? tr("\n✅ Security Question is configured")
             : tr("\n⚠️  Security Question NOT set (Password reset unavailable)");
         background = "#2d5016";
@@ -530,8 +582,7 @@ void PreferencesDialog::updatePasswordStatus()
 
 void PreferencesDialog::onChangePassword()
 {
-    PasswordManager *passwords = PasswordManager::instance();
-    if (passwords->hasPassword()
+    if (AdminPassword::current().hasPassword()
         && !gate.confirmPassword(this, tr("Verify Current Password"),
                                  tr("Enter your current admin password:"),
                                  tr("The current password you entered is incorrect!")))
@@ -545,7 +596,7 @@ void PreferencesDialog::onChangePassword()
         tr("The passwords do not match. Please try again."),
         tr("Failed to set password. Please try again.")
     };
-    PasswordPrompts &prompts = passwords->prompts();
+    PasswordPrompts prompts = AdminPassword::prompts();
     if (prompts.chooseNewPassword(this, PasswordPrompts::Look::Plain, texts)
         != PasswordPrompts::NewPassword::Stored)
         return;
@@ -568,9 +619,8 @@ void PreferencesDialog::onChangePassword()
 
 void PreferencesDialog::onRemovePassword()
 {
-    PasswordManager *passwords = PasswordManager::instance();
     // With no password every input would verify; the button is disabled then anyway.
-    if (!passwords->hasPassword())
+    if (!AdminPassword::current().hasPassword())
         return;
     if (!gate.confirmPassword(this, tr("Verify Password"),
                               tr("Enter your current admin password to remove it:"),
@@ -588,7 +638,7 @@ void PreferencesDialog::onRemovePassword()
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (!passwords->clearPassword()) {
+    if (!AdminPassword::clear()) {
         QMessageBox::critical(this, tr("Error"),
                               tr("The password could not be removed: the settings "
                                  "file could not be written."));

@@ -3,6 +3,10 @@
 #include <QDialog>
 
 class AdminGate;
+class CatalogAccountPage;
+class CatalogClient;
+class CatalogTokenStore;
+class FamilyPolicyPanel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -12,8 +16,9 @@ class QSpinBox;
 class QTabWidget;
 class ViewerProfileEditor;
 
-// The stored preferences in six tabs (one of them the viewer profiles), written back only on "OK"
-// or "Apply", and the Security tab that sets, changes or removes the admin password.
+// The stored preferences in seven tabs (one of them the viewer profiles, one the catalog's address
+// and account), written back only on "OK" or "Apply", and the Security tab that sets, changes or
+// removes the admin password.
 class PreferencesDialog final : public QDialog
 {
     Q_OBJECT
@@ -21,7 +26,13 @@ class PreferencesDialog final : public QDialog
 public:
     // The gate asks for the current password before it is changed or removed; without one the
     // standard gate prompts.
-    explicit PreferencesDialog(QWidget *parent, AdminGate *gate = nullptr);
+    // The catalog's page signs in through the window's client and keeps the token in its store;
+    // without them it has its own.
+    explicit PreferencesDialog(QWidget *parent, AdminGate *gate = nullptr,
+                               CatalogClient *catalog = nullptr,
+                               CatalogTokenStore *catalogTokens = nullptr);
+
+    void showCatalogPage();
 
 private slots:
     void onOk();
@@ -32,7 +43,7 @@ private slots:
     void onRemovePassword();
 
 private:
-    void setupUI();
+    void setupUI(CatalogClient *catalog, CatalogTokenStore *catalogTokens);
     void nameWidgets();
     QWidget *setupPlaybackTab();
     QWidget *setupUITab();
@@ -43,6 +54,8 @@ private:
     // False when the file could not be written; the user has been told.
     bool saveSettings();
     void warnNotSaved();
+    // The catalog's address and account; false, with its page shown, for an address refused.
+    bool keepCatalogAccount();
     void updatePasswordStatus();
 
     AdminGate &gate;
@@ -79,4 +92,7 @@ private:
     QCheckBox *autoLoadPlaylistCheckBox = nullptr;
 
     ViewerProfileEditor *profileEditor = nullptr;
+    CatalogAccountPage *catalogPage = nullptr;
+    // Only under family protection.
+    FamilyPolicyPanel *policyPanel = nullptr;
 };

@@ -9,13 +9,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
-class SegmentTimelineWidget;
-class VLCManager;
-class VideoWidget;
+class SegmentPreview;
 
-// Adds a segment or edits one: two time fields with a timeline and a preview of the video.
-// The caller reads getSegment() after an accepted exec() and applies it to the segment list.
+// Adds a segment or edits one: two time fields and the segment's options below a preview of the
+// video with the segment's timeline. The caller reads getSegment() after an accepted exec() and
+// applies it to the segment list.
 class SegmentEditorDialog : public QDialog
 {
     Q_OBJECT
@@ -36,33 +34,15 @@ private slots:
     void onValidateAndAccept();
     void onStartTimeChanged();
     void onEndTimeChanged();
-    void onPlayPausePreview();
-    void onStopPreview();
-    void onPreviewTimeChanged(qint64 time);
-    void onPreviewPositionChanged(float position);
-    void onPreviewStateChanged(int state);
-    void onScrubberBackward();
-    void onScrubberForward();
-    void onSelectStartPoint();
-    void onSelectScrubberPoint();
-    void onSelectEndPoint();
 
 private:
-    enum SelectedPoint { NoPoint = 0, StartPoint = 1, ScrubberPoint = 2, EndPoint = 3 };
-
     SegmentEditorDialog(const QString &videoPath, qint64 videoDuration, const Segment &segment,
                         bool isEditMode, QWidget *parent);
 
     void setupUI();
-    QWidget *createPreviewGroup();
     QWidget *createTimeRangeGroup();
     QWidget *createOptionsGroup();
     void setupConnections();
-    void setupPreviewPlayer();
-    void attachPreviewPlayer();
-    void openPreviewMedia();
-    void parkPreviewAtStart();
-    void showPreviewUnavailable();
 
     bool validateInput();
     QString inputProblem() const;
@@ -75,39 +55,12 @@ private:
     void loadSegment(const Segment &segment);
     void adjustStartTime(qint64 step);
     void adjustEndTime(qint64 step);
-    void seekPreviewSoon(qint64 time);
-
-    bool hasPreviewMedia() const;
-    void pausePreviewIfPlaying();
-    void pauseOnceParked(qint64 start);
-    void playPreviewFrom(qint64 time);
-    qint64 playTimeForSelectedPoint() const;
-    void stopAtSegmentEnd(qint64 time);
-    void followTimelineDrag(qint64 time);
-
-    void selectPoint(SelectedPoint point);
-    void moveSelectedPoint(qint64 step);
-    void updatePointButtonStyles();
 
     const QString videoPath;
     const qint64 videoDuration;
     Segment segment;
     const bool isEditMode;
-    VLCManager *previewPlayer = nullptr;
-    VideoWidget *previewWidget = nullptr;
-    SegmentTimelineWidget *timelineWidget = nullptr;
-    QLabel *previewTimeLabel = nullptr;
-    QPushButton *previewPlayButton = nullptr;
-    QPushButton *previewStopButton = nullptr;
-    QPushButton *frameBackButton = nullptr;
-    QPushButton *frameForwardButton = nullptr;
-    QPushButton *startPointButton = nullptr;
-    QPushButton *scrubberPointButton = nullptr;
-    QPushButton *endPointButton = nullptr;
-    SelectedPoint selectedPoint = NoPoint;
-    QTimer *seekTimer = nullptr;
-    qint64 pendingSeekTime = -1;
-    int parkRetries = 0;
+    SegmentPreview *preview = nullptr;
     QLineEdit *labelEdit = nullptr;
     QLineEdit *startTimeEdit = nullptr;
     QLineEdit *endTimeEdit = nullptr;
@@ -119,6 +72,4 @@ private:
     QLabel *errorLabel = nullptr;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
-    // A stopped or ended player ignores seeks: where to seek once playback has begun; -1 = none.
-    qint64 playFromTime = -1;
 };

@@ -1,6 +1,7 @@
 #include "SegmentManagerDialog.h"
 
 #include "CategoryStatistics.h"
+#include "FitToCopy.h"
 #include "ScreenFit.h"
 #include "SegmentColors.h"
 #include "SegmentEditorDialog.h"
@@ -131,8 +132,10 @@ SegmentManagerDialog::SegmentManagerDialog(SegmentManager *manager, SegmentStora
     , videoDuration(videoDuration)
 {
     setWindowTitle(tr("Manage Skip Segments"));
-    setMinimumSize(800, 500);
     setupUI();
+    // A size to start from, not a minimum: the layout's minimum, which grows with the buttons
+    // added later and with the style's padding, stays in charge.
+    resize(800, 500);
     ScreenFit::install(this);
     setupConnections();
     populateTable();
@@ -283,6 +286,8 @@ void SegmentManagerDialog::addCommandButton(QAction *action)
         return;
     QPushButton *button = flatButton(action->objectName() + QStringLiteral("Button"),
                                      action->text(), Styles::FlatColor::Orange);
+    // As wide as its text, as the others: the dialog grows to the row rather than cut it.
+    button->setMinimumWidth(button->sizeHint().width());
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     fileButtons->insertWidget(fileButtons->indexOf(scanSubtitlesButton) + 1, button);
 }
@@ -668,9 +673,14 @@ void SegmentManagerDialog::onImportSkipList()
         return;
     QList<Segment> imported;
     QString note;
-    const SegmentFiles::ImportRead read
-        = SegmentFiles::readForImport(this, tr("Import Skip List"), *segmentStorage, fileName,
-                                      { videoPath, videoDuration, videoFrameRate }, imported, note);
+    SkipListImport toFit;
+    const SegmentFiles::ImportRead read = SegmentFiles::readForImport(
+        this, tr("Import Skip List"), *segmentStorage, fileName,
+        { videoPath, videoDuration, videoFrameRate }, imported, note, &toFit);
+    if (read == SegmentFiles::ImportRead::Fit) {
+        fitToThisCopy(toFit);
+        return;
+    }
     if (read == SegmentFiles::ImportRead::Declined)
         return;
     if (read == SegmentFiles::ImportRead::Failed) {
@@ -678,15 +688,55 @@ void SegmentManagerDialog::onImportSkipList()
                                  QMessageBox::Critical);
         return;
     }
-    if (!StyledMessageBox::askYesNo(
-            this, tr("Import Skip List"),
-            tr("Found %n segment(s).\n\nAdd to current video?", nullptr, int(imported.size()))
-                + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note)))
+    const QString question
+        = tr("Found %n segment(s).\n\nAdd to current video?", nullptr, int(imported.size()))
+        + (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note);
+    if (SegmentFiles::isEdl(fileName)) {
+        // An EDL carries no print: its times may be fitted from the video it was made on.
+        const int chosen = StyledMessageBox::exec(
+            this, QMessageBox::Question, tr("Import Skip List"), question,
+            { { tr("Yes"), QMessageBox::YesRole, Styles::confirmButton(), {} },
+              { tr("No"), QMessageBox::NoRole, Styles::cancelButton(), {} },
+              { tr("Fit to This Copy…"), QMessageBox::ActionRole,
+                Styles::flatButton(Styles::FlatColor::Blue),
+                QStringLiteral("fitToThisCopyButton") } },
+            true, 0, SegmentFiles::edlFitNote());
+        if (chosen == 2) {
+            SkipListImport asMade;
+            if (SegmentFiles::readEdlToFit(fileName, videoFrameRate, asMade.segments))
+                fitToThisCopy(asMade);
+            return;
+        }
+        if (chosen != 0)
+            return;
+    } else if (!StyledMessageBox::askYesNo(this, tr("Import Skip List"), question)) {
         return;
+    }
 
     applyChange([&] { segmentManager->importSegments(imported); });
     StyledMessageBox::inform(this, tr("Success"),
                              tr("Imported %n segment(s)!", nullptr, int(imported.size())));
+}
+
+// A list made for another copy, its segments found in this one by the sound, added in one undo
+// step.
+void SegmentManagerDialog::fitToThisCopy(const SkipListImport &list)
+{
+    const std::optional<ListFit> fit
+        = FitToCopy::ask(this, list.segments, list.soundprint, list.sourcePath, videoPath);
+    if (!fit)
+        return;
+    const qsizetype count = fit->fittedSegments().size();
+    if (!StyledMessageBox::askYesNo(
+            this, tr("Import Skip List"),
+            tr("Fitted %n segment(s) to this copy.\n\nAdd to current video?", nullptr, int(count))))
+        return;
+    QList<Segment> added;
+    applyChange([&] {
+        added = FitToCopy::apply(*fit, false, *segmentManager, *segmentStorage, videoPath);
+    });
+    StyledMessageBox::inform(this, tr("Success"),
+                             tr("Imported %n segment(s)!", nullptr, int(added.size())));
 }
 
 // The proposals the parent keeps become segments in one undo step.

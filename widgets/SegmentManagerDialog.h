@@ -2,6 +2,7 @@
 
 #include "Segment.h"
 #include "SegmentTableModel.h"
+#include "SkipListImport.h"
 
 #include <QDialog>
 
@@ -58,6 +59,7 @@ private slots:
 
 private:
     void exportEdl(const QString &fileName, EdlFormat format);
+    void fitToThisCopy(const SkipListImport &list);
 
     void setupUI();
     QWidget *createLegend();

@@ -35,6 +35,18 @@ constexpr int offsetStepMs = 100;
 // How many malformed cues the tooltip lists before it only counts the rest.
 constexpr int listedProblems = 20;
 
+// A cue's text as the list and its tooltip show it: far longer than any spoken line, and a
+// cue of megabytes (one unbroken line) would freeze the window while the list lays it out.
+constexpr qsizetype shownCueCharacters = 300;
+constexpr qsizetype tooltipCueCharacters = 2000;
+
+QString shortened(const QString &text, qsizetype characters)
+{
+    if (text.size() <= characters)
+        return text;
+    return text.first(characters) + QStringLiteral("…");
+}
+
 QString cueTime(qint64 ms)
 {
     return QStringLiteral("%1.%2")
@@ -393,15 +405,15 @@ void SubtitleScanDialog::showProposals()
     const QSignalBlocker blocker(proposalList);
     proposalList->clear();
     for (const MuteProposal &proposal : proposals) {
-        const QString text
-            = QString(proposal.maskedText).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        const QString text = shortened(proposal.maskedText, shownCueCharacters)
+                                 .replace(QLatin1Char('\n'), QStringLiteral(" / "));
         auto *item = new QListWidgetItem(
             QStringLiteral("%1 – %2   %3")
                 .arg(cueTime(proposal.segment.startTime), cueTime(proposal.segment.endTime), text));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(uncheckedCues.contains(proposal.cue.line) ? Qt::Unchecked
                                                                       : Qt::Checked);
-        item->setToolTip(proposal.maskedText);
+        item->setToolTip(shortened(proposal.maskedText, tooltipCueCharacters));
         proposalList->addItem(item);
     }
     updateSummary();

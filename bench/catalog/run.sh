@@ -18,53 +18,11 @@ while [ $# -gt 0 ]; do
 done
 bash "$root/scripts/install-deps.sh" --bench
 cmake --build "$build" --target korvalen-catalog --parallel "${KORVALEN_JOBS:-6}" >/dev/null
-catalog="$build/catalog/korvalen-catalog"
 state="$build/bench/catalog"
-mkdir -p "$state"
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    bash "$root/scripts/catalog-test-postgres.sh" stop "$state/pg"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-bash "$root/scripts/catalog-test-postgres.sh" start "$state/pg"
-admin="$(cat "$state/pg/url")"
-url="${admin%/*}/catalog_bench"
-psql -q "$admin" -c "DROP DATABASE IF EXISTS catalog_bench" -c "CREATE DATABASE catalog_bench"
-"$catalog" migrate --database "$url" >/dev/null
-echo "load benchmark password" | "$catalog" account add bench --password-stdin --database "$url" >/dev/null
+source "$here/common.sh"
+start_postgres
 token="$("$catalog" token create bench --database "$url")"
 
-start_catalog() { # port [cores threads]
-    local pin=()
-    [ -n "${2:-}" ] && pin=(taskset -c "$2")
-    "${pin[@]}" "$catalog" serve --port "$1" --database "$url" --requests-per-second 1000000 \
-        --account-writes-per-hour 1000000 --threads "${3:-32}" >"$state/catalog-$1.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        curl -sf "http://127.0.0.1:$1/v1/health" >/dev/null && return 0
-        sleep 0.1
-    done
-    echo "the catalog on port $1 did not start" >&2
-    exit 1
-}
-stop_catalogs() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait "${pids[@]}" 2>/dev/null || true
-    pids=()
-}
-# "<requests a second> <p99 ms>" of one wrk run's output.
-figures() {
-    awk '/Requests\/sec/ { rps = $2 }
-         / 99%/ { v = $2; if (v ~ /us$/) { sub(/us/, "", v); v /= 1000 }
-                  else if (v ~ /ms$/) { sub(/ms/, "", v) } else if (v ~ /s$/) { sub(/s/, "", v); v *= 1000 }
-                  p99 = v }
-         END { printf "%.0f %.2f\n", rps, p99 }' "$1"
-}
 # As many connections as a process has worker threads (32): each holds one while it is open.
 wrk_pin=()
 load() { # name port script [connections]

@@ -9,7 +9,7 @@
 #include "Playlist.h"
 #include "ResumeManager.h"
 #include "SegmentManager.h"
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 #include "TestLibrary.h"
 #include "TestMedia.h"
 #include "VLCManager.h"
@@ -118,9 +118,9 @@ inline bool unlockWithoutPassword(MainWindow &window)
     return !lockButton(window)->isChecked();
 }
 
-inline SegmentTimeline *strip(const MainWindow &window)
+inline PositionStrip *strip(const MainWindow &window)
 {
-    return window.findChild<SegmentTimeline *>();
+    return window.findChild<PositionStrip *>();
 }
 
 // The control-bar button with that object name.
@@ -130,7 +130,7 @@ inline QPushButton *namedButton(const MainWindow &window, const char *objectName
 }
 
 // The point on the strip's groove where the time is drawn (the first pixel at or after it).
-inline QPoint stripPoint(const SegmentTimeline &timeline, qint64 ms)
+inline QPoint stripPoint(const PositionStrip &timeline, qint64 ms)
 {
     int x = 0;
     while (x < timeline.width() - 1 && timeline.positionToTime(x) < ms)

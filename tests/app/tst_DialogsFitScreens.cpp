@@ -9,12 +9,14 @@
 #include "SubtitleScanDialog.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -33,13 +35,15 @@ QScreen *screenOfSize(const QSize &size)
 }
 
 // What of the window is off its screen: the window itself, or a visible button outside a
-// scrolled area, named; empty when everything is on it.
+// scrolled area (off the screen, outside the window, cut or under another button), named;
+// empty when everything is on it.
 QString offScreen(QWidget *window)
 {
     const QRect screen = window->screen()->geometry();
     if (!screen.contains(window->frameGeometry()))
         return QStringLiteral("the window %1 on %2")
             .arg(QDebug::toString(window->frameGeometry()), QDebug::toString(screen));
+    QList<QRect> placed;
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(window))
             continue;
@@ -50,9 +54,16 @@ QString offScreen(QWidget *window)
         // A button cut by its own layout is as bad as one off the screen.
         const bool sizedByHand = button->minimumSize() == button->maximumSize();
         const bool cut = !sizedByHand && button->width() < button->minimumSizeHint().width();
-        if (!scrolled && (!screen.contains(onScreen) || cut))
-            return QStringLiteral("button \"%1\" (%2) at %3")
-                .arg(button->text(), button->objectName(), QDebug::toString(onScreen));
+        const bool covered = std::any_of(placed.cbegin(), placed.cend(), [&](const QRect &other) {
+            return other.intersects(onScreen);
+        });
+        if (scrolled)
+            continue;
+        if (!screen.contains(onScreen) || !window->geometry().contains(onScreen) || cut || covered)
+            return QStringLiteral("button \"%1\" (%2) at %3 in %4")
+                .arg(button->text(), button->objectName(), QDebug::toString(onScreen),
+                     QDebug::toString(window->geometry()));
+        placed << onScreen;
     }
     return {};
 }
@@ -114,7 +125,16 @@ void tst_DialogsFitScreens::dialogFits_data()
           } },
         { "segment manager",
           [this](const QString &path) {
-              return std::make_unique<SegmentManagerDialog>(&manager, &storage, path, 120000);
+              auto dialog
+                  = std::make_unique<SegmentManagerDialog>(&manager, &storage, path, 120000);
+              // With the commands the main window adds, whose texts are the longest.
+              for (const QString &text : { QStringLiteral("Find Skip Lists Online…"),
+                                           QStringLiteral("Share This List…") }) {
+                  auto *action = new QAction(text, dialog.get());
+                  action->setObjectName(text.first(4));
+                  dialog->addCommandButton(action);
+              }
+              return dialog;
           } },
         { "preferences",
           [](const QString &) {

@@ -5,6 +5,9 @@
 #include "TestMedia.h"
 #include "XWindows.h"
 
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
@@ -17,6 +20,23 @@ using namespace XWindows;
 namespace {
 
 constexpr int StartTimeout = 30000;
+
+// The player's position in ms, from its media-player interface on the session bus; -1 while it
+// has none there.
+qint64 playerPosition(qint64 pid)
+{
+    const QString name = QStringLiteral("org.mpris.MediaPlayer2.korvalen_player");
+    for (const QString &service : { name, name + QStringLiteral(".instance%1").arg(pid) }) {
+        QDBusInterface properties(service, QStringLiteral("/org/mpris/MediaPlayer2"),
+                                  QStringLiteral("org.freedesktop.DBus.Properties"));
+        const QDBusReply<QDBusVariant> position = properties.call(
+            QStringLiteral("Get"), QStringLiteral("org.mpris.MediaPlayer2.Player"),
+            QStringLiteral("Position"));
+        if (position.isValid())
+            return position.value().variant().toLongLong() / 1000;
+    }
+    return -1;
+}
 
 // Where the player keeps its resume file, for a user whose configuration folder is configHome.
 QString resumeFile(const QString &configHome)
@@ -107,9 +127,9 @@ void tst_EndToEnd::continuedClipJumpsOverItsSegment()
     QTRY_VERIFY_WITH_TIMEOUT(
         !(window = windowNamed(pid, QStringLiteral("clip.mp4 - Korvalen Player"))).isEmpty(),
         StartTimeout);
-    // From 5 s, past the segment's start at 6 s and some way beyond its end. The player is another
-    // process and shows its position to nobody before it quits, so there is only time to wait.
-    QTest::qWait(5000);
+    // From 5 s, past the segment's start at 6 s and some way beyond its end, as the player tells
+    // any media-key client on the session bus.
+    QTRY_VERIFY_WITH_TIMEOUT(playerPosition(pid) > 22000, StartTimeout);
     QVERIFY(pressKeys(window, QStringLiteral("ctrl+q")));
 
     QVERIFY(player.waitForFinished(15000));

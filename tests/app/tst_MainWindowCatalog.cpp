@@ -75,7 +75,7 @@ void tst_MainWindowCatalog::init()
     token = server->addAccountWithToken(QStringLiteral("harbour-family"));
     QVERIFY2(!token.isEmpty(), qPrintable(server->error()));
     QVERIFY2(server->start(), qPrintable(server->error()));
-    Settings::instance()->setCatalogAddress(server->address());
+    Settings::instance()->set(SettingsTable::catalogAddress, server->address());
     QVERIFY(startClipWindow());
     window->loadVideo(video);
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isPlaying(), PlayTimeout);

@@ -185,8 +185,8 @@ void tst_MainWindowControlBar::actionsEndTheSelection()
 void tst_MainWindowControlBar::stripShowsTheEnabledSegments()
 {
     playClip();
-    SegmentTimeline *timeline = strip(*window);
-    QSignalSpy clicked(timeline, &SegmentTimeline::segmentClicked);
+    PositionStrip *timeline = strip(*window);
+    QSignalSpy clicked(timeline, &PositionStrip::segmentClicked);
     const QPoint inside = stripPoint(*timeline, 25000);
     Segment segment(20000, 30000, QStringLiteral("Scene"));
 

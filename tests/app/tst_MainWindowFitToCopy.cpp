@@ -2,6 +2,8 @@
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
+#include "SegmentManager.h"
+#include "SegmentManagerDialog.h"
 #include "SegmentStorage.h"
 #include "SpeechFilm.h"
 #include "StandInGate.h"
@@ -67,6 +69,8 @@ private slots:
     void lowConfidenceSaysSoAndAppliesNothing();
     void listBesideTheCopyFittedWhenItOpens();
     void exportCarriesTheCopysSoundprint();
+    void managerImportFitsAsOneUndoStep_data();
+    void managerImportFitsAsOneUndoStep();
 
 private:
     QTemporaryDir dir;
@@ -179,6 +183,9 @@ void tst_MainWindowFitToCopy::fitAppliedAsOneUndoStep()
         QCOMPARE(fitted[i].label, listed[i].label);
     }
     QCOMPARE(SegmentStorage().loadSegments(copy).size(), listed.size());
+    SkipListImport saved;
+    QVERIFY(SegmentStorage().readImport(SegmentStorage().getSkipListPath(copy), copy, saved));
+    QVERIFY(!Soundprint::fromJson(saved.soundprint).isEmpty());
 
     // One step back brings the list as it was before the import.
     segments(*window)->undo();
@@ -245,6 +252,74 @@ void tst_MainWindowFitToCopy::exportCarriesTheCopysSoundprint()
     const Soundprint print = Soundprint::fromJson(read.soundprint);
     // The copy's own: 3.3 s of noise and the 34 s film.
     QVERIFY(std::abs(print.durationSeconds() - 37.0) < 2.0);
+}
+
+// The segment manager's own import offers the same fit and adds the fitted segments as one step;
+// the list saved beside the copy then carries the copy's own sound fingerprint.
+void tst_MainWindowFitToCopy::managerImportFitsAsOneUndoStep_data()
+{
+    QTest::addColumn<bool>("edl");
+    QTest::newRow("skip list with its print") << false;
+    // No print: the fit listens to the video the parent says it was made on.
+    QTest::newRow("MPlayer EDL") << true;
+}
+
+void tst_MainWindowFitToCopy::managerImportFitsAsOneUndoStep()
+{
+    QFETCH(bool, edl);
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copy.mp4"));
+    QVERIFY(QFile::copy(media(QStringLiteral("copy.mp4")), copy));
+    SegmentManager manager;
+    SegmentStorage storage(folder.filePath(QStringLiteral("library")), nullptr);
+    const Segment own(1000, 2000, QStringLiteral("own"));
+    manager.addSegment(own);
+    SegmentManagerDialog dialog(&manager, &storage, copy, 37000);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QList<Answer> answers;
+    if (edl) {
+        const QString edlFile = folder.filePath(QStringLiteral("list.edl"));
+        QFile file(edlFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const Segment &segment : listed)
+            file.write(QStringLiteral("%1 %2 0\n")
+                           .arg(segment.startTime / 1000.0, 0, 'f', 3)
+                           .arg(segment.endTime / 1000.0, 0, 'f', 3)
+                           .toLatin1());
+        file.close();
+        answers = { ModalAnswerer::choosingFile(edlFile),
+                    clickingNamed(QStringLiteral("fitToThisCopyButton")),
+                    clickingNamed(QStringLiteral("chooseListVideoButton")),
+                    ModalAnswerer::choosingFile(media(QStringLiteral("original.mkv"))) };
+    } else {
+        answers = { ModalAnswerer::choosingFile(list),
+                    ModalAnswerer::clicking(QStringLiteral("Fit to This Copy…")) };
+    }
+    answers += { finishingFit("fitApply"), ModalAnswerer::clicking(QStringLiteral("Yes")),
+                 ModalAnswerer::clicking(QStringLiteral("OK")) };
+    ModalAnswerer::answerInTurn(answers, nullptr, 120000);
+    dialog.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(manager.segments().size(), listed.size() + 1, 120000);
+    const QList<Segment> all = manager.segments();
+    for (const Segment &expected : listed) {
+        // An EDL's segments have labels of their own: each is found by where it starts.
+        const auto fitted = std::find_if(all.begin(), all.end(), [&](const Segment &segment) {
+            return std::abs(segment.startTime - expected.startTime - addedMs) <= toleranceMs;
+        });
+        QVERIFY(fitted != all.end());
+        QVERIFY(std::abs(fitted->endTime - expected.endTime - addedMs) <= toleranceMs);
+    }
+    SkipListImport saved;
+    QVERIFY(storage.readImport(storage.getSkipListPath(copy), copy, saved));
+    QCOMPARE(saved.segments.size(), listed.size() + 1);
+    QVERIFY(std::abs(Soundprint::fromJson(saved.soundprint).durationSeconds() - 37.0) < 2.0);
+
+    manager.undo();
+    QCOMPARE(manager.segments().size(), 1);
+    QCOMPARE(manager.segments().front().label, own.label);
 }
 
 QTEST_MAIN(tst_MainWindowFitToCopy)

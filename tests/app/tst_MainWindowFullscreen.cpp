@@ -30,7 +30,7 @@ const QString Password = QStringLiteral("bedtime-at-eight");
 
 QTimer *timerNamed(const MainWindow &window, const char *name)
 {
-    return window.findChild<QTimer *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    return window.findChild<QTimer *>(QLatin1String(name));
 }
 
 // The menu bar (once the window has one), the status bar and the title go and come together.

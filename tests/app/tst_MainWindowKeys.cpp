@@ -2,7 +2,7 @@
 #include "ControlPanel.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 #include "TestMedia.h"
 #include "VideoWidget.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int PlayTimeout = 15000;
 
 // Whether the strip offers an edge of a selected segment anywhere.
-bool hasSelection(const SegmentTimeline &strip)
+bool hasSelection(const PositionStrip &strip)
 {
     for (int y = 0; y < strip.height(); ++y) {
         for (int x = 0; x < strip.width(); ++x) {
@@ -220,7 +220,7 @@ void tst_MainWindowKeys::mousePressClearsSelection_data()
 void tst_MainWindowKeys::mousePressClearsSelection()
 {
     QFETCH(bool, onVideo);
-    SegmentTimeline *strip = controls(*window)->getSegmentTimeline();
+    PositionStrip *strip = controls(*window)->getSegmentTimeline();
     Segment segment;
     segment.startTime = 20000;
     segment.endTime = 60000;

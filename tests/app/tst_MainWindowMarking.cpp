@@ -145,7 +145,7 @@ void tst_MainWindowMarking::rightClickAt(qint64 time)
 // Presses on the edge drawn at from, moves through the steps and lets go at the last one.
 void tst_MainWindowMarking::dragEdge(qint64 from, const QList<qint64> &steps)
 {
-    SegmentTimeline *timeline = strip(*window);
+    PositionStrip *timeline = strip(*window);
     QTest::mousePress(timeline, Qt::LeftButton, {}, stripPoint(*timeline, from));
     for (const qint64 time : steps)
         QTest::mouseMove(timeline, stripPoint(*timeline, time));
@@ -184,7 +184,7 @@ void tst_MainWindowMarking::markWithTheButtons()
     QCOMPARE(storedTimes(list.first().id), (Times { start, end }));
 
     // The new segment is on the strip: a right click there reports it.
-    QSignalSpy clicked(strip(*window), &SegmentTimeline::segmentClicked);
+    QSignalSpy clicked(strip(*window), &PositionStrip::segmentClicked);
     rightClickAt(11000);
     QCOMPARE(clicked.size(), 1);
 }
@@ -256,7 +256,7 @@ void tst_MainWindowMarking::lockedStripSelectsAndChangesNothing()
 {
     playClip();
     const Segment segment = addSegment(20000, 30000, QStringLiteral("Scene"));
-    SegmentTimeline *timeline = strip(*window);
+    PositionStrip *timeline = strip(*window);
 
     rightClickAt(25000);
     QVERIFY(timeline->getSelectedSegmentId().isEmpty());
@@ -273,7 +273,7 @@ void tst_MainWindowMarking::rightClickSelectsWhenUnlocked()
 {
     playUnlocked();
     const Segment segment = addSegment(20000, 30000, QStringLiteral("Scene"));
-    SegmentTimeline *timeline = strip(*window);
+    PositionStrip *timeline = strip(*window);
 
     rightClickAt(25000);
 
@@ -292,7 +292,7 @@ void tst_MainWindowMarking::selectionTimesOut()
 {
     playUnlocked();
     addSegment(20000, 30000, QStringLiteral("Scene"));
-    SegmentTimeline *timeline = strip(*window);
+    PositionStrip *timeline = strip(*window);
     QTimer *timer = selectionTimer(*window);
     QVERIFY(timer);
     timer->setInterval(200); // instead of 30 s
@@ -308,7 +308,7 @@ void tst_MainWindowMarking::edgeDragIsSavedAndUndoneInOneStep()
 {
     playUnlocked();
     const Segment segment = addSegment(20000, 30000, QStringLiteral("Scene"));
-    SegmentTimeline *timeline = strip(*window);
+    PositionStrip *timeline = strip(*window);
     rightClickAt(25000);
     QCOMPARE(timeline->getSelectedSegmentId(), segment.id);
 
@@ -457,7 +457,7 @@ void tst_MainWindowMarking::failedSaveIsReported()
     QVERIFY(QDir().mkpath(skipList));
     QVERIFY(TestLibrary::block()); // nor can the library keep it
     pauseAt(40000);
-    SegmentTimeline *timeline = strip(*window);
+    PositionStrip *timeline = strip(*window);
 
     if (change == QLatin1String("mark")) {
         window->markSegmentStart();
@@ -481,9 +481,12 @@ void tst_MainWindowMarking::failedSaveIsReported()
     QCOMPARE(statusText(*window), warning);
     for (const QList<QVariant> &arguments : std::as_const(*notices))
         QVERIFY(!arguments.at(0).toString().startsWith(QStringLiteral("✓ Segment Created")));
-    // Longer than any ordinary notice: it is still there when they would have gone.
-    QTest::qWait(3500);
-    QCOMPARE(statusText(*window), warning);
+    // Longer than any ordinary notice (3 s at most): it is still there when they would have gone.
+    const auto *messageTimer
+        = window->statusBar()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(messageTimer && messageTimer->isActive());
+    QVERIFY2(messageTimer->remainingTime() > 3000,
+             qPrintable(QString::number(messageTimer->remainingTime())));
 }
 
 QTEST_MAIN(tst_MainWindowMarking)

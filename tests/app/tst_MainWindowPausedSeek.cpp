@@ -110,7 +110,7 @@ void tst_MainWindowPausedSeek::seekBarWhilePaused()
     const qint64 before = labelTime(*label);
     QVERIFY2(before >= 0 && before < 10000, qPrintable(label->text()));
 
-    SegmentTimeline *timeline = strip(*window);
+    PositionStrip *timeline = strip(*window);
     const qint64 length = engine->getLength();
     const qint64 aim = qint64(fraction * double(length));
     const QPoint target(stripPoint(*timeline, aim).x(), handleCentre(*timeline).y());

@@ -1,14 +1,18 @@
 // The player on a computer the family protected, tried as the child would try it from the same
 // account: the settings file edited or deleted, the skip list beside the video edited, damaged or
 // deleted, the video copied elsewhere. The guard runs on a system bus of the test's own.
+#include "AdminGate.h"
+#include "AdminPassword.h"
 #include "FamilyProtection.h"
 #include "FilterEnforcer.h"
+#include "GuardPasswords.h"
 #include "GuardClient.h"
 #include "GuardFixture.h"
 #include "MainWindowHarness.h"
 #include "PasswordDigest.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
+#include "PreferencesDialog.h"
 #include "SegmentLock.h"
 #include "SegmentStorage.h"
 #include "SkipListProbe.h"
@@ -17,7 +21,10 @@
 #include "TestMedia.h"
 #include "VideoFingerprint.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +33,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +82,11 @@ private slots:
     void approvedListHoldsWhateverHappensBeside();
     void parentApprovesTheChangedFile();
     void markingIsApprovedAsItIsSaved();
+    void markingSetsTheDamagedFileAside();
+    void lockBackOnGivesTheTokenBack();
+    void preferencesShowThePolicy();
+    void preferencesChangeThePolicy_data();
+    void preferencesChangeThePolicy();
     void copiedVideoKeepsItsList();
     void listThatFiltersMoreIsTaken();
     void unlistedVideoPlaysAsThePolicySays_data();
@@ -83,6 +96,8 @@ private slots:
 private:
     void approve(const QString &video, const QList<Segment> &segments);
     void edit(const QString &skipList, Edit how);
+    // A second marked while the video plays, past the approved segments.
+    void markOneSecond();
 
     std::unique_ptr<GuardFixture> fixture;
     std::unique_ptr<QTemporaryDir> dir;
@@ -218,7 +233,7 @@ void tst_MainWindowProtection::gateAsksTheGuard()
 {
     QFETCH(QString, typed);
     QFETCH(bool, allowed);
-    PasswordManager::instance()->store().setPassword(QStringLiteral("child"));
+    AdminPassword::ownStore().setPassword(QStringLiteral("child"));
     QWidget parent;
     QList<ModalAnswerer::Answer> answers {
         ModalAnswerer::clicking(QStringLiteral("Enter Password")), ModalAnswerer::typing(typed)
@@ -228,8 +243,8 @@ void tst_MainWindowProtection::gateAsksTheGuard()
     QStringList seen;
     ModalAnswerer::answerInTurn(answers, &seen);
 
-    const bool result
-        = PasswordManager::instance()->requestPassword(&parent, QStringLiteral("Unlock Segments"));
+    AdminGate gate;
+    const bool result = gate.requestPassword(&parent, QStringLiteral("Unlock Segments"));
 
     QCOMPARE(result, allowed);
     QCOMPARE(seen.size(), answers.size());
@@ -343,6 +358,16 @@ void tst_MainWindowProtection::parentApprovesTheChangedFile()
     QVERIFY(!filterStatus(*window).contains(changedText));
 }
 
+void tst_MainWindowProtection::markOneSecond()
+{
+    VLCManager *engine = player(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > 7000, PlayTimeout);
+    const qint64 from = engine->getTime();
+    window->markSegmentStart();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > from + 1000, PlayTimeout);
+    window->markSegmentEnd();
+}
+
 // A segment marked in the player filters more: the guard takes it without the password.
 void tst_MainWindowProtection::markingIsApprovedAsItIsSaved()
 {
@@ -351,13 +376,10 @@ void tst_MainWindowProtection::markingIsApprovedAsItIsSaved()
     window = startedWindow();
     QVERIFY(window);
     QVERIFY(playVideo(*window, video));
-    VLCManager *engine = player(*window);
-    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > 7000, PlayTimeout);
-    const qint64 from = engine->getTime();
 
-    window->markSegmentStart();
-    QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > from + 1000, PlayTimeout);
-    window->markSegmentEnd();
+    markOneSecond();
+    if (QTest::currentTestFailed())
+        return;
 
     QTRY_COMPARE(segments(*window)->segments().size(), approvedSegments().size() + 1);
     GuardClient guard(fixture->busAddress(), QStringLiteral("reader"));
@@ -367,6 +389,136 @@ void tst_MainWindowProtection::markingIsApprovedAsItIsSaved()
     // Offered as it was written, within the same save.
     QCOMPARE(approved.value(QStringLiteral("segments")).toArray().size(),
              approvedSegments().size() + 1);
+}
+
+// A damaged file beside the video blocks no marking: the first save keeps its bytes under a new
+// name, says so once, and the new list is written and approved.
+void tst_MainWindowProtection::markingSetsTheDamagedFileAside()
+{
+    const QString video = TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path());
+    approve(video, approvedSegments());
+    const QString skipList = SegmentStorage().getSkipListPath(video);
+    edit(skipList, Edit::Damaged);
+    const QByteArray damaged = contents(skipList);
+    window = startedWindow();
+    QVERIFY(window);
+    QStringList reasons;
+    window->setAdminGate(std::make_unique<StandInGate>(false, &reasons));
+    QVERIFY(playVideo(*window, video));
+
+    markOneSecond();
+    if (QTest::currentTestFailed())
+        return;
+
+    QTRY_COMPARE(segments(*window)->segments().size(), approvedSegments().size() + 1);
+    const QStringList aside
+        = QDir(dir->path())
+              .entryList({ QFileInfo(skipList).fileName() + ".unused-*" }, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(contents(QDir(dir->path()).filePath(aside.first())), damaged);
+    const auto *home = window->findChild<QLabel *>(QStringLiteral("skipListHomeLabel"));
+    QVERIFY(home);
+    QVERIFY2(home->isVisible() && home->text().contains(aside.first()), qPrintable(home->text()));
+    GuardClient guard(fixture->busAddress(), QStringLiteral("reader"));
+    QCOMPARE(*guard.approvedList(VideoFingerprint::ofFile(video).key()), contents(skipList));
+    QVERIFY(!filterStatus(*window).contains(changedText));
+    QVERIFY(reasons.isEmpty());
+}
+
+// The guard's token is the parent's session: the lock back on ends both.
+void tst_MainWindowProtection::lockBackOnGivesTheTokenBack()
+{
+    window = startedWindow();
+    QVERIFY(window);
+    auto *lock = window->findChild<SegmentLock *>(QStringLiteral("segmentLock"));
+    QVERIFY(lock);
+    GuardPasswords &passwords = FamilyProtection::player().passwords();
+    QCOMPARE(passwords.tryPassword(parentPassword), PasswordBackend::Check::Accepted);
+    const QString token = passwords.token();
+    lock->unlock();
+    QVERIFY(FamilyProtection::player().guard().renewToken(token));
+
+    lock->lock();
+
+    QVERIFY(passwords.token().isEmpty());
+    QVERIFY(!FamilyProtection::player().guard().renewToken(token));
+}
+
+// What the policy fixes is shown as such and cannot be changed where the settings file keeps it.
+void tst_MainWindowProtection::preferencesShowThePolicy()
+{
+    GuardClient parent(fixture->busAddress(), QStringLiteral("parent"));
+    FamilyPolicy policy;
+    policy.autoSkip = false;
+    policy.lockAtStart = false;
+    policy.unlisted = FamilyPolicy::Unlisted::Refuse;
+    policy.idleMinutes = 45;
+    QVERIFY(parent.setPolicy(parent.checkPassword(parentPassword)->token, policy));
+    QStringList reasons;
+    StandInGate gate(true, &reasons);
+    PreferencesDialog dialog(nullptr, &gate);
+
+    for (const char *fixed : { "autoSkipCheckBox", "idleMinutesSpinBox" }) {
+        auto *widget = dialog.findChild<QWidget *>(QLatin1String(fixed));
+        QVERIFY2(widget, fixed);
+        QVERIFY2(!widget->isEnabled(), fixed);
+        QVERIFY2(widget->toolTip().contains(QStringLiteral("family policy")), fixed);
+    }
+    QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("familyPolicyPanel")));
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("policyUnlistedComboBox"))
+                 ->currentData()
+                 .toInt(),
+             int(FamilyPolicy::Unlisted::Refuse));
+    QVERIFY(!dialog.findChild<QCheckBox *>(QStringLiteral("policyAutoSkipCheckBox"))->isChecked());
+    QVERIFY(
+        !dialog.findChild<QCheckBox *>(QStringLiteral("policyLockAtStartCheckBox"))->isChecked());
+    QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("policyIdleMinutesSpinBox"))->value(), 45);
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("policyProfileComboBox"))->currentData(),
+             ViewerProfile::everyoneName());
+    QCOMPARE(Settings::instance()->adminIdleMinutes(), 45);
+}
+
+void tst_MainWindowProtection::preferencesChangeThePolicy_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("auto-skip off, password given")
+        << "policyAutoSkipCheckBox" << true << true << true;
+    QTest::newRow("auto-skip off, password refused")
+        << "policyAutoSkipCheckBox" << false << true << false;
+    QTest::newRow("lock off at start, password refused")
+        << "policyLockAtStartCheckBox" << false << true << false;
+    QTest::newRow("unlisted videos refused: stricter, no password")
+        << "policyUnlistedComboBox" << false << false << true;
+}
+
+// Through OK, to the guard: with the admin password when the change lets more through.
+void tst_MainWindowProtection::preferencesChangeThePolicy()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, given);
+    QFETCH(bool, changed);
+    QStringList reasons;
+    StandInGate gate(given, &reasons);
+    // What the real gate leaves behind when the right password was typed.
+    if (given)
+        QCOMPARE(FamilyProtection::player().passwords().tryPassword(parentPassword),
+                 PasswordBackend::Check::Accepted);
+    const FamilyPolicy before = FamilyProtection::player().policy();
+    auto dialog = std::make_unique<PreferencesDialog>(nullptr, &gate);
+    if (auto *check = dialog->findChild<QCheckBox *>(box))
+        check->setChecked(false);
+    else
+        dialog->findChild<QComboBox *>(box)->setCurrentIndex(
+            dialog->findChild<QComboBox *>(box)->findData(int(FamilyPolicy::Unlisted::Refuse)));
+
+    dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+
+    QTEST(!reasons.isEmpty(), "asked");
+    const FamilyPolicy after = FamilyProtection::player().policy();
+    QCOMPARE(after != before, changed);
 }
 
 // Found by its content, not by its place or name.

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(TimeFormat::Fraction)
+
 class tst_TimeFormat : public QObject
 {
     Q_OBJECT
@@ -41,20 +43,32 @@ void tst_TimeFormat::format()
 
 void tst_TimeFormat::formatPrecise_data()
 {
+    using TimeFormat::Fraction;
     QTest::addColumn<qint64>("ms");
+    QTest::addColumn<Fraction>("fraction");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole seconds") << qint64(62000) << QStringLiteral("01:02");
-    QTest::newRow("a half") << qint64(62500) << QStringLiteral("01:02.5");
-    QTest::newRow("hundredths") << qint64(62480) << QStringLiteral("01:02.48");
-    QTest::newRow("one ms") << qint64(1) << QStringLiteral("00:00.001");
-    QTest::newRow("hours") << qint64(3723045) << QStringLiteral("01:02:03.045");
+    QTest::newRow("whole seconds") << qint64(62000) << Fraction::Trimmed << QStringLiteral("01:02");
+    QTest::newRow("a half") << qint64(62500) << Fraction::Trimmed << QStringLiteral("01:02.5");
+    QTest::newRow("hundredths") << qint64(62480) << Fraction::Trimmed << QStringLiteral("01:02.48");
+    QTest::newRow("one ms") << qint64(1) << Fraction::Trimmed << QStringLiteral("00:00.001");
+    QTest::newRow("hours") << qint64(3723045) << Fraction::Trimmed
+                           << QStringLiteral("01:02:03.045");
+    QTest::newRow("full, whole seconds")
+        << qint64(62000) << Fraction::Full << QStringLiteral("01:02.000");
+    QTest::newRow("full, hundredths")
+        << qint64(62480) << Fraction::Full << QStringLiteral("01:02.480");
+    QTest::newRow("full, before the start")
+        << qint64(-1500) << Fraction::Full << QStringLiteral("-00:01.500");
+    QTest::newRow("trimmed, before the start")
+        << qint64(-1500) << Fraction::Trimmed << QStringLiteral("-00:01.5");
 }
 
 void tst_TimeFormat::formatPrecise()
 {
     QFETCH(qint64, ms);
+    QFETCH(TimeFormat::Fraction, fraction);
     QFETCH(QString, text);
-    QCOMPARE(TimeFormat::formatPrecise(ms, QLocale::c()), text);
+    QCOMPARE(TimeFormat::formatPrecise(ms, fraction, QLocale::c()), text);
 }
 
 void tst_TimeFormat::formatDuration_data()
@@ -128,8 +142,13 @@ void tst_TimeFormat::preciseTextReadsBack()
     for (const qint64 ms : { qint64(0), qint64(1), qint64(62480), qint64(62500), qint64(3599999),
                              qint64(3723045), qint64(360000001) }) {
         const QLocale german(QLocale::German, QLocale::Germany);
-        QCOMPARE(TimeFormat::parse(TimeFormat::formatPrecise(ms, german), german), ms);
-        QCOMPARE(TimeFormat::parse(TimeFormat::formatPrecise(ms, QLocale::c()), QLocale::c()), ms);
+        QCOMPARE(TimeFormat::parse(
+                     TimeFormat::formatPrecise(ms, TimeFormat::Fraction::Trimmed, german), german),
+                 ms);
+        QCOMPARE(TimeFormat::parse(
+                     TimeFormat::formatPrecise(ms, TimeFormat::Fraction::Trimmed, QLocale::c()),
+                     QLocale::c()),
+                 ms);
     }
 }
 
@@ -137,8 +156,10 @@ void tst_TimeFormat::preciseTextReadsBack()
 void tst_TimeFormat::germanTimesShowTheDecimalComma()
 {
     const QLocale german(QLocale::German, QLocale::Germany);
-    QCOMPARE(TimeFormat::formatPrecise(62480, german), QStringLiteral("01:02,48"));
-    QCOMPARE(TimeFormat::withMilliseconds(62480, german), QStringLiteral("01:02,480"));
+    QCOMPARE(TimeFormat::formatPrecise(62480, TimeFormat::Fraction::Trimmed, german),
+             QStringLiteral("01:02,48"));
+    QCOMPARE(TimeFormat::formatPrecise(62480, TimeFormat::Fraction::Full, german),
+             QStringLiteral("01:02,480"));
     QCOMPARE(TimeFormat::formatDuration(90000, german), QStringLiteral("1m 30,0s"));
     QCOMPARE(TimeFormat::parse(QStringLiteral("01:02,48"), german), qint64(62480));
     QCOMPARE(TimeFormat::parse(QStringLiteral("66,5"), german), qint64(66500));

@@ -24,8 +24,9 @@
 namespace {
 
 constexpr int playbackTimeoutMs = 15000;
-// LibVLC shows a halted picture again every 80 ms: a second is a dozen chances to pass one on.
-constexpr int haltedWatchMs = 1000;
+// LibVLC shows a halted picture again every 80 ms: a dozen redraws are a dozen chances to pass
+// one on.
+constexpr int haltedRedraws = 12;
 // Between black (16) and white (235) video levels.
 constexpr int brightLuma = 128;
 
@@ -77,6 +78,14 @@ bool makeClip(const QString &path, const QString &graph)
 bool makeClip(const QString &path, const QString &filter, double seconds)
 {
     return makeClip(path, QStringLiteral("testsrc2=rate=25:duration=%1").arg(seconds) + filter);
+}
+
+// Until LibVLC has drawn this many more pictures.
+bool waitForRedraws(const VideoFrameSink &sink, int count)
+{
+    const int from = sink.picturesDisplayed();
+    return QTest::qWaitFor([&] { return sink.picturesDisplayed() >= from + count; },
+                           playbackTimeoutMs);
 }
 
 } // namespace
@@ -175,15 +184,20 @@ void tst_VideoFrameSink::haltedPictureIsPassedOnOnce()
     QVERIFY(playUntilPictures(clip));
     engine->pause();
     QTRY_VERIFY_WITH_TIMEOUT(engine->isPaused(), playbackTimeoutMs);
-    // The decoder may still hand over the pictures it had ready.
-    QTest::qWait(300);
-    const int halted = presenter->presents;
-    QTest::qWait(haltedWatchMs);
+    const VideoFrameSink &sink = *engine->videoFrames();
+    // The decoder may still hand over the pictures it had ready: settled once a few redraws pass
+    // with none of them passed on.
+    int halted = -1;
+    while (halted != presenter->presents) {
+        halted = presenter->presents;
+        QVERIFY(waitForRedraws(sink, 4));
+    }
+    QVERIFY(waitForRedraws(sink, haltedRedraws));
     QCOMPARE(presenter->presents.load(), halted);
 
     engine->setTime(engine->getTime() > 2000 ? 500 : 3000);
     QTRY_COMPARE_WITH_TIMEOUT(presenter->presents.load(), halted + 1, playbackTimeoutMs);
-    QTest::qWait(haltedWatchMs);
+    QVERIFY(waitForRedraws(sink, haltedRedraws));
     QCOMPARE(presenter->presents.load(), halted + 1);
 }
 
@@ -213,9 +227,7 @@ void tst_VideoFrameSink::pausedRedrawsAreNotCompared()
     int presents = -1;
     while (presents != pictures.presents) {
         presents = pictures.presents;
-        const int redraws = sink.picturesDisplayed();
-        QVERIFY(QTest::qWaitFor([&] { return sink.picturesDisplayed() > redraws + 3; },
-                                playbackTimeoutMs));
+        QVERIFY(waitForRedraws(sink, 4));
     }
 
     const int displayed = sink.picturesDisplayed();

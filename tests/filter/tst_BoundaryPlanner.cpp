@@ -1,7 +1,9 @@
 #include "BoundaryPlanner.h"
 #include "FilterTiming.h"
+#include "SegmentManager.h"
 #include "TestSegments.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using Action = BoundaryPlanner::Action;
@@ -28,6 +30,9 @@ private slots:
     void eachStepTakesItsLead();
     void startLead_data();
     void startLead();
+    void whatAppliesAt_data();
+    void whatAppliesAt();
+    void answersAsTheManagersScans();
 };
 
 void tst_BoundaryPlanner::nextBoundary_data()
@@ -177,6 +182,134 @@ void tst_BoundaryPlanner::startLead()
     QFETCH(qint64, msSinceSeek);
     QFETCH(float, rate);
     QTEST(FilterTiming::startLead(msSinceSeek, rate), "lead");
+}
+
+void tst_BoundaryPlanner::whatAppliesAt_data()
+{
+    QTest::addColumn<QList<Segment>>("segments");
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<bool>("skipMode");
+    QTest::addColumn<qint64>("landing");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("muteLabel");
+    QTest::addColumn<bool>("blank");
+    QTest::addColumn<qint64>("nextBoundary");
+
+    // landing -1: no skip; an empty mute label: no mute.
+    const auto row = [](const char *name, const QList<Segment> &segments, qint64 time, bool lock,
+                        bool skipMode, qint64 landing, const QStringList &labels,
+                        const QString &muteLabel, bool blank, qint64 nextBoundary) {
+        QTest::newRow(name) << segments << time << lock << skipMode << landing << labels
+                            << muteLabel << blank << nextBoundary;
+    };
+    const bool on = true;
+    const bool off = false;
+    const auto past = [](qint64 end) {
+        return FilterTiming::landingPast(end);
+    };
+    const Segment a = skip(10000, 20000, QStringLiteral("a"));
+    const QString none;
+
+    row("no segments", {}, 5000, on, on, -1, {}, none, off, -1);
+    row("before a skip: its start is next", { a }, 5000, on, on, -1, {}, none, off, 10000);
+    row("at a skip's start", { a }, 10000, on, on, past(20000), { "a" }, none, off, 20000);
+    row("at its end: passed", { a }, 20000, on, on, -1, {}, none, off, -1);
+    row("touching skips chain", { a, skip(20000, 30000, QStringLiteral("b")) }, 12000, on, on,
+        past(30000), { "a", "b" }, none, off, 20000);
+    row("overlapping skips chain",
+        { skip(10000, 25000, QStringLiteral("a")), skip(20000, 40000, QStringLiteral("b")),
+          skip(40000, 45000, QStringLiteral("c")) },
+        12000, on, on, past(45000), { "a", "b", "c" }, none, off, 20000);
+    row("a later, longer skip holding the time chains",
+        { skip(10000, 15000, QStringLiteral("a")), skip(11000, 30000, QStringLiteral("b")) }, 12000,
+        on, on, past(30000), { "a", "b" }, none, off, 15000);
+    row("a gap ends the chain", { a, skip(20001, 30000, QStringLiteral("b")) }, 12000, on, on,
+        past(20000), { "a" }, none, off, 20000);
+    row("a label once",
+        { skip(10000, 20000, QStringLiteral("x")), skip(20000, 30000, QStringLiteral("x")) }, 12000,
+        on, on, past(30000), { "x" }, none, off, 20000);
+    row("a disabled skip applies not", { disabled(a) }, 12000, on, on, -1, {}, none, off, -1);
+    row("a disabled skip chains not", { a, disabled(skip(20000, 30000, QStringLiteral("b"))) },
+        12000, on, on, past(20000), { "a" }, none, off, 20000);
+    row("a mute does not chain", { a, mute(20000, 30000, QStringLiteral("m")) }, 12000, on, on,
+        past(20000), { "a" }, none, off, 20000);
+    row("a mute inside a skip: both", { a, mute(11000, 13000, QStringLiteral("m")) }, 12000, on, on,
+        past(20000), { "a" }, QStringLiteral("m"), off, 13000);
+    row("the same, lock off: the mute", { a, mute(11000, 13000, QStringLiteral("m")) }, 12000, off,
+        on, -1, {}, QStringLiteral("m"), off, 13000);
+    row("a mute first in the list holds the skip back",
+        { mute(5000, 15000, QStringLiteral("m")), a }, 12000, on, on, -1, {}, QStringLiteral("m"),
+        off, 15000);
+    row("overlapping mutes: the first one's label",
+        { mute(10000, 20000, QStringLiteral("m1")), mute(15000, 25000, QStringLiteral("m2")) },
+        16000, on, on, -1, {}, QStringLiteral("m1"), off, 20000);
+    row("past the first mute: the second's",
+        { mute(10000, 20000, QStringLiteral("m1")), mute(15000, 25000, QStringLiteral("m2")) },
+        21000, on, on, -1, {}, QStringLiteral("m2"), off, 25000);
+    row("a blank", { blank(10000, 20000) }, 12000, on, on, -1, {}, none, on, 20000);
+    row("a blank first in the list holds the skip back", { blank(10000, 20000), a }, 12000, on, on,
+        -1, {}, none, on, 20000);
+    row("skip mode off: nothing", { a, mute(10000, 20000), blank(10000, 20000) }, 12000, on, off,
+        -1, {}, none, off, -1);
+    row("end at or before start: ignored", { skip(12000, 11000), mute(11500, 11500) }, 11500, on,
+        on, -1, {}, none, off, -1);
+}
+
+void tst_BoundaryPlanner::whatAppliesAt()
+{
+    QFETCH(QList<Segment>, segments);
+    QFETCH(qint64, time);
+    QFETCH(bool, lock);
+    QFETCH(bool, skipMode);
+    QFETCH(qint64, landing);
+    QFETCH(QString, muteLabel);
+
+    BoundaryPlanner planner;
+    planner.setSegments(segments);
+    const AppliedAt applied = planner.at(time, BoundaryPlanner::Rules { lock, skipMode });
+
+    QCOMPARE(applied.skip, landing >= 0);
+    QCOMPARE(applied.landing, landing);
+    QTEST(applied.skipLabels, "labels");
+    QCOMPARE(applied.mute, !muteLabel.isEmpty());
+    QCOMPARE(applied.muteLabel, muteLabel);
+    QTEST(applied.blank, "blank");
+    QTEST(applied.nextBoundary, "nextBoundary");
+}
+
+// The one look-up answers what the segment list's scans find, on lists dense with overlaps,
+// touching and disabled segments.
+void tst_BoundaryPlanner::answersAsTheManagersScans()
+{
+    QRandomGenerator random(32);
+    SegmentManager manager;
+    BoundaryPlanner planner;
+    for (int list = 0; list < 300; ++list) {
+        QList<Segment> segments;
+        const int count = random.bounded(12);
+        for (int i = 0; i < count; ++i) {
+            const qint64 start = random.bounded(20) * 1000;
+            Segment segment(start, start + random.bounded(1, 8) * 1000,
+                            QStringLiteral("s%1").arg(i));
+            segment.setAction(Segment::Action(random.bounded(3)));
+            segment.enabled = random.bounded(4) != 0;
+            segments.append(segment);
+        }
+        manager.setSegments(segments);
+        planner.setSegments(manager.appliedSegments());
+        for (qint64 time = -500; time < 30000; time += 500) {
+            const AppliedAt applied = planner.at(time, BoundaryPlanner::Rules {});
+            const Segment *first = manager.findSegmentAtTime(time);
+            const Segment *muting = manager.findMuteSegmentAtTime(time);
+            QCOMPARE(applied.skip, first && first->isSkip());
+            if (applied.skip)
+                QCOMPARE(applied.skipStart, first->startTime);
+            QCOMPARE(applied.mute, manager.shouldMuteAudio(time));
+            QCOMPARE(applied.muteLabel, muting ? muting->label : QString());
+            QCOMPARE(applied.blank, manager.shouldHidePicture(time));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_BoundaryPlanner)

@@ -212,12 +212,16 @@ void tst_BoundaryScheduler::reportJustBeforeASteppedBoundaryKeepsTheStep()
 void tst_BoundaryScheduler::muteStepWaitsForTheLagPastAMuteEnd()
 {
     FilterFixture fixture({ mute(5000, 10000) });
+    const BoundaryScheduler &scheduler = fixture.scheduler;
+    const auto muteStepTimeFor = [&scheduler](qint64 time) {
+        return scheduler.muteStepTimeFor(time, scheduler.at(time));
+    };
     fixture.scheduler.setMuteActive(true);
 
-    QCOMPARE(fixture.scheduler.muteStepTimeFor(10010), 10010 - FilterTiming::endLagMs);
-    QCOMPARE(fixture.scheduler.muteStepTimeFor(10200), 10200);
+    QCOMPARE(muteStepTimeFor(10010), 10010 - FilterTiming::endLagMs);
+    QCOMPARE(muteStepTimeFor(10200), 10200);
     fixture.scheduler.setMuteActive(false);
-    QCOMPARE(fixture.scheduler.muteStepTimeFor(10010), 10010);
+    QCOMPARE(muteStepTimeFor(10010), 10010);
 }
 
 void tst_BoundaryScheduler::lostTimingRightAfterASeekSeeksAgainOnce_data()

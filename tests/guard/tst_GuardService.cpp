@@ -4,6 +4,8 @@
 // an approved list that filter less refused without the admin password.
 #include "GuardClient.h"
 #include "GuardFixture.h"
+#include "GuardService.h"
+#include "GuardState.h"
 #include "SegmentStorage.h"
 #include "TestSegments.h"
 #include "VideoFingerprint.h"
@@ -45,6 +47,9 @@ private slots:
     void wrongTriesAreCountedAcrossRestarts();
     void listChanges_data();
     void listChanges();
+    void policyChanges_data();
+    void policyChanges();
+    void tokenLivesForTheIdleTime();
     void firstListNeedsThePasswordUnlessUnlistedVideosPlay();
     void fingerprintNamesNoPath_data();
     void fingerprintNamesNoPath();
@@ -199,7 +204,9 @@ void tst_GuardService::tokenWorksOnlyForItsConnection()
     QVERIFY(parent->setPolicy(answer->token, loose));
     QCOMPARE(child->policy()->autoSkip, false);
     parent->releaseToken(answer->token);
-    QVERIFY(!parent->setPolicy(answer->token, FamilyPolicy()));
+    FamilyPolicy looser = loose;
+    looser.lockAtStart = false;
+    QVERIFY(!parent->setPolicy(answer->token, looser));
 }
 
 // The wait after wrong tries is the guard's: restarting it, or anything the child's account can
@@ -265,6 +272,98 @@ void tst_GuardService::listChanges()
                                      : GuardClient::Proposal::NeedsPassword);
     QCOMPARE(parent->proposeList(key, edited, token), GuardClient::Proposal::Approved);
     QCOMPARE(*child->approvedList(key), edited);
+}
+
+void tst_GuardService::policyChanges_data()
+{
+    QTest::addColumn<QVariantMap>("change");
+    QTest::addColumn<bool>("takenWithoutPassword");
+    const QString profile = QStringLiteral("viewerProfile");
+    const QString unlisted = QStringLiteral("unlisted");
+    const QString idle = QStringLiteral("idleMinutes");
+    // From the base policy of the test: auto-skip and the lock on, unlisted videos ask, a
+    // profile that lets mild violence play, ten minutes idle.
+    QTest::newRow("auto-skip off")
+        << QVariantMap { { QStringLiteral("autoSkip"), false } } << false;
+    QTest::newRow("lock off at start")
+        << QVariantMap { { QStringLiteral("lockAtStart"), false } } << false;
+    QTest::newRow("unlisted videos play") << QVariantMap { { unlisted, "play" } } << false;
+    QTest::newRow("unlisted videos refused") << QVariantMap { { unlisted, "refuse" } } << true;
+    QTest::newRow("a profile that applies fewer segments")
+        << QVariantMap { { profile, R"({"name":"Teen","thresholds":{"Violence":3}})" } } << false;
+    QTest::newRow("a profile that applies more segments")
+        << QVariantMap { { profile, R"({"name":"Teen","thresholds":{}})" } } << true;
+    QTest::newRow("a longer idle time") << QVariantMap { { idle, 30 } } << false;
+    QTest::newRow("a shorter idle time") << QVariantMap { { idle, 2 } } << true;
+}
+
+// A change of the policy that lets more through needs the admin token; a stricter one is taken
+// from anyone, as a list that filters more is.
+void tst_GuardService::policyChanges()
+{
+    QFETCH(QVariantMap, change);
+    QFETCH(bool, takenWithoutPassword);
+    QVERIFY(enable());
+    const std::unique_ptr<GuardClient> parent = client(QStringLiteral("parent"));
+    const QString token = parent->checkPassword(parentPassword)->token;
+    QVariantMap base = FamilyPolicy().toMap();
+    base.insert(QStringLiteral("viewerProfile"),
+                QStringLiteral(R"({"name":"Teen","thresholds":{"Violence":2}})"));
+    base.insert(QStringLiteral("idleMinutes"), 10);
+    QVERIFY(parent->setPolicy(token, FamilyPolicy::fromMap(base)));
+    QVariantMap changedMap = base;
+    for (auto it = change.cbegin(); it != change.cend(); ++it)
+        changedMap.insert(it.key(), it.value());
+    const FamilyPolicy changed = FamilyPolicy::fromMap(changedMap);
+    const std::unique_ptr<GuardClient> child = client(QStringLiteral("child"));
+
+    QCOMPARE(child->setPolicy(QString(), changed), takenWithoutPassword);
+    QCOMPARE(*child->policy(), takenWithoutPassword ? changed : FamilyPolicy::fromMap(base));
+    // The parent's token is no help to another connection, and the parent's own takes it.
+    QVERIFY(parent->setPolicy(token, FamilyPolicy::fromMap(base)));
+    QCOMPARE(child->setPolicy(token, changed), takenWithoutPassword);
+    QVERIFY(parent->setPolicy(token, changed));
+    QCOMPARE(*child->policy(), changed);
+}
+
+// The admin token lives as the player's session does: the policy's idle time after its last use,
+// at most two hours, and not a moment once given back.
+void tst_GuardService::tokenLivesForTheIdleTime()
+{
+    PasswordStore::setIterationsForTesting(1000);
+    const QTemporaryDir folder;
+    GuardState state(folder.filePath(QStringLiteral("state")));
+    QString why;
+    QVERIFY2(state.open(&why), qPrintable(why));
+    QVERIFY(state.passwords().setPassword(parentPassword));
+    QVERIFY(state.setProtected(true));
+    GuardService guard(state, 0);
+    auto time = std::chrono::steady_clock::now();
+    guard.setClock([&time] { return time; });
+    using std::chrono::minutes;
+
+    const QString token
+        = guard.CheckPassword(parentPassword).value(QStringLiteral("token")).toString();
+    QVERIFY(!token.isEmpty());
+    FamilyPolicy policy;
+    policy.idleMinutes = 10;
+    QVERIFY(guard.SetPolicy(token, policy.toMap()));
+    time += minutes(9);
+    QVERIFY(guard.RenewToken(token));
+    time += minutes(9); // eighteen since the password, nine since the last use
+    QVERIFY(guard.RenewToken(token));
+    time += minutes(11);
+    QVERIFY(!guard.RenewToken(token));
+
+    const QString longer
+        = guard.CheckPassword(parentPassword).value(QStringLiteral("token")).toString();
+    policy.idleMinutes = 500;
+    QVERIFY(guard.SetPolicy(longer, policy.toMap()));
+    QCOMPARE(FamilyPolicy::fromMap(guard.Policy()).idleMinutes, FamilyPolicy::maxIdleMinutes);
+    time += minutes(FamilyPolicy::maxIdleMinutes - 1);
+    QVERIFY(guard.RenewToken(longer));
+    guard.ReleaseToken(longer);
+    QVERIFY(!guard.RenewToken(longer));
 }
 
 void tst_GuardService::firstListNeedsThePasswordUnlessUnlistedVideosPlay()

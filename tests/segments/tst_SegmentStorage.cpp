@@ -1,3 +1,4 @@
+#include "RegularFileRead.h"
 #include "SegmentStorage.h"
 #include "TestFiles.h"
 
@@ -12,9 +13,14 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUuid>
+
+#include <future>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -146,6 +152,8 @@ private slots:
     void mismatchIsNotLoaded_data();
     void mismatchIsNotLoaded();
     void setAsideKeepsTheList();
+    void unusableFileIsSetAsideByTheNextSave();
+    void slowReadCountsAsUnreadable();
     void unrepresentableSizeMatchesNothing_data();
     void unrepresentableSizeMatchesNothing();
     void skipListMovedWithItsVideoLoads();
@@ -520,6 +528,69 @@ void tst_SegmentStorage::setAsideKeepsTheList()
         QCOMPARE(file.readAll(), damaged);
     }
     QVERIFY(storage.setSkipListAside(video).isEmpty()); // nothing left to set aside
+}
+
+// Where another copy is in force, the first save keeps the unusable file under a new name and
+// writes in its place; nothing of the old bytes is lost.
+void tst_SegmentStorage::unusableFileIsSetAsideByTheNextSave()
+{
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage(besideOnly(), nullptr);
+    const QString skipList = storage.getSkipListPath(video);
+    const QByteArray damaged("{broken");
+    writeFile(skipList, damaged);
+    QList<Segment> loaded;
+    QCOMPARE(storage.loadSegments(video, loaded), SegmentStorage::LoadResult::Damaged);
+    QVERIFY(storage.isKeptUntouched(video));
+    QSignalSpy setAside(&storage, &SegmentStorage::listSetAside);
+
+    storage.setAsideAtNextSave(video);
+    const QList<Segment> marked { makeSegment(1000, 2000, "new") };
+    QVERIFY(storage.saveSegments(video, marked));
+
+    QCOMPARE(setAside.size(), 1);
+    QCOMPARE(setAside.first().at(0).toString(), skipList);
+    QFile kept(setAside.first().at(1).toString());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QCOMPARE(storage.loadSegments(video, loaded), SegmentStorage::LoadResult::Loaded);
+    QCOMPARE(loaded.size(), 1);
+    // Once: the next save writes over its own file.
+    QVERIFY(storage.saveSegments(video, marked));
+    QCOMPARE(setAside.size(), 1);
+}
+
+// A file system that does not answer: the read is given up at the limit, the list counts as
+// unreadable, and the event loop ran all the while.
+void tst_SegmentStorage::slowReadCountsAsUnreadable()
+{
+    const QString video = videoWithBytes("film.mkv", randomBytes(3000));
+    SegmentStorage storage(besideOnly(), nullptr);
+    placeSkipList(storage, video,
+                  R"({"version": "1.0", "videoFile": @videoFile@, "segments": []})");
+    // The reader waits until the test lets it go; it outlives the read it was given up by.
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    RegularFileRead::setReaderForTesting([released](const QString &, qint64) {
+        released.wait();
+        return RegularFileRead::Result {};
+    });
+    RegularFileRead::setLimitForTesting(std::chrono::milliseconds(300));
+    const auto restore = qScopeGuard([release] {
+        RegularFileRead::setReaderForTesting({});
+        RegularFileRead::setLimitForTesting(std::nullopt);
+        release->set_value();
+    });
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(20);
+
+    QList<Segment> loaded;
+    QCOMPARE(storage.loadSegments(video, loaded), SegmentStorage::LoadResult::Unreadable);
+
+    QVERIFY2(ticks > 0, "the event loop stood still during the read");
+    QVERIFY(loaded.isEmpty());
 }
 
 void tst_SegmentStorage::unrepresentableSizeMatchesNothing_data()

@@ -11,6 +11,47 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
+
+namespace {
+
+// One entry of the table reached through get() and set(), whatever its type.
+struct EntryProbe
+{
+    std::function<QVariant()> get;
+    std::function<bool(const QVariant &)> set;
+};
+
+template<typename T> EntryProbe probe(const SettingsTable::Entry<T> &entry)
+{
+    return { [&entry] { return QVariant::fromValue(Settings::instance()->get(entry)); },
+             [&entry](const QVariant &value) {
+                 return Settings::instance()->set(entry, value.value<T>());
+             } };
+}
+
+// The text after "name=" in the file's group, as an older version of the player wrote it.
+QString storedText(const QString &key)
+{
+    QFile ini(Settings::settingsFilePath());
+    if (!ini.open(QIODevice::ReadOnly))
+        return {};
+    const QString group = QLatin1Char('[') + key.section(QLatin1Char('/'), 0, 0) + QLatin1Char(']');
+    const QString name = key.section(QLatin1Char('/'), 1) + QLatin1Char('=');
+    bool inGroup = false;
+    for (const QString &line : QString::fromUtf8(ini.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            inGroup = line.trimmed() == group;
+        else if (inGroup && line.startsWith(name))
+            return line.mid(name.size()).trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(EntryProbe)
+
 class tst_Settings : public QObject
 {
     Q_OBJECT
@@ -31,6 +72,8 @@ private slots:
     void valuesWrittenElsewhereAreSeen();
     void unwritableFileIsReported();
     void muteWordsDefaultUntilSavedAndMayBeEmptied();
+    void tableReadsAndWritesEachKeyAsBefore_data();
+    void tableReadsAndWritesEachKeyAsBefore();
 
 private:
     static QSettings file()
@@ -307,6 +350,82 @@ void tst_Settings::muteWordsDefaultUntilSavedAndMayBeEmptied()
     // A list the parent emptied stays empty instead of coming back as the built-in one.
     settings->setSubtitleMuteWords({});
     QCOMPARE(settings->subtitleMuteWords(), QStringList());
+}
+
+void tst_Settings::tableReadsAndWritesEachKeyAsBefore_data()
+{
+    QTest::addColumn<EntryProbe>("entry");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("defaultValue");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("stored");
+    using namespace SettingsTable;
+    const auto row = [](const auto &entry, const QVariant &defaultValue, const QVariant &value,
+                        const char *stored) {
+        QTest::newRow(entry.key.data()) << probe(entry) << QString(entry.key) << defaultValue
+                                        << value << QString::fromUtf8(stored);
+    };
+    row(defaultVolume, 50, 150, "150");
+    row(defaultSpeed, 1.0f, 1.25f, "1.25");
+    row(autoPlay, true, false, "false");
+    row(resumeDialog, true, false, "false");
+    row(rememberWindow, true, false, "false");
+    row(fullscreenHide, true, false, "false");
+    row(fullscreenTimeout, 3000, 4500, "4500");
+    row(skipModeDefault, true, false, "false");
+    row(showNotifications, true, false, "false");
+    row(repeatMode, QStringLiteral("NoRepeat"), QStringLiteral("RepeatAll"), "RepeatAll");
+    row(autoLoadPlaylist, false, true, "true");
+    row(subtitleMuteWords, QString(), QStringLiteral("darn\nheck"), "darn\\nheck");
+    row(viewerProfiles, QString(), QStringLiteral("[{\"name\":\"Kids\"}]"),
+        "[{\\\"name\\\":\\\"Kids\\\"}]");
+    row(activeViewerProfile, QStringLiteral("Everyone"), QStringLiteral("Kids"), "Kids");
+    row(recentFiles, QStringList(),
+        QStringList { QStringLiteral("/v/a.mp4"), QStringLiteral("/v/b b.mp4") },
+        "/v/a.mp4, /v/b b.mp4");
+    row(catalogAddress, QString(), QStringLiteral("http://127.0.0.1:8080"),
+        "http://127.0.0.1:8080");
+    row(catalogAccount, QString(), QStringLiteral("parent"), "parent");
+    row(catalogToken, QString(), QStringLiteral("k3y"), "k3y");
+    row(catalogTokenInKeyring, false, true, "true");
+    row(edlOfferDeclined, QStringList(), QStringList { QStringLiteral("/v/a.mp4") }, "/v/a.mp4");
+    row(interfaceLanguage, QString(), QStringLiteral("de"), "de");
+    row(newSegmentCategory, QStringLiteral("Other"), QStringLiteral("Violence"), "Violence");
+    row(newSegmentSeverity, 3, 2, "2");
+    row(adminIdleMinutes, 5, 30, "30");
+    row(windowGeometry, QByteArray(), QByteArray("\x01\xd9\x00g", 4), "@ByteArray(\\x1\\xd9\\0g)");
+    row(windowState, QByteArray(), QByteArray("st"), "@ByteArray(st)");
+}
+
+// Stored files rely on the keys and on how each value is written: the table reads a fresh file
+// as the defaults, writes each value as the file has always held it, and reads that text back.
+void tst_Settings::tableReadsAndWritesEachKeyAsBefore()
+{
+    QFETCH(EntryProbe, entry);
+    QFETCH(QString, key);
+    QFETCH(QVariant, defaultValue);
+    QFETCH(QVariant, value);
+    QFETCH(QString, stored);
+    QCOMPARE(entry.get(), defaultValue);
+
+    QVERIFY(entry.set(value));
+    QCOMPARE(storedText(key), stored);
+    QCOMPARE(entry.get(), value);
+
+    // The text alone, as a file written before holds it.
+    QSettings other(Settings::settingsFilePath(), QSettings::IniFormat);
+    other.clear();
+    other.sync();
+    QCOMPARE(entry.get(), defaultValue);
+    QFile ini(Settings::settingsFilePath());
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(
+        QStringLiteral("[%1]\n%2=%3\n")
+            .arg(key.section(QLatin1Char('/'), 0, 0), key.section(QLatin1Char('/'), 1), stored)
+            .toUtf8());
+    ini.close();
+    other.sync();
+    QCOMPARE(entry.get(), value);
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

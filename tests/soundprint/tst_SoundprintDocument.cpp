@@ -20,6 +20,7 @@ private slots:
     void exportedPrintComesBackOnImport();
     void listWithPrintLoadsBesideItsVideo();
     void listWithoutPrintIsWrittenAsBefore();
+    void fittedListBesideItsVideoKeepsItsPrint();
 
 private:
     QTemporaryDir dir;
@@ -130,6 +131,37 @@ void tst_SoundprintDocument::listWithoutPrintIsWrittenAsBefore()
     QCOMPARE(QJsonDocument(withoutTimes(QJsonDocument::fromJson(againFile.readAll()).object()))
                  .toJson(QJsonDocument::Compact),
              QJsonDocument(withoutTimes(written)).toJson(QJsonDocument::Compact));
+}
+
+// A list fitted to this copy is saved with the copy's print, which stays through every later load
+// and save; the list of another video does not take it on.
+void tst_SoundprintDocument::fittedListBesideItsVideoKeepsItsPrint()
+{
+    const QString besideList = SegmentStorage().getSkipListPath(video);
+    {
+        SegmentStorage storage(dir.filePath(QStringLiteral("library")), nullptr);
+        storage.setSoundprint(video, print.toJson());
+        QVERIFY(storage.saveSegments(video, segments));
+    }
+    SegmentStorage reopened(dir.filePath(QStringLiteral("library")), nullptr);
+    QList<Segment> loaded;
+    QCOMPARE(reopened.loadSegments(video, loaded), SegmentStorage::LoadResult::Loaded);
+    QVERIFY(Soundprint::fromJson(reopened.soundprint(video)).items() == print.items());
+    loaded.append(Segment(9000, 9500, QStringLiteral("three")));
+    QVERIFY(reopened.saveSegments(video, loaded));
+    SkipListImport read;
+    QVERIFY(reopened.readImport(besideList, video, read));
+    QCOMPARE(read.segments.size(), loaded.size());
+    QVERIFY(Soundprint::fromJson(read.soundprint).items() == print.items());
+
+    const QString other = dir.filePath(QStringLiteral("other.mp4"));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'o'));
+    file.close();
+    QVERIFY(reopened.soundprint(other).isEmpty());
+    QVERIFY(!reopened.createSkipListJson(other, segments).contains(QStringLiteral("soundprint")));
+    QVERIFY(QFile::remove(besideList));
 }
 
 QTEST_GUILESS_MAIN(tst_SoundprintDocument)

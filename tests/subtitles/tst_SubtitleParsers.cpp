@@ -1,6 +1,7 @@
 #include "SubtitleDecoder.h"
 #include "SubtitleFile.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,41 @@ QStringList problemTexts(const SubtitleParse &parse)
 
 const QByteArray bom("\xEF\xBB\xBF");
 
+// A file read from disk as the scan reads it, a piece at a time, its cues gathered.
+struct ReadFile
+{
+    SubtitleFile file;
+    SubtitleParse parsed;
+};
+
+ReadFile readFile(const QString &path)
+{
+    ReadFile read;
+    const std::atomic_bool cancel { false };
+    std::atomic_int percent { 0 };
+    read.file = SubtitleFile::read(
+        path, [&read](SubtitleCue &&cue) { read.parsed.cues.append(std::move(cue)); }, cancel,
+        percent);
+    read.parsed.problems = read.file.problems;
+    return read;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The bytes written to a file of that name in a folder of its own, and read.
+ReadFile readBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    writeFile(path, bytes);
+    return readFile(path);
+}
+
 } // namespace
 
 class tst_SubtitleParsers : public QObject
@@ -42,6 +78,9 @@ private slots:
     void cueLines();
     void filesBeside();
     void unreadableFile();
+    void readInPiecesAsWhole_data();
+    void readInPiecesAsWhole();
+    void cancelledReadStops();
 };
 
 void tst_SubtitleParsers::parse_data()
@@ -172,17 +211,9 @@ void tst_SubtitleParsers::encoding()
     QFETCH(QString, text);
     QFETCH(QString, encoding);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(fileName);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-
-    const SubtitleFile read = SubtitleFile::read(path);
-    QVERIFY(read.readable);
-    QCOMPARE(SubtitleDecoder::encodingName(read.encoding), encoding);
+    const ReadFile read = readBytes(fileName, bytes);
+    QVERIFY(read.file.readable);
+    QCOMPARE(SubtitleDecoder::encodingName(read.file.encoding), encoding);
     QVERIFY2(read.parsed.problems.isEmpty(), qPrintable(problemTexts(read.parsed).join('\n')));
     QCOMPARE(read.parsed.cues.size(), 1);
     QCOMPARE(read.parsed.cues.first().text, text);
@@ -218,10 +249,81 @@ void tst_SubtitleParsers::filesBeside()
 
 void tst_SubtitleParsers::unreadableFile()
 {
-    const SubtitleFile missing = SubtitleFile::read(QStringLiteral("/nonexistent/x.srt"));
-    QVERIFY(!missing.readable);
+    const ReadFile missing = readFile(QStringLiteral("/nonexistent/x.srt"));
+    QVERIFY(!missing.file.readable);
     QCOMPARE(missing.parsed.problems.size(), 1);
     QCOMPARE(missing.parsed.problems.first().line, 0);
+}
+
+// A file is read in pieces: a line end, a letter of two bytes or a cue cut between two pieces
+// reads as the whole text does.
+void tst_SubtitleParsers::readInPiecesAsWhole_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("encoding");
+
+    QTest::newRow("srt utf-8 crlf") << "a.srt"
+                                    << "UTF-8";
+    QTest::newRow("srt utf-16 le") << "a.srt"
+                                   << "UTF-16LE";
+    QTest::newRow("vtt utf-16 be") << "a.vtt"
+                                   << "UTF-16BE";
+    QTest::newRow("ass utf-8") << "a.ass"
+                               << "UTF-8";
+}
+
+void tst_SubtitleParsers::readInPiecesAsWhole()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, encoding);
+
+    const bool ass = fileName.endsWith(QLatin1String(".ass"));
+    QString text = fileName.endsWith(QLatin1String(".vtt"))
+        ? QStringLiteral("WEBVTT\r\n\r\n")
+        : (ass ? QStringLiteral("[Events]\r\n") : QString());
+    // Cues of uneven lengths, so that the pieces end everywhere in them.
+    for (int i = 0; i < 20000; ++i) {
+        const QString words = QStringLiteral("Café ").repeated(i % 7 + 1) + QString::number(i);
+        if (ass)
+            text += QStringLiteral("Dialogue: 0,0:%1:%2.00,0:%1:%2.50,Default,,0,0,0,,%3\r\n")
+                        .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(i % 60, 2, 10, QLatin1Char('0'))
+                        .arg(words);
+        else
+            text += QStringLiteral("%1\r\n00:%2:%3.000 --> 00:%2:%3.500\r\n%4\r\n\r\n")
+                        .arg(i + 1)
+                        .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(i % 60, 2, 10, QLatin1Char('0'))
+                        .arg(words);
+    }
+    if (!ass)
+        text.replace(QStringLiteral(".000 -->"), QStringLiteral(",000 -->"))
+            .replace(QStringLiteral(".500\r\n"), QStringLiteral(",500\r\n"));
+    if (fileName.endsWith(QLatin1String(".vtt")))
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    QStringEncoder encoder(encoding.toLatin1().constData());
+    const QByteArray bytes = encoder.encode(text);
+    const ReadFile read = readBytes(fileName, bytes);
+    QVERIFY(read.file.readable);
+    const SubtitleParse whole = SubtitleFile::parse(text, fileName);
+    QCOMPARE(whole.cues.size(), 20000);
+    QCOMPARE(cueTexts(read.parsed), cueTexts(whole));
+    QCOMPARE(problemTexts(read.parsed), problemTexts(whole));
+}
+
+void tst_SubtitleParsers::cancelledReadStops()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("a.srt"));
+    writeFile(path, QByteArray("1\n00:00:01,000 --> 00:00:02,000\nA\n\n").repeated(1000));
+    const std::atomic_bool cancel { true };
+    std::atomic_int percent { 0 };
+    int cues = 0;
+    const SubtitleFile file = SubtitleFile::read(
+        path, [&cues](SubtitleCue &&) { ++cues; }, cancel, percent);
+    QVERIFY(!file.readable);
+    QCOMPARE(cues, 0);
 }
 
 QTEST_APPLESS_MAIN(tst_SubtitleParsers)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "SegmentEditorDialog.h"
-#include "SegmentTimelineWidget.h"
+#include "SegmentPreview.h"
+#include "EditorTimeline.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,7 +20,7 @@ struct SegmentEditorProbe
         , errorLabel(dialog.findChild<QLabel *>(QStringLiteral("errorLabel")))
         , previewTimeLabel(dialog.findChild<QLabel *>(QStringLiteral("previewTimeLabel")))
         , muteBox(dialog.findChild<QCheckBox *>(QStringLiteral("muteCheckBox")))
-        , timeline(dialog.findChild<SegmentTimelineWidget *>())
+        , timeline(dialog.findChild<EditorTimeline *>())
         , okButton(dialog.findChild<QPushButton *>(QStringLiteral("okButton")))
     {
     }
@@ -51,6 +52,6 @@ struct SegmentEditorProbe
     QLabel *errorLabel;
     QLabel *previewTimeLabel;
     QCheckBox *muteBox;
-    SegmentTimelineWidget *timeline;
+    EditorTimeline *timeline;
     QPushButton *okButton;
 };

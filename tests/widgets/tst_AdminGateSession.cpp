@@ -27,6 +27,7 @@ private slots:
     void cleanup();
     void passwordGivenOnceHoldsUntilTheSessionEnds();
     void cancelledPromptOpensNoSession();
+    void managerAsksThroughTheStandardGate();
 };
 
 void tst_AdminGateSession::initTestCase()
@@ -68,6 +69,23 @@ void tst_AdminGateSession::cancelledPromptOpensNoSession()
     answerInTurn({ escaping() });
     QVERIFY(!gate.requestPassword(nullptr, QStringLiteral("Unlock Segments")));
     QVERIFY(!gate.isSessionOpen());
+}
+
+// The manager's request is no second way past the gate: it opens and uses the standard one's
+// session like any other request.
+void tst_AdminGateSession::managerAsksThroughTheStandardGate()
+{
+    AdminGate &gate = AdminGate::standard();
+    gate.endSession();
+    QStringList asked;
+    answerInTurn({ clicking(QStringLiteral("Enter Password")), typing(password) }, &asked);
+    QVERIFY(
+        PasswordManager::instance()->requestPassword(nullptr, QStringLiteral("Unlock Segments")));
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(gate.isSessionOpen());
+    QVERIFY(
+        PasswordManager::instance()->requestPassword(nullptr, QStringLiteral("Export Segments")));
+    gate.endSession();
 }
 
 QTEST_MAIN(tst_AdminGateSession)

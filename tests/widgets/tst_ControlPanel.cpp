@@ -1,6 +1,6 @@
 #include "ControlPanel.h"
 
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,7 +50,7 @@ QPoint handleCentre(const QSlider *slider)
 }
 
 // The first pixel of the strip that stands for `ms` or later.
-int stripPixelFor(const SegmentTimeline *strip, qint64 ms)
+int stripPixelFor(const PositionStrip *strip, qint64 ms)
 {
     for (int x = 0; x < strip->width(); ++x) {
         if (strip->positionToTime(x) >= ms)
@@ -190,7 +190,7 @@ void tst_ControlPanel::setPositionTruncates()
 
 void tst_ControlPanel::setPositionIgnoredWhileHandleHeld()
 {
-    SegmentTimeline *strip = panel->getSegmentTimeline();
+    PositionStrip *strip = panel->getSegmentTimeline();
     panel->setPosition(0.25f);
     const QPoint handle = handleCentre(strip);
 
@@ -206,7 +206,7 @@ void tst_ControlPanel::setPositionIgnoredWhileHandleHeld()
 
 void tst_ControlPanel::releasingHandleEmitsFraction()
 {
-    SegmentTimeline *strip = panel->getSegmentTimeline();
+    PositionStrip *strip = panel->getSegmentTimeline();
     QSignalSpy seeks(panel, &ControlPanel::positionChanged);
     panel->setPosition(0.25f);
 
@@ -243,7 +243,7 @@ void tst_ControlPanel::pressBesideTheHandleSeeksThere()
 {
     QFETCH(double, pressAt);
     QFETCH(double, releaseAt);
-    SegmentTimeline *strip = panel->getSegmentTimeline();
+    PositionStrip *strip = panel->getSegmentTimeline();
     panel->setVideoDuration(120000);
     panel->setPosition(0.5f);
     QSignalSpy seeks(panel, &ControlPanel::positionChanged);
@@ -320,7 +320,7 @@ void tst_ControlPanel::draggingVolumeReportsEveryValue()
 
 void tst_ControlPanel::disabledSegmentsNeverReachStrip()
 {
-    SegmentTimeline *strip = panel->getSegmentTimeline();
+    PositionStrip *strip = panel->getSegmentTimeline();
     panel->setVideoDuration(60000);
     Segment first(5000, 15000, QStringLiteral("first"));
     Segment disabled(25000, 35000, QStringLiteral("disabled"));
@@ -329,7 +329,7 @@ void tst_ControlPanel::disabledSegmentsNeverReachStrip()
     last.muteAudio = true;
     panel->updateSegmentDisplay({ first, disabled, last });
 
-    QSignalSpy clicked(strip, &SegmentTimeline::segmentClicked);
+    QSignalSpy clicked(strip, &PositionStrip::segmentClicked);
     const int y = strip->height() / 2;
     for (qint64 ms : { 10000, 30000, 50000 })
         QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(stripPixelFor(strip, ms), y));

@@ -1,4 +1,3 @@
-#include "CatalogAccountDialog.h"
 #include "CatalogClient.h"
 #include "CatalogShareDialog.h"
 #include "CatalogTokenStore.h"
@@ -210,7 +209,8 @@ void tst_DialogAccessibility::catalogDialogs()
 {
     CatalogClient client;
     CatalogTokenStore tokens;
-    CatalogAccountDialog account(&client, &tokens);
+    PreferencesDialog account(nullptr, nullptr, &client, &tokens);
+    account.showCatalogPage();
     CatalogShareDialog share(&client, QJsonObject(), QStringLiteral("Harbour"), 0);
     for (QDialog *dialog : { static_cast<QDialog *>(&account), static_cast<QDialog *>(&share) }) {
         dialog->show();

@@ -1,5 +1,8 @@
+#include "AdminPassword.h"
 #include "ModalAnswerer.h"
+#include "PasswordBackend.h"
 #include "PasswordManager.h"
+#include "PasswordPrompts.h"
 #include "Settings.h"
 #include "Styles.h"
 
@@ -65,6 +68,30 @@ QPushButton *buttonIn(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
+// A password the family guard keeps, whose security answer is never right.
+class GuardKept final : public PasswordBackend
+{
+public:
+    bool hasPassword() const override { return true; }
+    bool setPassword(const QString &) override { return false; }
+    bool hasSecurityQuestion() const override { return true; }
+    QString securityQuestion() const override { return firstQuestion; }
+    bool setSecurityQuestion(const QString &, const QString &) override { return false; }
+    Check tryPassword(const QString &) override { return Check::Refused; }
+    Check trySecurityAnswer(const QString &) override
+    {
+        ++wrong;
+        return Check::Refused;
+    }
+    std::chrono::milliseconds passwordWait() const override { return {}; }
+    std::chrono::milliseconds answerWait() const override { return {}; }
+    int wrongAnswers() const override { return wrong; }
+    bool isKeptByGuard() const override { return true; }
+
+private:
+    int wrong = 0;
+};
+
 } // namespace
 
 class tst_PasswordPrompts : public QObject
@@ -89,6 +116,8 @@ private slots:
     void setupOffersTheSixQuestions();
     void reset_data();
     void reset();
+    void wrongAnswerNamesTheWayOut_data();
+    void wrongAnswerNamesTheWayOut();
     void threeWrongAnswersEndTheReset();
     void wrongAnswersCountAcrossResets();
     void wrongPasswordsMakeTheNextTryWait();
@@ -123,7 +152,7 @@ void tst_PasswordPrompts::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
     manager = PasswordManager::instance();
-    manager->store().setClock([this] { return clock; });
+    AdminPassword::ownStore().setClock([this] { return clock; });
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrlRequested");
     window.resize(800, 600);
     window.show();
@@ -195,7 +224,8 @@ void tst_PasswordPrompts::gateWithPassword()
     QFETCH(Script, script);
     QFETCH(bool, result);
     storePasswordWithQuestion();
-    QCOMPARE(run(script, [&] { return manager->requestPassword(&window, reason); }), result);
+    QCOMPARE(run(script, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }),
+             result);
     QCOMPARE(titlesSeen(seen), titlesOf(script));
     QVERIFY(manager->verifyPassword(QStringLiteral("secret")));
     QVERIFY(manager->verifySecurityAnswer(QStringLiteral("rex")));
@@ -221,7 +251,8 @@ void tst_PasswordPrompts::gateAtTheRealCost()
     Script script { box + "Enter Password", box + "type " + typed };
     if (!result)
         script << QStringLiteral("Access Denied|OK");
-    QCOMPARE(run(script, [&] { return manager->requestPassword(&window, reason); }), result);
+    QCOMPARE(run(script, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }),
+             result);
     QCOMPARE(titlesSeen(seen), titlesOf(script));
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -277,7 +308,8 @@ void tst_PasswordPrompts::gateWithoutPassword()
     QFETCH(QString, storedPassword);
     QFETCH(QString, storedAnswer);
 
-    QCOMPARE(run(script, [&] { return manager->requestPassword(&window, reason); }), result);
+    QCOMPARE(run(script, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }),
+             result);
     QCOMPARE(titlesSeen(seen), titlesOf(script));
     QCOMPARE(manager->hasPassword(), !storedPassword.isNull());
     if (manager->hasPassword()) {
@@ -310,7 +342,8 @@ void tst_PasswordPrompts::setupOffersTheSixQuestions()
     answers << ModalAnswerer::typing(QStringLiteral("Heidi"))
             << ModalAnswerer::clicking(QStringLiteral("OK"));
 
-    QVERIFY(run(answers, [&] { return manager->requestPassword(&window, reason); }));
+    QVERIFY(
+        run(answers, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QCOMPARE(offered,
              (QStringList { firstQuestion, QStringLiteral("What is your mother's maiden name?"),
                             QStringLiteral("What city were you born in?"),
@@ -328,7 +361,7 @@ void tst_PasswordPrompts::setupOffersTheSixQuestions()
     QVERIFY(manager->verifySecurityAnswer(QStringLiteral("heidi")));
     // Created through the gate: the next call asks for it.
     QVERIFY(run({ reason + "|Enter Password", reason + "|type pw" },
-                [&] { return manager->requestPassword(&window, reason); }));
+                [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
 }
 
 void tst_PasswordPrompts::reset_data()
@@ -399,7 +432,8 @@ void tst_PasswordPrompts::reset()
     QFETCH(QString, passwordAfter);
     storePasswordWithQuestion();
 
-    QCOMPARE(run(script, [&] { return manager->requestPassword(&window, reason); }), result);
+    QCOMPARE(run(script, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }),
+             result);
     QCOMPARE(titlesSeen(seen), titlesOf(script));
     QVERIFY(manager->verifyPassword(passwordAfter));
     if (passwordAfter != QLatin1String("secret"))
@@ -409,8 +443,46 @@ void tst_PasswordPrompts::reset()
     QVERIFY(manager->verifySecurityAnswer(QStringLiteral("rex")));
     // And the gate now lets the right password through at once.
     QCOMPARE(run({ reason + "|Enter Password", reason + "|type " + passwordAfter },
-                 [&] { return manager->requestPassword(&window, reason); }),
+                 [&] { return AdminPassword::prompts().requestPassword(&window, reason); }),
              true);
+}
+
+void tst_PasswordPrompts::wrongAnswerNamesTheWayOut_data()
+{
+    QTest::addColumn<bool>("guarded");
+    QTest::newRow("the settings file keeps the password") << false;
+    QTest::newRow("the family guard keeps it") << true;
+}
+
+// A wrong security answer points to the way out that really exists: the settings file without
+// protection, the administrator's reset with it.
+void tst_PasswordPrompts::wrongAnswerNamesTheWayOut()
+{
+    QFETCH(bool, guarded);
+    storePasswordWithQuestion();
+    GuardKept guard;
+    PasswordPrompts prompts(guarded ? static_cast<PasswordBackend &>(guard)
+                                    : AdminPassword::ownStore());
+    QString offered;
+    ModalAnswerer::answerInTurn({ ModalAnswerer::clicking(QStringLiteral("OK")),
+                                  ModalAnswerer::typing("Max"),
+                                  [&offered](QWidget *box) {
+                                      const auto buttons = box->findChildren<QPushButton *>();
+                                      for (const QPushButton *button : buttons)
+                                          offered += button->text() + QLatin1Char('|');
+                                      ModalAnswerer::clickButtonIn(box, QStringLiteral("Cancel"));
+                                  } },
+                                &seen);
+
+    QVERIFY(!prompts.resetPassword(&window));
+
+    QCOMPARE(seen.size(), 3);
+    const QString box = seen.at(2);
+    QVERIFY2(box.startsWith(QStringLiteral("Incorrect Answer")), qPrintable(box));
+    QCOMPARE(box.contains(QStringLiteral("sudo korvalen-protect reset")), guarded);
+    QCOMPARE(box.contains(QStringLiteral("administrator (root)")), guarded);
+    QCOMPARE(box.contains(QStringLiteral("manually resetting your password")), !guarded);
+    QCOMPARE(offered.contains(QStringLiteral("Show Reset Instructions")), !guarded);
 }
 
 void tst_PasswordPrompts::threeWrongAnswersEndTheReset()
@@ -428,7 +500,8 @@ void tst_PasswordPrompts::threeWrongAnswersEndTheReset()
                           "Security Answer|type three",
                           "Too Many Failed Attempts|Show Reset Instructions",
                           "Manual Password Reset Guide|Close" };
-    QVERIFY(!run(script, [&] { return manager->requestPassword(&window, reason); }));
+    QVERIFY(
+        !run(script, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QCOMPARE(titlesSeen(seen), titlesOf(script));
     const QString incorrect = QStringLiteral(
         "The security answer you provided is incorrect.\n\nAttempts remaining: %1");
@@ -451,42 +524,43 @@ void tst_PasswordPrompts::wrongAnswersCountAcrossResets()
     const QString incorrect = QStringLiteral("Attempts remaining: %1");
     QVERIFY(!run({ reason + "|Forgot Password?", question, "Security Answer|type one",
                    "Incorrect Answer|Cancel" },
-                 [&] { return manager->requestPassword(&window, reason); }));
+                 [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QVERIFY(seen.at(3).contains(incorrect.arg(2)));
 
     seen.clear();
     QVERIFY(!run({ reason + "|Forgot Password?", question, "Security Answer|type two",
                    "Incorrect Answer|Cancel" },
-                 [&] { return manager->requestPassword(&window, reason); }));
+                 [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QVERIFY(seen.at(3).contains(incorrect.arg(1)));
 
     seen.clear();
     const Script tooMany { reason + "|Forgot Password?", question, "Security Answer|type three",
                            "Too Many Failed Attempts|Cancel" };
-    QVERIFY(!run(tooMany, [&] { return manager->requestPassword(&window, reason); }));
+    QVERIFY(
+        !run(tooMany, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QCOMPARE(titlesSeen(seen), titlesOf(tooMany));
 
     // Right away even the right answer has to wait, and the wait is not counted.
     seen.clear();
     const Script wait { reason + "|Forgot Password?", question, "Security Answer|type rex",
                         "Please Wait|OK" };
-    QVERIFY(!run(wait, [&] { return manager->requestPassword(&window, reason); }));
+    QVERIFY(!run(wait, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QCOMPARE(titlesSeen(seen), titlesOf(wait));
     QVERIFY(seen.at(3).contains(QStringLiteral("1 second")));
-    QCOMPARE(manager->store().wrongAnswers(), 3);
+    QCOMPARE(AdminPassword::ownStore().wrongAnswers(), 3);
 
     clock += 1000;
     seen.clear();
     QVERIFY(!run({ reason + "|Forgot Password?", question, "Security Answer|type four",
                    "Too Many Failed Attempts|Cancel" },
-                 [&] { return manager->requestPassword(&window, reason); }));
-    QCOMPARE(manager->store().answerWait(), std::chrono::milliseconds(2000));
+                 [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
+    QCOMPARE(AdminPassword::ownStore().answerWait(), std::chrono::milliseconds(2000));
     clock += 2000;
     QVERIFY(run({ reason + "|Forgot Password?", question, "Security Answer|type rex",
                   "Security Answer Verified|OK", "Set New Password|type fresh",
                   "Confirm New Password|type fresh", "Password Reset Successful|OK" },
-                [&] { return manager->requestPassword(&window, reason); }));
-    QCOMPARE(manager->store().wrongAnswers(), 0);
+                [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
+    QCOMPARE(AdminPassword::ownStore().wrongAnswers(), 0);
 }
 
 void tst_PasswordPrompts::wrongPasswordsMakeTheNextTryWait()
@@ -494,14 +568,15 @@ void tst_PasswordPrompts::wrongPasswordsMakeTheNextTryWait()
     storePasswordWithQuestion();
     const Script wrong { reason + "|Enter Password", reason + "|type guess", "Access Denied|OK" };
     for (int i = 0; i < PasswordStore::FreeTries; ++i)
-        QVERIFY(!run(wrong, [&] { return manager->requestPassword(&window, reason); }));
+        QVERIFY(
+            !run(wrong, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     seen.clear();
     const Script wait { reason + "|Enter Password", reason + "|type secret", "Please Wait|OK" };
-    QVERIFY(!run(wait, [&] { return manager->requestPassword(&window, reason); }));
+    QVERIFY(!run(wait, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QCOMPARE(titlesSeen(seen), titlesOf(wait));
     clock += 1000;
     QVERIFY(run({ reason + "|Enter Password", reason + "|type secret" },
-                [&] { return manager->requestPassword(&window, reason); }));
+                [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
 }
 
 // A settings file that cannot be written: the folder it belongs in is a plain file (root writes
@@ -521,7 +596,7 @@ void tst_PasswordPrompts::unwritableSettingsSetNoPassword()
     const Script script { "First Time Setup|Yes", "Create Admin Password|type pw",
                           "Confirm Password|type pw", "Error|OK" };
     // Still unprotected, as after "No": the caller may go ahead.
-    QVERIFY(run(script, [&] { return manager->requestPassword(&window, reason); }));
+    QVERIFY(run(script, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QCOMPARE(titlesSeen(seen), titlesOf(script));
     QVERIFY(seen.at(3).contains(QStringLiteral("could not be written")));
     QVERIFY(seen.at(3).contains(QDir::toNativeSeparators(Settings::settingsFilePath())));
@@ -532,7 +607,8 @@ void tst_PasswordPrompts::cannotResetWithoutQuestion()
 {
     manager->setPassword(QStringLiteral("secret"));
     const Script script { reason + "|Forgot Password?", "Cannot Reset Password|OK" };
-    QVERIFY(!run(script, [&] { return manager->requestPassword(&window, reason); }));
+    QVERIFY(
+        !run(script, [&] { return AdminPassword::prompts().requestPassword(&window, reason); }));
     QCOMPARE(titlesSeen(seen), titlesOf(script));
     const QString text = seen.at(1);
     QVERIFY(text.contains(QStringLiteral("No security question was set for this password.")));
@@ -648,7 +724,7 @@ void tst_PasswordPrompts::gateLooks()
         }
         ModalAnswerer::clickButtonIn(box, QStringLiteral("Cancel"));
     } });
-    QVERIFY(!manager->requestPassword(&window, reason));
+    QVERIFY(!AdminPassword::prompts().requestPassword(&window, reason));
     QVERIFY(boxSheet.isEmpty());
     QCOMPARE(buttonSheets,
              (QStringList { Styles::flatButton(Styles::FlatColor::Green),

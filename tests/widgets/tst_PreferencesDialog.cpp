@@ -1,6 +1,7 @@
 #include "PreferencesDialog.h"
 
 #include "AdminGate.h"
+#include "AdminPassword.h"
 #include "ModalAnswerer.h"
 #include "PasswordManager.h"
 #include "Settings.h"
@@ -30,7 +31,7 @@ private slots:
     void initTestCase();
     void init();
     void securityTabSaysProtectionIsOff();
-    void hasSixTabs();
+    void hasSevenTabs();
     void viewerProfilesStoredOnOk();
     void loadsStoredValues();
     void unknownStoredChoicesKeepTheFirstEntry_data();
@@ -38,6 +39,8 @@ private slots:
     void volumeLabelFollowsTheSlider();
     void hideTimeoutTakesWholeStepsOnly();
     void okStoresAndClosesWithoutAMessage();
+    void catalogAccountStoredOnOk_data();
+    void catalogAccountStoredOnOk();
     void newSegmentDefaultsAndIdleTimeStored();
     void languageChoiceStoredForTheNextStart();
     void applyStoresAndStaysOpen();
@@ -176,8 +179,7 @@ void tst_PreferencesDialog::initTestCase()
     PasswordStore::setIterationsForTesting(1000); // the digests' cost is not under test here
     // The flows' answers come from timers; on a busy machine those fire inside the worker
     // thread's wait and lose the flow's last box (tst_BackgroundWork covers the wait itself).
-    PasswordManager::instance()->store().setDigestRunner(
-        [](const std::function<void()> &work) { work(); });
+    AdminPassword::ownStore().setDigestRunner([](const std::function<void()> &work) { work(); });
 }
 
 void tst_PreferencesDialog::init()
@@ -204,15 +206,22 @@ void tst_PreferencesDialog::securityTabSaysProtectionIsOff()
     // No guard to hand the password to.
     QVERIFY(!protect->isEnabled());
     QVERIFY(!Settings::instance()->isFixedByFamilyPolicy());
+    // Nothing is the family policy's: no policy group, every setting the user's own.
+    QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("familyPolicyPanel")));
+    for (const char *own : { "autoSkipCheckBox", "idleMinutesSpinBox" }) {
+        const auto *widget = dialog.findChild<QWidget *>(QLatin1String(own));
+        QVERIFY2(widget && widget->isEnabled(), own);
+        QVERIFY2(!widget->toolTip().contains(QStringLiteral("family policy")), own);
+    }
 }
 
-void tst_PreferencesDialog::hasSixTabs()
+void tst_PreferencesDialog::hasSevenTabs()
 {
     const PreferencesDialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
     const auto *tabs = dialog.findChild<QTabWidget *>();
-    const QStringList expected { "Playback",        "User Interface", "Skip Segments",
-                                 "Viewer Profiles", "Security",       "Advanced" };
+    const QStringList expected { "Playback", "User Interface", "Skip Segments", "Viewer Profiles",
+                                 "Security", "Advanced",       "Catalog" };
     QCOMPARE(tabs->count(), expected.size());
     for (int i = 0; i < tabs->count(); ++i)
         QCOMPARE(tabs->tabText(i), expected.at(i));
@@ -354,6 +363,51 @@ void tst_PreferencesDialog::okStoresAndClosesWithoutAMessage()
     QVERIFY(Settings::instance()->autoLoadPlaylist());
 }
 
+// The catalog's address and account are a page of the preferences, stored with them; an address
+// the player refuses keeps the dialog open on that page and stores nothing.
+void tst_PreferencesDialog::catalogAccountStoredOnOk_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("https") << "https://catalog.example.org"
+                           << "https://catalog.example.org";
+    QTest::newRow("loopback over http") << "http://127.0.0.1:8470"
+                                        << "http://127.0.0.1:8470";
+    QTest::newRow("none, as by default") << ""
+                                         << "";
+    QTest::newRow("plain http elsewhere refused") << "http://catalog.example.org"
+                                                  << "unchanged";
+}
+
+void tst_PreferencesDialog::catalogAccountStoredOnOk()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QString before = QStringLiteral("https://before.example.org");
+    QVERIFY(Settings::instance()->set(SettingsTable::catalogAddress, before));
+    QVERIFY(Settings::instance()->set(SettingsTable::catalogAccount, QStringLiteral("old")));
+    PreferencesDialog dialog(nullptr);
+    dialog.show();
+    auto *address = named<QLineEdit>(dialog, "catalogAddressEdit");
+    QCOMPARE(address->text(), before);
+    address->setText(typed);
+    named<QLineEdit>(dialog, "catalogAccountEdit")->setText(QStringLiteral("anna"));
+    button(dialog, "okButton")->click();
+
+    if (stored == QLatin1String("unchanged")) {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.findChild<QTabWidget *>()->currentWidget()->objectName(),
+                 QStringLiteral("catalogPage"));
+        QVERIFY(!named<QLabel>(dialog, "catalogAccountStatus")->text().isEmpty());
+        QCOMPARE(Settings::instance()->get(SettingsTable::catalogAddress), before);
+        QCOMPARE(Settings::instance()->get(SettingsTable::catalogAccount), QStringLiteral("old"));
+        return;
+    }
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(Settings::instance()->get(SettingsTable::catalogAddress), stored);
+    QCOMPARE(Settings::instance()->get(SettingsTable::catalogAccount), QStringLiteral("anna"));
+}
+
 // The desktop's language first, then each language in its own name; the choice waits for the
 // next start, and the dialog says so.
 void tst_PreferencesDialog::languageChoiceStoredForTheNextStart()
@@ -372,7 +426,7 @@ void tst_PreferencesDialog::languageChoiceStoredForTheNextStart()
 
     language->setCurrentIndex(language->findData(QStringLiteral("de")));
     button(dialog, "okButton")->click();
-    QCOMPARE(Settings::instance()->interfaceLanguage(), QStringLiteral("de"));
+    QCOMPARE(Settings::instance()->get(SettingsTable::interfaceLanguage), QStringLiteral("de"));
 
     PreferencesDialog again(nullptr);
     QCOMPARE(

@@ -4,11 +4,11 @@
 #include "TestMedia.h"
 #include "TimeFormat.h"
 #include "VideoWidget.h"
+#include "WheelTurn.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -579,7 +579,7 @@ void tst_SegmentEditorDialog::timelineDragWritesExactTimeToField()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    SegmentTimelineWidget *timeline = editor.timeline;
+    EditorTimeline *timeline = editor.timeline;
     const int span = timeline->width() - 26;
     const auto xOf = [span](qint64 ms) {
         return 13 + int(span * (ms / 100000.0));
@@ -605,14 +605,6 @@ void type(Qt::Key key)
     QWidget *target = QApplication::focusWidget();
     QVERIFY(target);
     QTest::keyClick(target, key);
-}
-
-void turnWheel(QWidget *widget, int angle)
-{
-    const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
 }
 
 struct ActiveEditor
@@ -668,12 +660,12 @@ void tst_SegmentEditorDialog::scrubberSteps()
 {
     ActiveEditor editor(makeSegment(10000, 50000));
     QVERIFY(QTest::qWaitForWindowActive(&editor.dialog));
-    SegmentTimelineWidget *timeline = editor.probe.timeline;
+    EditorTimeline *timeline = editor.probe.timeline;
     QCOMPARE(timeline->getScrubberTime(), qint64(10000));
 
     editor.probe.startEdit->setFocus(); // keys must not end up in a field
     editor.probe.button("scrubberPointButton")->click();
-    QCOMPARE(QApplication::focusWidget(), &editor.dialog);
+    QCOMPARE(QApplication::focusWidget(), editor.dialog.findChild<SegmentPreview *>());
 
     QPushButton *frameBack = editor.probe.button("frameBackButton");
     QPushButton *frameForward = editor.probe.button("frameForwardButton");

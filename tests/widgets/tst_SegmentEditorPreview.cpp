@@ -5,27 +5,18 @@
 #include "VLCManager.h"
 
 #include <QApplication>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 
-// The editor's preview on the real engine: clip.mp4 is 120 s at 25 frames a second.
+// The editor wired to its preview, on the real engine: clip.mp4 is 120 s at 25 frames a second.
+// The preview's own behaviour is tested in tst_SegmentPreview.
 namespace {
 
 constexpr qint64 clipLength = 120000;
 constexpr int startUpTimeout = 10000;
-
-// The largest time the engine reported while the spy listened.
-qint64 latestTime(const QSignalSpy &times)
-{
-    qint64 latest = -1;
-    for (const QList<QVariant> &arguments : times)
-        latest = std::max(latest, arguments.at(0).toLongLong());
-    return latest;
-}
 
 } // namespace
 
@@ -38,17 +29,8 @@ private slots:
     void init();
     void cleanup();
 
-    void comesUpPausedAtSegmentStart();
-    void playingFromStartStopsAtEndAndReturns();
-    void playingFromEndRunsOn();
-    void playAfterStopStartsAtSelectedPoint();
-    void playButtonFollowsState();
-    void frameAndSecondStepsSeekPreview();
     void startStepSeeksExactTimeOnce();
-    void timelineClickSeeks();
-
-    void startUpLeavesUserPauseAlone_data();
-    void startUpLeavesUserPauseAlone();
+    void timelineDragSeeksAndWritesField();
     void closingDuringStartUpIsSafe_data();
     void closingDuringStartUpIsSafe();
 
@@ -92,89 +74,6 @@ void tst_SegmentEditorPreview::openEditor(qint64 start, qint64 end)
     QTRY_COMPARE(editor->playButton()->toolTip(), QStringLiteral("Play Preview"));
 }
 
-void tst_SegmentEditorPreview::comesUpPausedAtSegmentStart()
-{
-    openEditor(10000, 12000);
-    // LibVLC may report a seek target a few milliseconds early.
-    QVERIFY2(player->getTime() >= 9900 && player->getTime() < 10500,
-             qPrintable(QString::number(player->getTime())));
-    QCOMPARE(editor->previewTimeLabel->text(), QStringLiteral("00:10"));
-    QVERIFY(editor->timeline->getCurrentTime() >= 10000);
-}
-
-void tst_SegmentEditorPreview::playingFromStartStopsAtEndAndReturns()
-{
-    openEditor(10000, 12000);
-    QSignalSpy times(player, &VLCManager::timeChanged);
-    editor->button("startPointButton")->click();
-    editor->playButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), startUpTimeout);
-
-    // It reaches the end, pauses there and returns to the start, where it stays.
-    QTRY_VERIFY_WITH_TIMEOUT(latestTime(times) >= 12000, startUpTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPaused() && player->getTime() < 10500, startUpTimeout);
-    QVERIFY2(latestTime(times) < 13000, qPrintable(QString::number(latestTime(times))));
-    QVERIFY(player->getTime() >= 10000);
-    // Checks that it stays there: no condition to wait for, only time.
-    QTest::qWait(500);
-    QVERIFY(player->isPaused());
-    QVERIFY(player->getTime() < 10500);
-}
-
-void tst_SegmentEditorPreview::playingFromEndRunsOn()
-{
-    openEditor(10000, 12000);
-    editor->button("endPointButton")->click();
-    editor->playButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying() && player->getTime() >= 13500, startUpTimeout);
-}
-
-// Stop leaves a player that ignores seeks; Play must still start at the selected point.
-void tst_SegmentEditorPreview::playAfterStopStartsAtSelectedPoint()
-{
-    openEditor(30000, 40000);
-    editor->button("previewStopButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying() && !player->isPaused(), startUpTimeout);
-
-    editor->button("startPointButton")->click();
-    editor->playButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying() && player->getTime() >= 30000, startUpTimeout);
-    QVERIFY2(player->getTime() < 32000, qPrintable(QString::number(player->getTime())));
-}
-
-void tst_SegmentEditorPreview::playButtonFollowsState()
-{
-    openEditor(10000, 20000);
-    QPushButton *play = editor->playButton();
-    play->click();
-    QTRY_COMPARE_WITH_TIMEOUT(play->toolTip(), QStringLiteral("Pause Preview"), startUpTimeout);
-    QTRY_VERIFY(TimeFormat::parse(editor->previewTimeLabel->text()) >= 11000);
-    play->click();
-    QTRY_COMPARE_WITH_TIMEOUT(play->toolTip(), QStringLiteral("Play Preview"), startUpTimeout);
-    QVERIFY(player->isPaused());
-}
-
-void tst_SegmentEditorPreview::frameAndSecondStepsSeekPreview()
-{
-    openEditor(10000, 20000);
-    editor->button("scrubberPointButton")->click();
-    QPushButton *frameForward = editor->button("frameForwardButton");
-
-    frameForward->click();
-    QCOMPARE(editor->timeline->getScrubberTime(), qint64(10040));
-    QTRY_COMPARE_WITH_TIMEOUT(player->getTime(), qint64(10040), startUpTimeout);
-
-    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_Right);
-    QCOMPARE(editor->timeline->getScrubberTime(), qint64(11040));
-    QTRY_COMPARE_WITH_TIMEOUT(player->getTime(), qint64(11040), startUpTimeout);
-
-    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_Left);
-    QCOMPARE(editor->timeline->getScrubberTime(), qint64(11000));
-    QTRY_COMPARE_WITH_TIMEOUT(player->getTime(), qint64(11000), startUpTimeout);
-    QVERIFY(player->isPaused());
-}
-
-// Steps of the start point show the exact time in the field and seek it, once.
 void tst_SegmentEditorPreview::startStepSeeksExactTimeOnce()
 {
     openEditor(10000, 20000);
@@ -189,37 +88,23 @@ void tst_SegmentEditorPreview::startStepSeeksExactTimeOnce()
     QVERIFY(player->isPaused());
 }
 
-void tst_SegmentEditorPreview::timelineClickSeeks()
+// A handle dragged on the preview's timeline writes the field and shows the dragged frame.
+void tst_SegmentEditorPreview::timelineDragSeeksAndWritesField()
 {
-    openEditor(10000, 20000);
-    SegmentTimelineWidget *timeline = editor->timeline;
+    openEditor(10000, 50000);
+    EditorTimeline *timeline = editor->timeline;
     const int span = timeline->width() - 26;
-    const QPoint at60s(13 + span / 2, 40);
-    QTest::mouseClick(timeline, Qt::LeftButton, {}, at60s);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->getTime() - 60000) < 500, startUpTimeout);
-    QVERIFY(player->isPaused());
-}
+    const auto xOf = [span](qint64 ms) {
+        return 13 + int(span * (double(ms) / clipLength));
+    };
+    QTest::mousePress(timeline, Qt::LeftButton, {}, QPoint(xOf(50000), 23));
+    QTest::mouseMove(timeline, QPoint(xOf(70000), 23));
+    QTest::mouseRelease(timeline, Qt::LeftButton, {}, QPoint(xOf(70000), 23));
 
-void tst_SegmentEditorPreview::startUpLeavesUserPauseAlone_data()
-{
-    QTest::addColumn<qint64>("start");
-    QTest::newRow("new segment") << qint64(0);
-    QTest::newRow("segment at 30 s") << qint64(30000);
-}
-
-// The engine's pause toggles: the start-up's own pause must not resume a preview the user paused.
-void tst_SegmentEditorPreview::startUpLeavesUserPauseAlone()
-{
-    QFETCH(qint64, start);
-    dialog = std::make_unique<SegmentEditorDialog>(TestMedia::path(QStringLiteral("clip.mp4")),
-                                                   Segment(start, 40000, QString()), clipLength);
-    editor = std::make_unique<SegmentEditorProbe>(*dialog);
-    player = dialog->findChild<VLCManager *>();
-    dialog->show();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), startUpTimeout);
-    editor->playButton()->click();
-    QTRY_VERIFY(player->isPaused());
-    QTest::qWait(2000); // past the end of the start-up
+    const qint64 dragged = timeline->getEndTime();
+    QVERIFY2(qAbs(dragged - 70000) < 400, qPrintable(QString::number(dragged)));
+    QCOMPARE(editor->endEdit->text(), TimeFormat::formatPrecise(dragged));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->getTime() - dragged) < 500, startUpTimeout);
     QVERIFY(player->isPaused());
 }
 

@@ -1,4 +1,5 @@
 #include "TestSegments.h"
+#include "SegmentFiles.h"
 #include "SegmentManager.h"
 #include "SegmentManagerDialog.h"
 #include "SegmentStorage.h"
@@ -89,11 +90,13 @@ void tst_SegmentManagerDialogEdl::importsKodiFrames()
 
     dialog->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
 
+    // An EDL carries no print: the question also offers to fit it, and says why.
     QCOMPARE(
         seen.value(1),
         QStringLiteral(
             "Import Skip List\n\nFound 1 segment(s).\n\nAdd to current video?\n\n1 line(s) not "
-            "imported:\nline 2: scene marker (action 2), not a segment"));
+            "imported:\nline 2: scene marker (action 2), not a segment\n")
+            + SegmentFiles::edlFitNote());
     QCOMPARE(manager->segments().size(), 1);
     QCOMPARE(manager->segments().first().label, QStringLiteral("EDL 1"));
     QCOMPARE(manager->segments().first().startTime, qint64(10000));

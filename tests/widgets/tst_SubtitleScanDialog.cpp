@@ -110,6 +110,8 @@ private slots:
     void fifoIsNotRead();
 #endif
     void unreadableFileProposesNothing();
+    void stopReadingEndsAFileScanAtOnce();
+    void longCueIsShownShortened();
 };
 
 void tst_SubtitleScanDialog::initTestCase()
@@ -376,6 +378,51 @@ void tst_SubtitleScanDialog::unreadableFileProposesNothing()
                 .startsWith(QStringLiteral("Could not read gone.srt")));
     QCOMPARE(dialog.findChild<QListWidget *>(QStringLiteral("proposalList"))->count(), 0);
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("addCheckedButton"))->isEnabled());
+}
+
+// Stop Reading ends the reading of a file within the piece being read, and the cues read up to
+// then propose nothing.
+void tst_SubtitleScanDialog::stopReadingEndsAFileScanAtOnce()
+{
+    ScanFixture fixture;
+    // Two million cues, each with a listed word: reading them all takes many seconds.
+    QFile file(fixture.dir.filePath(QStringLiteral("long.srt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray cue("00:00:01,000 --> 00:00:02,000\nOh damn\n\n");
+    for (int block = 0; block < 200; ++block)
+        QVERIFY(file.write(cue.repeated(10000)) > 0);
+    file.close();
+
+    SubtitleScanDialog dialog(file.fileName());
+    dialog.show();
+    QVERIFY(dialog.isScanning());
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("stopScanButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!dialog.isScanning());
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("subtitleFileLabel"))->text(),
+             QStringLiteral("Reading long.srt was stopped: nothing was checked."));
+    QCOMPARE(dialog.findChild<QListWidget *>(QStringLiteral("proposalList"))->count(), 0);
+    QVERIFY(dialog.checkedSegments().isEmpty());
+}
+
+// A cue of one unbroken line of megabytes is proposed, but the list shows its beginning: laying
+// it out whole would freeze the window.
+void tst_SubtitleScanDialog::longCueIsShownShortened()
+{
+    ScanFixture fixture;
+    const QString path = fixture.writeFile(
+        QStringLiteral("long.srt"),
+        "1\n00:00:01,000 --> 00:00:02,000\n" + QByteArray("damn it all ").repeated(100000) + '\n');
+    const SubtitleScanDialog dialog(path);
+    QVERIFY(scanned(dialog));
+    const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("proposalList"));
+    QCOMPARE(list->count(), 1);
+    const QString text = list->item(0)->text();
+    QVERIFY2(text.size() < 400, qPrintable(QString::number(text.size())));
+    QVERIFY(text.contains(QStringLiteral("d*** it all")));
+    QVERIFY(text.endsWith(QStringLiteral("…")));
+    QVERIFY(list->item(0)->toolTip().size() < 2100);
+    QCOMPARE(dialog.checkedSegments().size(), 1);
 }
 
 QTEST_MAIN(tst_SubtitleScanDialog)

@@ -1,4 +1,4 @@
-#include "SegmentTimelineWidget.h"
+#include "EditorTimeline.h"
 
 #include "TimeFormat.h"
 
@@ -19,7 +19,7 @@ constexpr int scrubberGrabMargin = 5;
 
 } // namespace
 
-SegmentTimelineWidget::SegmentTimelineWidget(QWidget *parent)
+EditorTimeline::EditorTimeline(QWidget *parent)
     : QWidget(parent)
 {
     setMinimumHeight(50);
@@ -27,7 +27,7 @@ SegmentTimelineWidget::SegmentTimelineWidget(QWidget *parent)
     setCursor(Qt::ArrowCursor);
 }
 
-void SegmentTimelineWidget::setVideoDuration(qint64 duration)
+void EditorTimeline::setVideoDuration(qint64 duration)
 {
     if (duration == videoDuration)
         return;
@@ -35,7 +35,7 @@ void SegmentTimelineWidget::setVideoDuration(qint64 duration)
     update();
 }
 
-void SegmentTimelineWidget::setStartTime(qint64 time)
+void EditorTimeline::setStartTime(qint64 time)
 {
     if (time == startTime)
         return;
@@ -43,7 +43,7 @@ void SegmentTimelineWidget::setStartTime(qint64 time)
     update();
 }
 
-void SegmentTimelineWidget::setEndTime(qint64 time)
+void EditorTimeline::setEndTime(qint64 time)
 {
     if (time == endTime)
         return;
@@ -51,7 +51,7 @@ void SegmentTimelineWidget::setEndTime(qint64 time)
     update();
 }
 
-void SegmentTimelineWidget::setCurrentTime(qint64 time)
+void EditorTimeline::setCurrentTime(qint64 time)
 {
     if (time == currentTime)
         return;
@@ -59,7 +59,7 @@ void SegmentTimelineWidget::setCurrentTime(qint64 time)
     update();
 }
 
-void SegmentTimelineWidget::setScrubberTime(qint64 time)
+void EditorTimeline::setScrubberTime(qint64 time)
 {
     if (time == scrubberTime)
         return;
@@ -67,14 +67,14 @@ void SegmentTimelineWidget::setScrubberTime(qint64 time)
     update();
 }
 
-int SegmentTimelineWidget::timeToPixel(qint64 time) const
+int EditorTimeline::timeToPixel(qint64 time) const
 {
     if (videoDuration <= 0)
         return 0;
     return margin() + int(float(span()) * (float(time) / float(videoDuration)));
 }
 
-qint64 SegmentTimelineWidget::pixelToTime(int x) const
+qint64 EditorTimeline::pixelToTime(int x) const
 {
     // A widget narrower than its margins has no track to map onto.
     if (videoDuration <= 0 || span() <= 0)
@@ -83,46 +83,46 @@ qint64 SegmentTimelineWidget::pixelToTime(int x) const
     return qint64(float(clamped - margin()) / float(span()) * float(videoDuration));
 }
 
-QRect SegmentTimelineWidget::handleRect(qint64 time) const
+QRect EditorTimeline::handleRect(qint64 time) const
 {
     const int cx = timeToPixel(time);
     const int cy = trackTop + trackHeight / 2;
     return QRect(cx - handleRadius, cy - handleRadius, 2 * handleRadius, 2 * handleRadius);
 }
 
-QRect SegmentTimelineWidget::getStartHandleRect() const
+QRect EditorTimeline::getStartHandleRect() const
 {
     return handleRect(startTime);
 }
 
-QRect SegmentTimelineWidget::getEndHandleRect() const
+QRect EditorTimeline::getEndHandleRect() const
 {
     return handleRect(endTime);
 }
 
-QRect SegmentTimelineWidget::getScrubberHandleRect() const
+QRect EditorTimeline::getScrubberHandleRect() const
 {
     return handleRect(scrubberTime);
 }
 
-bool SegmentTimelineWidget::isNearStartHandle(const QPoint &pos) const
+bool EditorTimeline::isNearStartHandle(const QPoint &pos) const
 {
     return getStartHandleRect().contains(pos);
 }
 
-bool SegmentTimelineWidget::isNearEndHandle(const QPoint &pos) const
+bool EditorTimeline::isNearEndHandle(const QPoint &pos) const
 {
     return getEndHandleRect().contains(pos);
 }
 
-bool SegmentTimelineWidget::isNearScrubberHandle(const QPoint &pos) const
+bool EditorTimeline::isNearScrubberHandle(const QPoint &pos) const
 {
     return getScrubberHandleRect()
         .adjusted(-scrubberGrabMargin, -scrubberGrabMargin, scrubberGrabMargin, scrubberGrabMargin)
         .contains(pos);
 }
 
-void SegmentTimelineWidget::mousePressEvent(QMouseEvent *event)
+void EditorTimeline::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || videoDuration <= 0)
         return;
@@ -142,7 +142,7 @@ void SegmentTimelineWidget::mousePressEvent(QMouseEvent *event)
     setCursor(Qt::ClosedHandCursor);
 }
 
-void SegmentTimelineWidget::mouseReleaseEvent(QMouseEvent *)
+void EditorTimeline::mouseReleaseEvent(QMouseEvent *)
 {
     if (dragMode == DraggingStart || dragMode == DraggingEnd || dragMode == DraggingScrubber)
         setCursor(Qt::OpenHandCursor);
@@ -151,7 +151,7 @@ void SegmentTimelineWidget::mouseReleaseEvent(QMouseEvent *)
     dragMode = NoDrag;
 }
 
-void SegmentTimelineWidget::mouseMoveEvent(QMouseEvent *event)
+void EditorTimeline::mouseMoveEvent(QMouseEvent *event)
 {
     if (videoDuration <= 0)
         return;
@@ -180,7 +180,7 @@ void SegmentTimelineWidget::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void SegmentTimelineWidget::dragStartTo(qint64 time)
+void EditorTimeline::dragStartTo(qint64 time)
 {
     const qint64 newStart = std::max<qint64>(0, std::min(time, endTime - minimumSegmentLength));
     if (newStart == startTime)
@@ -191,7 +191,7 @@ void SegmentTimelineWidget::dragStartTo(qint64 time)
     update();
 }
 
-void SegmentTimelineWidget::dragEndTo(qint64 time)
+void EditorTimeline::dragEndTo(qint64 time)
 {
     const qint64 newEnd = std::max(startTime + minimumSegmentLength, std::min(time, videoDuration));
     if (newEnd == endTime)
@@ -202,7 +202,7 @@ void SegmentTimelineWidget::dragEndTo(qint64 time)
     update();
 }
 
-void SegmentTimelineWidget::dragScrubberTo(qint64 time, const QPoint &globalPos)
+void EditorTimeline::dragScrubberTo(qint64 time, const QPoint &globalPos)
 {
     const qint64 newScrubber = std::max(startTime, std::min(time, endTime));
     if (newScrubber == scrubberTime)
@@ -213,7 +213,7 @@ void SegmentTimelineWidget::dragScrubberTo(qint64 time, const QPoint &globalPos)
     QToolTip::showText(globalPos, TimeFormat::format(scrubberTime), this);
 }
 
-void SegmentTimelineWidget::paintEvent(QPaintEvent *)
+void EditorTimeline::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -247,8 +247,8 @@ void SegmentTimelineWidget::paintEvent(QPaintEvent *)
         paintScrubber(painter);
 }
 
-void SegmentTimelineWidget::paintHandle(QPainter &painter, const QRect &box, const QColor &color,
-                                        const QString &letter) const
+void EditorTimeline::paintHandle(QPainter &painter, const QRect &box, const QColor &color,
+                                 const QString &letter) const
 {
     painter.setBrush(color);
     painter.setPen(QPen(Qt::white, 2));
@@ -257,7 +257,7 @@ void SegmentTimelineWidget::paintHandle(QPainter &painter, const QRect &box, con
     painter.drawText(box, Qt::AlignCenter, letter);
 }
 
-void SegmentTimelineWidget::paintScrubber(QPainter &painter) const
+void EditorTimeline::paintScrubber(QPainter &painter) const
 {
     const QRect box = getScrubberHandleRect();
     const int mx = (box.left() + box.right()) / 2;

@@ -3,15 +3,15 @@
 #include <QRect>
 #include <QWidget>
 
-// The segment editor's timeline: the edited range with draggable "S" and "E" handles, a "P"
-// preview point inside it and a line at the preview's current time. It reports every change
-// by signals; its setters never emit.
-class SegmentTimelineWidget : public QWidget
+// The segment editor's timeline (the player's is PositionStrip): the edited range with
+// draggable "S" and "E" handles, a "P" preview point inside it and a line at the preview's
+// current time. It reports every change by signals; its setters never emit.
+class EditorTimeline : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit SegmentTimelineWidget(QWidget *parent = nullptr);
+    explicit EditorTimeline(QWidget *parent = nullptr);
 
     void setVideoDuration(qint64 duration);
     void setStartTime(qint64 time);
@@ -77,3 +77,6 @@ private:
     const int trackTop = 20;
     const int trackHeight = 6;
 };
+
+// The editor timeline's older name.
+using SegmentTimelineWidget = EditorTimeline;

@@ -13,7 +13,7 @@ class QPainter;
 // The player's position strip: a per-mille slider that paints the video's segments over its
 // groove, reports a right click on a segment and the drag of the selected segment's edges. It
 // never changes a segment itself.
-class SegmentTimeline final : public QSlider
+class PositionStrip final : public QSlider
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
         SegmentEdge edge = NoEdge;
     };
 
-    explicit SegmentTimeline(Qt::Orientation orientation, QWidget *parent = nullptr);
+    explicit PositionStrip(Qt::Orientation orientation, QWidget *parent = nullptr);
 
     void setSegments(const QList<Segment> &newSegments);
     // The video's length, and the time the handle stands at.
@@ -91,3 +91,6 @@ private:
     SegmentStripLayout layout;
     int layoutWidth = -1;
 };
+
+// The strip's older name, which the control panel's accessor keeps.
+using SegmentTimeline = PositionStrip;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 class CatalogClient;
 class CatalogTokenStore;
@@ -8,20 +8,21 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The catalog the player asks and the account it publishes with: the address and the account
-// are preferences; signing in trades the account's password for an API token, which is kept
-// and the password forgotten.
-class CatalogAccountDialog final : public QDialog
+// The preferences' page of the catalog the player asks and the account it publishes with:
+// signing in trades the account's password for an API token, which is kept and the password
+// forgotten. Without a client and a token store of the window's, the page has its own.
+class CatalogAccountPage final : public QWidget
 {
     Q_OBJECT
 
 public:
-    CatalogAccountDialog(CatalogClient *client, CatalogTokenStore *tokens,
-                         QWidget *parent = nullptr);
+    explicit CatalogAccountPage(CatalogClient *client = nullptr,
+                                CatalogTokenStore *tokens = nullptr, QWidget *parent = nullptr);
 
-private:
     // Stores the address and the account; false, saying why, for an address the player refuses.
     bool keepAddress();
+
+private:
     void signIn();
     void onSignedIn(const QString &token, const QString &error);
     void onSaved(bool inKeyring);

@@ -1,4 +1,4 @@
-#include "SegmentTimelineWidget.h"
+#include "EditorTimeline.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,7 +25,7 @@ QPoint at(qint64 time, int y = handleY)
 
 } // namespace
 
-class tst_SegmentTimelineWidget : public QObject
+class tst_EditorTimeline : public QObject
 {
     Q_OBJECT
 
@@ -59,25 +59,25 @@ private:
     // Sets the range and the scrubber through the setters.
     void arrange(qint64 start, qint64 end, qint64 scrubber);
 
-    SegmentTimelineWidget *timeline = nullptr;
+    EditorTimeline *timeline = nullptr;
 };
 
-void tst_SegmentTimelineWidget::init()
+void tst_EditorTimeline::init()
 {
-    timeline = new SegmentTimelineWidget;
+    timeline = new EditorTimeline;
     timeline->resize(trackWidth + 26, 50);
     timeline->setVideoDuration(duration);
     timeline->show();
     QVERIFY(QTest::qWaitForWindowExposed(timeline));
 }
 
-void tst_SegmentTimelineWidget::cleanup()
+void tst_EditorTimeline::cleanup()
 {
     delete timeline;
     timeline = nullptr;
 }
 
-void tst_SegmentTimelineWidget::arrange(qint64 start, qint64 end, qint64 scrubber)
+void tst_EditorTimeline::arrange(qint64 start, qint64 end, qint64 scrubber)
 {
     // The scrubber is placed before the range narrows, so it may be left outside it.
     timeline->setStartTime(0);
@@ -87,7 +87,7 @@ void tst_SegmentTimelineWidget::arrange(qint64 start, qint64 end, qint64 scrubbe
     timeline->setEndTime(end);
 }
 
-void tst_SegmentTimelineWidget::setterClamps_data()
+void tst_EditorTimeline::setterClamps_data()
 {
     QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("end");
@@ -110,7 +110,7 @@ void tst_SegmentTimelineWidget::setterClamps_data()
                                      << qint64(1000) << qint64(9000);
 }
 
-void tst_SegmentTimelineWidget::setterClamps()
+void tst_EditorTimeline::setterClamps()
 {
     QFETCH(qint64, start);
     QFETCH(qint64, end);
@@ -123,18 +123,18 @@ void tst_SegmentTimelineWidget::setterClamps()
     QTEST(timeline->getScrubberTime(), "expectedScrubber");
 }
 
-void tst_SegmentTimelineWidget::settersDoNotEmit()
+void tst_EditorTimeline::settersDoNotEmit()
 {
-    QSignalSpy starts(timeline, &SegmentTimelineWidget::startTimeChanged);
-    QSignalSpy ends(timeline, &SegmentTimelineWidget::endTimeChanged);
-    QSignalSpy scrubs(timeline, &SegmentTimelineWidget::scrubberDragging);
+    QSignalSpy starts(timeline, &EditorTimeline::startTimeChanged);
+    QSignalSpy ends(timeline, &EditorTimeline::endTimeChanged);
+    QSignalSpy scrubs(timeline, &EditorTimeline::scrubberDragging);
     arrange(10000, 50000, 20000);
     timeline->setCurrentTime(30000);
     QCOMPARE(starts.count() + ends.count() + scrubs.count(), 0);
     QCOMPARE(timeline->getCurrentTime(), qint64(30000));
 }
 
-void tst_SegmentTimelineWidget::dragClamps_data()
+void tst_EditorTimeline::dragClamps_data()
 {
     QTest::addColumn<bool>("dragStart");
     QTest::addColumn<int>("toX");
@@ -148,15 +148,15 @@ void tst_SegmentTimelineWidget::dragClamps_data()
     QTest::newRow("E inside") << false << xOf(2000000) << qint64(2000000);
 }
 
-void tst_SegmentTimelineWidget::dragClamps()
+void tst_EditorTimeline::dragClamps()
 {
     QFETCH(bool, dragStart);
     QFETCH(int, toX);
     QFETCH(qint64, expected);
     arrange(100000, 1000000, 1500000);
 
-    QSignalSpy starts(timeline, &SegmentTimelineWidget::startTimeChanged);
-    QSignalSpy ends(timeline, &SegmentTimelineWidget::endTimeChanged);
+    QSignalSpy starts(timeline, &EditorTimeline::startTimeChanged);
+    QSignalSpy ends(timeline, &EditorTimeline::endTimeChanged);
     const QPoint handle = dragStart ? at(100000) : at(1000000);
     QTest::mousePress(timeline, Qt::LeftButton, {}, handle);
     QTest::mouseMove(timeline, QPoint(toX, handleY));
@@ -169,13 +169,13 @@ void tst_SegmentTimelineWidget::dragClamps()
     QCOMPARE(dragStart ? timeline->getStartTime() : timeline->getEndTime(), expected);
 }
 
-void tst_SegmentTimelineWidget::dragEmitsChangedThenDragging()
+void tst_EditorTimeline::dragEmitsChangedThenDragging()
 {
     arrange(100000, 1000000, 1000000);
     QList<QString> order;
-    connect(timeline, &SegmentTimelineWidget::startTimeChanged, this,
+    connect(timeline, &EditorTimeline::startTimeChanged, this,
             [&order](qint64 t) { order << QStringLiteral("changed %1").arg(t); });
-    connect(timeline, &SegmentTimelineWidget::startMarkerDragging, this,
+    connect(timeline, &EditorTimeline::startMarkerDragging, this,
             [&order](qint64 t) { order << QStringLiteral("dragging %1").arg(t); });
     QTest::mousePress(timeline, Qt::LeftButton, {}, at(100000));
     QTest::mouseMove(timeline, at(200000));
@@ -183,11 +183,11 @@ void tst_SegmentTimelineWidget::dragEmitsChangedThenDragging()
     QCOMPARE(order, QList<QString>({ "changed 200000", "dragging 200000" }));
 }
 
-void tst_SegmentTimelineWidget::unchangedDragEmitsNothing()
+void tst_EditorTimeline::unchangedDragEmitsNothing()
 {
     arrange(100000, 1000000, 1000000);
-    QSignalSpy starts(timeline, &SegmentTimelineWidget::startTimeChanged);
-    QSignalSpy dragging(timeline, &SegmentTimelineWidget::startMarkerDragging);
+    QSignalSpy starts(timeline, &EditorTimeline::startTimeChanged);
+    QSignalSpy dragging(timeline, &EditorTimeline::startMarkerDragging);
     QTest::mousePress(timeline, Qt::LeftButton, {}, at(100000));
     QTest::mouseMove(timeline, at(100000, handleY + 3)); // same column: same time
     QCOMPARE(starts.count(), 0);
@@ -198,7 +198,7 @@ void tst_SegmentTimelineWidget::unchangedDragEmitsNothing()
     QCOMPARE(dragging.count(), 1);
 }
 
-void tst_SegmentTimelineWidget::handlePrecedence_data()
+void tst_EditorTimeline::handlePrecedence_data()
 {
     QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("end");
@@ -220,7 +220,7 @@ void tst_SegmentTimelineWidget::handlePrecedence_data()
         << "seek";
 }
 
-void tst_SegmentTimelineWidget::handlePrecedence()
+void tst_EditorTimeline::handlePrecedence()
 {
     QFETCH(qint64, start);
     QFETCH(qint64, end);
@@ -229,10 +229,10 @@ void tst_SegmentTimelineWidget::handlePrecedence()
     QFETCH(QString, grabbed);
     arrange(start, end, scrubber);
 
-    QSignalSpy starts(timeline, &SegmentTimelineWidget::startTimeChanged);
-    QSignalSpy ends(timeline, &SegmentTimelineWidget::endTimeChanged);
-    QSignalSpy scrubs(timeline, &SegmentTimelineWidget::scrubberDragging);
-    QSignalSpy seeks(timeline, &SegmentTimelineWidget::seekRequested);
+    QSignalSpy starts(timeline, &EditorTimeline::startTimeChanged);
+    QSignalSpy ends(timeline, &EditorTimeline::endTimeChanged);
+    QSignalSpy scrubs(timeline, &EditorTimeline::scrubberDragging);
+    QSignalSpy seeks(timeline, &EditorTimeline::seekRequested);
     QTest::mousePress(timeline, Qt::LeftButton, {}, press);
     QTest::mouseMove(timeline, press + QPoint(40, 0));
     QTest::mouseRelease(timeline, Qt::LeftButton, {}, press + QPoint(40, 0));
@@ -246,14 +246,14 @@ void tst_SegmentTimelineWidget::handlePrecedence()
     QCOMPARE(starts.count() + ends.count() + scrubs.count() + seeks.count(), 1);
 }
 
-void tst_SegmentTimelineWidget::scrubberOutsideRangeIsGrabbedAndClamped()
+void tst_EditorTimeline::scrubberOutsideRangeIsGrabbedAndClamped()
 {
     // Setters move the range without moving the scrubber: it is left outside, undrawn.
     arrange(100000, 1000000, 1500000);
     QCOMPARE(timeline->getScrubberTime(), qint64(1500000));
 
     // S (at 20 px) and E (at 200 px) sit far from the scrubber (at 300 px).
-    QSignalSpy scrubs(timeline, &SegmentTimelineWidget::scrubberDragging);
+    QSignalSpy scrubs(timeline, &EditorTimeline::scrubberDragging);
     QTest::mousePress(timeline, Qt::LeftButton, {}, at(1500000));
     QTest::mouseMove(timeline, at(1500000) + QPoint(2, 0));
     QTest::mouseRelease(timeline, Qt::LeftButton, {}, at(1500000));
@@ -262,11 +262,11 @@ void tst_SegmentTimelineWidget::scrubberOutsideRangeIsGrabbedAndClamped()
     QCOMPARE(timeline->getScrubberTime(), qint64(1000000));
 }
 
-void tst_SegmentTimelineWidget::clickSeeksOncePerPress()
+void tst_EditorTimeline::clickSeeksOncePerPress()
 {
     arrange(100000, 1000000, 100000);
-    QSignalSpy seeks(timeline, &SegmentTimelineWidget::seekRequested);
-    QSignalSpy starts(timeline, &SegmentTimelineWidget::startTimeChanged);
+    QSignalSpy seeks(timeline, &EditorTimeline::seekRequested);
+    QSignalSpy starts(timeline, &EditorTimeline::startTimeChanged);
     QTest::mousePress(timeline, Qt::LeftButton, {}, at(500000));
     QCOMPARE(seeks.count(), 1);
     QCOMPARE(seeks.at(0).at(0).toLongLong(), qint64(500000));
@@ -282,13 +282,13 @@ void tst_SegmentTimelineWidget::clickSeeksOncePerPress()
     QCOMPARE(seeks.at(1).at(0).toLongLong(), qint64(100000));
 }
 
-void tst_SegmentTimelineWidget::noVideoIgnoresMouse()
+void tst_EditorTimeline::noVideoIgnoresMouse()
 {
     arrange(100000, 1000000, 100000);
     timeline->setVideoDuration(0);
-    QSignalSpy seeks(timeline, &SegmentTimelineWidget::seekRequested);
-    QSignalSpy starts(timeline, &SegmentTimelineWidget::startTimeChanged);
-    QSignalSpy scrubs(timeline, &SegmentTimelineWidget::scrubberDragging);
+    QSignalSpy seeks(timeline, &EditorTimeline::seekRequested);
+    QSignalSpy starts(timeline, &EditorTimeline::startTimeChanged);
+    QSignalSpy scrubs(timeline, &EditorTimeline::scrubberDragging);
     for (const QPoint &p : { QPoint(13, handleY), QPoint(500, handleY), QPoint(500, 45) }) {
         QTest::mousePress(timeline, Qt::LeftButton, {}, p);
         QTest::mouseMove(timeline, p + QPoint(100, 0));
@@ -297,11 +297,11 @@ void tst_SegmentTimelineWidget::noVideoIgnoresMouse()
     QCOMPARE(seeks.count() + starts.count() + scrubs.count(), 0);
 }
 
-void tst_SegmentTimelineWidget::rightButtonIgnored()
+void tst_EditorTimeline::rightButtonIgnored()
 {
     arrange(100000, 1000000, 1000000);
-    QSignalSpy seeks(timeline, &SegmentTimelineWidget::seekRequested);
-    QSignalSpy starts(timeline, &SegmentTimelineWidget::startTimeChanged);
+    QSignalSpy seeks(timeline, &EditorTimeline::seekRequested);
+    QSignalSpy starts(timeline, &EditorTimeline::startTimeChanged);
     QTest::mousePress(timeline, Qt::RightButton, {}, at(500000));
     QTest::mouseRelease(timeline, Qt::RightButton, {}, at(500000));
     QTest::mousePress(timeline, Qt::RightButton, {}, at(100000));
@@ -310,7 +310,7 @@ void tst_SegmentTimelineWidget::rightButtonIgnored()
     QCOMPARE(seeks.count() + starts.count(), 0);
 }
 
-void tst_SegmentTimelineWidget::scrubberTooltip_data()
+void tst_EditorTimeline::scrubberTooltip_data()
 {
     QTest::addColumn<qint64>("time");
     QTest::addColumn<QString>("text");
@@ -318,7 +318,7 @@ void tst_SegmentTimelineWidget::scrubberTooltip_data()
     QTest::newRow("one hour") << qint64(3600000) << "01:00:00";
 }
 
-void tst_SegmentTimelineWidget::scrubberTooltip()
+void tst_EditorTimeline::scrubberTooltip()
 {
     QFETCH(qint64, time);
     QFETCH(QString, text);
@@ -330,7 +330,7 @@ void tst_SegmentTimelineWidget::scrubberTooltip()
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
-void tst_SegmentTimelineWidget::paintsRangeHandlesAndLine()
+void tst_EditorTimeline::paintsRangeHandlesAndLine()
 {
     // S at 113, E at 513, the current time at 313, the scrubber at 413.
     arrange(500000, 2500000, 2000000);
@@ -360,7 +360,7 @@ void tst_SegmentTimelineWidget::paintsRangeHandlesAndLine()
     QCOMPARE(image.pixelColor(13, 17), image.pixelColor(13, 45));
 }
 
-void tst_SegmentTimelineWidget::paintsOnlyTrackWithoutVideo()
+void tst_EditorTimeline::paintsOnlyTrackWithoutVideo()
 {
     arrange(500000, 2500000, 1000000);
     timeline->setVideoDuration(0);
@@ -376,5 +376,5 @@ void tst_SegmentTimelineWidget::paintsOnlyTrackWithoutVideo()
     }
 }
 
-QTEST_MAIN(tst_SegmentTimelineWidget)
-#include "tst_SegmentTimelineWidget.moc"
+QTEST_MAIN(tst_EditorTimeline)
+#include "tst_EditorTimeline.moc"

@@ -1,4 +1,4 @@
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 
 #include "SegmentColors.h"
 
@@ -65,7 +65,7 @@ void outline(QPainter &painter, const QRect &rect, const QColor &colour)
 
 } // namespace
 
-SegmentTimeline::SegmentTimeline(Qt::Orientation orientation, QWidget *parent)
+PositionStrip::PositionStrip(Qt::Orientation orientation, QWidget *parent)
     : QSlider(orientation, parent)
 {
     setRange(0, perMille);
@@ -73,45 +73,45 @@ SegmentTimeline::SegmentTimeline(Qt::Orientation orientation, QWidget *parent)
     setMouseTracking(true);
 }
 
-void SegmentTimeline::setSegments(const QList<Segment> &newSegments)
+void PositionStrip::setSegments(const QList<Segment> &newSegments)
 {
     segments = newSegments;
     invalidateLayout();
 }
 
-void SegmentTimeline::setVideoDuration(qint64 duration)
+void PositionStrip::setVideoDuration(qint64 duration)
 {
     videoDuration = duration;
     invalidateLayout();
 }
 
-void SegmentTimeline::setCurrentMarkingStart(qint64 startTime)
+void PositionStrip::setCurrentMarkingStart(qint64 startTime)
 {
     currentMarkingStart = startTime;
     isMarking = true;
     update();
 }
 
-void SegmentTimeline::clearCurrentMarking()
+void PositionStrip::clearCurrentMarking()
 {
     isMarking = false;
     currentMarkingStart = -1;
     update();
 }
 
-void SegmentTimeline::setSelectedSegmentId(const QString &segmentId)
+void PositionStrip::setSelectedSegmentId(const QString &segmentId)
 {
     selectedSegmentId = segmentId;
     invalidateLayout();
 }
 
-void SegmentTimeline::clearSelection()
+void PositionStrip::clearSelection()
 {
     selectedSegmentId.clear();
     invalidateLayout();
 }
 
-int SegmentTimeline::timeToPosition(qint64 ms) const
+int PositionStrip::timeToPosition(qint64 ms) const
 {
     if (!hasVideo())
         return 0;
@@ -121,7 +121,7 @@ int SegmentTimeline::timeToPosition(qint64 ms) const
     return int(fraction * perMille);
 }
 
-qint64 SegmentTimeline::positionToTime(int x) const
+qint64 PositionStrip::positionToTime(int x) const
 {
     if (!hasVideo())
         return 0;
@@ -134,7 +134,7 @@ qint64 SegmentTimeline::positionToTime(int x) const
     return qint64(double(videoDuration) * ratio);
 }
 
-SegmentTimeline::EdgeHit SegmentTimeline::detectEdgeAtPosition(int x, int y) const
+PositionStrip::EdgeHit PositionStrip::detectEdgeAtPosition(int x, int y) const
 {
     if (!hasVideo() || selectedSegmentId.isEmpty())
         return {};
@@ -154,7 +154,7 @@ SegmentTimeline::EdgeHit SegmentTimeline::detectEdgeAtPosition(int x, int y) con
     return {};
 }
 
-void SegmentTimeline::mousePressEvent(QMouseEvent *event)
+void PositionStrip::mousePressEvent(QMouseEvent *event)
 {
     if (!hasVideo()) {
         if (event->button() == Qt::LeftButton)
@@ -189,7 +189,7 @@ void SegmentTimeline::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void SegmentTimeline::mouseReleaseEvent(QMouseEvent *event)
+void PositionStrip::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!isDraggingEdge) {
         QSlider::mouseReleaseEvent(event);
@@ -199,7 +199,7 @@ void SegmentTimeline::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void SegmentTimeline::mouseMoveEvent(QMouseEvent *event)
+void PositionStrip::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     if (isDraggingEdge) {
@@ -211,13 +211,13 @@ void SegmentTimeline::mouseMoveEvent(QMouseEvent *event)
     QSlider::mouseMoveEvent(event);
 }
 
-qint64 SegmentTimeline::positionMs() const
+qint64 PositionStrip::positionMs() const
 {
     const int steps = maximum() - minimum();
     return steps > 0 ? videoDuration * (value() - minimum()) / steps : 0;
 }
 
-void SegmentTimeline::paintEvent(QPaintEvent *event)
+void PositionStrip::paintEvent(QPaintEvent *event)
 {
     QSlider::paintEvent(event);
     if (hasFocus()) {
@@ -238,7 +238,7 @@ void SegmentTimeline::paintEvent(QPaintEvent *event)
         paintMarking(painter, geometry);
 }
 
-SegmentTimeline::StripGeometry SegmentTimeline::stripGeometry() const
+PositionStrip::StripGeometry PositionStrip::stripGeometry() const
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -248,12 +248,12 @@ SegmentTimeline::StripGeometry SegmentTimeline::stripGeometry() const
     return { groove, groove.left() + thickness / 2, groove.width() - thickness };
 }
 
-int SegmentTimeline::pixelOffset(qint64 ms, int usableWidth) const
+int PositionStrip::pixelOffset(qint64 ms, int usableWidth) const
 {
     return timeToPosition(ms) * usableWidth / perMille;
 }
 
-const Segment *SegmentTimeline::findSegment(const QString &segmentId) const
+const Segment *PositionStrip::findSegment(const QString &segmentId) const
 {
     const auto found
         = std::find_if(segments.cbegin(), segments.cend(),
@@ -263,7 +263,7 @@ const Segment *SegmentTimeline::findSegment(const QString &segmentId) const
 
 // A click beside the handle seeks to the click, not a page on: the handle jumps under the
 // pointer first, so the slider's own press grabs it, follows a drag and reports the release.
-void SegmentTimeline::moveHandleUnder(const QPoint &point)
+void PositionStrip::moveHandleUnder(const QPoint &point)
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -278,7 +278,7 @@ void SegmentTimeline::moveHandleUnder(const QPoint &point)
         minimum(), maximum(), offset, groove.width() - handle.width(), option.upsideDown));
 }
 
-void SegmentTimeline::selectSegmentAt(int x)
+void PositionStrip::selectSegmentAt(int x)
 {
     const qint64 time = positionToTime(x);
     for (const Segment &segment : std::as_const(segments)) {
@@ -291,7 +291,7 @@ void SegmentTimeline::selectSegmentAt(int x)
     }
 }
 
-void SegmentTimeline::dragEdgeTo(int x)
+void PositionStrip::dragEdgeTo(int x)
 {
     const Segment *current = findSegment(draggingSegmentId);
     if (!current)
@@ -321,7 +321,7 @@ void SegmentTimeline::dragEdgeTo(int x)
     emit segmentEdgeAdjusted(segmentId, start, end);
 }
 
-void SegmentTimeline::endEdgeDrag()
+void PositionStrip::endEdgeDrag()
 {
     isDraggingEdge = false;
     draggingSegmentId.clear();
@@ -329,7 +329,7 @@ void SegmentTimeline::endEdgeDrag()
     setCursor(Qt::ArrowCursor);
 }
 
-void SegmentTimeline::updateHoverCursor(const QPoint &point)
+void PositionStrip::updateHoverCursor(const QPoint &point)
 {
     const bool overEdge = detectEdgeAtPosition(point.x(), point.y()).found;
     const Qt::CursorShape shape = overEdge ? Qt::SizeHorCursor : Qt::ArrowCursor;
@@ -337,14 +337,14 @@ void SegmentTimeline::updateHoverCursor(const QPoint &point)
         setCursor(shape);
 }
 
-void SegmentTimeline::invalidateLayout()
+void PositionStrip::invalidateLayout()
 {
     layoutWidth = -1;
     update();
 }
 
-void SegmentTimeline::paintSegments(QPainter &painter, const StripGeometry &geometry,
-                                    const QRect &exposed)
+void PositionStrip::paintSegments(QPainter &painter, const StripGeometry &geometry,
+                                  const QRect &exposed)
 {
     if (layoutWidth != geometry.width) {
         layout.rebuild(segments, selectedSegmentId,
@@ -367,7 +367,7 @@ void SegmentTimeline::paintSegments(QPainter &painter, const StripGeometry &geom
     }
 }
 
-void SegmentTimeline::paintMarking(QPainter &painter, const StripGeometry &geometry) const
+void PositionStrip::paintMarking(QPainter &painter, const StripGeometry &geometry) const
 {
     const int start = pixelOffset(currentMarkingStart, geometry.width);
     const int position = geometry.width * value() / perMille;

@@ -1,4 +1,4 @@
-#include "CatalogAccountDialog.h"
+#include "CatalogAccountPage.h"
 
 #include "CatalogClient.h"
 #include "CatalogTokenStore.h"
@@ -14,20 +14,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, CatalogTokenStore *tokens,
-                                           QWidget *parent)
-    : QDialog(parent)
-    , client(client)
-    , tokens(tokens)
+CatalogAccountPage::CatalogAccountPage(CatalogClient *client, CatalogTokenStore *tokens,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , client(client ? client : new CatalogClient(this))
+    , tokens(tokens ? tokens : new CatalogTokenStore(this))
 {
-    setWindowTitle(tr("Catalog Account"));
-    setStyleSheet(Styles::darkDialog());
     Settings *settings = Settings::instance();
 
-    addressEdit = new QLineEdit(settings->catalogAddress(), this);
+    addressEdit = new QLineEdit(settings->get(SettingsTable::catalogAddress), this);
     addressEdit->setObjectName(QStringLiteral("catalogAddressEdit"));
     addressEdit->setPlaceholderText(QStringLiteral("https://catalog.example.org"));
-    accountEdit = new QLineEdit(settings->catalogAccount(), this);
+    accountEdit = new QLineEdit(settings->get(SettingsTable::catalogAccount), this);
     accountEdit->setObjectName(QStringLiteral("catalogAccountEdit"));
     passwordEdit = new QLineEdit(this);
     passwordEdit->setObjectName(QStringLiteral("catalogPasswordEdit"));
@@ -37,43 +35,34 @@ CatalogAccountDialog::CatalogAccountDialog(CatalogClient *client, CatalogTokenSt
     form->addRow(tr("Account:"), accountEdit);
     form->addRow(tr("Password:"), passwordEdit);
 
-    const bool signedIn = settings->catalogTokenInKeyring() || !settings->catalogToken().isEmpty();
-    status = new QLabel(signedIn ? tr("Signed in as %1.").arg(settings->catalogAccount())
-                                 : tr("Searching needs no account; publishing does."),
-                        this);
+    const bool signedIn = settings->get(SettingsTable::catalogTokenInKeyring)
+        || !settings->catalogToken().isEmpty();
+    status = new QLabel(
+        signedIn ? tr("Signed in as %1.").arg(settings->get(SettingsTable::catalogAccount))
+                 : tr("Searching needs no account; publishing does."),
+        this);
     status->setObjectName(QStringLiteral("catalogAccountStatus"));
     status->setWordWrap(true);
 
     signInButton = new QPushButton(tr("Sign In"), this);
     signInButton->setObjectName(QStringLiteral("catalogSignInButton"));
     signInButton->setStyleSheet(Styles::flatButton(Styles::FlatColor::Blue));
-    auto *save = new QPushButton(tr("Save"), this);
-    save->setObjectName(QStringLiteral("catalogSaveButton"));
-    save->setStyleSheet(Styles::flatButton(Styles::FlatColor::Green));
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setStyleSheet(Styles::flatButton(Styles::FlatColor::Grey));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(signInButton);
     buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(status);
     layout->addLayout(buttons);
+    layout->addStretch();
 
-    connect(signInButton, &QPushButton::clicked, this, &CatalogAccountDialog::signIn);
-    connect(save, &QPushButton::clicked, this, [this] {
-        if (keepAddress())
-            accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(client, &CatalogClient::signedIn, this, &CatalogAccountDialog::onSignedIn);
-    connect(tokens, &CatalogTokenStore::saved, this, &CatalogAccountDialog::onSaved);
+    connect(signInButton, &QPushButton::clicked, this, &CatalogAccountPage::signIn);
+    connect(this->client, &CatalogClient::signedIn, this, &CatalogAccountPage::onSignedIn);
+    connect(this->tokens, &CatalogTokenStore::saved, this, &CatalogAccountPage::onSaved);
 }
 
-bool CatalogAccountDialog::keepAddress()
+bool CatalogAccountPage::keepAddress()
 {
     const QUrl address = QUrl::fromUserInput(addressEdit->text().trimmed());
     const QString problem = addressEdit->text().trimmed().isEmpty()
@@ -86,18 +75,18 @@ bool CatalogAccountDialog::keepAddress()
     Settings *settings = Settings::instance();
     const QString kept = addressEdit->text().trimmed().isEmpty() ? QString() : address.toString();
     // A token belongs to one account on one catalog.
-    if (kept != settings->catalogAddress()
-        || accountEdit->text().trimmed() != settings->catalogAccount()) {
+    if (kept != settings->get(SettingsTable::catalogAddress)
+        || accountEdit->text().trimmed() != settings->get(SettingsTable::catalogAccount)) {
         tokens->save({});
         client->setToken({});
     }
-    settings->setCatalogAddress(kept);
-    settings->setCatalogAccount(accountEdit->text().trimmed());
+    settings->set(SettingsTable::catalogAddress, kept);
+    settings->set(SettingsTable::catalogAccount, accountEdit->text().trimmed());
     client->setAddress(address);
     return true;
 }
 
-void CatalogAccountDialog::signIn()
+void CatalogAccountPage::signIn()
 {
     if (accountEdit->text().trimmed().isEmpty() || passwordEdit->text().isEmpty()) {
         status->setText(tr("Give the account's name and password."));
@@ -111,7 +100,7 @@ void CatalogAccountDialog::signIn()
     passwordEdit->clear();
 }
 
-void CatalogAccountDialog::onSignedIn(const QString &token, const QString &error)
+void CatalogAccountPage::onSignedIn(const QString &token, const QString &error)
 {
     signInButton->setEnabled(true);
     if (!error.isEmpty() || token.isEmpty()) {
@@ -123,7 +112,7 @@ void CatalogAccountDialog::onSignedIn(const QString &token, const QString &error
     tokens->save(token);
 }
 
-void CatalogAccountDialog::onSaved(bool inKeyring)
+void CatalogAccountPage::onSaved(bool inKeyring)
 {
     if (!client->hasToken())
         return;

@@ -1,4 +1,4 @@
-#include "SegmentTimeline.h"
+#include "PositionStrip.h"
 
 #include <QApplication>
 #include <QImage>
@@ -38,7 +38,7 @@ struct Strip
         timeline.resize(stripWidth, timeline.sizeHint().height());
         timeline.setVideoDuration(duration);
         timeline.setSegments(segments);
-        QObject::connect(&timeline, &SegmentTimeline::segmentEdgeAdjusted, &timeline,
+        QObject::connect(&timeline, &PositionStrip::segmentEdgeAdjusted, &timeline,
                          [this](const QString &id, qint64 start, qint64 end) {
                              for (Segment &segment : segments) {
                                  if (segment.id == id) {
@@ -74,7 +74,7 @@ struct Strip
 
     QImage image() { return timeline.grab().toImage(); }
 
-    SegmentTimeline timeline { Qt::Horizontal };
+    PositionStrip timeline { Qt::Horizontal };
     QList<Segment> segments;
 };
 
@@ -104,7 +104,7 @@ QString colourName(QRgb rgb)
 
 } // namespace
 
-class tst_SegmentTimeline : public QObject
+class tst_PositionStrip : public QObject
 {
     Q_OBJECT
 
@@ -142,13 +142,13 @@ private slots:
     void hoverCursor();
 };
 
-void tst_SegmentTimeline::initTestCase()
+void tst_PositionStrip::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
-void tst_SegmentTimeline::timeToPosition_data()
+void tst_PositionStrip::timeToPosition_data()
 {
     QTest::addColumn<qint64>("duration");
     QTest::addColumn<qint64>("ms");
@@ -161,17 +161,17 @@ void tst_SegmentTimeline::timeToPosition_data()
     QTest::newRow("no video") << qint64(0) << qint64(5000) << 0;
 }
 
-void tst_SegmentTimeline::timeToPosition()
+void tst_PositionStrip::timeToPosition()
 {
     QFETCH(qint64, duration);
     QFETCH(qint64, ms);
     QFETCH(int, perMille);
-    SegmentTimeline timeline(Qt::Horizontal);
+    PositionStrip timeline(Qt::Horizontal);
     timeline.setVideoDuration(duration);
     QCOMPARE(timeline.timeToPosition(ms), perMille);
 }
 
-void tst_SegmentTimeline::positionToTime_data()
+void tst_PositionStrip::positionToTime_data()
 {
     QTest::addColumn<qint64>("duration");
     QTest::addColumn<int>("x");
@@ -187,7 +187,7 @@ void tst_SegmentTimeline::positionToTime_data()
     QTest::newRow("no video") << qint64(0) << 307 << qint64(0);
 }
 
-void tst_SegmentTimeline::positionToTime()
+void tst_PositionStrip::positionToTime()
 {
     QFETCH(qint64, duration);
     QFETCH(int, x);
@@ -196,7 +196,7 @@ void tst_SegmentTimeline::positionToTime()
     QCOMPARE(strip.timeline.positionToTime(x), ms);
 }
 
-void tst_SegmentTimeline::paintsSegmentInItsColour_data()
+void tst_PositionStrip::paintsSegmentInItsColour_data()
 {
     QTest::addColumn<bool>("mute");
     QTest::addColumn<bool>("selected");
@@ -207,7 +207,7 @@ void tst_SegmentTimeline::paintsSegmentInItsColour_data()
     QTest::newRow("selected mute") << true << true << QStringLiteral("blue");
 }
 
-void tst_SegmentTimeline::paintsSegmentInItsColour()
+void tst_PositionStrip::paintsSegmentInItsColour()
 {
     QFETCH(bool, mute);
     QFETCH(bool, selected);
@@ -220,7 +220,7 @@ void tst_SegmentTimeline::paintsSegmentInItsColour()
     QCOMPARE(colourName(image.pixel(pixelFor(10000), strip.grooveY())), QStringLiteral("other"));
 }
 
-void tst_SegmentTimeline::emptySegmentIsTwoPixelsWide()
+void tst_PositionStrip::emptySegmentIsTwoPixelsWide()
 {
     Strip strip({});
     const QImage plain = strip.image();
@@ -229,7 +229,7 @@ void tst_SegmentTimeline::emptySegmentIsTwoPixelsWide()
              QList<int>({ pixelFor(30000), pixelFor(30000) + 1 }));
 }
 
-void tst_SegmentTimeline::segmentsWithinOnePixelPaintAsOne_data()
+void tst_PositionStrip::segmentsWithinOnePixelPaintAsOne_data()
 {
     QTest::addColumn<bool>("mute");
     QTest::addColumn<QString>("colour");
@@ -237,7 +237,7 @@ void tst_SegmentTimeline::segmentsWithinOnePixelPaintAsOne_data()
     QTest::newRow("mute") << true << QStringLiteral("orange");
 }
 
-void tst_SegmentTimeline::segmentsWithinOnePixelPaintAsOne()
+void tst_PositionStrip::segmentsWithinOnePixelPaintAsOne()
 {
     QFETCH(bool, mute);
     QFETCH(QString, colour);
@@ -256,7 +256,7 @@ void tst_SegmentTimeline::segmentsWithinOnePixelPaintAsOne()
     QCOMPARE(colourName(image.pixel(pixelFor(30000), strip.grooveY())), colour);
 }
 
-void tst_SegmentTimeline::lastSegmentReachesTheEnd()
+void tst_PositionStrip::lastSegmentReachesTheEnd()
 {
     Strip strip({ makeSegment(10000, 12000, QStringLiteral("a")),
                   makeSegment(59000, videoLength + 5000, QStringLiteral("last")) });
@@ -268,7 +268,7 @@ void tst_SegmentTimeline::lastSegmentReachesTheEnd()
              QStringLiteral("other"));
 }
 
-void tst_SegmentTimeline::emptiedListPaintsNothing()
+void tst_PositionStrip::emptiedListPaintsNothing()
 {
     Strip strip({});
     const QImage plain = strip.image();
@@ -278,7 +278,7 @@ void tst_SegmentTimeline::emptiedListPaintsNothing()
     QCOMPARE(strip.image(), plain);
 }
 
-void tst_SegmentTimeline::paintsNothingWithoutVideo()
+void tst_PositionStrip::paintsNothingWithoutVideo()
 {
     Strip strip({}, 0);
     strip.timeline.setValue(500);
@@ -288,7 +288,7 @@ void tst_SegmentTimeline::paintsNothingWithoutVideo()
     QCOMPARE(strip.image(), plain);
 }
 
-void tst_SegmentTimeline::markingGrowsFromStartToPosition_data()
+void tst_PositionStrip::markingGrowsFromStartToPosition_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("drawn");
@@ -297,7 +297,7 @@ void tst_SegmentTimeline::markingGrowsFromStartToPosition_data()
     QTest::newRow("after the start") << 500 << true;
 }
 
-void tst_SegmentTimeline::markingGrowsFromStartToPosition()
+void tst_PositionStrip::markingGrowsFromStartToPosition()
 {
     QFETCH(int, value);
     QFETCH(bool, drawn);
@@ -319,7 +319,7 @@ void tst_SegmentTimeline::markingGrowsFromStartToPosition()
     QCOMPARE(strip.image(), plain);
 }
 
-void tst_SegmentTimeline::rightClickSelects_data()
+void tst_PositionStrip::rightClickSelects_data()
 {
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("selected");
@@ -334,14 +334,14 @@ void tst_SegmentTimeline::rightClickSelects_data()
     QTest::newRow("at c's end") << pixelFor(50000) << QStringLiteral("c");
 }
 
-void tst_SegmentTimeline::rightClickSelects()
+void tst_PositionStrip::rightClickSelects()
 {
     QFETCH(int, x);
     QFETCH(QString, selected);
     Strip strip({ makeSegment(10000, 20000, QStringLiteral("a")),
                   makeSegment(15000, 25000, QStringLiteral("b")),
                   makeSegment(40000, 50000, QStringLiteral("c"), true) });
-    QSignalSpy clicked(&strip.timeline, &SegmentTimeline::segmentClicked);
+    QSignalSpy clicked(&strip.timeline, &PositionStrip::segmentClicked);
     QTest::mouseClick(&strip.timeline, Qt::RightButton, {}, QPoint(x, strip.grooveY()));
     if (selected.isEmpty()) {
         QCOMPARE(clicked.count(), 0);
@@ -351,15 +351,15 @@ void tst_SegmentTimeline::rightClickSelects()
     QCOMPARE(strip.labelOf(clicked.first().first().toString()), selected);
 }
 
-void tst_SegmentTimeline::rightClickWithoutVideoDoesNothing()
+void tst_PositionStrip::rightClickWithoutVideoDoesNothing()
 {
     Strip strip({ makeSegment(0, 60000, QStringLiteral("all")) }, 0);
-    QSignalSpy clicked(&strip.timeline, &SegmentTimeline::segmentClicked);
+    QSignalSpy clicked(&strip.timeline, &PositionStrip::segmentClicked);
     QTest::mouseClick(&strip.timeline, Qt::RightButton, {}, QPoint(300, strip.grooveY()));
     QCOMPARE(clicked.count(), 0);
 }
 
-void tst_SegmentTimeline::edgeDragClamps_data()
+void tst_PositionStrip::edgeDragClamps_data()
 {
     QTest::addColumn<qint64>("segmentStart");
     QTest::addColumn<qint64>("segmentEnd");
@@ -388,7 +388,7 @@ void tst_SegmentTimeline::edgeDragClamps_data()
         << a << b << end << 0 << a << qint64(20100) << qint64(20100);
 }
 
-void tst_SegmentTimeline::edgeDragClamps()
+void tst_PositionStrip::edgeDragClamps()
 {
     QFETCH(qint64, segmentStart);
     QFETCH(qint64, segmentEnd);
@@ -399,8 +399,8 @@ void tst_SegmentTimeline::edgeDragClamps()
     QFETCH(qint64, preview);
     Strip strip({ makeSegment(segmentStart, segmentEnd, QStringLiteral("a")) });
     strip.select(0);
-    QSignalSpy previews(&strip.timeline, &SegmentTimeline::previewTimeRequested);
-    QSignalSpy adjusted(&strip.timeline, &SegmentTimeline::segmentEdgeAdjusted);
+    QSignalSpy previews(&strip.timeline, &PositionStrip::previewTimeRequested);
+    QSignalSpy adjusted(&strip.timeline, &PositionStrip::segmentEdgeAdjusted);
 
     strip.drag(fromX, { toX });
 
@@ -412,12 +412,12 @@ void tst_SegmentTimeline::edgeDragClamps()
     QCOMPARE(previews.first().first().toLongLong(), preview);
 }
 
-void tst_SegmentTimeline::edgeDragStepsFromAdjustedSegment()
+void tst_PositionStrip::edgeDragStepsFromAdjustedSegment()
 {
     // Each step starts from the list handed back after the previous one.
     Strip strip({ makeSegment(20000, 30000, QStringLiteral("a")) });
     strip.select(0);
-    QSignalSpy adjusted(&strip.timeline, &SegmentTimeline::segmentEdgeAdjusted);
+    QSignalSpy adjusted(&strip.timeline, &PositionStrip::segmentEdgeAdjusted);
 
     strip.drag(pixelFor(30000), { pixelFor(40000), pixelFor(50000), pixelFor(35000) });
 
@@ -432,14 +432,14 @@ void tst_SegmentTimeline::edgeDragStepsFromAdjustedSegment()
     QCOMPARE(adjusted.count(), 3);
 }
 
-void tst_SegmentTimeline::previewComesBeforeAdjustment()
+void tst_PositionStrip::previewComesBeforeAdjustment()
 {
     Strip strip({ makeSegment(20000, 30000, QStringLiteral("a")) });
     strip.select(0);
     QStringList order;
-    connect(&strip.timeline, &SegmentTimeline::previewTimeRequested, &strip.timeline,
+    connect(&strip.timeline, &PositionStrip::previewTimeRequested, &strip.timeline,
             [&order](qint64 ms) { order << QStringLiteral("preview %1").arg(ms); });
-    connect(&strip.timeline, &SegmentTimeline::segmentEdgeAdjusted, &strip.timeline,
+    connect(&strip.timeline, &PositionStrip::segmentEdgeAdjusted, &strip.timeline,
             [&order](const QString &, qint64 start, qint64) {
                 order << QStringLiteral("adjust %1").arg(start);
             });
@@ -451,12 +451,12 @@ void tst_SegmentTimeline::previewComesBeforeAdjustment()
                            QStringLiteral("preview 24000"), QStringLiteral("adjust 24000") }));
 }
 
-void tst_SegmentTimeline::moveThatChangesNothingReportsNothing()
+void tst_PositionStrip::moveThatChangesNothingReportsNothing()
 {
     Strip strip({ makeSegment(20000, 30000, QStringLiteral("a")) });
     strip.select(0);
-    QSignalSpy previews(&strip.timeline, &SegmentTimeline::previewTimeRequested);
-    QSignalSpy adjusted(&strip.timeline, &SegmentTimeline::segmentEdgeAdjusted);
+    QSignalSpy previews(&strip.timeline, &PositionStrip::previewTimeRequested);
+    QSignalSpy adjusted(&strip.timeline, &PositionStrip::segmentEdgeAdjusted);
 
     // Straight up and down over the edge, then on against the clamp.
     const int start = pixelFor(20000);
@@ -472,7 +472,7 @@ void tst_SegmentTimeline::moveThatChangesNothingReportsNothing()
     QCOMPARE(strip.segments.first().startTime, qint64(29900));
 }
 
-void tst_SegmentTimeline::noEdgeGrab_data()
+void tst_PositionStrip::noEdgeGrab_data()
 {
     QTest::addColumn<qint64>("duration");
     QTest::addColumn<bool>("selected");
@@ -480,15 +480,15 @@ void tst_SegmentTimeline::noEdgeGrab_data()
     QTest::newRow("no video") << qint64(0) << true;
 }
 
-void tst_SegmentTimeline::noEdgeGrab()
+void tst_PositionStrip::noEdgeGrab()
 {
     QFETCH(qint64, duration);
     QFETCH(bool, selected);
     Strip strip({ makeSegment(20000, 30000, QStringLiteral("a")) }, duration);
     if (selected)
         strip.select(0);
-    QSignalSpy adjusted(&strip.timeline, &SegmentTimeline::segmentEdgeAdjusted);
-    QSignalSpy previews(&strip.timeline, &SegmentTimeline::previewTimeRequested);
+    QSignalSpy adjusted(&strip.timeline, &PositionStrip::segmentEdgeAdjusted);
+    QSignalSpy previews(&strip.timeline, &PositionStrip::previewTimeRequested);
     QSignalSpy sliderActions(&strip.timeline, &QAbstractSlider::actionTriggered);
 
     QVERIFY(!strip.timeline.detectEdgeAtPosition(pixelFor(20000), strip.grooveY()).found);
@@ -500,7 +500,7 @@ void tst_SegmentTimeline::noEdgeGrab()
     QVERIFY(sliderActions.count() > 0);
 }
 
-void tst_SegmentTimeline::hoverCursor_data()
+void tst_PositionStrip::hoverCursor_data()
 {
     QTest::addColumn<qint64>("duration");
     QTest::addColumn<bool>("selected");
@@ -519,7 +519,7 @@ void tst_SegmentTimeline::hoverCursor_data()
     QTest::newRow("no video") << qint64(0) << true << pixelFor(20000) << int(Qt::ArrowCursor);
 }
 
-void tst_SegmentTimeline::hoverCursor()
+void tst_PositionStrip::hoverCursor()
 {
     QFETCH(qint64, duration);
     QFETCH(bool, selected);
@@ -542,8 +542,8 @@ int main(int argc, char *argv[])
     // Pure widget tests: no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    tst_SegmentTimeline test;
+    tst_PositionStrip test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_SegmentTimeline.moc"
+#include "tst_PositionStrip.moc"
