@@ -139,7 +139,8 @@ void SoundOutput::updateGate()
     std::vector<SoundGate::Range> silenced;
     silenced.reserve(size_t(silencedMs.size()));
     for (const auto &[start, end] : std::as_const(silencedMs))
-        silenced.push_back({ start * 1000 - rangeLeadUs, end * 1000 + rangeLagUs + lateSound });
+        silenced.push_back({ start * 1000 - rangeLeadUs - (reportsLead ? leadingReportsLeadUs : 0),
+                             end * 1000 + rangeLagUs + lateSound });
     gate.setRanges(std::move(silenced));
 }
 
@@ -220,6 +221,8 @@ void SoundOutput::onCleanup(void *opaque)
 void SoundOutput::onPlay(void *opaque, const void *samples, unsigned count, int64_t pts)
 {
     SoundOutput *output = outputOf(opaque);
+    if (count == 0)
+        return;
     Block block;
     block.frames = int(count);
     block.pts = pts;
@@ -363,9 +366,11 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         Block &block = queue.front();
         const qint64 due = block.pts + frameUs(block.used);
         const qint64 tolerance = continuous ? driftToleranceUs : frameUs(1);
-        if (continuous && std::llabs(due - at) > tolerance)
+        // Running on, the sound plays ahead of its time, as LibVLC's own output does.
+        const qint64 ahead = continuous ? playAheadUs : 0;
+        if (continuous && (due - at > tolerance + ahead || at - due > tolerance))
             ++driftTrace.putBack;
-        if (due - at > tolerance) {
+        if (due - at > tolerance + ahead) {
             // Early: silence until it is due.
             const int count = int(std::clamp<qint64>(framesIn(due - at), 1, frames - done));
             noteHeard(at, -1, count, true);
@@ -383,11 +388,17 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         }
         traceDrift(at, due);
         // A sink whose clock runs off LibVLC's (26 ppm fast in a 10-minute play) is followed a
-        // frame at a time, once a request, unheard, long before the tolerance above is reached.
-        if (continuous && !corrected && std::llabs(at - due) > driftCorrectionUs) {
-            const bool late = at > due;
-            if (late ? block.used + 1 < block.frames : block.used > 0) {
-                block.used += late ? 1 : -1;
+        // few frames at a time, once a request, unheard, long before the tolerance above is
+        // reached; so does the sound after a seek or a start reach its lead.
+        const qint64 off = at - (due - playAheadUs);
+        if (continuous && !corrected && std::llabs(off) > driftCorrectionUs) {
+            const qint64 room = block.frames - block.used - 1;
+            const int step = off > 0
+                ? int(std::clamp<qint64>(std::min(framesIn(off), maxCorrectionFrames), 0,
+                                         std::max<qint64>(room, 0)))
+                : -int(std::min<qint64>(1, block.used));
+            if (step != 0) {
+                block.used += step;
                 corrected = true;
                 ++driftTrace.corrected;
                 continue;

@@ -63,7 +63,9 @@ public:
     static constexpr qint64 muteRampUs = 5000;
     // Where the reports lead the sound (MPEG-TS), the lead is estimated from the file's first
     // timestamps, and the sound comes later than it says: the end of a range waits
-    // this much longer.
+    // this much longer; and a range starts this much earlier, for the reports that place the
+    // sound after a seek (11 ms of a skip segment heard 600 ms after one).
+    static constexpr qint64 leadingReportsLeadUs = 30000;
     static constexpr qint64 leadingReportsLagUs = 70000;
     // Sound that comes out later than its timestamps: through LibVLC's time stretcher (at any
     // speed but 1x), which holds some of it back, and from an AVI file's MP3 track. The end of
@@ -73,8 +75,15 @@ public:
     // A sample this far off its time while the sound runs on is put back in place; nearer, the
     // sound is left alone rather than broken up for a drift nobody hears.
     static constexpr qint64 driftToleranceUs = 20000;
-    // Further off than this, the sound is brought back a frame dropped or played twice at a time.
+    // Further off than this, the sound is brought back frames dropped or one played twice at a
+    // time: up to this many a request (a request comes every 5 ms or so).
     static constexpr qint64 driftCorrectionUs = 2000;
+    static constexpr qint64 maxCorrectionFrames = 4;
+    // LibVLC's own output plays its sound this far ahead of its time, and its pictures keep to
+    // that: played at its time, the sound came 33 to 40 ms later after the picture than LibVLC's
+    // at 1x and 1.5x (the lip-sync benchmark). Running on, so does this; after a seek or a start
+    // the sound reaches the lead in two seconds.
+    static constexpr qint64 playAheadUs = 35000;
     // After a seek LibVLC's sound starts at the first block at or past the target, up to a
     // block later (a FLAC block is the longest): until the reports place it, a range
     // starts this much earlier.
