@@ -32,6 +32,7 @@ void MainWindow::openSegmentManager()
     SegmentManagerDialog dialog(segmentManager, segmentStorage, currentVideoPath(),
                                 vlcManager->getLength(), this);
     dialog.setVideoFrameRate(vlcManager->frameRate());
+    dialog.setPlayerPosition(vlcManager->getTime());
     dialog.addCommandButton(actions->action(QLatin1String(ActionId::FindSkipListsOnline)));
     dialog.addCommandButton(actions->action(QLatin1String(ActionId::ShareSkipList)));
     connect(&dialog, &SegmentManagerDialog::segmentSelected, this,

@@ -2,6 +2,7 @@
 
 #include "AdminGate.h"
 #include "Announcement.h"
+#include "ElidedLabel.h"
 #include "ApprovedSkipList.h"
 #include "FamilyProtection.h"
 #include "SegmentManager.h"
@@ -68,7 +69,7 @@ void StoredListController::addStatusTo(QHBoxLayout *layout, QWidget *bar, int ba
     filterStatusLabel->setMaximumHeight(barHeight);
     filterStatusLabel->setStyleSheet(QLatin1String(filterStatusStyle));
     filterStatusLabel->hide();
-    skipListHomeLabel = new QLabel(bar);
+    skipListHomeLabel = new ElidedLabel(bar);
     skipListHomeLabel->setObjectName(QStringLiteral("skipListHomeLabel"));
     skipListHomeLabel->setMaximumHeight(barHeight);
     skipListHomeLabel->setStyleSheet(QLatin1String(skipListHomeStyle));

@@ -12,6 +12,7 @@
 class AdminGate;
 class QFileSystemWatcher;
 class QHBoxLayout;
+class ElidedLabel;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -91,7 +92,7 @@ private:
     FilterStatus filterStatus;
     QLabel *filterStatusLabel = nullptr;
     // Where the list in force is kept, when not beside the video: quiet, nothing is lost.
-    QLabel *skipListHomeLabel = nullptr;
+    ElidedLabel *skipListHomeLabel = nullptr;
     QPushButton *approveBesideListButton = nullptr;
     QFileSystemWatcher *listWatcher = nullptr;
 

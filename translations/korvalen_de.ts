@@ -588,6 +588,22 @@
 <context>
     <name>FamilyProtectionPanel</name>
     <message>
+        <source>If the admin password is forgotten, an administrator sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Wird das Admin-Passwort vergessen, setzt ein Administrator ein neues mit
+
+    sudo korvalen-protect reset</translation>
+    </message>
+    <message>
+        <source>Security Question</source>
+        <translation>Sicherheitsfrage</translation>
+    </message>
+    <message>
+        <source>The family guard cannot take over the security question: only a digest of its answer was kept. Choose it again for the guard now?</source>
+        <translation>Der Familienwächter kann die Sicherheitsfrage nicht übernehmen: Von ihrer Antwort wurde nur ein Hashwert aufbewahrt. Jetzt für den Wächter neu wählen?</translation>
+    </message>
+    <message>
         <source>Family Protection</source>
         <translation>Familienschutz</translation>
     </message>

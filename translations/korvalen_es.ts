@@ -588,6 +588,22 @@
 <context>
     <name>FamilyProtectionPanel</name>
     <message>
+        <source>If the admin password is forgotten, an administrator sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Si se olvida la contraseña de administrador, un administrador establece una nueva con
+
+    sudo korvalen-protect reset</translation>
+    </message>
+    <message>
+        <source>Security Question</source>
+        <translation>Pregunta de seguridad</translation>
+    </message>
+    <message>
+        <source>The family guard cannot take over the security question: only a digest of its answer was kept. Choose it again for the guard now?</source>
+        <translation>El guardián familiar no puede hacerse cargo de la pregunta de seguridad: de su respuesta solo se guardó un resumen criptográfico. ¿Elegirla de nuevo para el guardián ahora?</translation>
+    </message>
+    <message>
         <source>Family Protection</source>
         <translation>Protección familiar</translation>
     </message>

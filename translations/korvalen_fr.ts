@@ -588,6 +588,22 @@
 <context>
     <name>FamilyProtectionPanel</name>
     <message>
+        <source>If the admin password is forgotten, an administrator sets a new one with
+
+    sudo korvalen-protect reset</source>
+        <translation>Si le mot de passe administrateur est oublié, un administrateur en définit un nouveau avec
+
+    sudo korvalen-protect reset</translation>
+    </message>
+    <message>
+        <source>Security Question</source>
+        <translation>Question de sécurité</translation>
+    </message>
+    <message>
+        <source>The family guard cannot take over the security question: only a digest of its answer was kept. Choose it again for the guard now?</source>
+        <translation>Le gardien familial ne peut pas reprendre la question de sécurité : seule une empreinte de sa réponse a été conservée. La choisir de nouveau pour le gardien maintenant ?</translation>
+    </message>
+    <message>
         <source>Family Protection</source>
         <translation>Protection familiale</translation>
     </message>

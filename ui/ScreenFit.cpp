@@ -21,10 +21,30 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
-            ScreenFit::fit(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (!shown)
+                centreOnParent(window);
+            shown = true;
+            ScreenFit::fit(window);
+        }
         return false;
     }
+
+private:
+    // A dialog centres itself on its parent before its layout has set its size; a dialog that
+    // then grows is no longer centred.
+    static void centreOnParent(QWidget *window)
+    {
+        const QWidget *parent = window->parentWidget();
+        if (!parent || window->testAttribute(Qt::WA_Moved))
+            return;
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(parent->window()->frameGeometry().center());
+        window->move(frame.topLeft());
+    }
+
+    bool shown = false;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "FamilyProtection.h"
 #include "PasswordPrompts.h"
 #include "PasswordStore.h"
+#include "Settings.h"
 #include "Styles.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,13 @@ namespace {
 constexpr int pkexecNotAuthorized = 126;
 constexpr int pkexecDismissed = 127;
 constexpr int protectTimeoutMs = 120000;
+const QString pkexec = QStringLiteral("pkexec");
+
+QString &elevationCommandInUse()
+{
+    static QString command = pkexec;
+    return command;
+}
 
 QString protectProgram()
 {
@@ -33,6 +41,16 @@ QString protectProgram()
 }
 
 } // namespace
+
+QString FamilyProtectionPanel::elevationCommand()
+{
+    return elevationCommandInUse();
+}
+
+void FamilyProtectionPanel::setElevationCommandForTesting(const QString &command)
+{
+    elevationCommandInUse() = command.isEmpty() ? pkexec : command;
+}
 
 FamilyProtectionPanel::FamilyProtectionPanel(QWidget *parent)
     : QGroupBox(tr("Family Protection"), parent)
@@ -126,11 +144,15 @@ void FamilyProtectionPanel::protectComputer()
     if (!passwordToMove(&password))
         return;
     const QString program = protectProgram();
+    FamilyProtection &protection = FamilyProtection::player();
+    PasswordStore &own = AdminPassword::ownStore();
+    const Carried carried { Settings::instance()->adminIdleMinutes(), own.hasSecurityQuestion(),
+                            protection.guard().hasPassword().value_or(true) };
     int exitCode = -1;
     // The desktop's authentication dialog may take a while; the window keeps drawing meanwhile.
     BackgroundWork::runAndWait([&] {
         QProcess process;
-        process.start(QStringLiteral("pkexec"),
+        process.start(elevationCommand(),
                       { program, QStringLiteral("enable"), QStringLiteral("--password-stdin") });
         if (!process.waitForStarted())
             return;
@@ -142,19 +164,53 @@ void FamilyProtectionPanel::protectComputer()
         else
             process.kill();
     });
-    password.fill(QLatin1Char(' '));
     updateState();
     if (exitCode == 0 && current == State::On) {
         // The guard keeps it now; digests left in the settings file could still be attacked
         // offline from the account that can read it.
-        AdminPassword::ownStore().clearPassword();
-        QMessageBox::information(this, tr("Family Protection"),
-                                 tr("This computer is protected now."));
-    } else if (exitCode == pkexecNotAuthorized || exitCode == pkexecDismissed)
+        own.clearPassword();
+        const bool hasQuestion = carryOver(password, carried);
+        password.fill(QLatin1Char(' '));
+        QString text = tr("This computer is protected now.");
+        if (!hasQuestion)
+            text += QStringLiteral("\n\n")
+                + tr("If the admin password is forgotten, an administrator sets a new one with\n\n"
+                     "    sudo korvalen-protect reset");
+        QMessageBox::information(this, tr("Family Protection"), text);
+        return;
+    }
+    password.fill(QLatin1Char(' '));
+    if (exitCode == pkexecNotAuthorized || exitCode == pkexecDismissed)
         QMessageBox::information(this, tr("Family Protection"),
                                  tr("Nothing was changed: the administrator's authentication was "
                                     "not given."));
     else
         QMessageBox::warning(this, tr("Family Protection"),
                              tr("The family guard could not be turned on."));
+}
+
+bool FamilyProtectionPanel::carryOver(const QString &password, const Carried &carried)
+{
+    FamilyProtection &protection = FamilyProtection::player();
+    GuardPasswords &guard = protection.passwords();
+    // The token for the steps below, given back at the end: the gate has opened no session.
+    if (guard.tryPassword(password) != PasswordBackend::Check::Accepted)
+        return guard.hasSecurityQuestion();
+    // A guard that had a password before keeps the policy the family gave it then.
+    if (!carried.guardHadPassword) {
+        FamilyPolicy policy = protection.policy();
+        policy.idleMinutes = carried.idleMinutes;
+        protection.guard().setPolicy(guard.token(), policy);
+    }
+    if (carried.hadSecurityQuestion && !guard.hasSecurityQuestion()
+        && QMessageBox::question(
+               this, tr("Security Question"),
+               tr("The family guard cannot take over the security question: only a digest of "
+                  "its answer was kept. Choose it again for the guard now?"))
+            == QMessageBox::Yes) {
+        AdminPassword::prompts().chooseSecurityQuestion(this, PasswordPrompts::Look::Plain);
+    }
+    const bool hasQuestion = guard.hasSecurityQuestion();
+    guard.forgetToken();
+    return hasQuestion;
 }

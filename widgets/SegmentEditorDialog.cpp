@@ -116,6 +116,16 @@ Segment SegmentEditorDialog::getSegment() const
     return segment;
 }
 
+void SegmentEditorDialog::setTimeRange(qint64 startMs, qint64 endMs)
+{
+    startTimeEdit->setText(millisecondsToTimeString(startMs));
+    endTimeEdit->setText(millisecondsToTimeString(endMs));
+    preview->setStartTime(startMs);
+    preview->setEndTime(endMs);
+    preview->setScrubberTime(startMs);
+    updateDurationLabel();
+}
+
 void SegmentEditorDialog::setupUI()
 {
     setWindowTitle(isEditMode ? tr("Edit Segment - Video Preview")
@@ -389,16 +399,11 @@ void SegmentEditorDialog::updateDurationLabel()
 void SegmentEditorDialog::loadSegment(const Segment &segment)
 {
     labelEdit->setText(Segment::isKindLabel(segment.label) ? QString() : segment.label);
-    startTimeEdit->setText(millisecondsToTimeString(segment.startTime));
-    endTimeEdit->setText(millisecondsToTimeString(segment.endTime));
+    setTimeRange(segment.startTime, segment.endTime);
     muteCheckBox->setChecked(segment.action() == Segment::Action::Mute);
     blankCheckBox->setChecked(segment.action() == Segment::Action::Blank);
     categoryCombo->setCurrentIndex(categoryCombo->findData(int(segment.category)));
     severityCombo->setCurrentIndex(severityCombo->findData(segment.severity));
-    preview->setStartTime(segment.startTime);
-    preview->setEndTime(segment.endTime);
-    preview->setScrubberTime(segment.startTime);
-    updateDurationLabel();
 }
 
 void SegmentEditorDialog::adjustStartTime(qint64 step)

@@ -25,6 +25,8 @@ public:
     ~SegmentEditorDialog() override;
 
     Segment getSegment() const;
+    // The times the fields start with.
+    void setTimeRange(qint64 startMs, qint64 endMs);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;

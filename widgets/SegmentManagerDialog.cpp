@@ -593,6 +593,14 @@ void SegmentManagerDialog::editSegment(const Segment &stored)
 void SegmentManagerDialog::onAddSegment()
 {
     SegmentEditorDialog editor(videoPath, videoDuration, this);
+    // Near the end the segment ends with the video and starts earlier.
+    qint64 start = std::max<qint64>(playerPosition, 0);
+    qint64 end = start + addedSegmentLengthMs;
+    if (videoDuration > 0 && end > videoDuration) {
+        end = videoDuration;
+        start = std::clamp<qint64>(start, 0, std::max<qint64>(end - addedSegmentLengthMs, 0));
+    }
+    editor.setTimeRange(start, end);
     if (editor.exec() != QDialog::Accepted)
         return;
     const Segment added = editor.getSegment();

@@ -31,6 +31,9 @@ public:
                          qint64 videoDuration, QWidget *parent = nullptr);
     // Frame numbers in an imported Kodi EDL need it; 0 while the engine does not know it.
     void setVideoFrameRate(double framesPerSecond) { videoFrameRate = framesPerSecond; }
+    // "Add Segment" starts from where the player is, this long.
+    void setPlayerPosition(qint64 ms) { playerPosition = ms; }
+    static constexpr qint64 addedSegmentLengthMs = 5000;
     // A button of the row for one of the window's commands (the catalog's, for one).
     void addCommandButton(QAction *action);
 
@@ -94,6 +97,7 @@ private:
     QString videoPath;
     qint64 videoDuration;
     double videoFrameRate = 0;
+    qint64 playerPosition = 0;
     SegmentTableModel *tableModel = nullptr;
     QTableView *segmentTable = nullptr;
     QPushButton *addButton = nullptr;

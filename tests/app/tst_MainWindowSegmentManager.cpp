@@ -3,8 +3,11 @@
 #include "PasswordManager.h"
 #include "SegmentManagerDialog.h"
 #include "TestMedia.h"
+#include "TimeFormat.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QMenu>
 #include <QTableView>
@@ -61,6 +64,8 @@ private slots:
     void refusedPasswordOpensNothingAndKeepsPlaying();
     void pausesWhileOpenAndPlaysAfter();
     void rowMenuJumpSeeksThePlayer();
+    void opensCentredOnTheWindow();
+    void addStartsAtThePlayersPosition();
 
 private:
     void playClip();
@@ -177,6 +182,63 @@ void tst_MainWindowSegmentManager::rowMenuJumpSeeksThePlayer()
     QVERIFY(pausedWhileOpen);
     QCOMPARE(statusText(*window), QStringLiteral("Jumped to segment at 00:30"));
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 30000, PlayTimeout);
+}
+
+// Over the player, as every dialog opens.
+void tst_MainWindowSegmentManager::opensCentredOnTheWindow()
+{
+    playClip();
+    bool pausedWhileOpen = false;
+    QPoint offCentre;
+    answerInTurn(passwordAnd(whenManagerOpen(
+        [this] { return player(*window)->isPaused(); }, &pausedWhileOpen,
+        [&](SegmentManagerDialog *dialog) {
+            // As far as the screen lets it be.
+            const QRect area = dialog->screen()->availableGeometry();
+            QRect centred = dialog->frameGeometry();
+            centred.moveCenter(window->frameGeometry().center());
+            centred.moveLeft(std::clamp(centred.left(), area.left(),
+                                        std::max(area.left(), area.right() - centred.width())));
+            centred.moveTop(std::clamp(centred.top(), area.top(),
+                                       std::max(area.top(), area.bottom() - centred.height())));
+            offCentre = dialog->frameGeometry().topLeft() - centred.topLeft();
+        })));
+
+    window->openSegmentManager();
+
+    QVERIFY(pausedWhileOpen);
+    QVERIFY2(offCentre.manhattanLength() <= 40,
+             qPrintable(QStringLiteral("%1, %2 px off").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+// A new segment starts where the player stands.
+void tst_MainWindowSegmentManager::addStartsAtThePlayersPosition()
+{
+    playClip();
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() > 2000, PlayTimeout);
+    bool pausedWhileOpen = false;
+    qint64 position = -1;
+    QString start;
+    QString end;
+    answerInTurn(passwordAnd(whenManagerOpen(
+        [this] { return player(*window)->isPaused(); }, &pausedWhileOpen,
+        [&](SegmentManagerDialog *dialog) {
+            position = player(*window)->getTime();
+            onNextModal([&](QWidget *editor) {
+                start = editor->findChild<QLineEdit *>(QStringLiteral("startTimeEdit"))->text();
+                end = editor->findChild<QLineEdit *>(QStringLiteral("endTimeEdit"))->text();
+                clickButtonIn(editor, QStringLiteral("Cancel"));
+            });
+            dialog->findChild<QPushButton *>(QStringLiteral("addButton"))->click();
+        })));
+
+    window->openSegmentManager();
+
+    QVERIFY(pausedWhileOpen);
+    QVERIFY(position > 0);
+    QCOMPARE(start, TimeFormat::formatPrecise(position));
+    QCOMPARE(end, TimeFormat::formatPrecise(position + SegmentManagerDialog::addedSegmentLengthMs));
+    QVERIFY(segments(*window)->segments().isEmpty());
 }
 
 QTEST_MAIN(tst_MainWindowSegmentManager)
