@@ -4,7 +4,8 @@
 // passes and the analysis). With --pass it plays one pass for that script:
 //   --pass raw       a bare LibVLC player without any filtering (the instrument's sanity check)
 //   --pass player    the player's real main window, the ranges in the clip's skip list;
-//                    --scheduled 0 asks it for tick-only enforcement, 1 for scheduled
+//                    --scheduled 0 asks it for tick-only enforcement, 1 for scheduled;
+//                    --sound-output libvlc plays its sound through LibVLC's output
 // The pass plays --media through once, performs the seeks and the viewer's actions of --timeline
 // (speed, pause, fine steps, seek storms) when playback reaches them and stops at --stop-at ms or
 // at the end. It writes the screen rectangle
@@ -141,6 +142,8 @@ struct PassOptions
     QString readyFile;
     QString goFile;
     bool scheduled = true;
+    // The player's sound output: "own" or "libvlc" (KORVALEN_AUDIO_OUTPUT).
+    QByteArray soundOutput;
 };
 
 // One way of playing the clip.
@@ -424,6 +427,8 @@ public:
 
         // The window reads this switch once, when it is built; "0" leaves only the tick path.
         qputenv("KORVALEN_SCHEDULED_ENFORCEMENT", options.scheduled ? "1" : "0");
+        if (!options.soundOutput.isEmpty())
+            qputenv("KORVALEN_AUDIO_OUTPUT", options.soundOutput);
         AppStyle::apply(*qApp);
         window = std::make_unique<MainWindow>();
         connect(window.get(), &MainWindow::loadingComplete, this, &PlayerPass::onReady,
@@ -589,6 +594,7 @@ std::optional<PassOptions> parsePassOptions(const QCommandLineParser &parser)
         return std::nullopt;
     options.timeline = *timeline;
     options.scheduled = parser.value(QStringLiteral("scheduled")) != QLatin1String("0");
+    options.soundOutput = parser.value(QStringLiteral("sound-output")).toLatin1();
     options.stopAt = parser.isSet(QStringLiteral("stop-at"))
         ? parser.value(QStringLiteral("stop-at")).toLongLong()
         : timeline->length;
@@ -624,6 +630,9 @@ int main(int argc, char *argv[])
         { QStringLiteral("scheduled"),
           QStringLiteral("Player pass: 1 for scheduled enforcement, 0 for tick-only."),
           QStringLiteral("0|1"), QStringLiteral("1") },
+        { QStringLiteral("sound-output"),
+          QStringLiteral("Player pass: own for the player's sound output, libvlc for LibVLC's."),
+          QStringLiteral("own|libvlc") },
     });
     parser.process(app);
     const std::optional<PassOptions> options = parsePassOptions(parser);

@@ -34,6 +34,9 @@ public:
     virtual void setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges) { Q_UNUSED(ranges) }
     // The media time of the sound heard now, in ms; -1 where the engine does not know it.
     virtual qint64 soundTime() const { return -1; }
+    // Whether the sound heard now is silent: the mute, or a forbidden range the engine silences
+    // itself.
+    virtual bool isSilenced() const { return isMuted(); }
 
     virtual void setSubtitleTrack(int trackId) = 0;
     virtual int getSubtitleTrack() const = 0;

@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -138,8 +139,18 @@ void SoundOutput::updateGate()
     std::vector<SoundGate::Range> silenced;
     silenced.reserve(size_t(silencedMs.size()));
     for (const auto &[start, end] : std::as_const(silencedMs))
-        silenced.push_back({ start * 1000 - rangeLeadUs, end * 1000 + rangeLagUs + lateSound });
+        silenced.push_back({ start * 1000 - rangeLeadUs - (reportsLead ? leadingReportsLeadUs : 0),
+                             end * 1000 + rangeLagUs + lateSound });
     gate.setRanges(std::move(silenced));
+}
+
+const SoundOutput::Heard *SoundOutput::heardAt(qint64 atUs) const
+{
+    for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
+        if (it->atUs <= atUs)
+            return atUs < it->untilUs ? &*it : nullptr;
+    }
+    return nullptr;
 }
 
 qint64 SoundOutput::heardTime() const
@@ -147,14 +158,28 @@ qint64 SoundOutput::heardTime() const
     const qint64 now = libvlc_clock();
     const QMutexLocker locker(&mutex);
     const qint64 at = pausedAtUs >= 0 ? pausedAtUs : now;
-    for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
-        if (it->atUs > at)
-            continue;
-        if (it->mediaUs < 0 || at >= it->untilUs)
-            return -1;
-        return (it->mediaUs + qint64(double(at - it->atUs) * timeline.rate())) / 1000;
-    }
-    return -1;
+    const Heard *entry = heardAt(at);
+    const qint64 media = entry ? heardMedia(*entry, at) : -1;
+    return media < 0 ? -1 : media / 1000;
+}
+
+qint64 SoundOutput::heardMedia(const Heard &entry, qint64 atUs) const
+{
+    // From the timeline as it stands now: a report that corrects it corrects this at once, also
+    // for the sound the sink holds already.
+    return entry.dueUs < 0 ? -1 : timeline.mediaAt(entry.dueUs + (atUs - entry.atUs));
+}
+
+bool SoundOutput::isHeardSilent() const
+{
+    const qint64 now = libvlc_clock();
+    const QMutexLocker locker(&mutex);
+    const qint64 at = pausedAtUs >= 0 ? pausedAtUs : now;
+    const Heard *entry = heardAt(at);
+    if (!entry || entry->silent || gate.isMuted())
+        return true;
+    const qint64 media = heardMedia(*entry, at);
+    return media >= 0 && gate.rangeGain(media) <= 0.0f;
 }
 
 // --- LibVLC's callbacks, on its decoder and output threads -------------------------------
@@ -196,6 +221,8 @@ void SoundOutput::onCleanup(void *opaque)
 void SoundOutput::onPlay(void *opaque, const void *samples, unsigned count, int64_t pts)
 {
     SoundOutput *output = outputOf(opaque);
+    if (count == 0)
+        return;
     Block block;
     block.frames = int(count);
     block.pts = pts;
@@ -237,6 +264,8 @@ void SoundOutput::onResume(void *opaque, int64_t pts)
             for (Heard &entry : output->heard) {
                 entry.atUs += shift;
                 entry.untilUs += shift;
+                if (entry.dueUs >= 0)
+                    entry.dueUs += shift;
             }
             output->timeline.noteResume(output->pausedAtUs, pts);
         }
@@ -255,6 +284,8 @@ void SoundOutput::onFlush(void *opaque, int64_t)
     output->heard.clear();
     output->continuous = false;
     output->timeline.noteFlush();
+    output->carryOverFrames = output->stretched ? int(output->framesIn(stretcherCarryOverUs)) : 0;
+    output->rampInFrames = 0;
     qCDebug(lcSound) << "flush";
 }
 
@@ -265,16 +296,45 @@ void SoundOutput::onDrain(void *)
 
 // --- The sink's thread ------------------------------------------------------------------------
 
-void SoundOutput::noteHeard(qint64 atUs, qint64 mediaUs, int frames)
+void SoundOutput::noteHeard(qint64 atUs, qint64 dueUs, int frames, bool silent)
 {
     const qint64 until = atUs + frameUs(frames);
-    if (!heard.empty() && heard.back().mediaUs < 0 && mediaUs < 0 && heard.back().untilUs == atUs) {
+    if (!heard.empty() && heard.back().dueUs < 0 && dueUs < 0 && heard.back().silent == silent
+        && heard.back().untilUs == atUs) {
         heard.back().untilUs = until;
     } else {
-        heard.push_back({ atUs, mediaUs, until });
+        heard.push_back({ atUs, dueUs, until, silent });
     }
     while (heard.size() > 1 && heard.front().untilUs < atUs - heardHistoryUs)
         heard.pop_front();
+}
+
+void SoundOutput::silenceCarryOver(qint16 *samples, int frames, int rampFrames)
+{
+    const int silenced = std::min(frames, carryOverFrames);
+    std::fill_n(samples, qsizetype(silenced) * channels, qint16(0));
+    if (silenced > 0) {
+        carryOverFrames -= silenced;
+        rampInFrames = rampFrames;
+    }
+    for (int frame = silenced; frame < frames && rampInFrames > 0; ++frame, --rampInFrames) {
+        const float gain = float(rampFrames - rampInFrames) / float(std::max(rampFrames, 1));
+        qint16 *sample = samples + qsizetype(frame) * channels;
+        for (int c = 0; c < channels; ++c)
+            sample[c] = qint16(std::lround(float(sample[c]) * gain));
+    }
+}
+
+void SoundOutput::traceDrift(qint64 atUs, qint64 dueUs)
+{
+    if (std::llabs(atUs - dueUs) > std::llabs(driftTrace.worstUs))
+        driftTrace.worstUs = atUs - dueUs;
+    if (atUs - driftTrace.sinceUs < driftTraceEveryUs)
+        return;
+    qCDebug(lcSound) << "sound off its time by at most" << driftTrace.worstUs / 1000.0
+                     << "ms, put back in place" << driftTrace.putBack << "times, a frame"
+                     << driftTrace.corrected << "times";
+    driftTrace = { atUs, 0, 0, 0 };
 }
 
 void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
@@ -294,10 +354,11 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
     const double mediaUsPerFrame = 1000000.0 / sampleRate * double(timeline.rate());
     const int rampFrames = int(framesIn(muteRampUs));
     qint64 at = now + heardInUs;
+    bool corrected = false;
     while (done < frames) {
         if (queue.empty()) {
             const int left = frames - done;
-            noteHeard(at, -1, left);
+            noteHeard(at, -1, left, true);
             silence(left);
             continuous = false;
             break;
@@ -305,10 +366,14 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         Block &block = queue.front();
         const qint64 due = block.pts + frameUs(block.used);
         const qint64 tolerance = continuous ? driftToleranceUs : frameUs(1);
-        if (due - at > tolerance) {
+        // Running on, the sound plays ahead of its time, as LibVLC's own output does.
+        const qint64 ahead = continuous ? playAheadUs : 0;
+        if (continuous && (due - at > tolerance + ahead || at - due > tolerance))
+            ++driftTrace.putBack;
+        if (due - at > tolerance + ahead) {
             // Early: silence until it is due.
             const int count = int(std::clamp<qint64>(framesIn(due - at), 1, frames - done));
-            noteHeard(at, -1, count);
+            noteHeard(at, -1, count, true);
             silence(count);
             at += frameUs(count);
             continuous = false;
@@ -321,6 +386,24 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
                 queue.pop_front();
             continue;
         }
+        traceDrift(at, due);
+        // A sink whose clock runs off LibVLC's (26 ppm fast in a 10-minute play) is followed a
+        // few frames at a time, once a request, unheard, long before the tolerance above is
+        // reached; so does the sound after a seek or a start reach its lead.
+        const qint64 off = at - (due - playAheadUs);
+        if (continuous && !corrected && std::llabs(off) > driftCorrectionUs) {
+            const qint64 room = block.frames - block.used - 1;
+            const int step = off > 0
+                ? int(std::clamp<qint64>(std::min(framesIn(off), maxCorrectionFrames), 0,
+                                         std::max<qint64>(room, 0)))
+                : -int(std::min<qint64>(1, block.used));
+            if (step != 0) {
+                block.used += step;
+                corrected = true;
+                ++driftTrace.corrected;
+                continue;
+            }
+        }
         const int count = std::min(frames - done, block.frames - block.used);
         qint16 *out = samples + qsizetype(done) * channels;
         std::copy_n(block.samples.data() + qsizetype(block.used) * channels,
@@ -328,10 +411,12 @@ void SoundOutput::fill(qint16 *samples, int frames, qint64 heardInUs)
         const qint64 media = timeline.mediaAt(due);
         gate.setUncertainty(timeline.isPlacedBySeek() ? seekLandingUncertaintyUs : 0);
         // Sound of no known time is not let through where anything is forbidden.
-        if (media < 0 && !gate.ranges().empty())
+        const bool untimedSilenced = media < 0 && !gate.ranges().empty();
+        if (untimedSilenced)
             std::fill_n(out, qsizetype(count) * channels, qint16(0));
         gate.apply(out, count, channels, media, media < 0 ? -1.0 : mediaUsPerFrame, rampFrames);
-        noteHeard(at, media, count);
+        silenceCarryOver(out, count, rampFrames);
+        noteHeard(at, due, count, untimedSilenced);
         at += frameUs(count);
         done += count;
         block.used += count;

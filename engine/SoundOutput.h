@@ -53,6 +53,8 @@ public:
     // The media time of the sound heard now in ms; -1 while none is heard or its time is not
     // known.
     qint64 heardTime() const;
+    // Whether the sound heard now is silent: muted, inside a forbidden range, or none at all.
+    bool isHeardSilent() const;
 
     // Margins around each forbidden range for the error of the media time a report gives (the
     // demuxer's time moves in packets), and the ramp of the mute, in microseconds.
@@ -61,7 +63,9 @@ public:
     static constexpr qint64 muteRampUs = 5000;
     // Where the reports lead the sound (MPEG-TS), the lead is estimated from the file's first
     // timestamps, and the sound comes later than it says: the end of a range waits
-    // this much longer.
+    // this much longer; and a range starts this much earlier, for the reports that place the
+    // sound after a seek (11 ms of a skip segment heard 600 ms after one).
+    static constexpr qint64 leadingReportsLeadUs = 30000;
     static constexpr qint64 leadingReportsLagUs = 70000;
     // Sound that comes out later than its timestamps: through LibVLC's time stretcher (at any
     // speed but 1x), which holds some of it back, and from an AVI file's MP3 track. The end of
@@ -71,10 +75,23 @@ public:
     // A sample this far off its time while the sound runs on is put back in place; nearer, the
     // sound is left alone rather than broken up for a drift nobody hears.
     static constexpr qint64 driftToleranceUs = 20000;
+    // Further off than this, the sound is brought back frames dropped or one played twice at a
+    // time: up to this many a request (a request comes every 5 ms or so).
+    static constexpr qint64 driftCorrectionUs = 2000;
+    static constexpr qint64 maxCorrectionFrames = 4;
+    // LibVLC's own output plays its sound this far ahead of its time, and its pictures keep to
+    // that: played at its time, the sound came 33 to 40 ms later after the picture than LibVLC's
+    // at 1x and 1.5x (the lip-sync benchmark). Running on, so does this; after a seek or a start
+    // the sound reaches the lead in two seconds.
+    static constexpr qint64 playAheadUs = 35000;
     // After a seek LibVLC's sound starts at the first block at or past the target, up to a
     // block later (a FLAC block is the longest): until the reports place it, a range
     // starts this much earlier.
     static constexpr qint64 seekLandingUncertaintyUs = 100000;
+    // Off normal speed LibVLC's time stretcher hands over, after a flush, what it took in before
+    // it (65 ms of the sound from before a seek at 0.5x): that much of the first sound after a
+    // flush is silenced, and the sound ramps in after it.
+    static constexpr qint64 stretcherCarryOverUs = 100000;
 
 private:
     struct Block
@@ -88,8 +105,10 @@ private:
     struct Heard
     {
         qint64 atUs = 0;
-        qint64 mediaUs = -1; // -1: silence, or sound of no known time
+        qint64 dueUs = -1; // when LibVLC meant its first sample to be heard; -1: silence
         qint64 untilUs = 0;
+        // Silence written, or sound of no known time silenced.
+        bool silent = true;
     };
 
     static int onSetup(void **opaque, char *format, unsigned *rate, unsigned *channels);
@@ -101,7 +120,14 @@ private:
     static void onDrain(void *opaque);
 
     void fill(qint16 *samples, int frames, qint64 heardInUs);
-    void noteHeard(qint64 atUs, qint64 mediaUs, int frames);
+    void silenceCarryOver(qint16 *samples, int frames, int rampFrames);
+    // For the debug log: how far the sound played runs off its time, once a second.
+    void traceDrift(qint64 atUs, qint64 dueUs);
+    void noteHeard(qint64 atUs, qint64 dueUs, int frames, bool silent);
+    // The media time of what the entry plays at this instant; -1 where not known.
+    qint64 heardMedia(const Heard &entry, qint64 atUs) const;
+    // What the sink plays at this instant; null where nothing written is known.
+    const Heard *heardAt(qint64 atUs) const;
     qint64 frameUs(qint64 frames) const;
     qint64 framesIn(qint64 us) const;
     // The gate's ranges from the forbidden ones and the margins; the mutex held.
@@ -123,4 +149,16 @@ private:
     bool continuous = false;
     qint64 pausedAtUs = -1;
     std::deque<Heard> heard;
+    // Frames of the stretcher's carry-over still to silence, and of the ramp in after it.
+    int carryOverFrames = 0;
+    int rampInFrames = 0;
+    struct DriftTrace
+    {
+        qint64 sinceUs = 0;
+        int putBack = 0;
+        qint64 worstUs = 0; // played minus due
+        int corrected = 0;
+    };
+    DriftTrace driftTrace;
+    static constexpr qint64 driftTraceEveryUs = 1000000;
 };

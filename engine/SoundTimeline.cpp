@@ -28,6 +28,7 @@ void SoundTimeline::reset(qint64 startUs)
     pendingSeekUs = -1;
     flushedToUs = startUs;
     awaitingFirstBlock = true;
+    placedByStart = true;
 }
 
 bool SoundTimeline::noteReport(qint64 mediaUs, qint64 systemUs)
@@ -35,7 +36,9 @@ bool SoundTimeline::noteReport(qint64 mediaUs, qint64 systemUs)
     const qint64 offset = offsetOf(mediaUs, systemUs);
     if (awaitingFirstBlock)
         return false; // from before the seek's sound
-    if (placedBySeek && std::llabs(offset - provisionalOffset) > staleReportUs) {
+    // A report after a start is never from before it: where LibVLC's sound started late (a
+    // second, on a busy machine) the first block is not at the start.
+    if (placedBySeek && !placedByStart && std::llabs(offset - provisionalOffset) > staleReportUs) {
         // From before the seek, unless the next report agrees: LibVLC landed elsewhere.
         const bool agrees = farReport && std::llabs(offset - farOffset) <= agreeingReportsUs;
         farReport = !agrees;
@@ -60,11 +63,12 @@ void SoundTimeline::setRate(float rate, qint64 systemUs)
 {
     if (rate == playbackRate)
         return;
-    // The timeline goes on from where it stands, at the new rate, until reports place it.
-    const qint64 media = known ? currentOffset() + qint64(double(systemUs) * playbackRate) : -1;
+    // The timeline goes on from where it stands, at the new rate, until reports place it; that
+    // is before the start just before the first sound is due.
+    const qint64 media = known ? currentOffset() + qint64(double(systemUs) * playbackRate) : 0;
     playbackRate = rate;
     offsets.clear();
-    if (media >= 0) {
+    if (known) {
         provisionalOffset = offsetOf(media, systemUs);
         provisional = true;
     }
@@ -83,6 +87,7 @@ void SoundTimeline::noteFlush()
     flushedToUs = pendingSeekUs;
     pendingSeekUs = -1;
     awaitingFirstBlock = true;
+    placedByStart = false;
     offsets.clear();
 }
 

@@ -56,6 +56,8 @@ private:
     // The provisional offset is a seek's target, which reports from before it do not move.
     bool placedBySeek = false;
     bool seekTargetTrusted = true;
+    // The timeline was placed by a start of the media, not by a seek.
+    bool placedByStart = false;
     bool farReport = false;
     qint64 farOffset = 0;
     bool known = false;

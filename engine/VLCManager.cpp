@@ -144,13 +144,12 @@ bool VLCManager::createPlayer()
     return true;
 }
 
-// LibVLC's own output stays the default until the player's own is measured better everywhere;
-// KORVALEN_AUDIO_OUTPUT=own chooses the player's where its sound server answers.
+// The player's own output wherever its sound server answers; KORVALEN_AUDIO_OUTPUT=libvlc
+// chooses LibVLC's, which also plays where the own output cannot start.
 void VLCManager::chooseSoundOutput()
 {
-    const QByteArray chosen = qgetenv("KORVALEN_AUDIO_OUTPUT");
-    if (chosen != "own") {
-        qCInfo(lcSound) << "sound through LibVLC's audio output";
+    if (qgetenv("KORVALEN_AUDIO_OUTPUT") == "libvlc") {
+        qCInfo(lcSound) << "sound through LibVLC's audio output, as asked";
         return;
     }
 #if defined(Q_OS_LINUX)
@@ -175,6 +174,11 @@ void VLCManager::setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges)
 qint64 VLCManager::soundTime() const
 {
     return soundOutput ? soundOutput->heardTime() : -1;
+}
+
+bool VLCManager::isSilenced() const
+{
+    return soundOutput ? soundOutput->isHeardSilent() : isMuted();
 }
 
 void VLCManager::drawFrames(FramePresenter *presenter)

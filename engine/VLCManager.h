@@ -90,8 +90,9 @@ public:
     float getRate() const override;
     qint64 reportLeadMs() const override { return currentReportLeadMs; }
 
-    // The player's own sound output (KORVALEN_AUDIO_OUTPUT=own) where it started, else LibVLC's.
+    // The player's own sound output where it started, else LibVLC's (KORVALEN_AUDIO_OUTPUT=libvlc).
     bool silencesRanges() const override { return soundOutput != nullptr; }
+    bool isSilenced() const override;
     void setSilencedRanges(const QList<QPair<qint64, qint64>> &ranges) override;
     qint64 soundTime() const override;
 

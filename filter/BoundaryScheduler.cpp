@@ -208,10 +208,13 @@ void BoundaryScheduler::notePlaybackSeek(qint64 target)
     // The pictures from the target can come well after the seek where the reports lead: the
     // estimate runs from the seek on, the earliest.
     playbackClock.seek(target);
-    if (lead > 0)
+    // An engine that silences forbidden ranges itself knows the time of the sound after the seek
+    // and plays nothing from before it: no hold.
+    const bool soundExact = engine && engine->silencesRanges();
+    if (lead > 0 && !soundExact)
         holdSoundAfterSeek(lead + FilterTiming::seekSoundHoldMarginMs,
                            FilterTiming::seekSoundReachMaxMs);
-    else if (FilterTiming::soundStretched(playbackClock.rate()))
+    else if (FilterTiming::soundStretched(playbackClock.rate()) && !soundExact)
         holdSoundAfterSeek(FilterTiming::stretchedSeekSoundHoldMs, 0);
     scheduleNextBoundary();
 }
@@ -274,18 +277,22 @@ void BoundaryScheduler::scheduleNextBoundary()
     const qint64 wallLead = FilterTiming::startLead(sinceSoundStarted, playbackClock.rate());
     const qint64 overshoot
         = playbackClock.isSeekPending() ? FilterTiming::seekOvershoot(playbackClock.rate()) : 0;
-    // An engine that silences forbidden ranges itself brings the sound back to the sample; the
-    // jump keeps its lead, which the picture needs as much (LibVLC shows a segment's first
-    // frames where the jump went only the picture's lead ahead).
+    // An engine that silences forbidden ranges itself does so to the sample from the time heard,
+    // and what its sink holds at a jump plays out: at normal speed the jump needs only the
+    // picture's lead (LibVLC shows a segment's first frames where the jump went less far ahead).
     const bool soundExact = engine && engine->silencesRanges();
+    // Off normal speed the stretched sound's edges are not to the sample.
+    const bool startExact = soundExact && !FilterTiming::soundStretched(playbackClock.rate());
     const AppliedAt atEstimate = seekCoolingDown() ? at(estimate) : AppliedAt {};
     BoundaryTimer::Plan plan;
     plan.planningTime = planned;
     plan.rules = rules();
     plan.reach = {
-        playbackClock.playbackSpan(wallLead) + overshoot,
+        (startExact ? 0 : playbackClock.playbackSpan(wallLead)) + overshoot,
         soundExact ? 0 : playbackClock.playbackSpan(FilterTiming::endLagMs),
-        playbackClock.playbackSpan(pictureLeadMs()) + overshoot,
+        playbackClock.playbackSpan(pictureLeadMs()
+                                   + (soundExact ? FilterTiming::heardSoundPictureLeadMs : 0))
+            + overshoot,
         playbackClock.playbackSpan(FilterTiming::pictureLagMs),
     };
     plan.rate = playbackClock.rate();

@@ -70,6 +70,10 @@ constexpr qint64 endLagMs = 130;
 // unmap the cover and a timer reaching a busy GUI thread late. The picture, unlike the sound, is
 // shown at the time LibVLC reports, so no catch-up after a seek is needed.
 constexpr qint64 pictureLeadMs = 40;
+// Timed from the sound heard through the player's own output, the picture's steps go this much
+// further ahead: with the picture's lead alone, a jump showed the first frame of a skip segment in
+// one run of two (MP4, WebM, a resume).
+constexpr qint64 heardSoundPictureLeadMs = 40;
 constexpr qint64 pictureLagMs = 40;
 
 // A seek lands on the picture and the sound block that hold its target, begun before it: LibVLC

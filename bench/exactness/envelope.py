@@ -1,8 +1,9 @@
 """The envelope of the filter-exactness benchmark: short clips in the common containers and
 codecs, the menu's speeds, pauses and fine steps next to segments, segments at the very start,
 back-to-back short segments, seek storms and a resume point, and a selection of them again with
-every core busy. Each pass plays ours (scheduled enforcement in the main window) beside MPlayer
--edl where MPlayer can play it, and prints a table; a summary with the worst figures ends it.
+every core busy. Each pass plays ours (scheduled enforcement in the main window, its sound
+through the player's own output and through LibVLC's) beside MPlayer -edl where MPlayer can play
+it, and prints a table; a summary with the worst figures ends it.
 """
 
 import contextlib
@@ -68,7 +69,9 @@ PASSES = [
 # Played again with every core busy.
 LOADED = ["mp4", "ts-aac", "mkv-opus", "speed2", "pause-before", "start", "storm"]
 
-PATHS = [p for p in run.PATHS if p[0] in ("mplayer", "scheduled")]
+PATHS = [p for p in run.PATHS if p[0] in ("mplayer", "scheduled", "libvlc-output")]
+# How the summary names each path.
+SUMMARY_KEYS = {"mplayer": "MPlayer", "scheduled": "ours", "libvlc-output": "ours, LibVLC's"}
 
 
 def timeline_of(envelope_pass, folder):
@@ -95,7 +98,7 @@ class BusyCores:
             loop.wait()
 
 
-def play_pass(binary, available, envelope_pass, work, loaded, reanalyse=False):
+def play_pass(binary, available, envelope_pass, work, loaded, reanalyse=False, paths=None):
     name = envelope_pass.name + (" loaded" if loaded else "")
     folder = work / "envelope" / name.replace(" ", "-")
     folder.mkdir(parents=True, exist_ok=True)
@@ -104,8 +107,10 @@ def play_pass(binary, available, envelope_pass, work, loaded, reanalyse=False):
     clip = make_media.make(work / "media", HERE / envelope_pass.base, envelope_pass.format)
     results = []
     for key, title, how in PATHS:
+        if paths is not None and key not in paths:
+            continue
         if key == "mplayer" and not envelope_pass.mplayer:
-            results.append((title, None))
+            results.append((key, title, None))
             continue
         try:
             result = run.play_and_measure(binary, key, title, how, available, clip, timeline_file,
@@ -119,7 +124,7 @@ def play_pass(binary, available, envelope_pass, work, loaded, reanalyse=False):
             for f in result.figures:
                 if f.range.end + LEAD_MS > timeline.length:
                     f.back_late_ms = None
-        results.append((title, result))
+        results.append((key, title, result))
     return name, timeline, results
 
 
@@ -173,24 +178,25 @@ def _header(width):
 def pass_table(name, timeline, results):
     skips = sum(r.kind == "skip" for r in timeline.ranges)
     lines = [f"{name}: {len(timeline.ranges)} ranges ({skips} skip), "
-             f"{timeline.length / 1000:.0f} s of clip at {timeline.rate}x", _header(20)]
-    lines += [_row(title, result, 20) for title, result in results]
-    for title, result in results:
+             f"{timeline.length / 1000:.0f} s of clip at {timeline.rate}x", _header(26)]
+    lines += [_row(title, result, 26) for _, title, result in results]
+    for _, title, result in results:
         if result is not None:
             lines += [f"  note ({title}): {n}" for n in result.notes]
     return "\n".join(lines)
 
 
 def summary_table(passes):
-    width = max(len(name) for name, _, _ in passes) + 10
-    lines = ["Summary: ours (scheduled) and MPlayer per pass; sound in media ms per range,",
+    width = max(len(name) for name, _, _ in passes) + 18
+    lines = ["Summary: ours (scheduled; its sound through the player's own output and through",
+             "LibVLC's) and MPlayer per pass; sound in media ms per range,",
              "frames in all skip ranges, losses = times LibVLC lost its audio timing, excused =",
              "ranges near such a loss, left out of the allowed sound cut and back late",
              _header(width)]
     worst = {}
     for name, _, results in passes:
-        for title, result in results:
-            key = "ours" if "Korvalen" in title else "MPlayer"
+        for path, _, result in results:
+            key = SUMMARY_KEYS[path]
             lines.append(_row(f"{name} ({key})", result, width))
             if result is None:
                 continue
@@ -202,9 +208,9 @@ def summary_table(passes):
                         worst[(key, heading)] = (s[index], name)
     lines.append("")
     lines.append("Worst figures")
-    for key in ("ours", "MPlayer"):
+    for key in SUMMARY_KEYS.values():
         cells = [worst.get((key, h)) for h, _, _, _ in COLUMNS]
-        lines.append(f"  {key:<8}" + "  ".join(
+        lines.append(f"  {key:<15}" + "  ".join(
             f"{h} {c[0]:.0f} ({c[1]})" for (h, _, _, _), c in zip(COLUMNS, cells) if c))
     lines.append("")
     lines.append(f"Targets per range: forbidden sound median 0 and p95 <= {FORBIDDEN_P95_MS} ms,"
@@ -213,18 +219,21 @@ def summary_table(passes):
     return "\n".join(lines)
 
 
-def main(binary, work, only=None, loaded_only=False, skip_loaded=False, reanalyse=False):
+def main(binary, work, only=None, loaded_only=False, skip_loaded=False, reanalyse=False,
+         paths=None):
     available = run.known_passes(binary)
     available.append("mplayer")  # run.main checks MPlayer is there
     chosen = [p for p in PASSES if only is None or p.name in only]
     played = []
     if not loaded_only:
         for envelope_pass in chosen:
-            played.append(play_pass(binary, available, envelope_pass, work, False, reanalyse))
+            played.append(play_pass(binary, available, envelope_pass, work, False, reanalyse,
+                                    paths))
             print(pass_table(*played[-1]) + "\n", flush=True)
     if not skip_loaded:
         with BusyCores() if not reanalyse else contextlib.nullcontext():
             for envelope_pass in (p for p in chosen if p.name in LOADED):
-                played.append(play_pass(binary, available, envelope_pass, work, True, reanalyse))
+                played.append(play_pass(binary, available, envelope_pass, work, True, reanalyse,
+                                        paths))
                 print(pass_table(*played[-1]) + "\n", flush=True)
     print(summary_table(played), flush=True)

@@ -249,6 +249,9 @@ PATHS = [
     ("mplayer", "MPlayer -edl", ("mplayer",)),
     ("tick", "Korvalen tick-only", ("bench", "player", ["--scheduled", "0"])),
     ("scheduled", "Korvalen scheduled", ("bench", "player", ["--scheduled", "1"])),
+    # The same, its sound through LibVLC's output rather than the player's own.
+    ("libvlc-output", "Korvalen, LibVLC's output",
+     ("bench", "player", ["--scheduled", "1", "--sound-output", "libvlc"])),
 ]
 
 
@@ -294,7 +297,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bench-binary", required=True, type=Path)
     parser.add_argument("--short", action="store_true", help="play only the first ~40 s")
-    parser.add_argument("--paths", default=",".join(key for key, _, _ in PATHS))
+    parser.add_argument("--paths", help="only these paths (comma-separated): "
+                        + ",".join(key for key, _, _ in PATHS))
     parser.add_argument("--work", type=Path, help="where media and recordings go")
     parser.add_argument("--format", default="mkv", choices=sorted(make_media.FORMATS),
                         help="container and codecs of the clip")
@@ -312,7 +316,8 @@ def main():
     if args.envelope:
         import envelope
         envelope.main(args.bench_binary, work, args.passes.split(",") if args.passes else None,
-                      args.loaded == "only", args.loaded == "none", args.reanalyse)
+                      args.loaded == "only", args.loaded == "none", args.reanalyse,
+                      args.paths.split(",") if args.paths else None)
         return
     timeline_file = HERE / "timeline.txt"
     timeline = Timeline(timeline_file)
@@ -325,7 +330,7 @@ def main():
         available.append("mplayer")
     results = []
     for key, title, how in PATHS:
-        if key not in args.paths.split(","):
+        if args.paths and key not in args.paths.split(","):
             continue
         folder = work / "runs" / key
         results.append((title, play_and_measure(args.bench_binary, key, title, how, available,

@@ -6,13 +6,18 @@ screen and the sound sink with the wall clock's stamps, so the two line up; the 
 onset from its flash's is the picture-to-sound offset (positive: the sound comes late).
 
 The recording's own bias (the screen grab's 20 ms frames, the sink's monitor latency) is the same
-for both outputs: compare them with each other, not with zero.
+for both outputs: compare them with each other, not with zero. A flash is taken to start halfway
+between the last dark and the first bright grab. The instrument checks itself first: a second
+clip has each beep CALIBRATION_MS after its flash, and each output at 1x must measure that much
+more on it than on the clip in step (the calibration row; off by more than a few ms, the other
+figures are not to be trusted).
 
 Runs inside an X server with the PulseAudio sink "capture" (run.sh).
 """
 
 import argparse
 import array
+import bisect
 import os
 import statistics
 import subprocess
@@ -35,18 +40,23 @@ RATES = [0.5, 1.0, 1.5, 2.0]
 OUTPUTS = ["libvlc", "own"]
 # Offsets of the player's own output from LibVLC's within this are kept.
 TARGET_MS = 20
+# The calibration clip's beeps come this long after their flashes.
+CALIBRATION_MS = 100
 
 
-def make_clip(folder):
-    clip = folder / "lipsync.mp4"
+def make_clip(folder, beep_after_ms=0):
+    clip = folder / (f"lipsync-{beep_after_ms}ms.mp4" if beep_after_ms else "lipsync.mp4")
     if clip.exists():
         return clip
     flash = f"gte(mod(t+0.0001,1),{FLASH_FROM})*lt(mod(t+0.0001,1),{FLASH_TO})"
+    beep_t = f"(t-{beep_after_ms / 1000})"
+    beep = (f"gte(mod({beep_t}+0.0001,1),{FLASH_FROM})*lt(mod({beep_t}+0.0001,1),{FLASH_TO})"
+            f"*gte(t,{beep_after_ms / 1000})")
     subprocess.run(
         ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y",
          "-f", "lavfi", "-i", f"color=c=black:s=320x180:r={FPS}:d={LENGTH_S}",
          "-f", "lavfi", "-i",
-         f"aevalsrc='{flash}*0.5*sin(2*PI*1000*t)':s={SAMPLE_RATE}:d={LENGTH_S}",
+         f"aevalsrc='{beep}*0.5*sin(2*PI*1000*t)':s={SAMPLE_RATE}:d={LENGTH_S}",
          "-vf", f"drawbox=x=0:y=0:w=iw:h=ih:color=white:t=fill:enable='{flash}',format=yuv420p",
          "-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-c:a", "aac", "-b:a", "128k",
          "-shortest", str(clip)], check=True)
@@ -94,19 +104,17 @@ class JointCapture:
         self.log.close()
 
 
+REANALYSE = False
+
+
 def play(binary, clip, timeline_file, folder, output):
+    if REANALYSE and (folder / "capture.mkv").exists():
+        return folder
     os.environ["KORVALEN_AUDIO_OUTPUT"] = output
     exactness.Capture = JointCapture  # the pass records through this
     exactness.run_bench_pass(binary, "player", clip, timeline_file, LENGTH_S * 1000, folder,
                              ["--scheduled", "1"])
     return folder
-
-
-def stream_start(recording, stream):
-    out = subprocess.run(["ffprobe", "-v", "error", "-select_streams", stream, "-show_entries",
-                          "stream=start_time", "-of", "csv=p=0", str(recording)],
-                         capture_output=True, text=True, check=True).stdout.strip()
-    return float(out or 0)
 
 
 def flash_onsets(folder):
@@ -125,8 +133,23 @@ def flash_onsets(folder):
     onsets = []
     for i in range(1, min(len(means), len(times))):
         if means[i] > threshold >= means[i - 1]:
-            onsets.append(times[i])
+            onsets.append((times[i - 1] + times[i]) / 2)
     return onsets
+
+
+def packet_times(recording):
+    """(first sample index, wall-clock time) of each sound packet: the capture loses sound under
+    load (150 to 270 ms in a 12 s play), so a sample is timed by its packet's stamp, not by its
+    count from the first."""
+    rows = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries",
+                           "packet=pts_time,size", "-of", "csv=p=0", str(recording)],
+                          capture_output=True, text=True, check=True).stdout.split()
+    starts, first = [], 0
+    for row in rows:
+        pts, size = row.split(",")[:2]
+        starts.append((first, float(pts)))
+        first += int(size) // 2  # mono 16-bit
+    return starts
 
 
 def beep_onsets(folder):
@@ -136,13 +159,15 @@ def beep_onsets(folder):
                          capture_output=True, check=True).stdout
     samples = array.array("h")
     samples.frombytes(raw[:len(raw) // 2 * 2])
-    start = stream_start(recording, "a:0")
+    packets = packet_times(recording)
+    firsts = [first for first, _ in packets]
     onsets = []
     quiet = 0
     for i, s in enumerate(samples):
         if abs(s) > 2000:
             if quiet > SAMPLE_RATE // 5:
-                onsets.append(start + i / SAMPLE_RATE)
+                first, stamp = packets[bisect.bisect_right(firsts, i) - 1]
+                onsets.append(stamp + (i - first) / SAMPLE_RATE)
             quiet = 0
         else:
             quiet += 1
@@ -165,10 +190,16 @@ def main():
     parser.add_argument("--work", type=Path)
     parser.add_argument("--rates", default=",".join(str(r) for r in RATES))
     parser.add_argument("--repeat", type=int, default=1, help="plays of each output and rate")
+    parser.add_argument("--reanalyse", action="store_true",
+                        help="measure the recordings of the last run again without playing")
     args = parser.parse_args()
+    global REANALYSE
+    REANALYSE = args.reanalyse
     work = args.work or args.bench_binary.resolve().parent / "lipsync"
     work.mkdir(parents=True, exist_ok=True)
     clip = make_clip(work)
+    calibration_clip = make_clip(work, CALIBRATION_MS)
+    in_step = {}
     rows = []
     for rate in (float(r) for r in args.rates.split(",")):
         results = {}
@@ -180,10 +211,31 @@ def main():
                 found += offsets(play(args.bench_binary, clip, timeline_for(folder, rate),
                                       folder, output))
             results[output] = found
+            if rate == 1.0:
+                in_step[output] = found
         rows.append((rate, results))
         print_row(rate, results)
+    calibrate(args.bench_binary, calibration_clip, work, in_step)
     print()
     print(f"Target: the player's own output within {TARGET_MS} ms of LibVLC's (mean offset)")
+
+
+def calibrate(binary, clip, work, in_step):
+    """Each output at 1x on the clip whose beeps come CALIBRATION_MS late: the difference from
+    the clip in step is what the instrument measures for a known offset."""
+    cells = []
+    for output in OUTPUTS:
+        folder = work / f"{output}-calibration"
+        folder.mkdir(parents=True, exist_ok=True)
+        found = offsets(play(binary, clip, timeline_for(folder, 1.0), folder, output))
+        if found and in_step.get(output):
+            measured = statistics.mean(found) - statistics.mean(in_step[output])
+            cells.append(f"{output}: {measured:+.1f} ms (sd {statistics.pstdev(found):.1f},"
+                         f" {len(found)} flashes)")
+        else:
+            cells.append(f"{output}: not measured (no flash, or 1x not played)")
+    print(f"calibration, beeps {CALIBRATION_MS} ms after their flashes, measured "
+          + "   ".join(cells), flush=True)
 
 
 def print_row(rate, results):

@@ -134,7 +134,7 @@ void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
     // The segment's own mute, not the hold a loss of audio timing may still keep: that mutes the
     // player as well, and the button meets the hold's answer.
     QTRY_VERIFY_WITH_TIMEOUT(enforcer(*window)->isMutedBySegment(), PlayTimeout);
-    QTRY_VERIFY(player(*window)->isMuted());
+    QTRY_VERIFY(player(*window)->isSilenced());
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
 
     mute->click();
@@ -143,13 +143,13 @@ void tst_MainWindowControlBar::muteButtonCannotUnmuteAMuteSegment()
     // The click changed nothing, and only the end of the segment can lift its mute.
     QCoreApplication::processEvents();
     QVERIFY(enforcer(*window)->isMutedBySegment());
-    QVERIFY(player(*window)->isMuted());
+    QVERIFY(player(*window)->isSilenced());
     QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolumeMuted));
 
     // Past the segment the sound and the button come back by themselves.
     QVERIFY(playFrom(*window, 61000));
-    QTRY_VERIFY(!player(*window)->isMuted());
-    QVERIFY(showsIcon(*mute, QStyle::SP_MediaVolume));
+    QTRY_VERIFY(!player(*window)->isSilenced());
+    QTRY_VERIFY(showsIcon(*mute, QStyle::SP_MediaVolume));
 }
 
 void tst_MainWindowControlBar::actionsEndTheSelection_data()

@@ -159,9 +159,9 @@ void tst_MainWindowEdl::importedEdlIsEnforced()
 
     QSignalSpy ticks(player(*window), &VLCManager::timeChanged);
     QVERIFY(playFrom(*window, 9500));
-    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isMuted(), PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isSilenced(), PlayTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 12600, PlayTimeout);
-    QTRY_VERIFY(!player(*window)->isMuted());
+    QTRY_VERIFY(!player(*window)->isSilenced());
 
     QVERIFY(!anyTickIn(ticks, 10200, 10800));
     QVERIFY(anyTickIn(ticks, 11700, 12300));

@@ -168,7 +168,7 @@ void tst_MainWindowEnforcement::lockOffPlaysThroughButStillMutes()
     addSegments({ skip(10000, 11000, "S"), mute(11500, 12500, "M") });
 
     QVERIFY(playFrom(*window, 9500));
-    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isMuted(), PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(player(*window)->isSilenced(), PlayTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(player(*window)->getTime() >= 12600, PlayTimeout);
 
     QVERIFY(anyTickIn(*ticks, 10200, 10800));
@@ -177,7 +177,7 @@ void tst_MainWindowEnforcement::lockOffPlaysThroughButStillMutes()
              QStringList { "🔇 Audio Muted: M" });
     QTRY_COMPARE(noticesStartingWith(*notices, QStringLiteral("🔊")),
                  QStringList { "🔊 Audio Restored" });
-    QTRY_VERIFY(!player(*window)->isMuted());
+    QTRY_VERIFY(!player(*window)->isSilenced());
 }
 
 void tst_MainWindowEnforcement::skipModeOffDoesNothing()
@@ -195,7 +195,7 @@ void tst_MainWindowEnforcement::skipModeOffDoesNothing()
     QVERIFY(anyTickIn(*ticks, 11700, 12300));
     QVERIFY(noticesStartingWith(*notices, QStringLiteral("⚡")).isEmpty());
     QVERIFY(noticesStartingWith(*notices, QStringLiteral("🔇")).isEmpty());
-    QVERIFY(!player(*window)->isMuted());
+    QVERIFY(!player(*window)->isSilenced());
 }
 
 void tst_MainWindowEnforcement::disabledSegmentPlaysThrough()
@@ -232,7 +232,7 @@ void tst_MainWindowEnforcement::muteOverSkip()
     QCOMPARE(all.value(skipped + 1), QStringLiteral("🔊 Audio Restored"));
     QCOMPARE(all.count(QStringLiteral("⚡ Skipped: S")), 1);
     QVERIFY(noticesStartingWith(*notices, QStringLiteral("🔇")).size() == 1);
-    QTRY_VERIFY(!player(*window)->isMuted());
+    QTRY_VERIFY(!player(*window)->isSilenced());
 }
 
 void tst_MainWindowEnforcement::subtitleTrackRestored()
@@ -248,7 +248,7 @@ void tst_MainWindowEnforcement::subtitleTrackRestored()
     QTRY_COMPARE_WITH_TIMEOUT(noticesStartingWith(*notices, QStringLiteral("🔇")),
                               QStringList { "🔇 Audio & Subtitles Muted: M" }, PlayTimeout);
     QCOMPARE(engine->getSubtitleTrack(), -1);
-    QTRY_VERIFY(engine->isMuted());
+    QTRY_VERIFY(engine->isSilenced());
 
     QTRY_COMPARE_WITH_TIMEOUT(noticesStartingWith(*notices, QStringLiteral("🔊")),
                               QStringList { "🔊 Audio & Subtitles Restored" }, PlayTimeout);
@@ -257,7 +257,7 @@ void tst_MainWindowEnforcement::subtitleTrackRestored()
     QTRY_VERIFY(ticks->size() > restoredAt);
     QVERIFY(ticks->at(restoredAt).at(0).toLongLong() >= 4500);
     QCOMPARE(engine->getSubtitleTrack(), track);
-    QTRY_VERIFY(!engine->isMuted());
+    QTRY_VERIFY(!engine->isSilenced());
 }
 
 void tst_MainWindowEnforcement::skipWhilePausedStaysPaused()

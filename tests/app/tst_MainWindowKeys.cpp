@@ -314,14 +314,14 @@ void tst_MainWindowKeys::muteKeyCannotUnmuteAMuteSegment()
     // The segment's own mute, not the hold a loss of audio timing in an earlier row may still
     // keep: that mutes the player as well, and M meets the hold's answer.
     QTRY_VERIFY_WITH_TIMEOUT(enforcer(*window)->isMutedBySegment(), PlayTimeout);
-    QTRY_VERIFY(engine->isMuted());
+    QTRY_VERIFY(engine->isSilenced());
 
     QTest::keyClick(window.get(), Qt::Key_M);
 
     QCOMPARE(statusText(*window), QStringLiteral("🔇 Sound stays off until the mute segment ends"));
-    QVERIFY(engine->isMuted());
+    QVERIFY(engine->isSilenced());
     segments(*window)->removeSegment(silenced.id);
-    QTRY_VERIFY_WITH_TIMEOUT(!engine->isMuted(), PlayTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->isSilenced(), PlayTimeout);
 }
 
 void tst_MainWindowKeys::mouseMoveOverVideoRevealsControls()

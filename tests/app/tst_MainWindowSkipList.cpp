@@ -361,7 +361,7 @@ void tst_MainWindowSkipList::muteAtTheStartIsNeverHeard()
     QList<bool> mutedAtTicks;
     connect(engine, &VLCManager::timeChanged, this, [&](qint64 time) {
         if (time < 3000)
-            mutedAtTicks.append(engine->isMuted());
+            mutedAtTicks.append(engine->isSilenced());
     });
 
     window->loadVideo(video);
@@ -369,7 +369,7 @@ void tst_MainWindowSkipList::muteAtTheStartIsNeverHeard()
     QTRY_VERIFY_WITH_TIMEOUT(engine->getTime() > 1000, PlayTimeout);
     QVERIFY(!mutedAtTicks.isEmpty());
     QVERIFY(!mutedAtTicks.contains(false));
-    QTRY_VERIFY_WITH_TIMEOUT(!engine->isMuted(), PlayTimeout); // back after the segment
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->isSilenced(), PlayTimeout); // back after the segment
 }
 
 QTEST_MAIN(tst_MainWindowSkipList)

@@ -11,6 +11,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,7 @@ private slots:
     void setPositionInLockedSegment_data();
     void setPositionInLockedSegment();
     void playPauseToggles();
+    void volumeIsThePlayers();
     void metadataNamesTheVideo();
     void identifiesTheDesktopEntry();
 
@@ -162,6 +164,19 @@ void tst_MprisService::playPauseToggles()
     QCOMPARE(call(playerInterface, QStringLiteral("PlayPause")).type(), QDBusMessage::ReplyMessage);
     QTRY_VERIFY_WITH_TIMEOUT(engine->isPlaying(), PlayTimeout);
     QTRY_COMPARE(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+}
+
+// The volume the player's own sound output plays at, as the control bar set it.
+void tst_MprisService::volumeIsThePlayers()
+{
+    playClip();
+    auto *slider = controls(*window)->findChild<QSlider *>(QStringLiteral("volumeSlider"));
+    QVERIFY(slider);
+    slider->setValue(30);
+    QTRY_COMPARE(player(*window)->getVolume(), 30);
+    QCOMPARE(property(QStringLiteral("Volume")).toDouble(), 0.3);
+    slider->setValue(100);
+    QTRY_COMPARE(property(QStringLiteral("Volume")).toDouble(), 1.0);
 }
 
 void tst_MprisService::metadataNamesTheVideo()

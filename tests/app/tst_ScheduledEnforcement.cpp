@@ -259,6 +259,7 @@ void tst_ScheduledEnforcement::cleanup()
 {
     qunsetenv("KORVALEN_SCHEDULED_ENFORCEMENT");
     qunsetenv("KORVALEN_VIDEO_OUTPUT");
+    qunsetenv("KORVALEN_AUDIO_OUTPUT");
 }
 
 void tst_ScheduledEnforcement::skipSegmentAfterSeekIsJumpedBeforeItsFirstReport_data()
@@ -312,19 +313,24 @@ void tst_ScheduledEnforcement::skipSegmentAfterSeekIsJumpedBeforeItsFirstReport(
 void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag_data()
 {
     QTest::addColumn<QByteArray>("scheduling");
+    QTest::addColumn<QByteArray>("output");
     QTest::addColumn<bool>("restoredAtOnce");
 
-    QTest::newRow("scheduled") << QByteArray() << false;
-    QTest::newRow("tick-only") << QByteArrayLiteral("0") << true;
+    QTest::newRow("scheduled, LibVLC's output") << QByteArray() << QByteArray("libvlc") << false;
+    // The player's own output silences the segment to the sample, whatever the report says.
+    QTest::newRow("scheduled, own output") << QByteArray() << QByteArray("own") << true;
+    QTest::newRow("tick-only") << QByteArrayLiteral("0") << QByteArray("libvlc") << true;
 }
 
-// The sound can run behind LibVLC's reported time, so a report just past a mute's end leaves the
+// LibVLC's sound can run behind its reported time, so a report just past a mute's end leaves the
 // sound off; the timer brings it back once the wait after the end is over.
 void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag()
 {
     QFETCH(QByteArray, scheduling);
+    QFETCH(QByteArray, output);
     QFETCH(bool, restoredAtOnce);
     selectScheduling(scheduling);
+    qputenv("KORVALEN_AUDIO_OUTPUT", output);
 
     QTemporaryDir dir;
     Segment mute(resumeAt + 500, resumeAt + 5000, QStringLiteral("words"));
@@ -333,6 +339,8 @@ void tst_ScheduledEnforcement::reportJustPastAMuteEndWaitsForTheLag()
     QVERIFY(!video.isEmpty());
     auto window = startedWindow();
     QVERIFY(window);
+    if (output == "own" && !player(*window)->silencesRanges())
+        QSKIP("no PulseAudio server for the player's own output");
     QSignalSpy notices(window->statusBar(), &QStatusBar::messageChanged);
     const QString restored = QStringLiteral("🔊 Audio Restored");
 

@@ -15,6 +15,8 @@ private slots:
     void staleReportsAfterASeekAreLeftOut();
     void aPauseMovesTheClockOn();
     void aRateChangeGoesOnFromWhereItStands();
+    void aRateChangeBeforeTheFirstSoundIsDue();
+    void aReportFarFromTheStartPlacesTheSound();
 };
 
 void tst_SoundTimeline::reportsPlaceTheSound_data()
@@ -120,6 +122,28 @@ void tst_SoundTimeline::aRateChangeGoesOnFromWhereItStands()
     timeline.setRate(1.5f, 2000000);
     QCOMPARE(timeline.mediaAt(2000000), qint64(2000000));
     QCOMPARE(timeline.mediaAt(3000000), qint64(3500000));
+}
+
+// The first block is due 31 ms after the rate change: the timeline stands before the start then,
+// and goes on from there.
+void tst_SoundTimeline::aRateChangeBeforeTheFirstSoundIsDue()
+{
+    SoundTimeline timeline;
+    timeline.reset(0);
+    timeline.placeBlock(1031000);
+    timeline.setRate(2.0f, 1000000);
+    QCOMPARE(timeline.mediaAt(1000000), qint64(-31000));
+    QCOMPARE(timeline.mediaAt(2000000), qint64(1969000));
+}
+
+// LibVLC's sound started a second late: the first report after the start says where it is.
+void tst_SoundTimeline::aReportFarFromTheStartPlacesTheSound()
+{
+    SoundTimeline timeline;
+    timeline.reset(0);
+    timeline.placeBlock(1000000);
+    QVERIFY(timeline.noteReport(1028000, 1000000));
+    QCOMPARE(timeline.mediaAt(1100000), qint64(1128000));
 }
 
 QTEST_APPLESS_MAIN(tst_SoundTimeline)

@@ -34,6 +34,8 @@ private slots:
     void handsTheForbiddenRangesOver();
     void aMuteSegmentLeavesTheEnginesMuteAlone();
     void plansTheJumpFromTheSoundHeard();
+    void stretchedSoundKeepsTheLeadOfAStart_data();
+    void stretchedSoundKeepsTheLeadOfAStart();
 };
 
 void tst_EngineSilencedSound::handsTheForbiddenRangesOver_data()
@@ -91,10 +93,40 @@ void tst_EngineSilencedSound::plansTheJumpFromTheSoundHeard()
     fixture.playFrom(4000);
     fixture.now += 1000;
     fixture.scheduler.noteTimeReport(5000);
-    // The sound heard is 100 ms further than the reports say; 1020 ms since the seek.
+    // The sound heard is 100 ms further than the reports say. The engine silences the segment's
+    // sound itself: the jump goes only the picture's lead ahead of it.
     fixture.engine.heard = 5100;
     fixture.scheduler.scheduleNextBoundary();
-    QCOMPARE(fixture.timer("boundaryTimer")->interval(), 900 - FilterTiming::startLead(1020, 1.0f));
+    QCOMPARE(fixture.timer("boundaryTimer")->interval(),
+             900 - FilterTiming::pictureLeadMs - FilterTiming::heardSoundPictureLeadMs);
+}
+
+void tst_EngineSilencedSound::stretchedSoundKeepsTheLeadOfAStart_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::newRow("0.5x") << 0.5f;
+    QTest::newRow("2x") << 2.0f;
+}
+
+// Off normal speed the stretched sound's edges are not to the sample: the jump keeps the lead
+// of a start it has with LibVLC's output.
+void tst_EngineSilencedSound::stretchedSoundKeepsTheLeadOfAStart()
+{
+    QFETCH(float, rate);
+    const auto plannedJumpIn = [rate](bool silencing) {
+        FilterFixture fixture({ skip(6000, 7000) });
+        fixture.engine.silencing = silencing;
+        fixture.enforcer.setEngine(&fixture.engine);
+        fixture.playFrom(4000);
+        fixture.engine.rate = rate;
+        fixture.scheduler.notePlaybackRate(rate);
+        fixture.now += 500;
+        fixture.scheduler.noteTimeReport(5000);
+        fixture.engine.heard = 5000;
+        fixture.scheduler.scheduleNextBoundary();
+        return fixture.timer("boundaryTimer")->interval();
+    };
+    QCOMPARE(plannedJumpIn(true), plannedJumpIn(false));
 }
 
 QTEST_GUILESS_MAIN(tst_EngineSilencedSound)
