@@ -26,6 +26,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class ResumeManager;
 class SegmentLock;
 class SegmentManager;
@@ -226,6 +227,8 @@ private:
     void showPausedSeek(qint64 time, qint64 length);
     void redrawHaltedPicture();
     void seekToResumePosition(qint64 position);
+    // Seeks to the resume point a moment after a resumed video starts.
+    QTimer *resumeSeekTimer = nullptr;
 
     QPushButton *lockButton = nullptr;
 

@@ -48,8 +48,9 @@ void MainWindow::connectFilter()
             &ControlPanel::setMuteState);
     auto *cover = new PictureCover(videoWidget);
     connect(filterEnforcer, &FilterEnforcer::pictureHidden, cover, &PictureCover::setCovering);
-    connect(vlcManager, &VLCManager::stateChanged, cover, &PictureCover::keepAbove,
-            Qt::QueuedConnection);
+    // After the video widget's own answer to the state (connected in attach()): the cover stays
+    // above the surface LibVLC may have just raised.
+    connect(vlcManager, &VLCManager::stateChanged, cover, &PictureCover::keepAbove);
 }
 
 void MainWindow::connectControlPanel()

@@ -20,6 +20,16 @@
 
 #include <utility>
 
+namespace {
+
+// The start-up prompt comes a moment after the window shows, so that it opens over it.
+constexpr int StartupPromptDelayMs = 100;
+// LibVLC drops a seek made before playback has begun: the resumed video seeks to its resume
+// point this long after play().
+constexpr int ResumeSeekDelayMs = 500;
+
+} // namespace
+
 void MainWindow::startEngine()
 {
     auto *initializer = new VLCInitializer(this);
@@ -49,9 +59,13 @@ void MainWindow::onEngineStarted(VLCInitializer *initializer, bool success)
     skipListFiles->setEngine(vlcManager);
     storedList->setEngine(vlcManager);
     emit loadingComplete();
-    if (pendingPaths.isEmpty())
-        QTimer::singleShot(100, this, &MainWindow::showResumeDialog);
-    else
+    if (pendingPaths.isEmpty()) {
+        auto *prompt = new QTimer(this);
+        prompt->setObjectName(QStringLiteral("startupPromptTimer"));
+        prompt->setSingleShot(true);
+        connect(prompt, &QTimer::timeout, this, &MainWindow::showResumeDialog);
+        prompt->start(StartupPromptDelayMs);
+    } else
         QTimer::singleShot(0, this, [this] { openPaths(std::exchange(pendingPaths, {})); });
 }
 
@@ -100,6 +114,9 @@ void MainWindow::loadVideoAsync(const QString &path, qint64 startPosition)
 
 void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 {
+    // A resume seek still to come was for the video before.
+    resumeSeekTimer->stop();
+    disconnect(resumeSeekTimer, &QTimer::timeout, this, nullptr);
     // The last video's unsaved segments were given up when this one was chosen.
     skipListFiles->showSaveState(true);
     // The filter holds from the first frame: the skip list is in (and any question about it
@@ -118,10 +135,11 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
     applyPlaybackPreferences(startPosition);
 
     if (startPosition > 0) {
-        QTimer::singleShot(500, this, [this, path, startPosition] {
+        connect(resumeSeekTimer, &QTimer::timeout, this, [this, path, startPosition] {
             if (currentVideoPath() == path) // not meant for a video opened since
                 seekToResumePosition(startPosition);
         });
+        resumeSeekTimer->start(ResumeSeekDelayMs);
     }
 
     storedList->updateStatus();
@@ -144,6 +162,9 @@ void MainWindow::startLoadedVideo(const QString &path, qint64 startPosition)
 void MainWindow::setupLoading()
 {
     loading = new VideoLoadingController(this, videoWidget, this);
+    resumeSeekTimer = new QTimer(this);
+    resumeSeekTimer->setObjectName(QStringLiteral("resumeSeekTimer"));
+    resumeSeekTimer->setSingleShot(true);
     // The segments that could not be written live only in this video's list in memory.
     loading->setLeaveCheck([this] { return skipListFiles->mayOpenAnotherWithUnsavedSegments(); });
     connect(loading, &VideoLoadingController::loaded, this, &MainWindow::startLoadedVideo);

@@ -37,21 +37,15 @@ VLCManager *MprisPlayerAdaptor::engine() const
 
 void MprisPlayerAdaptor::connectEngine()
 {
-    // Queued, as every receiver of the engine's signals: LibVLC may report inside a call.
-    constexpr auto queued = Qt::QueuedConnection;
-    connect(engine(), &VLCManager::mediaChanged, this, &MprisPlayerAdaptor::onMediaChanged, queued);
-    connect(
-        engine(), &VLCManager::stateChanged, this,
-        [this] {
-            announce({ { QStringLiteral("PlaybackStatus"), playbackStatus() } });
-        },
-        queued);
-    connect(
-        engine(), &VLCManager::lengthChanged, this,
-        [this] {
-            announce({ { QStringLiteral("Metadata"), metadata() } });
-        },
-        queued);
+    // The engine emits from its own event loop (VLCManager.h): plain connections, called after
+    // the window's own, in the order LibVLC raised the events.
+    connect(engine(), &VLCManager::mediaChanged, this, &MprisPlayerAdaptor::onMediaChanged);
+    connect(engine(), &VLCManager::stateChanged, this, [this] {
+        announce({ { QStringLiteral("PlaybackStatus"), playbackStatus() } });
+    });
+    connect(engine(), &VLCManager::lengthChanged, this, [this] {
+        announce({ { QStringLiteral("Metadata"), metadata() } });
+    });
 }
 
 void MprisPlayerAdaptor::onMediaChanged(const QString &path)

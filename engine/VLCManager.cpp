@@ -324,14 +324,18 @@ bool VLCManager::addSubtitleFile(const QString &path)
 
 void VLCManager::play()
 {
-    if (mediaPlayer)
-        libvlc_media_player_play(mediaPlayer);
+    if (!mediaPlayer)
+        return;
+    emit playRequested();
+    libvlc_media_player_play(mediaPlayer);
 }
 
 void VLCManager::pause()
 {
-    if (mediaPlayer)
-        libvlc_media_player_pause(mediaPlayer);
+    if (!mediaPlayer)
+        return;
+    emit pauseRequested();
+    libvlc_media_player_pause(mediaPlayer);
 }
 
 void VLCManager::stop()

@@ -126,6 +126,10 @@ signals:
     // a second the sound heard can run ahead of the time reported, by soundAheadMs as far as the
     // output tells, up to its buffer (1.5 to 2 s) where it does not (SoundAheadUnknown).
     void audioTimingLost(qint64 soundAheadMs);
+    // play() or pause() was called, before LibVLC acts on it; a paused or ended player plays
+    // again only after one of these.
+    void playRequested();
+    void pauseRequested();
 
 private:
     bool createPlayer();

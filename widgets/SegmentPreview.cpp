@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -95,11 +96,15 @@ SegmentPreview::SegmentPreview(const QString &videoPath, qint64 videoDuration, Q
     , videoPath(videoPath)
     , videoDuration(videoDuration)
     , seekTimer(new QTimer(this))
+    , startUpTimer(new QTimer(this))
 {
     // Takes the keys once a point is selected, so that they never reach a time field.
     setFocusPolicy(Qt::ClickFocus);
     seekTimer->setSingleShot(true);
     seekTimer->setInterval(seekCoalesceMs);
+    startUpTimer->setObjectName(QStringLiteral("previewStartUpTimer"));
+    startUpTimer->setSingleShot(true);
+    connect(startUpTimer, &QTimer::timeout, this, [this] { std::exchange(nextStartUpStep, {})(); });
     setupUI();
     setupConnections();
     startPlayer();
@@ -258,7 +263,14 @@ void SegmentPreview::setupConnections()
 
 // Start-up
 
-// The player starts in timed steps; each is bound to the preview, so closing it drops the rest.
+// The player starts in timed steps, one at a time on the preview's own timer: closing the
+// preview drops the rest.
+void SegmentPreview::afterStartUpDelay(int delayMs, std::function<void()> step)
+{
+    nextStartUpStep = std::move(step);
+    startUpTimer->start(delayMs);
+}
+
 void SegmentPreview::startPlayer()
 {
     player = new VLCManager(this);
@@ -266,7 +278,7 @@ void SegmentPreview::startPlayer()
         showUnavailable();
         return;
     }
-    QTimer::singleShot(attachDelayMs, this, &SegmentPreview::attachPlayer);
+    afterStartUpDelay(attachDelayMs, [this] { attachPlayer(); });
 }
 
 void SegmentPreview::attachPlayer()
@@ -277,7 +289,7 @@ void SegmentPreview::attachPlayer()
             Qt::QueuedConnection);
     connect(player, &VLCManager::stateChanged, this, &SegmentPreview::onStateChanged,
             Qt::QueuedConnection);
-    QTimer::singleShot(openDelayMs, this, &SegmentPreview::openMedia);
+    afterStartUpDelay(openDelayMs, [this] { openMedia(); });
 }
 
 void SegmentPreview::openMedia()
@@ -286,8 +298,10 @@ void SegmentPreview::openMedia()
         qCDebug(lcEditor) << "Failed to open media in preview player";
         return;
     }
-    QTimer::singleShot(playDelayMs, this, [this] { player->play(); });
-    QTimer::singleShot(parkDelayMs, this, &SegmentPreview::parkAtStart);
+    afterStartUpDelay(playDelayMs, [this] {
+        player->play();
+        afterStartUpDelay(parkDelayMs - playDelayMs, [this] { parkAtStart(); });
+    });
 }
 
 // Shows the segment's first frame, paused, once playback has settled.
@@ -299,7 +313,7 @@ void SegmentPreview::parkAtStart()
     const bool ready = player->isPlaying() && player->isSeekable();
     if (!ready && parkRetries < maxStartRetries) {
         ++parkRetries;
-        QTimer::singleShot(retryIntervalMs, this, &SegmentPreview::parkAtStart);
+        afterStartUpDelay(retryIntervalMs, [this] { parkAtStart(); });
         return;
     }
     const qint64 start = timelineWidget->getStartTime();
@@ -309,7 +323,7 @@ void SegmentPreview::parkAtStart()
     }
     qCDebug(lcEditor) << "Seeking to start time:" << start;
     player->setTime(start);
-    QTimer::singleShot(parkCheckDelayMs, this, [this, start] { pauseOnceParked(start); });
+    afterStartUpDelay(parkCheckDelayMs, [this, start] { pauseOnceParked(start); });
 }
 
 // A seek can take longer than parkCheckDelayMs on a busy machine: pause only once the engine
@@ -322,7 +336,7 @@ void SegmentPreview::pauseOnceParked(qint64 start)
     if (!parked && parkRetries < maxParkRetries) {
         if (++parkRetries % 5 == 0)
             player->setTime(start);
-        QTimer::singleShot(retryIntervalMs, this, [this, start] { pauseOnceParked(start); });
+        afterStartUpDelay(retryIntervalMs, [this, start] { pauseOnceParked(start); });
         return;
     }
     pauseIfPlaying();

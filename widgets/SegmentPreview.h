@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -51,6 +53,7 @@ private:
     void setupUI();
     void setupConnections();
     void startPlayer();
+    void afterStartUpDelay(int delayMs, std::function<void()> step);
     void attachPlayer();
     void openMedia();
     void parkAtStart();
@@ -86,6 +89,9 @@ private:
     SelectedPoint selectedPoint = NoPoint;
     QTimer *seekTimer = nullptr;
     qint64 pendingSeekTime = -1;
+    // Runs the start-up's next step; idle once the start-up is over or the player failed.
+    QTimer *startUpTimer = nullptr;
+    std::function<void()> nextStartUpStep;
     int parkRetries = 0;
     // A stopped or ended player ignores seeks: where to seek once playback has begun; -1 = none.
     qint64 playFromTime = -1;

@@ -70,15 +70,12 @@ void VideoWidget::coverEndedVideo()
         lastPicture = new PictureCover(this);
         lastPicture->setObjectName(QStringLiteral("lastPictureCover"));
     }
-    connect(
-        engine, &VLCManager::stateChanged, lastPicture,
-        [this](int state) {
-            if (state == EngineState::EndReached)
-                lastPicture->showStill(screen()->grabWindow(winId()).toImage());
-            else if (state == EngineState::Opening || state == EngineState::Playing)
-                lastPicture->showStill({});
-        },
-        Qt::QueuedConnection);
+    connect(engine, &VLCManager::stateChanged, lastPicture, [this](int state) {
+        if (state == EngineState::EndReached)
+            lastPicture->showStill(screen()->grabWindow(winId()).toImage());
+        else if (state == EngineState::Opening || state == EngineState::Playing)
+            lastPicture->showStill({});
+    });
     connect(
         engine, &VLCManager::pictureCleared, lastPicture, [this] { lastPicture->showStill({}); },
         Qt::QueuedConnection);

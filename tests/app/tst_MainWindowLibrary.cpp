@@ -10,6 +10,7 @@
 #include "TestLibrary.h"
 #include "TestMedia.h"
 #include "TestSegments.h"
+#include "VideoLoadingController.h"
 
 #include <QDir>
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -396,7 +398,10 @@ void tst_MainWindowLibrary::unsavedSegmentsQuestionNeverOpensItsVideoLate()
                                  && window->windowTitle().contains(QStringLiteral("third.mp4")),
                              PlayTimeout);
     QCOMPARE(seen.size(), 2);
-    QTest::qWait(1000);
+    // Only a load under way could still take the third video's place, and none is.
+    const auto *loading = window->findChild<VideoLoadingController *>();
+    QVERIFY(!loading->isLoading());
+    QCOMPARE(loading->currentVideoPath(), third);
     QVERIFY(window->windowTitle().contains(QStringLiteral("third.mp4")));
     QVERIFY2(titles.filter(QStringLiteral("second.mp4")).isEmpty(),
              qPrintable(titles.join(QStringLiteral(", "))));
@@ -443,7 +448,9 @@ void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo()
     // While the question is up, a second start opens the other video; then the answer that
     // would use the first video's list is clicked as the question goes.
     bool asked = false;
+    QPointer<QWidget> questionBox;
     ModalAnswerer::onNextModal([&](QWidget *box) {
+        questionBox = box;
         QAbstractButton *use = box->findChild<QPushButton *>(QStringLiteral("useAnywayButton"));
         for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
             if (!use && button->text() == QLatin1String("Import"))
@@ -465,8 +472,11 @@ void tst_MainWindowLibrary::staleQuestionNeverAnswersForTheNextVideo()
     QVERIFY(segments(*window)->segments().isEmpty());
     QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral(", "))));
     QCOMPARE(contents(firstList), before);
-    // Nothing of the answer comes late to the second video.
-    QTest::qWait(500);
+    // The answer is dealt with by the time its box has gone and no other box is up, and no
+    // load that could bring the first video back is under way.
+    QTRY_VERIFY(!questionBox && !QApplication::activeModalWidget());
+    QVERIFY(!window->findChild<VideoLoadingController *>()->isLoading());
+    QCOMPARE(window->findChild<VideoLoadingController *>()->currentVideoPath(), second);
     QVERIFY(segments(*window)->segments().isEmpty());
     QVERIFY(!QFileInfo::exists(SegmentStorage().getSkipListPath(second)));
 }

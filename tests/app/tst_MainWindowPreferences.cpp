@@ -2,6 +2,7 @@
 #include "MainWindowHarness.h"
 #include "ModalAnswerer.h"
 #include "ResumeManager.h"
+#include "ResumeRequests.h"
 #include "ScreenGrab.h"
 #include "SegmentStorage.h"
 #include "Settings.h"
@@ -190,9 +191,11 @@ void tst_MainWindowPreferences::autoPlay()
     QVERIFY(window);
     Settings::instance()->setAutoPlayOnOpen(autoPlay);
 
+    VLCManager *engine = player(*window);
+    const ResumeRequests resumes(engine);
+    QSignalSpy states(engine, &VLCManager::stateChanged);
     window->loadVideo(TestMedia::copyTo(QStringLiteral("clip.mp4"), dir->path()));
 
-    VLCManager *engine = player(*window);
     if (autoPlay) {
         QTRY_VERIFY_WITH_TIMEOUT(engine->isPlaying() && engine->getTime() > 1000, PlayTimeout);
         return;
@@ -203,8 +206,10 @@ void tst_MainWindowPreferences::autoPlay()
         ScreenGrab::nonBlackPixels(ScreenGrab::ofWidget(*window->findChild<VideoWidget *>()))
             > 10000,
         PlayTimeout);
-    // Checks that it stays paused: no condition to wait for, only time.
-    QTest::qWait(1500);
+    // It stays paused: the window has heard LibVLC report the pause and, past the start's one
+    // play(), asked for nothing that would leave it.
+    QTRY_VERIFY(states.contains({ EngineState::Paused }));
+    QCOMPARE(resumes.count(), 1);
     QVERIFY(engine->isPaused());
     QVERIFY2(engine->getTime() < 1000, qPrintable(QString::number(engine->getTime())));
     QCOMPARE(window->windowTitle(), titleFor(QStringLiteral("clip.mp4")));
@@ -232,15 +237,20 @@ void tst_MainWindowPreferences::autoPlayOffHoldsWhereTheVideoBegins()
     QVERIFY(window);
     Settings::instance()->setAutoPlayOnOpen(false);
 
+    VLCManager *engine = player(*window);
+    const ResumeRequests resumes(engine);
+    QSignalSpy states(engine, &VLCManager::stateChanged);
     window->loadVideo(video, startPosition);
 
-    VLCManager *engine = player(*window);
     QTRY_VERIFY2_WITH_TIMEOUT(
         engine->isPaused() && engine->getTime() >= expectedTime - 1000,
         qPrintable(QStringLiteral("state %1 at %2").arg(engine->getState()).arg(engine->getTime())),
         PlayTimeout);
-    // Checks that it stays paused: no condition to wait for, only time.
-    QTest::qWait(1500);
+    // It stays paused: the seek to the resume point is behind it, the window has heard LibVLC
+    // report the pause and, past the start's one play(), asked for nothing that would leave it.
+    QTRY_VERIFY(!window->findChild<QTimer *>(QStringLiteral("resumeSeekTimer"))->isActive());
+    QTRY_VERIFY(states.contains({ EngineState::Paused }));
+    QCOMPARE(resumes.count(), 1);
     QVERIFY(engine->isPaused());
     QVERIFY2(engine->getTime() < expectedTime + 1000,
              qPrintable(QString::number(engine->getTime())));
@@ -306,12 +316,13 @@ void tst_MainWindowPreferences::repeatOne()
     QSignalSpy states(engine, &VLCManager::stateChanged);
 
     QVERIFY(playFrom(*window, 8500));
+    const ResumeRequests resumes(engine);
 
     QTRY_VERIFY_WITH_TIMEOUT(states.contains({ EngineState::EndReached }), PlayTimeout);
     if (mode == QLatin1String("NoRepeat")) {
         QTRY_COMPARE(statusText(*window), QStringLiteral("Playback finished"));
-        // Checks that it does not start again: no condition to wait for, only time.
-        QTest::qWait(1000);
+        // The window decided at the end, and did not ask LibVLC to play again.
+        QCOMPARE(resumes.count(), 0);
         QVERIFY(!engine->isPlaying());
         return;
     }
@@ -436,7 +447,10 @@ void tst_MainWindowPreferences::startupPrompt()
     QVERIFY(window);
 
     if (expectedPrompt.isEmpty()) {
-        QTest::qWait(1500); // well past the moment the prompt would have come
+        // The prompt is asked for when its timer runs; a box it opens is up before it returns.
+        const auto *prompt = window->findChild<QTimer *>(QStringLiteral("startupPromptTimer"));
+        QVERIFY(prompt);
+        QTRY_VERIFY(!prompt->isActive());
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('|'))));
         // The switch of the resume file keeps its own meaning and is not touched.
         QCOMPARE(ResumeManager().shouldAskOnStartup(), askOnStartup);

@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "ResumeManager.h"
 #include "TestMedia.h"
+#include "VideoLoadingController.h"
 
 #include <QCheckBox>
 #include <QGraphicsBlurEffect>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace MainWindowHarness;
 
@@ -153,10 +155,13 @@ void tst_MainWindowResume::noPromptWhenSwitchedOff()
 
     window = startedWindow(StartupPrompt::Shown);
     QVERIFY(window);
-    // Well past the moment the prompt would have come.
-    QTest::qWait(1500);
+    // The prompt is asked for when its timer runs, and any box it opens is up before it returns.
+    const auto *prompt = window->findChild<QTimer *>(QStringLiteral("startupPromptTimer"));
+    QVERIFY(prompt);
+    QTRY_VERIFY(!prompt->isActive());
 
     QVERIFY(seen.isEmpty());
+    QVERIFY(!window->findChild<VideoLoadingController *>()->isLoading());
     QVERIFY(!player(*window)->isPlaying());
     QCOMPARE(window->windowTitle(), QStringLiteral("Korvalen Player"));
 }

@@ -153,10 +153,11 @@ void tst_VideoLoadingController::newerLoadSupersedesTheOlder()
     QVERIFY(loaded.wait(LoadTimeout));
     QCOMPARE(loaded.first().first().toString(), second);
     QCOMPARE(loading->currentVideoPath(), second);
-    // The older loader, had it finished, is not acted on either.
-    QTest::qWait(0);
-    QCOMPARE(loaded.size(), 1);
+    // The older loader, had it finished, is not acted on either: both loaders are gone and
+    // whatever they reported has been delivered.
     QTRY_VERIFY(!loading->findChild<VideoLoader *>());
+    QCoreApplication::sendPostedEvents(loading, QEvent::MetaCall);
+    QCOMPARE(loaded.size(), 1);
 }
 
 void tst_VideoLoadingController::unopenableFileIsRefusedBeforeTheEngine_data()

@@ -3,6 +3,7 @@
 #include "JsonFile.h"
 #include "ListLibrary.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,15 @@ QJsonObject listDocument(int segments)
     for (int i = 0; i < segments; ++i)
         array.append(QJsonObject { { QStringLiteral("startTime"), i * 1000 } });
     return { { QStringLiteral("segments"), array } };
+}
+
+// Gives the library's index a modification time of its own, as writes far apart in time leave
+// it: the file system's stamps may not tell two writes in one millisecond apart.
+bool stampIndex(const QString &folder, const QDateTime &when)
+{
+    QFile index(QDir(folder).filePath(QStringLiteral("index.txt")));
+    return index.open(QIODevice::ReadWrite)
+        && index.setFileTime(when, QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -164,11 +174,11 @@ void tst_ListLibrary::twoLibrariesOnOneFolderKeepEachOthersLists()
     ListLibrary first(folder());
     ListLibrary second(folder());
     QCOMPARE(second.count(), 0); // read before the first writes
+    const QDateTime start = QDateTime::currentDateTime();
     QVERIFY(first.write(video(1, 'a'), listDocument(1)));
-    // The file system's time stamps may not tell two writes in one millisecond apart.
-    QTest::qWait(20);
+    QVERIFY(stampIndex(folder(), start.addSecs(1)));
     QVERIFY(second.write(video(2, 'b'), listDocument(1)));
-    QTest::qWait(20);
+    QVERIFY(stampIndex(folder(), start.addSecs(2)));
     QVERIFY(first.write(video(3, 'c'), listDocument(1)));
 
     QCOMPARE(ListLibrary(folder()).count(), 3);

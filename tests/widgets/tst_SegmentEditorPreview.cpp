@@ -5,6 +5,7 @@
 #include "VLCManager.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -123,10 +124,18 @@ void tst_SegmentEditorPreview::closingDuringStartUpIsSafe()
     QFETCH(int, closeAfter);
     auto *closing = new SegmentEditorDialog(TestMedia::path(QStringLiteral("clip.mp4")),
                                             Segment(30000, 40000, QString()), clipLength);
+    // The preview's start-up steps run one at a time on its own timer, and the engine's reports
+    // reach the preview: both go with the dialog, so no step or report comes after it.
+    const QPointer<QTimer> startUp
+        = closing->findChild<QTimer *>(QStringLiteral("previewStartUpTimer"));
+    const QPointer<VLCManager> engine = closing->findChild<VLCManager *>();
+    QVERIFY(startUp && engine);
     QTimer::singleShot(closeAfter, closing, &QDialog::reject);
     QCOMPARE(closing->exec(), int(QDialog::Rejected));
     delete closing;
-    QTest::qWait(2000); // the remaining start-up steps would have run by now
+    QVERIFY(!startUp);
+    QVERIFY(!engine);
+    QCoreApplication::sendPostedEvents();
 }
 
 QTEST_MAIN(tst_SegmentEditorPreview)

@@ -1,6 +1,8 @@
 #include "SegmentPreview.h"
 
 #include "EditorTimeline.h"
+#include "EngineState.h"
+#include "ResumeRequests.h"
 #include "TestMedia.h"
 #include "TimeFormat.h"
 #include "WheelTurn.h"
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -64,6 +67,11 @@ private:
     }
     // Play and pause are one button; its tool tip follows the player's state.
     QPushButton *playButton() const { return button("previewPlayButton"); }
+    // Idle once the player's start-up has run its last step.
+    QTimer *startUpTimer() const
+    {
+        return preview->findChild<QTimer *>(QStringLiteral("previewStartUpTimer"));
+    }
     QLabel *timeLabel() const
     {
         return preview->findChild<QLabel *>(QStringLiteral("previewTimeLabel"));
@@ -130,16 +138,19 @@ void tst_SegmentPreview::playingFromStartStopsAtEndAndReturns()
     button("startPointButton")->click();
     playButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), startUpTimeout);
+    const ResumeRequests resumes(player);
+    QSignalSpy states(player, &VLCManager::stateChanged);
 
     // It reaches the end, pauses there and returns to the start, where it stays.
     QTRY_VERIFY_WITH_TIMEOUT(latestTime(times) >= 12000, startUpTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(player->isPaused() && player->getTime() < 10500, startUpTimeout);
     QVERIFY2(latestTime(times) < 13000, qPrintable(QString::number(latestTime(times))));
     QVERIFY(player->getTime() >= 10000);
-    // Checks that it stays there: no condition to wait for, only time.
-    QTest::qWait(500);
+    // The preview has heard the pause and the return, and asked for no playback since.
+    QTRY_VERIFY(states.contains({ EngineState::Paused }));
+    QCoreApplication::sendPostedEvents(preview.get(), QEvent::MetaCall);
+    QCOMPARE(resumes.count(), 0);
     QVERIFY(player->isPaused());
-    QVERIFY(player->getTime() < 10500);
 }
 
 void tst_SegmentPreview::playingFromEndRunsOn()
@@ -272,8 +283,10 @@ void tst_SegmentPreview::startUpLeavesUserPauseAlone()
     makePreview(start, 40000);
     QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), startUpTimeout);
     playButton()->click();
+    const ResumeRequests resumes(player);
     QTRY_VERIFY(player->isPaused());
-    QTest::qWait(2000); // past the end of the start-up
+    QTRY_VERIFY_WITH_TIMEOUT(!startUpTimer()->isActive(), startUpTimeout);
+    QCOMPARE(resumes.count(), 0);
     QVERIFY(player->isPaused());
 }
 
