@@ -331,9 +331,9 @@ void SoundOutput::traceDrift(qint64 atUs, qint64 dueUs)
         driftTrace.worstUs = atUs - dueUs;
     if (atUs - driftTrace.sinceUs < driftTraceEveryUs)
         return;
-    qCDebug(lcSound) << "sound off its time by at most" << driftTrace.worstUs / 1000.0
-                     << "ms, put back in place" << driftTrace.putBack << "times, a frame"
-                     << driftTrace.corrected << "times";
+    qCDebug(lcSound) << "sound off its time by at most"
+                     << static_cast<double>(driftTrace.worstUs) / 1000.0 << "ms, put back in place"
+                     << driftTrace.putBack << "times, a frame" << driftTrace.corrected << "times";
     driftTrace = { atUs, 0, 0, 0 };
 }
 

@@ -92,7 +92,7 @@ bool FamilyPolicy::letsMoreThroughThan(const FamilyPolicy &before) const
         return true;
     const ViewerProfile was = profileOf(before.viewerProfile);
     const ViewerProfile now = profileOf(viewerProfile);
-    const QList<SegmentCategory> categories = SegmentCategories::all();
+    const QList<SegmentCategory> &categories = SegmentCategories::all();
     return std::any_of(categories.cbegin(), categories.cend(), [&](SegmentCategory category) {
         return now.threshold(category) > was.threshold(category);
     });

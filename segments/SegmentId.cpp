@@ -33,10 +33,10 @@ QUuid writtenUuid(const char *units)
     for (qsizetype at = 1; at < bracedLength - 1; ++at) {
         if (at == 9 || at == 14 || at == 19 || at == 24)
             continue;
-        const int digit = hexDigits[static_cast<uchar>(units[at])];
+        const signed char digit = hexDigits[static_cast<uchar>(units[at])];
         if (digit < 0)
             return {};
-        bytes[nibble / 2] = uchar(bytes[nibble / 2] << 4 | digit);
+        bytes[nibble / 2] = uchar(bytes[nibble / 2] << 4 | uchar(digit));
         ++nibble;
     }
     return QUuid::fromRfc4122(QByteArrayView(bytes, sizeof bytes));

@@ -50,16 +50,15 @@ void appendString(QByteArray &out, const QString &text)
         default:
             break;
         }
-        if (unit < 0x20) {
+        const bool paired = QChar::isHighSurrogate(unit) && i + 1 < size
+            && QChar::isLowSurrogate(text.at(i + 1).unicode());
+        if (paired) {
+            out += QStringView(text).mid(i, 2).toUtf8();
+            ++i;
+        } else if (unit < 0x20 || QChar::isSurrogate(unit)) {
             appendHex4(out, unit);
         } else if (unit < 0x80) {
             out += char(unit);
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < size
-                   && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            out += QStringView(text).mid(i, 2).toUtf8();
-            ++i;
-        } else if (QChar::isSurrogate(unit)) {
-            appendHex4(out, unit);
         } else {
             out += QStringView(text).mid(i, 1).toUtf8();
         }
