@@ -215,8 +215,7 @@ int ListLibrary::removeNotSeenSince(const QDateTime &cutoff)
 
 void ListLibrary::ensureLoaded()
 {
-    const QDateTime stamp = QFileInfo(indexPath()).lastModified();
-    if (loaded && stamp == indexStamp)
+    if (loaded && currentIndexStamp() == indexStamp)
         return;
     loaded = true;
     loadIndex();
@@ -252,7 +251,7 @@ void ListLibrary::loadIndex()
         entry.toldDiffer = QString::fromUtf8(fields.value(4));
         entries.insert(key, entry);
     }
-    indexStamp = QFileInfo(indexPath()).lastModified();
+    indexStamp = currentIndexStamp();
 }
 
 void ListLibrary::rebuildIndex()
@@ -286,8 +285,14 @@ bool ListLibrary::saveIndex()
         && file.write(text) == text.size() && file.commit();
     if (!written)
         qCWarning(lcStorage).noquote() << "Cannot write the list library's index:" << indexPath();
-    indexStamp = QFileInfo(indexPath()).lastModified();
+    indexStamp = currentIndexStamp();
     return written;
+}
+
+ListLibrary::IndexStamp ListLibrary::currentIndexStamp() const
+{
+    const QFileInfo index(indexPath());
+    return { index.lastModified(), index.exists() ? index.size() : -1 };
 }
 
 QString ListLibrary::indexPath() const

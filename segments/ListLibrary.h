@@ -76,7 +76,18 @@ private:
     QString folderPath;
     QHash<QString, Entry> entries;
     bool loaded = false;
-    // When the index file was last read or written by this library: another library object on
-    // the same folder may have written it since.
-    QDateTime indexStamp;
+    // The index file as this library last read or wrote it: another library object on the same
+    // folder may have written it since. The size too, since two writes can fall within one tick
+    // of the file system's clock, and a list added always makes the index longer.
+    struct IndexStamp
+    {
+        QDateTime modified;
+        qint64 bytes = -1;
+        bool operator==(const IndexStamp &other) const
+        {
+            return modified == other.modified && bytes == other.bytes;
+        }
+    };
+    IndexStamp indexStamp;
+    IndexStamp currentIndexStamp() const;
 };

@@ -171,15 +171,19 @@ void tst_ListLibrary::deletedListIsForgotten()
 
 void tst_ListLibrary::twoLibrariesOnOneFolderKeepEachOthersLists()
 {
+    const QString index = QDir(folder()).filePath(QStringLiteral("index.txt"));
     ListLibrary first(folder());
     ListLibrary second(folder());
     QCOMPARE(second.count(), 0); // read before the first writes
-    const QDateTime start = QDateTime::currentDateTime();
     QVERIFY(first.write(video(1, 'a'), listDocument(1)));
-    QVERIFY(stampIndex(folder(), start.addSecs(1)));
+    const QDateTime firstWrote = QFileInfo(index).lastModified();
     QVERIFY(second.write(video(2, 'b'), listDocument(1)));
-    QVERIFY(stampIndex(folder(), start.addSecs(2)));
+    const QDateTime secondWrote = QFileInfo(index).lastModified();
+    // Each write after the other's within one tick of the file system's clock: the index's
+    // time stays what the other library saw.
+    QVERIFY(stampIndex(folder(), firstWrote));
     QVERIFY(first.write(video(3, 'c'), listDocument(1)));
+    QVERIFY(stampIndex(folder(), secondWrote));
 
     QCOMPARE(ListLibrary(folder()).count(), 3);
     QCOMPARE(first.count(), 3);
