@@ -133,8 +133,9 @@ void tst_SoundOutput::silencesARangeAndKnowsWhatIsHeard()
     if (!manager)
         QSKIP("no sound sink to listen to, or no PulseAudio server for the player's own output");
     QVERIFY(manager->openMedia(TestMedia::path(QStringLiteral("clip.mp4"))));
-    // Two seconds of playing before it and four in it, whatever the speed.
-    const qint64 from = qint64(2000 * std::max(rate, 1.0f));
+    // Four seconds of playing before it and four in it, whatever the speed: the listener and a
+    // sanitizer build may take a second or two to hear the tone.
+    const qint64 from = qint64(4000 * std::max(rate, 1.0f));
     const qint64 to = from + qint64(4000 * std::max(rate, 1.0f));
     manager->setSilencedRanges({ { from, to } });
     QSignalSpy states(manager.get(), &VLCManager::stateChanged);
