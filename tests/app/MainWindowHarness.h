@@ -13,11 +13,13 @@
 #include "TestLibrary.h"
 #include "TestMedia.h"
 #include "VLCManager.h"
+#include "VideoLoadingController.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -149,9 +151,14 @@ inline bool playVideo(MainWindow &window, const QString &path, int timeoutMs = 1
 {
     window.loadVideo(path);
     const VLCManager *engine = player(window);
+    const auto *loading = window.findChild<VideoLoadingController *>();
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    // The video before it may still be playing while this one loads.
     return QTest::qWaitFor(
-        [&window, engine] {
-            return engine->isPlaying() && engine->getLength() > 0 && engine->getTime() > 0
+        [&window, engine, loading, &wanted] {
+            return loading && !loading->isLoading()
+                && QFileInfo(loading->currentVideoPath()).canonicalFilePath() == wanted
+                && engine->isPlaying() && engine->getLength() > 0 && engine->getTime() > 0
                 && namedButton(window, "playPauseButton")
                        ->toolTip()
                        .startsWith(QLatin1String("Pause"));
